@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ZrSceneSingleton.h"
+#include "platform/Routine.h"
+
+namespace Tandem {
+
+class StringCfgKey;
+
+// The one scene component that drives the application: prepares the process when first
+// resolved, loads the tables and creates the managers at start, runs their per-frame updates in
+// a fixed order, and saves on focus loss and quit. The concrete launcher (the game's GameLaunch)
+// customises start-up and the frame through the virtual hooks.
+//
+// There is one launcher per game, so the base is not a template: Launch::Instance() resolves to
+// the concrete launcher component in the scene (found by its base type).
+class Launch : public ZrSceneSingleton<Launch> {
+public:
+    Launch();
+    ~Launch() override;
+
+    // Feature flags: which meta managers and tables exist (scene configuration).
+    bool mEnableUpgrade = false;      // upgrade table and UpgradeMgr
+    bool mEnableTip = false;          // the three tip tables and TipMgr
+    bool mEnableMission = false;      // mission table and MissionMgr
+    bool mEnableAchievement = false;  // achievement table and AchievementMgr
+    bool mEnableShop = false;         // shop table and ShopMgr
+    bool mEnableSpin = false;         // spin table and SpinMgr
+    bool mEnableRate = false;         // RateMgr
+    bool mEnableOffline = false;      // OfflineMgr and the offline pause calls
+    bool mEnableFly = false;          // FlyMgr and its wrapper window
+    bool mEnableMoreAd = false;       // AdTriggerMgr; forces mEnableFlashTxt on
+    bool mEnableFlashTxt = false;     // FlashTxtMgr and its window
+    std::string mProjectShortName;    // root folder of the project's resources
+    bool inited = false;              // start-up completed; gates the per-frame logic
+    std::unique_ptr<StringCfgKey> mGameVersion;  // "Game_Version", the recorded app version
+    bool mIsUpdateDataMgr = true;         // per-frame update of the data manager
+    bool mIsUpdateOtherMgr = true;        // scheduler tick and the meta managers' updates
+    bool mIsUpdateCameraMgr = true;       // per-frame update of the camera manager
+    bool mIsUpdateGameLogic = true;       // the game hook OnLogicUpdate
+    bool mIsUpdateFactoryDataMgr = true;  // toggled by the debug menu; read by nothing
+    bool mIsUpdateFactoryViewMgr = true;  // toggled by the debug menu; read by nothing
+
+    // Project folder + "/" + path (plain concatenation).
+    std::string ProjectResPath(const std::string& path) const;
+
+    // Broadcasts one save request (LGEventGameSave).
+    void SaveData();
+
+    // The application's version string (the build's version unless a test replaces it).
+    static std::string AppVersion();
+    static void SetAppVersionForTests(std::string version);
+
+    // Engine callbacks.
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override;
+
+protected:
+    void InitSingleton() override;
+
+    virtual void OnVersionInit(const std::string& ver);
+    virtual void OnVersionUpgrade(const std::string& oldVer, const std::string& newVer);
+    virtual void OnPreInit();
+    virtual void OnProcessRefDatas(std::vector<Platform::Routine>& co_list);
+    virtual void OnInitLogic();
+    virtual void OnLogicUpdate();
+
+    Platform::Routine InitRefDatas();
+    Platform::Routine InitClient();
+    void InitLogic();
+    void InitBaseCommands();
+
+private:
+    void CheckVersion();
+    void SetAllUpdateFlags(bool on);
+};
+
+}  // namespace Tandem
