@@ -25,7 +25,9 @@ void ReexecUnderXvfb() {
     if (access(kXvfbRun, X_OK) != 0) return;
     std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
     std::string all((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
-    std::vector<std::string> args{kXvfbRun, "-a"};
+    // -noreset: the server would otherwise reset whenever its last client leaves, and a window
+    // opened during a reset fails with "x11 not available".
+    std::vector<std::string> args{kXvfbRun, "-a", "-s", "-screen 0 1280x1024x24 -noreset"};
     for (size_t start = 0; start < all.size();) {
         size_t end = all.find('\0', start);
         if (end == std::string::npos) end = all.size();
@@ -60,6 +62,11 @@ void PinGlLibraries() {}
 #endif
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's X11 driver starts D-Bus, which keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 void UseHeadlessVideo() {
     PinGlLibraries();

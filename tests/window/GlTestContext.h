@@ -14,7 +14,7 @@ namespace PylonTest {
 //
 // The tests choose SDL's "offscreen" video driver (EGL through Mesa, software rendering by
 // llvmpipe; no display needed) unless SDL_VIDEODRIVER is already set, so that the same tests
-// also run against a real X server, e.g. `SDL_VIDEODRIVER=x11 xvfb-run -a test_window`.
+// also run against an X server, e.g. `SDL_VIDEODRIVER=x11 xvfb-run -a -s "-noreset" test_window`.
 // If no GL context can be made that way, no display is set and xvfb-run is installed, the
 // test binary runs itself again under xvfb-run with the x11 driver (once).
 struct GlTestContext {
