@@ -190,6 +190,34 @@ TEST_F(RendererTest, DepthTestAndMirroredMeshes) {
     }
 }
 
+// World +x shows on the right, +y at the top, and a camera turned about y looks where its
+// rotation says: the view matrix keeps the world's left-handed axes unmirrored.
+TEST_F(RendererTest, WorldAxesMapToTheScreenUnmirrored) {
+    struct Case {
+        const char* name;
+        Vector3 eye;
+        Quaternion rotation;
+        Vector3 box;
+        int x, y;  // canvas point that must show the box
+    };
+    const Case cases[] = {
+        {"right", {0, 0, -5}, Quaternion::Identity(), {0.8f, 0, 0}, 418, 480},
+        {"up", {0, 0, -5}, Quaternion::Identity(), {0, 1.5f, 0}, 270, 700},
+        {"camera turned right, box on its left", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {5, 0, 0.8f}, 122, 480},
+        {"camera turned right, box below", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {5, -1.5f, 0}, 270, 260},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R().BeginFrame(kWidth, kHeight, kBackground);
+        R().BeginScenePass(Matrix4::Perspective(60.f, 0.5625f, 0.1f, 100.f) * Matrix4::View(c.eye, c.rotation));
+        R().DrawMesh(MeshShape::Box, Matrix4::TRS(c.box, Quaternion::Identity(), {1, 1, 1}), {1, 1, 0, 1}, false);
+        R().EndFrame();
+        Image image = R().ReadPixels();
+        EXPECT_TRUE(Near(AtCanvas(image, c.x, c.y), {1, 1, 0, 1})) << Describe(AtCanvas(image, c.x, c.y));
+        EXPECT_TRUE(Near(AtCanvas(image, kWidth - 1 - c.x, kHeight - 1 - c.y), kBackground));
+    }
+}
+
 TEST_F(RendererTest, EveryShapeDrawsAroundItsOrigin) {
     const MeshShape shapes[] = {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder,
                                 MeshShape::Quad};

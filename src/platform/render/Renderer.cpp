@@ -326,6 +326,10 @@ FontId Renderer::LoadFont(const std::string& path) {
     return id;
 }
 
+void Renderer::Finish() {
+    if (mReady) mGl->Finish();
+}
+
 Image Renderer::ReadPixels() const {
     if (!mReady) return {};
     GLint viewport[4] = {0, 0, 0, 0};

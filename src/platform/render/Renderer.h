@@ -69,6 +69,9 @@ public:
     // Size of the text block in pixels: widest line by lines x line height.
     Vector2 MeasureText(std::string_view text, float size, FontId font = 0);
 
+    // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
+    void Finish();
+
     // The frame drawn so far (call before SwapBuffers), top row first, opaque.
     Image ReadPixels() const;
     // Writes ReadPixels() as PNG; false with a logged error if it cannot be written.
