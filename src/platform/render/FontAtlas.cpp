@@ -199,24 +199,29 @@ int FontAtlas::LineSkip(FontId font, int size) {
     return face != nullptr ? TTF_FontLineSkip(face) : size;
 }
 
-Vector2 FontAtlas::Measure(std::string_view text, FontId font, int size) {
-    std::u32string codepoints = DecodeUtf8(text);
-    int lines = 1, width = 0, widest = 0;
+int FontAtlas::LineWidth(const std::u32string& line, FontId font, int size) {
+    int width = 0;
     char32_t previous = 0;
-    for (char32_t cp : codepoints) {
-        if (cp == U'\n') {
-            widest = std::max(widest, width);
-            width = 0;
-            previous = 0;
-            ++lines;
-            continue;
-        }
+    for (char32_t cp : line) {
         const Glyph* glyph = GetGlyph(font, size, cp);
         if (glyph == nullptr) continue;
         width += Kerning(font, size, previous, cp) + glyph->mAdvance;
         previous = cp;
     }
-    widest = std::max(widest, width);
+    return width;
+}
+
+Vector2 FontAtlas::Measure(std::string_view text, FontId font, int size) {
+    std::u32string codepoints = DecodeUtf8(text);
+    int lines = 0, widest = 0;
+    size_t start = 0;
+    while (start <= codepoints.size()) {
+        size_t end = codepoints.find(U'\n', start);
+        if (end == std::u32string::npos) end = codepoints.size();
+        widest = std::max(widest, LineWidth(codepoints.substr(start, end - start), font, size));
+        ++lines;
+        start = end + 1;
+    }
     return {static_cast<float>(widest), static_cast<float>(lines * LineSkip(font, size))};
 }
 

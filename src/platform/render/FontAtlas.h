@@ -49,6 +49,8 @@ public:
     const Glyph* GetGlyph(FontId font, int size, char32_t codepoint);
     int Kerning(FontId font, int size, char32_t previous, char32_t codepoint);
     int LineSkip(FontId font, int size);
+    // Advance width of one line (no line breaks), kerning included.
+    int LineWidth(const std::u32string& line, FontId font, int size);
     // Width of the widest line and height of all lines, in pixels.
     Vector2 Measure(std::string_view text, FontId font, int size);
 

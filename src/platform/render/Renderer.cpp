@@ -243,38 +243,35 @@ void Renderer::DrawText(const TextDraw& text) {
     glyphQuad.mColor = text.mColor;
     glyphQuad.mTransform = text.mTransform;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string& line = lines[i];
-        float width = 0;
-        char32_t previous = 0;
-        for (char32_t cp : line) {
-            const FontAtlas::Glyph* glyph = mFonts->GetGlyph(font, size, cp);
-            if (glyph == nullptr) continue;
-            width += static_cast<float>(mFonts->Kerning(font, size, previous, cp) + glyph->mAdvance);
-            previous = cp;
-        }
+        float width = static_cast<float>(mFonts->LineWidth(lines[i], font, size));
         float pen = r.x;
         if (text.mAlign == TextAlign::Center) pen = r.x + (r.width - width) * 0.5f;
         if (text.mAlign == TextAlign::Right) pen = r.x + r.width - width;
-        pen = std::round(pen);
         const float lineTop = top - static_cast<float>(lineSkip) * static_cast<float>(i);
-        previous = 0;
-        for (char32_t cp : line) {
-            const FontAtlas::Glyph* glyph = mFonts->GetGlyph(font, size, cp);
-            if (glyph == nullptr) continue;
-            pen += static_cast<float>(mFonts->Kerning(font, size, previous, cp));
-            previous = cp;
-            if (glyph->mTexture != 0) {
-                float x0 = pen + static_cast<float>(glyph->mLeft);
-                float y1 = lineTop - static_cast<float>(glyph->mTop);
-                float x1 = x0 + static_cast<float>(glyph->mWidth);
-                float y0 = y1 - static_cast<float>(glyph->mHeight);
-                Vector2 positions[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-                Vector2 uvs[4] = {{glyph->mUv0.x, glyph->mUv1.y}, {glyph->mUv1.x, glyph->mUv1.y},
-                                  {glyph->mUv1.x, glyph->mUv0.y}, {glyph->mUv0.x, glyph->mUv0.y}};
-                AddQuadCorners(positions, uvs, glyphQuad, glyph->mTexture);
-            }
-            pen += static_cast<float>(glyph->mAdvance);
+        DrawTextLine(lines[i], std::round(pen), lineTop, font, size, glyphQuad);
+    }
+}
+
+// One line from the pen position at its left end; `lineTop` is the top of the line box.
+void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font, int size,
+                            const UiQuad& style) {
+    char32_t previous = 0;
+    for (char32_t cp : line) {
+        const FontAtlas::Glyph* glyph = mFonts->GetGlyph(font, size, cp);
+        if (glyph == nullptr) continue;
+        pen += static_cast<float>(mFonts->Kerning(font, size, previous, cp));
+        previous = cp;
+        if (glyph->mTexture != 0) {
+            float x0 = pen + static_cast<float>(glyph->mLeft);
+            float y1 = lineTop - static_cast<float>(glyph->mTop);
+            float x1 = x0 + static_cast<float>(glyph->mWidth);
+            float y0 = y1 - static_cast<float>(glyph->mHeight);
+            Vector2 positions[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            Vector2 uvs[4] = {{glyph->mUv0.x, glyph->mUv1.y}, {glyph->mUv1.x, glyph->mUv1.y},
+                              {glyph->mUv1.x, glyph->mUv0.y}, {glyph->mUv0.x, glyph->mUv0.y}};
+            AddQuadCorners(positions, uvs, style, glyph->mTexture);
         }
+        pen += static_cast<float>(glyph->mAdvance);
     }
 }
 

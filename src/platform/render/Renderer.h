@@ -23,7 +23,8 @@ class FontAtlas;
 // EndFrame (then Window::SwapBuffers). A scene pass draws the built-in meshes through one
 // camera; a UI pass is one layer canvas in frame pixels, origin bottom-left, y up, drawn
 // over what came before in the order of the calls. Drawing calls outside their pass are
-// ignored with a warning. Everything here runs on the thread that owns the context.
+// ignored with a warning. Everything here runs on the thread that owns the context, and the
+// renderer is destroyed before the window whose context it uses.
 class Renderer {
 public:
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -83,6 +84,8 @@ private:
     void EndPass();
     void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad, unsigned int texture);
     void AddRadial(const UiQuad& quad, unsigned int texture, bool white);
+    void DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font, int size,
+                      const UiQuad& style);
     unsigned int WhiteTexture() const;
 
     std::unique_ptr<GlFunctions> mGl;

@@ -23,7 +23,9 @@ struct WindowSettings {
 
 // The SDL2 window with its OpenGL context, current on the calling thread.
 // Works with any SDL video driver that can make a GL context, including "offscreen"
-// (EGL, no display) and "x11" under xvfb-run.
+// (EGL, no display) and "x11" under xvfb-run. With "offscreen" the GL surface keeps the size
+// the window was created with: a later resize is reported but draws beyond it are lost, so
+// headless runs and screenshots use a fixed window size.
 class Window {
 public:
     // Opens the window; nullptr and a logged error (also put in `error`) when SDL's video
