@@ -110,8 +110,8 @@ Matrix4 Matrix4::Orthographic(float halfHeight, float aspect, float zNear, float
 }
 
 Matrix4 Matrix4::View(Vector3 eye, Quaternion rot) {
-    // The camera looks along its +z; OpenGL's eye space looks along -z, so flip z (and x to keep
-    // handedness consistent with a left-handed world).
+    // The camera looks along its +z in a left-handed world; OpenGL's eye space is right-handed
+    // and looks along -z. Flipping z alone does both (x stays right, y stays up).
     Quaternion inv = rot.Inverse();
     Vector3 t = inv * (-eye);
     Matrix4 r = TRS(t, inv, Vector3::One());

@@ -1,0 +1,121 @@
+// Cost of one battle-like frame through the software GL stack: ~66 lit meshes (floor, slots,
+// heroes, enemies, props), ~40 UI rectangles and 10 text lines at 540x960.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+using namespace Platform;
+
+namespace {
+
+struct RenderRig {
+    std::unique_ptr<Window> mWindow;
+    Renderer mRenderer;
+    bool mReady = false;
+
+    RenderRig() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        WindowSettings settings;
+        settings.mHidden = true;
+        mWindow = Window::Create(settings);
+        mReady = mWindow != nullptr && mRenderer.Init();
+    }
+};
+
+RenderRig& Rig() {
+    static RenderRig rig;
+    return rig;
+}
+
+Matrix4 BattleCamera() {
+    Quaternion rot = Quaternion::Euler(45, 0, 0);
+    Vector3 eye = Vector3{0, 0, 0} - rot * Vector3::Forward() * 16.f;
+    return Matrix4::Perspective(60.f, 540.f / 960.f, 0.3f, 100.f) * Matrix4::View(eye, rot);
+}
+
+void DrawScene(Renderer& r) {
+    r.BeginScenePass(BattleCamera());
+    r.DrawMesh(MeshShape::Plane, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {1.2f, 1, 2}), {0.4f, 0.6f, 0.3f, 1});
+    for (int i = 0; i < 15; ++i) {  // slots
+        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.05f, static_cast<float>(i / 5) * 1.6f - 6.f};
+        r.DrawMesh(MeshShape::Box, Matrix4::TRS(at, Quaternion::Identity(), {1.4f, 0.1f, 1.4f}), {0.5f, 0.5f, 0.55f, 1});
+    }
+    for (int i = 0; i < 15; ++i) {  // heroes: body and head
+        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.6f, static_cast<float>(i / 5) * 1.6f - 6.f};
+        r.DrawMesh(MeshShape::Capsule, Matrix4::TRS(at, Quaternion::Identity(), {0.6f, 0.5f, 0.6f}), {0.2f, 0.4f, 0.9f, 1});
+        r.DrawMesh(MeshShape::Sphere, Matrix4::TRS(at + Vector3{0, 0.7f, 0}, Quaternion::Identity(), {0.4f, 0.4f, 0.4f}),
+                   {0.9f, 0.8f, 0.6f, 1});
+    }
+    for (int i = 0; i < 18; ++i) {  // enemies
+        Vector3 at{static_cast<float>(i % 6) * 1.2f - 3.f, 0.5f, static_cast<float>(i / 6) * 1.4f + 2.f};
+        r.DrawMesh(MeshShape::Sphere, Matrix4::TRS(at, Quaternion::Identity(), {0.8f, 0.8f, 0.8f}), {0.8f, 0.2f, 0.2f, 1});
+    }
+    for (int i = 0; i < 3; ++i) {  // props
+        Vector3 at{static_cast<float>(i) * 3.f - 3.f, 1.f, 8.f};
+        r.DrawMesh(MeshShape::Cylinder, Matrix4::TRS(at, Quaternion::Identity(), {0.5f, 1, 0.5f}), {0.6f, 0.5f, 0.4f, 1});
+    }
+    r.EndScenePass();  // 1 + 15 + 30 + 18 + 3 = 67 meshes
+}
+
+void DrawHud(Renderer& r) {
+    r.BeginUiPass();
+    for (int i = 0; i < 40; ++i) {
+        UiQuad quad;
+        quad.mRect = {static_cast<float>(i % 5) * 106 + 5, static_cast<float>(i / 5) * 30 + 20, 100, 24};
+        quad.mColor = {0.1f, 0.1f, 0.1f, 0.6f};
+        if (i % 10 == 0) {
+            quad.mFill = FillMethod::Radial360;
+            quad.mFillAmount = 0.6f;
+        }
+        r.DrawQuad(quad);
+    }
+    for (int i = 0; i < 10; ++i) {
+        TextDraw text;
+        text.mText = i % 2 == 0 ? "金币 12.5K" : "Level " + std::to_string(i * 7);
+        text.mRect = {10, 600 + static_cast<float>(i) * 32, 520, 32};
+        text.mSize = 24;
+        text.mAlign = static_cast<TextAlign>(i % 3);
+        r.DrawText(text);
+    }
+    r.EndUiPass();
+}
+
+template <class F>
+void RunFrames(benchmark::State& state, F draw) {
+    RenderRig& rig = Rig();
+    if (!rig.mReady) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    Renderer& r = rig.mRenderer;
+    for (auto _ : state) {
+        r.BeginFrame(540, 960, {0.2f, 0.3f, 0.4f, 1});
+        draw(r);
+        r.EndFrame();
+        r.Finish();
+    }
+    state.counters["draw_calls"] = r.DrawCallsLastFrame();
+}
+
+void BM_RenderBattleFrame(benchmark::State& state) {
+    RunFrames(state, [](Renderer& r) {
+        DrawScene(r);
+        DrawHud(r);
+    });
+}
+
+void BM_RenderSceneOnly(benchmark::State& state) { RunFrames(state, DrawScene); }
+
+void BM_RenderHudOnly(benchmark::State& state) { RunFrames(state, DrawHud); }
+
+}  // namespace
+
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderSceneOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderHudOnly)->Unit(benchmark::kMillisecond)->UseRealTime();

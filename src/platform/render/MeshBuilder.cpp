@@ -1,0 +1,148 @@
+#include "platform/render/MeshBuilder.h"
+
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+std::uint32_t AddVertex(MeshData& mesh, Vector3 position, Vector3 normal) {
+    mesh.mVertices.push_back({position, normal.Normalized()});
+    return static_cast<std::uint32_t>(mesh.mVertices.size() - 1);
+}
+
+}  // namespace
+
+MeshData MeshBuilder::Build(MeshShape shape) {
+    switch (shape) {
+        case MeshShape::Box: return Box();
+        case MeshShape::Sphere: return Sphere();
+        case MeshShape::Capsule: return Capsule();
+        case MeshShape::Cylinder: return Cylinder();
+        case MeshShape::Plane: return Plane();
+        case MeshShape::Quad: return Quad();
+    }
+    return Box();
+}
+
+// Orders each triangle so that its face normal agrees with its vertex normals, and drops
+// degenerate ones (the collapsed quads at the poles of a lathe).
+void MeshBuilder::AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const MeshVertex& va = mesh.mVertices[a];
+    const MeshVertex& vb = mesh.mVertices[b];
+    const MeshVertex& vc = mesh.mVertices[c];
+    Vector3 face = Vector3::Cross(vb.mPosition - va.mPosition, vc.mPosition - va.mPosition);
+    if (face.SqrLength() < 1e-12f) return;
+    Vector3 normals = va.mNormal + vb.mNormal + vc.mNormal;
+    if (Vector3::Dot(face, normals) < 0) std::swap(b, c);
+    mesh.mIndices.insert(mesh.mIndices.end(), {a, b, c});
+}
+
+void MeshBuilder::AddFace(MeshData& mesh, Vector3 center, Vector3 u, Vector3 v, Vector3 normal) {
+    std::uint32_t i0 = AddVertex(mesh, center - u - v, normal);
+    std::uint32_t i1 = AddVertex(mesh, center + u - v, normal);
+    std::uint32_t i2 = AddVertex(mesh, center + u + v, normal);
+    std::uint32_t i3 = AddVertex(mesh, center - u + v, normal);
+    AddTriangle(mesh, i0, i1, i2);
+    AddTriangle(mesh, i0, i2, i3);
+}
+
+void MeshBuilder::AddLathe(MeshData& mesh, const std::vector<Ring>& rings, int slices) {
+    std::uint32_t first = static_cast<std::uint32_t>(mesh.mVertices.size());
+    for (const Ring& ring : rings) {
+        for (int s = 0; s < slices; ++s) {
+            float phi = 2.f * kPi * static_cast<float>(s) / static_cast<float>(slices);
+            float cx = std::cos(phi), cz = std::sin(phi);
+            AddVertex(mesh, {ring.mRadius * cx, ring.mY, ring.mRadius * cz},
+                      {ring.mNormalRadial * cx, ring.mNormalY, ring.mNormalRadial * cz});
+        }
+    }
+    auto index = [&](size_t ring, int s) {
+        return first + static_cast<std::uint32_t>(ring * static_cast<size_t>(slices) + static_cast<size_t>(s % slices));
+    };
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
+        for (int s = 0; s < slices; ++s) {
+            AddTriangle(mesh, index(r, s), index(r, s + 1), index(r + 1, s + 1));
+            AddTriangle(mesh, index(r, s), index(r + 1, s + 1), index(r + 1, s));
+        }
+    }
+}
+
+void MeshBuilder::AddCap(MeshData& mesh, float y, float radius, float normalY, int slices) {
+    Vector3 normal{0, normalY, 0};
+    std::uint32_t center = AddVertex(mesh, {0, y, 0}, normal);
+    std::uint32_t first = static_cast<std::uint32_t>(mesh.mVertices.size());
+    for (int s = 0; s < slices; ++s) {
+        float phi = 2.f * kPi * static_cast<float>(s) / static_cast<float>(slices);
+        AddVertex(mesh, {radius * std::cos(phi), y, radius * std::sin(phi)}, normal);
+    }
+    for (int s = 0; s < slices; ++s) {
+        AddTriangle(mesh, center, first + static_cast<std::uint32_t>(s),
+                    first + static_cast<std::uint32_t>((s + 1) % slices));
+    }
+}
+
+MeshData MeshBuilder::Box() {
+    MeshData mesh;
+    const float h = 0.5f;
+    AddFace(mesh, {h, 0, 0}, {0, 0, h}, {0, h, 0}, {1, 0, 0});
+    AddFace(mesh, {-h, 0, 0}, {0, 0, h}, {0, h, 0}, {-1, 0, 0});
+    AddFace(mesh, {0, h, 0}, {h, 0, 0}, {0, 0, h}, {0, 1, 0});
+    AddFace(mesh, {0, -h, 0}, {h, 0, 0}, {0, 0, h}, {0, -1, 0});
+    AddFace(mesh, {0, 0, h}, {h, 0, 0}, {0, h, 0}, {0, 0, 1});
+    AddFace(mesh, {0, 0, -h}, {h, 0, 0}, {0, h, 0}, {0, 0, -1});
+    return mesh;
+}
+
+MeshData MeshBuilder::Sphere(int slices, int stacks) {
+    MeshData mesh;
+    std::vector<Ring> rings;
+    for (int i = 0; i <= stacks; ++i) {
+        float theta = kPi * static_cast<float>(i) / static_cast<float>(stacks);
+        float s = std::sin(theta), c = std::cos(theta);
+        rings.push_back({0.5f * s, 0.5f * c, s, c});
+    }
+    AddLathe(mesh, rings, slices);
+    return mesh;
+}
+
+// Two hemispheres of radius 0.5 whose equators are 1 apart; the band between them is the
+// capsule's straight part.
+MeshData MeshBuilder::Capsule(int slices, int stacks) {
+    MeshData mesh;
+    std::vector<Ring> rings;
+    int half = stacks / 2 > 0 ? stacks / 2 : 1;
+    for (int i = 0; i <= half; ++i) {
+        float theta = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(half);
+        rings.push_back({0.5f * std::sin(theta), 0.5f + 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+    }
+    for (int i = 0; i <= half; ++i) {
+        float theta = 0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(half);
+        rings.push_back({0.5f * std::sin(theta), -0.5f + 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+    }
+    AddLathe(mesh, rings, slices);
+    return mesh;
+}
+
+MeshData MeshBuilder::Cylinder(int slices) {
+    MeshData mesh;
+    AddLathe(mesh, {{0.5f, 1.f, 1.f, 0.f}, {0.5f, -1.f, 1.f, 0.f}}, slices);
+    AddCap(mesh, 1.f, 0.5f, 1.f, slices);
+    AddCap(mesh, -1.f, 0.5f, -1.f, slices);
+    return mesh;
+}
+
+MeshData MeshBuilder::Plane() {
+    MeshData mesh;
+    AddFace(mesh, {0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
+    return mesh;
+}
+
+MeshData MeshBuilder::Quad() {
+    MeshData mesh;
+    AddFace(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+    return mesh;
+}
+
+}  // namespace Platform

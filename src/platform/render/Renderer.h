@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/render/Image.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderTypes.h"
+
+namespace Platform {
+
+struct GlFunctions;
+class SceneBatch;
+class UiBatch;
+class FontAtlas;
+
+// The low-level renderer over the current OpenGL 3.3 core or ES 3.0 context.
+//
+// A frame is BeginFrame, any number of scene passes and UI passes in drawing order, then
+// EndFrame (then Window::SwapBuffers). A scene pass draws the built-in meshes through one
+// camera; a UI pass is one layer canvas in frame pixels, origin bottom-left, y up, drawn
+// over what came before in the order of the calls. Drawing calls outside their pass are
+// ignored with a warning. Everything here runs on the thread that owns the context, and the
+// renderer is destroyed before the window whose context it uses.
+class Renderer {
+public:
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Loads GL, builds shaders and meshes, opens the default font (a missing font is a
+    // warning: text is then not drawn). False with a logged reason if GL is unusable.
+    bool Init(std::string* error = nullptr);
+    bool IsReady() const { return mReady; }
+    bool IsGles() const;
+    std::string GlVersion() const;
+
+    void BeginFrame(int width, int height, Color clear = Color::Black());
+    void EndFrame();
+    int DrawCallsThisFrame() const { return mDrawCalls; }
+    int DrawCallsLastFrame() const { return mLastDrawCalls; }
+    int FrameWidth() const { return mWidth; }
+    int FrameHeight() const { return mHeight; }
+
+    // Scene pass through `viewProjection` (projection * view, column-major).
+    void BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light = {}, bool clearDepth = true);
+    void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true);
+    void EndScenePass();
+
+    void BeginUiPass();
+    // Clips the following shapes of this pass to `rect`; nullptr stops clipping.
+    void SetClip(const Rect* rect);
+    void DrawQuad(const UiQuad& quad);
+    void DrawText(const TextDraw& text);
+    void EndUiPass();
+
+    // Textures for UI quads; 0 (and a logged error) when the picture cannot be used.
+    TextureId CreateTexture(const Image& image);
+    TextureId LoadTexture(const std::string& pngPath);
+    void DestroyTexture(TextureId texture);
+
+    // Fonts for text; -1 (and a logged error) when the file cannot be read.
+    FontId LoadFont(const std::string& path);
+    // Size of the text block in pixels: widest line by lines x line height.
+    Vector2 MeasureText(std::string_view text, float size, FontId font = 0);
+
+    // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
+    void Finish();
+
+    // The frame drawn so far (call before SwapBuffers), top row first, opaque.
+    Image ReadPixels() const;
+    // Writes ReadPixels() as PNG; false with a logged error if it cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    enum class Pass { None, Scene, Ui };
+    bool InPass(Pass pass, const char* what);
+    void EndPass();
+    void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad, unsigned int texture);
+    void AddRadial(const UiQuad& quad, unsigned int texture, bool white);
+    void DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font, int size,
+                      const UiQuad& style);
+    unsigned int WhiteTexture() const;
+
+    std::unique_ptr<GlFunctions> mGl;
+    std::unique_ptr<SceneBatch> mScene;
+    std::unique_ptr<UiBatch> mUi;
+    std::unique_ptr<FontAtlas> mFonts;
+    std::set<unsigned int> mTextures;   // textures made by CreateTexture
+    bool mReady = false;
+    Pass mPass = Pass::None;
+    int mWidth = 0;                     // frame size in pixels
+    int mHeight = 0;
+    int mDrawCalls = 0;                 // in the frame being drawn
+    int mLastDrawCalls = 0;             // in the last finished frame
+    bool mWarnedOutsidePass = false;
+    bool mWarnedNoFont = false;
+};
+
+}  // namespace Platform

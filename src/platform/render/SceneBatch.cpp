@@ -1,0 +1,209 @@
+#include "platform/render/SceneBatch.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace Platform {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in float aLit;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out float vLit;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vColor = aColor;
+    vLit = aLit;
+    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in float vLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 oColor;
+void main() {
+    float len = length(vNormal);
+    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    vec3 lit = uAmbient + uLightColor * max(dot(n, uToLight), 0.0);
+    vec3 light = mix(vec3(1.0), lit, vLit);
+    oColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+}
+)";
+
+// Inverse transpose of the model's 3x3 part, so that normals stay perpendicular under
+// non-uniform scale; a degenerate matrix keeps the plain 3x3 part.
+void NormalMatrix(const Matrix4& m, float out[9]) {
+    float a = m.At(0, 0), b = m.At(0, 1), c = m.At(0, 2);
+    float d = m.At(1, 0), e = m.At(1, 1), f = m.At(1, 2);
+    float g = m.At(2, 0), h = m.At(2, 1), i = m.At(2, 2);
+    float cof[9] = {e * i - f * h, -(d * i - f * g), d * h - e * g,
+                    -(b * i - c * h), a * i - c * g, -(a * h - b * g),
+                    b * f - c * e, -(a * f - c * d), a * e - b * d};
+    float det = a * cof[0] + b * cof[1] + c * cof[2];
+    if (std::fabs(det) < 1e-12f) {
+        float plain[9] = {a, d, g, b, e, h, c, f, i};
+        std::memcpy(out, plain, sizeof(plain));
+        return;
+    }
+    // cof[r*3+c] is the cofactor of element (r, c); the inverse transpose is cof / det, and
+    // stored column-major its column c holds cof[0*3+c], cof[1*3+c], cof[2*3+c].
+    for (int col = 0; col < 3; ++col) {
+        for (int row = 0; row < 3; ++row) out[col * 3 + row] = cof[row * 3 + col] / det;
+    }
+}
+
+float Determinant3(const Matrix4& m) {
+    return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+           m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+           m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+SceneBatch::~SceneBatch() {
+    for (MeshBuffers& mesh : mMeshes) {
+        if (mesh.mVao != 0) mGl.DeleteVertexArrays(1, &mesh.mVao);
+        if (mesh.mVertices != 0) mGl.DeleteBuffers(1, &mesh.mVertices);
+        if (mesh.mIndices != 0) mGl.DeleteBuffers(1, &mesh.mIndices);
+    }
+    if (mInstanceBuffer != 0) mGl.DeleteBuffers(1, &mInstanceBuffer);
+}
+
+bool SceneBatch::Init(std::string& error) {
+    if (!mProgram.Build(mGl, kVertexShader, kFragmentShader, error)) return false;
+    mGl.GenBuffers(1, &mInstanceBuffer);
+    for (int s = 0; s < kMeshShapeCount; ++s) {
+        if (!Upload(static_cast<MeshShape>(s))) {
+            error = "cannot upload a built-in mesh";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SceneBatch::Upload(MeshShape shape) {
+    MeshData data = MeshBuilder::Build(shape);
+    MeshBuffers& mesh = mMeshes[static_cast<size_t>(shape)];
+    mGl.GenVertexArrays(1, &mesh.mVao);
+    mGl.GenBuffers(1, &mesh.mVertices);
+    mGl.GenBuffers(1, &mesh.mIndices);
+    mGl.BindVertexArray(mesh.mVao);
+    mGl.BindBuffer(GL_ARRAY_BUFFER, mesh.mVertices);
+    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.mVertices.size() * sizeof(MeshVertex)),
+                   data.mVertices.data(), GL_STATIC_DRAW);
+    mGl.EnableVertexAttribArray(0);
+    mGl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, mPosition)));
+    mGl.EnableVertexAttribArray(1);
+    mGl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, mNormal)));
+    mGl.BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
+    const GLsizei stride = sizeof(Instance);
+    for (GLuint i = 0; i < 4; ++i) {
+        mGl.EnableVertexAttribArray(2 + i);
+        mGl.VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mModel) + i * 16));
+        mGl.VertexAttribDivisor(2 + i, 1);
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        mGl.EnableVertexAttribArray(6 + i);
+        mGl.VertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mNormal) + i * 12));
+        mGl.VertexAttribDivisor(6 + i, 1);
+    }
+    mGl.EnableVertexAttribArray(9);
+    mGl.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mColor)));
+    mGl.VertexAttribDivisor(9, 1);
+    mGl.EnableVertexAttribArray(10);
+    mGl.VertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mLit)));
+    mGl.VertexAttribDivisor(10, 1);
+    mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndices);
+    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.mIndices.size() * sizeof(std::uint32_t)),
+                   data.mIndices.data(), GL_STATIC_DRAW);
+    mesh.mIndexCount = static_cast<GLsizei>(data.mIndices.size());
+    mGl.BindVertexArray(0);
+    return mesh.mIndexCount > 0;
+}
+
+void SceneBatch::Begin(const Matrix4& viewProjection, const DirectionalLight& light) {
+    mViewProjection = viewProjection;
+    mLight = light;
+    for (auto& bucket : mBuckets) bucket.clear();
+}
+
+void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit) {
+    int kind = (color.a < 0.999f ? 2 : 0) | (Determinant3(model) < 0 ? 1 : 0);
+    Instance instance{};
+    std::memcpy(instance.mModel, model.m, sizeof(instance.mModel));
+    NormalMatrix(model, instance.mNormal);
+    instance.mColor[0] = color.r;
+    instance.mColor[1] = color.g;
+    instance.mColor[2] = color.b;
+    instance.mColor[3] = color.a;
+    instance.mLit = lit ? 1.f : 0.f;
+    mBuckets[static_cast<size_t>(static_cast<int>(shape) * kKinds + kind)].push_back(instance);
+}
+
+int SceneBatch::DrawBucket(int shape, int kind) {
+    std::vector<Instance>& bucket = mBuckets[static_cast<size_t>(shape * kKinds + kind)];
+    if (bucket.empty()) return 0;
+    const MeshBuffers& mesh = mMeshes[static_cast<size_t>(shape)];
+    mGl.FrontFace((kind & 1) != 0 ? GL_CCW : GL_CW);
+    mGl.BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
+    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bucket.size() * sizeof(Instance)), bucket.data(),
+                   GL_STREAM_DRAW);
+    mGl.BindVertexArray(mesh.mVao);
+    mGl.DrawElementsInstanced(GL_TRIANGLES, mesh.mIndexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(bucket.size()));
+    bucket.clear();
+    return 1;
+}
+
+int SceneBatch::Flush() {
+    mProgram.Use();
+    mGl.UniformMatrix4fv(mProgram.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
+    Vector3 toLight = (-mLight.mDirection).Normalized();
+    mGl.Uniform3f(mProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    float k = mLight.mIntensity;
+    mGl.Uniform3f(mProgram.Uniform("uLightColor"), mLight.mColor.r * k, mLight.mColor.g * k, mLight.mColor.b * k);
+    mGl.Uniform3f(mProgram.Uniform("uAmbient"), mLight.mAmbient.r, mLight.mAmbient.g, mLight.mAmbient.b);
+
+    mGl.Enable(GL_DEPTH_TEST);
+    mGl.DepthFunc(GL_LEQUAL);
+    mGl.Enable(GL_CULL_FACE);
+    mGl.CullFace(GL_BACK);
+    mGl.Enable(GL_BLEND);
+    mGl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int calls = 0;
+    mGl.DepthMask(GL_TRUE);
+    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
+        calls += DrawBucket(shape, 0) + DrawBucket(shape, 1);
+    }
+    mGl.DepthMask(GL_FALSE);
+    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
+        calls += DrawBucket(shape, 2) + DrawBucket(shape, 3);
+    }
+    mGl.DepthMask(GL_TRUE);
+    mGl.FrontFace(GL_CW);
+    mGl.BindVertexArray(0);
+    return calls;
+}
+
+}  // namespace Platform
