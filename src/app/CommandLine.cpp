@@ -1,0 +1,152 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace Pylon {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames expects a whole number >= 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                error = "--seconds expects a number of seconds >= 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.seconds = s;
+        } else if (a == "--dt") {
+            float s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1) {
+                error = "--dt expects a frame time in seconds, 0 < dt <= 1, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.dt = s;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (a == "--seed") {
+            uint32_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.seed = s;
+        } else if (a == "--script") {
+            if (!value(cl.script)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--ads") {
+            if (!value(cl.ads)) return std::nullopt;
+            if (cl.ads != "ready" && cl.ads != "unavailable") {
+                error = "--ads expects \"ready\" or \"unavailable\", got \"" + cl.ads + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--at-frame") {
+            int64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--at-frame expects a whole number >= 0, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.atFrame = n;
+        } else if (a == "--log-level") {
+            if (!value(v)) return std::nullopt;
+            if (!Platform::Log::ParseLevel(v, cl.logLevel)) {
+                error = "--log-level expects info, warning or error, got \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--dev") {
+            cl.dev = true;
+        } else if (a == "--version") {
+            cl.version = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (cl.frames && cl.seconds) {
+        error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    if (cl.atFrame && cl.screenshot.empty()) {
+        error = "--at-frame needs --screenshot FILE";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: pylon [--headless] [--frames N | --seconds S] [--dt SECONDS]\n"
+           "             [--data-dir DIR] [--assets DIR] [--seed N]\n"
+           "             [--script FILE] [--autoplay] [--ads ready|unavailable]\n"
+           "             [--screenshot FILE [--at-frame N]] [--log-level info|warning|error]\n"
+           "             [--dev] [--version] [--help]\n"
+           "\n"
+           "  --headless        run without a window, with a fixed frame time\n"
+           "  --frames N        stop after N frames\n"
+           "  --seconds S       stop after S seconds of unscaled time\n"
+           "  --dt SECONDS      frame time of a headless run (default 0.0166667)\n"
+           "  --data-dir DIR    where the save, the log and analytics live\n"
+           "                    (default $XDG_DATA_HOME/pylon or ~/.local/share/pylon)\n"
+           "  --assets DIR      assets root (default: the assets folder next to the binary)\n"
+           "  --seed N          seed of the random generator (default 2199032)\n"
+           "  --script FILE     timed input lines: at SECONDS COMMAND ARGS\n"
+           "  --autoplay        a simple built-in player summons, merges and fights\n"
+           "  --ads MODE        rewarded videos are ready or unavailable (default ready)\n"
+           "  --screenshot FILE write a PNG of frame --at-frame N (default: the last frame)\n"
+           "  --log-level L     the lowest level logged: info, warning or error\n"
+           "  --dev             show the debug menu's actions as on-screen buttons\n"
+           "  --version         print the version and exit\n"
+           "  --help            print this text and exit\n";
+}
+
+std::string CommandLine::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/pylon";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/pylon";
+    return ".pylon";
+}
+
+}  // namespace Pylon

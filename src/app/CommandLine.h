@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace Pylon {
+
+// The parsed command line. Stable: players, tests and tools rely on it (see README).
+struct CommandLine {
+    bool headless = false;                 // no window; fixed frame time
+    std::optional<int64_t> frames;         // stop after this many frames
+    std::optional<double> seconds;         // stop after this much unscaled time
+    float dt = 1.f / 60.f;                 // frame time of a headless run
+    std::string dataDir;                   // save, log and analytics; default per XDG
+    std::string assetsDir;                 // assets root; default next to the binary
+    std::optional<uint32_t> seed;          // replaces the fixed start-up seed
+    std::string script;                    // timed input script
+    bool autoplay = false;                 // a simple built-in player
+    std::string ads = "ready";             // "ready" or "unavailable"
+    std::string screenshot;                // PNG written at --at-frame (or the last frame)
+    std::optional<int64_t> atFrame;        // frame of the screenshot
+    Platform::LogLevel logLevel = Platform::LogLevel::Info;
+    bool dev = false;                      // the debug menu as on-screen buttons
+    bool version = false;
+    bool help = false;
+
+    // Parses argv; on a bad value returns none and sets `error` to a one-line message.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static std::string Usage();
+    // $XDG_DATA_HOME/pylon, else ~/.local/share/pylon.
+    static std::string DefaultDataDir();
+};
+
+}  // namespace Pylon

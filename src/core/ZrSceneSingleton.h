@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TypeName.h"
+
+namespace Tandem {
+
+// A scene component reached through a static lookup: found in the scene, or made on a new
+// scene object named after the type. InitSingleton runs once per resolution. A second
+// component of the same type destroys itself (and its object) when it wakes.
+template <class T>
+class ZrSceneSingleton : public Platform::Component {
+public:
+    static T* Instance() {
+        if (T* live = sInstance.Get()) return live;
+        T* found = Platform::Scene::Active().FindObjectOfType<T>();
+        if (!found) {
+            Platform::GameObject* go = Platform::GameObject::Create(Platform::ShortTypeName<T>());
+            found = go->AddComponent<T>();
+            // The new component's wake already resolved it.
+            if (sInstance.Get() == found) return found;
+        }
+        sInstance = found;
+        static_cast<ZrSceneSingleton*>(found)->InitSingleton();
+        return found;
+    }
+
+    // True when an instance is alive, without resolving one.
+    static bool HasInstance() { return sInstance.Get() != nullptr; }
+
+    void Awake() override {
+        T* instance = Instance();
+        if (instance == static_cast<T*>(this)) return;
+        Platform::Log::Error("ZrSceneSingleton this:{0}, Instance:{1}", ToString(),
+                             instance->ToString());
+        Platform::Log::Error("ZrSceneSingleton this.name:" + Name() +
+                             ", Instance:" + instance->Name());
+        Platform::Object::Destroy(this);
+        Platform::Object::Destroy(&gameObject());
+        Platform::Log::Error("has instance destory typename:" + Platform::ShortTypeName<T>() +
+                             ", name:" + Name());
+    }
+
+protected:
+    virtual void InitSingleton() {}
+
+private:
+    static inline Platform::Handle<T> sInstance;
+};
+
+}  // namespace Tandem

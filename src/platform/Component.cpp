@@ -1,0 +1,33 @@
+#include "platform/Component.h"
+
+#include "platform/Scene.h"
+#include "platform/TypeName.h"
+
+namespace Platform {
+
+Transform& Component::transform() const { return mGameObject->transform(); }
+
+const std::string& Component::Name() const { return mGameObject->Name(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == mEnabled) return;
+    mEnabled = enabled;
+    if (!mGameObject->ActiveInHierarchy() || !mAwoken) return;
+    if (enabled && !mEnabledCalled) {
+        mEnabledCalled = true;
+        OnEnable();
+    } else if (!enabled && mEnabledCalled) {
+        mEnabledCalled = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return mEnabled && mGameObject->ActiveInHierarchy(); }
+
+std::string Component::ToString() const {
+    return mGameObject->Name() + " (" + ShortName(DemangledName(typeid(*this))) + ")";
+}
+
+void Component::OnDestroyRequested() { Scene::Active().RequestDestroy(this); }
+
+}  // namespace Platform

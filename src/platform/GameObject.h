@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace Platform {
+
+class Component;
+class Transform;
+
+// A node of the scene: name, active flag, layer, tag, a transform and components.
+// Create them through Scene (or GameObject::Create); the scene owns them.
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+
+    const std::string& Name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    int Layer() const { return mLayer; }
+    void SetLayer(int layer) { mLayer = layer; }
+    const std::string& Tag() const { return mTag; }
+    void SetTag(std::string tag) { mTag = std::move(tag); }
+
+    bool ActiveSelf() const { return mActive; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() const { return *mTransform; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : mComponents) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : mComponents) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+    // The objects of the transform's children, in order.
+    std::vector<GameObject*> ChildObjects() const;
+
+    std::string ToString() const override;
+
+protected:
+    void OnDestroyRequested() override;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    // Runs the wake/enable/disable callbacks after this object's hierarchy activity changed.
+    void PropagateActivation(bool nowActive);
+
+    std::string mName;
+    std::string mTag = "Untagged";
+    int mLayer = 0;
+    bool mActive = true;
+    Transform* mTransform = nullptr;
+    std::vector<std::unique_ptr<Component>> mComponents;
+};
+
+}  // namespace Platform
+
+#include "platform/Component.h"
+
+namespace Platform {
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (GameObject* child : ChildObjects()) {
+        if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (GameObject* child : ChildObjects()) {
+        for (T* c : child->template GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace Platform
+
+#include "platform/Transform.h"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Base of scene objects and components. Each object owns a slot in a registry whose
+// generation changes when the object goes away, so handles never dangle.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t InstanceId() const { return mSlot; }
+    uint32_t Generation() const { return mGeneration; }
+
+    // Marks the object for destruction at the end of the frame (idempotent).
+    static void Destroy(Object* object);
+    bool IsPendingDestroy() const { return mPendingDestroy; }
+
+    // The engine text form, "name (Type)".
+    virtual std::string ToString() const = 0;
+
+    // Registry lookup used by handles: the object in `slot` if it still has `generation`.
+    static Object* Lookup(uint32_t slot, uint32_t generation);
+
+protected:
+    virtual void OnDestroyRequested() = 0;
+    bool mPendingDestroy = false;
+
+private:
+    uint32_t mSlot = 0;
+    uint32_t mGeneration = 0;
+};
+
+// A generation-checked reference to an object: reads as null once the object is gone.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(T* object) {  // NOLINT(google-explicit-constructor): handles stand in for pointers
+        if (object) {
+            mSlot = object->InstanceId();
+            mGeneration = object->Generation();
+        }
+    }
+    T* Get() const {
+        if (mGeneration == 0) return nullptr;
+        return static_cast<T*>(Object::Lookup(mSlot, mGeneration));
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Handle& o) const { return mSlot == o.mSlot && mGeneration == o.mGeneration; }
+    void Reset() { mSlot = mGeneration = 0; }
+
+private:
+    uint32_t mSlot = 0;
+    uint32_t mGeneration = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,155 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+Scene& Scene::Active() {
+    static Scene scene;
+    return scene;
+}
+
+GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
+    mObjects.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
+    GameObject* go = mObjects.back().get();
+    if (parent) go->transform().SetParent(parent, false);
+    return go;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : mObjects) {
+        if (!o->transform().Parent()) roots.push_back(o.get());
+    }
+    return roots;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& o : mObjects) {
+        if (o->transform().Parent() || o->Name() != rootName || o->IsPendingDestroy()) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+void Scene::EnsureStarted(Component* c) {
+    if (c->mStarted) return;
+    c->mStarted = true;
+    c->Start();
+}
+
+void Scene::FixedUpdate() {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = mComponents[i];
+        if (!c || c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
+        EnsureStarted(c);
+        if (mComponents[i] == c && c->IsActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void Scene::Update() {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = mComponents[i];
+        if (!c || c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
+        EnsureStarted(c);
+        if (mComponents[i] == c && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::BroadcastFocus(bool focus) {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = mComponents[i];
+        if (c && !c->IsPendingDestroy() && c->IsActiveAndEnabled()) c->OnApplicationFocus(focus);
+    }
+}
+
+void Scene::BroadcastQuit() {
+    size_t count = mComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = mComponents[i];
+        if (c && !c->IsPendingDestroy()) c->OnApplicationQuit();
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // Destruction callbacks may destroy more objects; run until nothing is pending.
+    while (!mPending.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(mPending);
+        for (Object* o : batch) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyObjectNow(go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(c);
+            }
+        }
+    }
+    mComponents.erase(std::remove(mComponents.begin(), mComponents.end(), nullptr),
+                      mComponents.end());
+}
+
+void Scene::Forget(Component* c) {
+    auto it = std::find(mComponents.begin(), mComponents.end(), c);
+    if (it != mComponents.end()) *it = nullptr;
+    mPending.erase(std::remove(mPending.begin(), mPending.end(), static_cast<Object*>(c)),
+                   mPending.end());
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    GameObject* go = c->mGameObject;
+    if (c == go->mTransform) {
+        Log::Error("Can't destroy Transform component of '{0}'", go->Name());
+        return;
+    }
+    if (c->mEnabledCalled) {
+        c->mEnabledCalled = false;
+        c->OnDisable();
+    }
+    if (c->mAwoken) c->OnDestroy();
+    Forget(c);
+    auto& comps = go->mComponents;
+    comps.erase(std::remove_if(comps.begin(), comps.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                comps.end());
+}
+
+void Scene::DestroyObjectNow(GameObject* go) {
+    // Children first, so a parent's OnDestroy sees its children already gone.
+    auto children = go->transform().Children();
+    for (Transform* child : children) DestroyObjectNow(&child->gameObject());
+    for (auto& comp : go->mComponents) {
+        Component* c = comp.get();
+        if (c->mEnabledCalled) {
+            c->mEnabledCalled = false;
+            c->OnDisable();
+        }
+        if (c->mAwoken) c->OnDestroy();
+        Forget(c);
+    }
+    go->transform().DetachFromParent();
+    mPending.erase(std::remove(mPending.begin(), mPending.end(), static_cast<Object*>(go)),
+                   mPending.end());
+    auto it = std::find_if(mObjects.begin(), mObjects.end(),
+                           [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+    if (it != mObjects.end()) mObjects.erase(it);
+}
+
+void Scene::Clear() {
+    mClearing = true;
+    for (GameObject* root : Roots()) Object::Destroy(root);
+    FlushDestroyed();
+    mObjects.clear();
+    mComponents.clear();
+    mPending.clear();
+    mClearing = false;
+}
+
+}  // namespace Platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Platform {
+
+// Position, rotation and scale relative to a parent, and the ordered list of children.
+// World values are computed through the parent chain on demand.
+class Transform : public Component {
+public:
+    Transform* Parent() const { return mParent; }
+    // Re-parents; with `worldPositionStays` the world pose is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& Children() const { return mChildren; }
+    int ChildCount() const { return static_cast<int>(mChildren.size()); }
+    Transform* GetChild(int index) const;
+    // Child by path of names separated by "/", e.g. "Panel/BtnFight"; null if absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // "Root/Child/Leaf" from the scene root.
+    std::string Path() const;
+
+    Vector3 LocalPosition() const { return mLocalPosition; }
+    void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+    Quaternion LocalRotation() const { return mLocalRotation; }
+    void SetLocalRotation(Quaternion q) { mLocalRotation = q; }
+    Vector3 LocalScale() const { return mLocalScale; }
+    void SetLocalScale(Vector3 s) { mLocalScale = s; }
+    Vector3 LocalEulerAngles() const { return mLocalRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 deg) { mLocalRotation = Quaternion::Euler(deg); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
+
+    Matrix4 LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    Transform* mParent = nullptr;
+    std::vector<Transform*> mChildren;
+    Vector3 mLocalPosition;
+    Quaternion mLocalRotation;
+    Vector3 mLocalScale = Vector3::One();
+};
+
+}  // namespace Platform
