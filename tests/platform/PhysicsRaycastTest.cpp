@@ -169,8 +169,8 @@ TEST(PhysicsRaycastTest, WorldRaycastHonoursTheLayerMaskAndDistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RaycastHit hit;
-        bool found = s.world.Raycast(down, c.maxDistance, c.mask, hit);
+        ShapeHit hit;
+        bool found = s.world.Raycast(down, hit, c.maxDistance, c.mask);
         ASSERT_EQ(found, c.expected != nullptr);
         if (!found) continue;
         EXPECT_EQ(hit.mShape, s.*c.expected);
@@ -180,7 +180,7 @@ TEST(PhysicsRaycastTest, WorldRaycastHonoursTheLayerMaskAndDistance) {
         ExpectNear(hit.mNormal, {0.f, 1.f, 0.f}, 1e-5f);
     }
 
-    std::vector<RaycastHit> all = s.world.RaycastAll(down, kInf, kAllLayers);
+    std::vector<ShapeHit> all = s.world.RaycastAll(down, kInf, kAllLayers);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].mShape, s.top);
     EXPECT_EQ(all[1].mShape, s.middle);
@@ -193,21 +193,21 @@ TEST(PhysicsRaycastTest, WorldRaycastHonoursTheLayerMaskAndDistance) {
 TEST(PhysicsRaycastTest, RaycastFollowsMovedBodiesAndForgetsDestroyedOnes) {
     Stack s;
     Ray down({4.f, 20.f, 0.f}, {0.f, -1.f, 0.f});
-    RaycastHit hit;
-    EXPECT_FALSE(s.world.Raycast(down, kInf, kAllLayers, hit));
+    ShapeHit hit;
+    EXPECT_FALSE(s.world.Raycast(down, hit, kInf, kAllLayers));
     BodyId top = s.world.GetShapeBody(s.top);
     s.world.SetPosition(top, {4.f, 6.f, 0.f});
-    ASSERT_TRUE(s.world.Raycast(down, kInf, kAllLayers, hit));
+    ASSERT_TRUE(s.world.Raycast(down, hit, kInf, kAllLayers));
     EXPECT_EQ(hit.mShape, s.top);
     s.world.DestroyBody(top);
-    EXPECT_FALSE(s.world.Raycast(down, kInf, kAllLayers, hit));
+    EXPECT_FALSE(s.world.Raycast(down, hit, kInf, kAllLayers));
 
     // A turned body turns its box.
     BodyId bottom = s.world.GetShapeBody(s.bottom);
     Ray nearCorner({1.2f, 20.f, 0.f}, {0.f, -1.f, 0.f});
     EXPECT_TRUE(s.world.RaycastAll(nearCorner, kInf, 1u << 7).empty());
     s.world.SetRotation(bottom, Quaternion::Euler(0.f, 45.f, 0.f));
-    std::vector<RaycastHit> hits = s.world.RaycastAll(nearCorner, kInf, 1u << 7);
+    std::vector<ShapeHit> hits = s.world.RaycastAll(nearCorner, kInf, 1u << 7);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].mShape, s.bottom);
 }
@@ -236,15 +236,15 @@ TEST(PhysicsRaycastTest, PickingASlotThroughTheCamera) {
         Vector3 slotTop{static_cast<float>(i - 1) * 2.f, 0.05f, 0.f};
         Vector3 screen = CameraMath::WorldToScreenPoint(camera, slotTop);
         Ray ray = CameraMath::ScreenPointToRay(camera, {screen.x, screen.y});
-        RaycastHit hit;
-        ASSERT_TRUE(world.Raycast(ray, 100.f, 1u << 7, hit));
+        ShapeHit hit;
+        ASSERT_TRUE(world.Raycast(ray, hit, 100.f, 1u << 7));
         EXPECT_EQ(hit.mShape, slots[i]);
         ExpectNear(hit.mPoint, slotTop, 1e-3f);
-        EXPECT_FALSE(world.Raycast(ray, 100.f, 1u << 3, hit));
+        EXPECT_FALSE(world.Raycast(ray, hit, 100.f, 1u << 3));
     }
     // Between the slots there is nothing to pick.
     Vector3 gap = CameraMath::WorldToScreenPoint(camera, {1.f, 0.f, 0.f});
-    RaycastHit hit;
-    EXPECT_FALSE(world.Raycast(CameraMath::ScreenPointToRay(camera, {gap.x, gap.y}), 100.f,
-                               1u << 7, hit));
+    ShapeHit hit;
+    EXPECT_FALSE(world.Raycast(CameraMath::ScreenPointToRay(camera, {gap.x, gap.y}), hit,
+                               100.f, 1u << 7));
 }

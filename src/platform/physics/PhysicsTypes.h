@@ -81,8 +81,8 @@ struct ContactEvent {
     Vector3 NormalFrom(BodyId body) const { return body == mBodyB ? -mNormal : mNormal; }
 };
 
-// A ray cast result: the collider met, where and how far along the ray.
-struct RaycastHit {
+// A world ray cast result: the shape met, where and how far along the ray.
+struct ShapeHit {
     ShapeId mShape;            // the collider met
     BodyId  mBody;             // its body
     Vector3 mPoint;            // where the ray enters the collider

@@ -79,6 +79,18 @@ ShapeDef Sanitized(const ShapeDef& def) {
     return out;
 }
 
+void SetPlaneBox(b2PolygonShape& box, const ShapeDef& def) {
+    box.SetAsBox(def.mSize.x * 0.5f, def.mSize.z * 0.5f, ToPlane(def.mCenter), 0.f);
+}
+
+void SetPlaneCircle(b2CircleShape& circle, const ShapeDef& def) {
+    circle.m_p = ToPlane(def.mCenter);
+    circle.m_radius = def.mRadius;
+}
+
+float PlaneFriction(const ShapeDef& def) { return std::max(def.mFriction, 0.f); }
+float PlaneRestitution(const ShapeDef& def) { return Clamp01(def.mRestitution); }
+
 }  // namespace
 
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
@@ -486,16 +498,15 @@ ShapeId PhysicsWorld::CreateShape(BodyId body, const ShapeDef& def) {
     b2PolygonShape box;
     b2FixtureDef fd;
     if (s.def.mKind == ShapeKind::Box) {
-        box.SetAsBox(s.def.mSize.x * 0.5f, s.def.mSize.z * 0.5f, ToPlane(s.def.mCenter), 0.f);
+        SetPlaneBox(box, s.def);
         fd.shape = &box;
     } else {
-        circle.m_p = ToPlane(s.def.mCenter);
-        circle.m_radius = s.def.mRadius;
+        SetPlaneCircle(circle, s.def);
         fd.shape = &circle;
     }
     fd.density = 0.f;  // the body's mass is set directly
-    fd.friction = std::max(s.def.mFriction, 0.f);
-    fd.restitution = Clamp01(s.def.mRestitution);
+    fd.friction = PlaneFriction(s.def);
+    fd.restitution = PlaneRestitution(s.def);
     fd.userData.pointer = index;
     s.fixture = b->body->CreateFixture(&fd);
     b->shapes.push_back(index);
@@ -516,6 +527,30 @@ void PhysicsWorld::DestroyShape(ShapeId id) {
 }
 
 bool PhysicsWorld::IsValid(ShapeId id) const { return mImpl->Find(id) != nullptr; }
+
+void PhysicsWorld::UpdateShape(ShapeId id, const ShapeDef& def) {
+    Impl::ShapeSlot* s = mImpl->Find(id);
+    if (!s) return;
+    if (def.mKind != s->def.mKind) {
+        Log::Error("PhysicsWorld: UpdateShape cannot change the kind of a shape; ignored");
+        return;
+    }
+    ShapeDef next = Sanitized(def);
+    bool layerChanged = next.mLayer != s->def.mLayer;
+    s->def = next;
+    b2Shape* shape = s->fixture->GetShape();
+    if (next.mKind == ShapeKind::Box) {
+        SetPlaneBox(*static_cast<b2PolygonShape*>(shape), next);
+    } else {
+        SetPlaneCircle(*static_cast<b2CircleShape*>(shape), next);
+    }
+    s->fixture->SetFriction(PlaneFriction(next));
+    s->fixture->SetRestitution(PlaneRestitution(next));
+    // Placing the body where it is refreshes the broad-phase bounds of its shapes.
+    b2Body* body = s->fixture->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (layerChanged) s->fixture->Refilter();
+}
 
 BodyId PhysicsWorld::GetShapeBody(ShapeId id) const {
     const Impl::ShapeSlot* s = mImpl->Find(id);
@@ -608,8 +643,8 @@ void PhysicsWorld::DeliverContacts(const std::function<void(const ContactEvent&)
     w.FlushPending();
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
-                           RaycastHit& hit) const {
+bool PhysicsWorld::Raycast(const Ray& ray, ShapeHit& hit, float maxDistance,
+                           uint32_t layerMask) const {
     const Impl& w = *mImpl;
     if (!(maxDistance > 0.f)) return false;
     bool found = false;
@@ -632,17 +667,17 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask
     return found;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance,
-                                                 uint32_t layerMask) const {
+std::vector<ShapeHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance,
+                                               uint32_t layerMask) const {
     const Impl& w = *mImpl;
-    std::vector<RaycastHit> hits;
+    std::vector<ShapeHit> hits;
     if (!(maxDistance > 0.f)) return hits;
     for (uint32_t i = 0; i < w.shapes.size(); ++i) {
         const Impl::ShapeSlot& s = w.shapes[i];
         if (!s.alive || !((layerMask >> s.def.mLayer) & 1u)) continue;
         RayEntry entry;
         if (!w.RayTest(s, ray, entry) || entry.mDistance > maxDistance) continue;
-        RaycastHit hit;
+        ShapeHit hit;
         hit.mShape = w.IdOfShape(i);
         hit.mBody = w.IdOfBody(s.body);
         hit.mPoint = ray.GetPoint(entry.mDistance);
@@ -651,7 +686,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         hit.mUserData = s.def.mUserData;
         hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    std::stable_sort(hits.begin(), hits.end(), [](const ShapeHit& a, const ShapeHit& b) {
         return a.mDistance < b.mDistance;
     });
     return hits;

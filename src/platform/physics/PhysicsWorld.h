@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace Platform {
 // do nothing, and getters then return defaults. Main thread only.
 class PhysicsWorld {
 public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -63,7 +66,11 @@ public:
     void SetShapeLayer(ShapeId id, int layer);
     int GetShapeLayer(ShapeId id) const;
     void* GetShapeUserData(ShapeId id) const;
-    ShapeDef GetShapeDef(ShapeId id) const;  // as created, with the current layer
+    ShapeDef GetShapeDef(ShapeId id) const;  // as created or last updated
+    // Changes a shape in place: centre, sizes, friction, bounciness, layer and user data.
+    // Contacts it has go on (no new begin-contact). The kind cannot change: a different kind
+    // is an error and changes nothing.
+    void UpdateShape(ShapeId id, const ShapeDef& def);
 
     // Whether shapes on layers a and b collide (both ways). All pairs collide by default.
     void SetLayerCollision(int layerA, int layerB, bool collide);
@@ -83,10 +90,11 @@ public:
 
     // Ray casts against the 3D solids of the shapes whose layer is in `layerMask`, up to
     // `maxDistance` along the ray. A shape that contains the ray origin is not hit.
-    bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit) const;
+    bool Raycast(const Ray& ray, ShapeHit& hit, float maxDistance = kInfinity,
+                 uint32_t layerMask = kAllLayers) const;
     // Every hit, nearest first.
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance,
-                                       uint32_t layerMask) const;
+    std::vector<ShapeHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                     uint32_t layerMask = kAllLayers) const;
 
 private:
     struct Impl;
