@@ -172,10 +172,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return BodyPosition(b) + b.rotation * shape.def.mCenter;
     }
 
-    // The height range a shape covers in the world.
+    // The height range a shape covers in the world. Runs for every touching pair every step.
     void HeightRange(const ShapeSlot& shape, float& lo, float& hi) const {
         const BodySlot& b = bodies[shape.body];
-        float y = ShapeCenter(shape).y;
+        const Vector3& c = shape.def.mCenter;
+        float y = b.height;
+        if (c.x != 0.f || c.y != 0.f || c.z != 0.f) y += (b.rotation * c).y;
         float half = 0.f;
         switch (shape.def.mKind) {
             case ShapeKind::Sphere: half = shape.def.mRadius; break;
