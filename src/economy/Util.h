@@ -1,0 +1,64 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace Tandem {
+
+// Helpers shared by the whole game: the short text of numbers and durations shown to the player,
+// the clock behind every persisted timestamp, a random integer range and a few geometry helpers.
+// Texts follow en-US conventions ("." as decimal point, no grouping) whatever the process locale.
+class Util {
+public:
+    Util() = delete;
+
+    static constexpr int kSymbolCount = 161;  // unit suffixes, index i standing for 10^(3i)
+
+    // Short form of a number: below 1000 the plain value (two decimals, ties to even, with
+    // `showDecimal`; the ceiling without); from 1000 on three significant digits and the unit
+    // suffix of its thousands exponent ("12.3K", "4.2ab"). Infinities give "inf", NaN gives
+    // "NaN" (logged as an error). Rounding never carries into the next unit: 999999 is "1000K".
+    static std::string ShortStr(double num, bool showDecimal);
+    static std::string ShortStr(float num, bool showDecimal) {
+        return ShortStr(static_cast<double>(num), showDecimal);
+    }
+    // Integer amounts (coins, counts) go through the double form.
+    template <std::integral T>
+    static std::string ShortStr(T num, bool showDecimal) {
+        return ShortStr(static_cast<double>(num), showDecimal);
+    }
+
+    // Suffix of thousands exponent `index` ("" for 0, "K", "M", "B", "T", then "aa".."gz"
+    // without an "e" block); "zz" for any index outside the table.
+    static std::string_view UnitSuffix(int index);
+
+    // Text of a duration in seconds: "05:09", "2:05:09" or "1D 3:05:09". Exactly 0 without
+    // `containZero` gives "--:--". Negative durations (an expired end time) read as zero.
+    static std::string GetTimeDesc(float _second, bool containZero);
+
+    // Local wall clock as whole seconds since 0001-01-01 00:00:00 (truncated), and the same
+    // with its fraction. The time base of every persisted timestamp.
+    static int64_t CurrentSeconds();
+    static double CurrentSecondsOfDouble();
+
+    // Uniform integer in [min, max], both ends included; min when max < min.
+    static int RangeWithMax(int min, int max);
+
+    // Quadratic Bezier point start·(1−t)² + center·2t(1−t) + end·t²; t is not clamped.
+    static Platform::Vector3 GetBezierPoint(Platform::Vector3 start, Platform::Vector3 end,
+                                            Platform::Vector3 center, float t);
+    // `pos1` rotated about `centerPos` by `angle` degrees, about the vertical axis with `yAxis`,
+    // else about the z axis. The coordinate along the axis is the centre's, not `pos1`'s.
+    static Platform::Vector3 GetRotPos(Platform::Vector3 pos1, Platform::Vector3 centerPos,
+                                       float angle, bool yAxis);
+    // Look rotation from two directions that need not be perpendicular: with `fixUp` the forward
+    // direction is kept and the up direction corrected, otherwise the other way round.
+    static Platform::Quaternion UpForwardQuat(Platform::Vector3 up, Platform::Vector3 forward,
+                                              bool fixUp);
+};
+
+}  // namespace Tandem
