@@ -20,7 +20,12 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
     if (f.SqrLength() < 1e-12f) return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r.SqrLength() < 1e-12f) r = Vector3::Right();
+    if (r.SqrLength() < 1e-12f) {
+        // `forward` runs along `up`: any right axis square to it will do. The axis must be
+        // made square to `forward`, or the basis below is not a rotation.
+        Vector3 axis = std::fabs(f.x) < 0.9f ? Vector3::Right() : Vector3::Forward();
+        r = (axis - f * Vector3::Dot(axis, f)).Normalized();
+    }
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix with columns r, u, f to quaternion.
     float m00 = r.x, m01 = u.x, m02 = f.x;
