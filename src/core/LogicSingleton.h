@@ -5,8 +5,8 @@
 
 #include "core/ILogicSingleton.h"
 #include "core/Immortal.h"
-#include "core/TypeName.h"
 #include "platform/Log.h"
+#include "platform/TypeName.h"
 
 namespace Tandem {
 
@@ -35,7 +35,8 @@ public:
     // The instance, or null with an error line when none was created.
     static T* Instance() {
         T* instance = GetSlot().instance.get();
-        if (!instance) Platform::Log::Error("{0} has not InitInstance!", TypeName::Of<T>());
+        if (!instance)
+            Platform::Log::Error("{0} has not InitInstance!", Platform::TypeName::Of<T>());
         return instance;
     }
 

@@ -5,7 +5,7 @@
 
 #include "core/HeapQueue.h"
 #include "core/Immortal.h"
-#include "core/TypeName.h"
+#include "platform/TypeName.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -85,7 +85,7 @@ void Simulation::Recycle(EventPtr ev) {
     const Event<>& object = *ev;
     std::vector<EventPtr>* pool = FindPool(typeid(object));
     if (!pool) {
-        Platform::Log::Error("No Pool for: {0}", TypeName::Of(typeid(object)));
+        Platform::Log::Error("No Pool for: {0}", Platform::TypeName::Of(typeid(object)));
         return;
     }
     if (ev.use_count() == 1) pool->push_back(std::move(ev));  // a kept object is never reused

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-#include "core/TypeName.h"
+#include "platform/TypeName.h"
 
 namespace Tandem::CoreTest {
+using Platform::TypeName;
 
 struct Outer {
     struct Inner {};
