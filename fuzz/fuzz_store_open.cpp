@@ -102,5 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again.GetInt("fuzz") != 1234 || again.GetString("fuzz_text") != "after") {
         Fail("saved values lost", path);
     }
+    again.Close();
+    EmptyFolder();  // libFuzzer may end without running exit handlers: leave nothing behind
     return 0;
 }
