@@ -46,7 +46,8 @@ public:
     static std::string RowTableName(std::string_view className);
     template <class Row>
     static const std::string& RowTableName() {
-        static const std::string name = RowTableName(Platform::ShortTypeName<Row>());
+        static const std::string name = 
+            RowTableName(std::string(Platform::TypeName::ShortOf<Row>()));
         return name;
     }
 

@@ -26,7 +26,7 @@ void RefBase::FailRow(std::string message) const {
 
 std::string RefBase::ReaderError(std::string_view key, std::string_view text) const {
     return fmt::format("表\"{0}\"：第{1}行第{2}列数据填写错误: {3}",
-                       Platform::DemangledName(typeid(*this)), line, key, text);
+                       Platform::TypeName::Of(typeid(*this)), line, key, text);
 }
 
 const std::string* RefBase::Cell(std::string_view key) const {
