@@ -66,8 +66,9 @@ template <class T>
 void BaseDataMgr<T>::AddDiamond(double val) {
     double result = mKeyDiamond->Val() + val;
     if (!std::isfinite(val) || !std::isfinite(result)) {
-        Platform::Log::Error("DataMgr AddDiamond {0} refused: the balance {1} must stay a finite number",
-                             val, mKeyDiamond->Val());
+        Platform::Log::Error(
+            "DataMgr AddDiamond {0} refused: the balance {1} must stay a finite number", val,
+            mKeyDiamond->Val());
         return;
     }
     mKeyDiamond->Val(result);

@@ -11,11 +11,14 @@ namespace Tandem {
 
 BuffInfo::BuffInfo(BuffType type, Subject& subject)
     : mBuffType(type),
-      mCountDown(1.f, [this] { OnProcessBuff(); }, "BuffInfo"),
+      mCountDown(
+          1.f, [this] { OnProcessBuff(); }, "BuffInfo"),
       mEndTime(std::make_unique<LongCfgKey>("Buff_" + ToString(type) + "_EndTime", int64_t{0})),
       mSubject(subject) {}
 
-bool BuffInfo::InEffect() const { return mEndTime->Val() > Util::CurrentSeconds(); }
+bool BuffInfo::InEffect() const {
+    return mEndTime->Val() > Util::CurrentSeconds();
+}
 
 double BuffInfo::LeftSeconds() const {
     return static_cast<double>(mEndTime->Val()) - Util::CurrentSecondsOfDouble();

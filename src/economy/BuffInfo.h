@@ -28,8 +28,8 @@ public:
     // Extends a running buff by `secs`, or starts one from now.
     void Open(int secs);
 
-    BuffType mBuffType;                  // the buff kind
-    CountDown mCountDown;                // one second, runs the expiry check
+    BuffType mBuffType;                    // the buff kind
+    CountDown mCountDown;                  // one second, runs the expiry check
     std::unique_ptr<LongCfgKey> mEndTime;  // end, whole seconds; 0: none
 
 private:

@@ -4,7 +4,8 @@ namespace Tandem {
 
 std::string ToString(BuffType type) {
     switch (type) {
-        case BuffType::Profit_2: return "Profit_2";
+        case BuffType::Profit_2:
+            return "Profit_2";
     }
     return std::to_string(static_cast<int>(type));
 }

@@ -10,14 +10,16 @@ namespace Tandem {
 
 CoinBean::CoinBean(const std::string& key, double defaultVal) : mKeyCoin(key, defaultVal) {}
 
-double CoinBean::mCoin() const { return mKeyCoin.Val(); }
+double CoinBean::mCoin() const {
+    return mKeyCoin.Val();
+}
 
 void CoinBean::AddCoin(double val) {
     double old = mKeyCoin.Val();
     double result = old + val;
     if (!std::isfinite(val) || !std::isfinite(result)) {
-        Platform::Log::Error("CoinBean AddCoin {0} refused: the balance {1} must stay a finite number",
-                             val, old);
+        Platform::Log::Error(
+            "CoinBean AddCoin {0} refused: the balance {1} must stay a finite number", val, old);
         return;
     }
     Change(old, result);

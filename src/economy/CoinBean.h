@@ -32,11 +32,11 @@ public:
 private:
     void Change(double oldVal, double newVal);
 
-    DoubleCfgKey mKeyCoin;                      // the balance; written through on every change
-    float mCoinChangePassTime = 0;              // seconds since the last throttle check
-    bool mHasCoinChange = false;                // changed since the last redraw notice
-    LGCoinChange mLGCoinChange{0, 0, 0};        // refilled for every change
-    LGCoinOptChange mLGCoinOptChange;           // sent as it is
+    DoubleCfgKey mKeyCoin;                // the balance; written through on every change
+    float mCoinChangePassTime = 0;        // seconds since the last throttle check
+    bool mHasCoinChange = false;          // changed since the last redraw notice
+    LGCoinChange mLGCoinChange{0, 0, 0};  // refilled for every change
+    LGCoinOptChange mLGCoinOptChange;     // sent as it is
 };
 
 }  // namespace Tandem

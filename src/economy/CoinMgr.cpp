@@ -2,8 +2,12 @@
 
 namespace Tandem {
 
-void CoinMgr::Init() { mGlobalCoinBean = std::make_unique<CoinBean>(kCoinKey, 0.0); }
+void CoinMgr::Init() {
+    mGlobalCoinBean = std::make_unique<CoinBean>(kCoinKey, 0.0);
+}
 
-void CoinMgr::LogicUpdate() { mGlobalCoinBean->LogicUpdate(); }
+void CoinMgr::LogicUpdate() {
+    mGlobalCoinBean->LogicUpdate();
+}
 
 }  // namespace Tandem

@@ -30,7 +30,8 @@ void DataMgr::Init() {
     mProfitBuff = std::make_unique<BuffInfo>(BuffType::Profit_2, mProfitSubject);
     mRealMaxBoostTime = MAX_BOOST_TIME;
     Platform::Haptics::Init();
-    mSaveDataCountDown = std::make_unique<CountDown>(60.f, [this] { SaveData(); }, "SaveData");
+    mSaveDataCountDown = std::make_unique<CountDown>(
+        60.f, [this] { SaveData(); }, "SaveData");
     EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
     EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
     EventManager::AddListener<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
@@ -38,7 +39,9 @@ void DataMgr::Init() {
     SubscribeAdService();
 }
 
-void DataMgr::OnDestroy() { EventManager::RemoveAllListeners(this); }
+void DataMgr::OnDestroy() {
+    EventManager::RemoveAllListeners(this);
+}
 
 void DataMgr::LogicUpdate() {
     BaseDataMgr::LogicUpdate();
@@ -49,9 +52,13 @@ void DataMgr::LogicUpdate() {
     mSaveDataCountDown->Tick();
 }
 
-void DataMgr::ClearData() { BaseDataMgr::ClearData(); }
+void DataMgr::ClearData() {
+    BaseDataMgr::ClearData();
+}
 
-void DataMgr::Ready() { ChangeStatus(GameSubStatus::Ready); }
+void DataMgr::Ready() {
+    ChangeStatus(GameSubStatus::Ready);
+}
 
 // ---- Items and saving ----
 
@@ -82,10 +89,18 @@ void DataMgr::UpdateBoost(float dt) {
     Send::SendMsg(SendType::SpeedBoostOpen, false);
 }
 
-float DataMgr::GetBoostSpeedMul() const { return BoostOpen ? Boost_Mul : 1.f; }
-float DataMgr::GetBoostTime() const { return mRealMaxBoostTime - boostTime; }
-void DataMgr::ResetMaxBoostTimeByAdd(float addSecs) { mRealMaxBoostTime = MAX_BOOST_TIME + addSecs; }
-void DataMgr::AddTouchAcc() { mTouchAcc = Touch_MaxAcc; }
+float DataMgr::GetBoostSpeedMul() const {
+    return BoostOpen ? Boost_Mul : 1.f;
+}
+float DataMgr::GetBoostTime() const {
+    return mRealMaxBoostTime - boostTime;
+}
+void DataMgr::ResetMaxBoostTimeByAdd(float addSecs) {
+    mRealMaxBoostTime = MAX_BOOST_TIME + addSecs;
+}
+void DataMgr::AddTouchAcc() {
+    mTouchAcc = Touch_MaxAcc;
+}
 
 void DataMgr::UpdateTouchSpeed(float dt) {
     mTouchAcc -= dt * Touch_MaxAcc * 3;
@@ -97,8 +112,12 @@ void DataMgr::UpdateTouchSpeed(float dt) {
 
 // ---- Profit buff ----
 
-bool DataMgr::ProfitOpen() const { return mProfitBuff->InEffect(); }
-float DataMgr::QueryProfitMulti() const { return ProfitOpen() ? 2.f : 1.f; }
+bool DataMgr::ProfitOpen() const {
+    return mProfitBuff->InEffect();
+}
+float DataMgr::QueryProfitMulti() const {
+    return ProfitOpen() ? 2.f : 1.f;
+}
 
 float DataMgr::QueryProfitMultiTime() const {
     if (!ProfitOpen()) return 0;
@@ -121,7 +140,9 @@ bool DataMgr::IsNoAd() const {
     return noAd && noAd->IsNoAd();
 }
 
-bool DataMgr::IsRewardADReady() const { return Platform::AdService::IsRewardedVideoReady(); }
+bool DataMgr::IsRewardADReady() const {
+    return Platform::AdService::IsRewardedVideoReady();
+}
 
 void DataMgr::ShowRewardAD(CommonAdType commonAdType, std::function<void()> doneCallBack) {
     mLastRewardADType = commonAdType;
@@ -183,9 +204,15 @@ void DataMgr::PlayVibrate(Platform::HapticImpact preset) {
     if (mKeyVibration->Val()) Platform::Haptics::Play(preset);
 }
 
-void DataMgr::LightImpact() { PlayVibrate(Platform::HapticImpact::Light); }
-void DataMgr::MediumImpact() { PlayVibrate(Platform::HapticImpact::Medium); }
-void DataMgr::HeavyImpact() { PlayVibrate(Platform::HapticImpact::Heavy); }
+void DataMgr::LightImpact() {
+    PlayVibrate(Platform::HapticImpact::Light);
+}
+void DataMgr::MediumImpact() {
+    PlayVibrate(Platform::HapticImpact::Medium);
+}
+void DataMgr::HeavyImpact() {
+    PlayVibrate(Platform::HapticImpact::Heavy);
+}
 
 // ---- Text layout ----
 

@@ -39,33 +39,33 @@ public:
     ~DataMgr() override;
 
     // ---- Tuning (scene values; the defaults are the framework's) ----
-    HitStrings Strings;                              // message texts
-    std::string Sprite_Coin, Sprite_Diamond;         // currency icon resource paths
-    bool mIgnoreRate = false;                        // interstitials do not wait for the rating prompt
-    int MaxShowFlyTime = 60;                         // seconds between flying rewards
-    int MaxAdBtnSecs = 15;                           // seconds a declined flying reward stays offered
+    HitStrings Strings;                       // message texts
+    std::string Sprite_Coin, Sprite_Diamond;  // currency icon resource paths
+    bool mIgnoreRate = false;                 // interstitials do not wait for the rating prompt
+    int MaxShowFlyTime = 60;                  // seconds between flying rewards
+    int MaxAdBtnSecs = 15;                    // seconds a declined flying reward stays offered
     std::vector<FlyRewardType> FlyRewardTypes{FlyRewardType::AddHero, FlyRewardType::Boost,
                                               FlyRewardType::Coin, FlyRewardType::Profit};
-    float FlyCashRewardMinSeconds = 60;              // flying coin reward, seconds of income: from
-    float FlyCashRewardMaxSeconds = 90;              // ... to
-    int TriggerAdAfterSecs = 120;                    // interstitial period, seconds
-    int TriggerAdAfterClickCount = 20;               // interstitial after this many ad-button presses
-    int64_t OfflineRewardMinSeconds = 60;            // shortest absence that opens the offline window
-    int64_t OfflineRewardMaxSeconds = 300;           // longest absence that is paid
-    float OfflineRewardDefaultMulti = 0.1f;          // share of offline income paid without a video
-    int MaxAutoCollectSecs = 60;                     // auto-collect reward duration, seconds
-    float IntervalOfAutoCollectSecs = 0.5f;          // between auto-collect triggers, seconds
-    int MaxProfitSecs = 60;                          // profit buff granted with -1, seconds
-    float MAX_BOOST_TIME = 60;                       // base speed boost duration, seconds
-    bool mIsShowFlyTxt = true;                       // floating earn texts
-    bool mUse3DFlyTxt = false;                       // floating texts as 3D objects
-    std::vector<char> mHalfStr{'.', 'i'};            // narrow characters of 3D number texts
-    float mHalfWidth = 1;
-    std::vector<char> mFullStr{'1'};                 // full-width characters
-    float mFullWidth = 2.75f;
-    std::vector<char> mDoubleStr{'m'};               // double-width characters
-    float mDoubleWidth = 3;                          // also every other character
-    bool mShowDecimal = false;                       // showDecimal of every short number text
+    float FlyCashRewardMinSeconds = 60;      // flying coin reward, seconds of income: from
+    float FlyCashRewardMaxSeconds = 90;      // ... to
+    int TriggerAdAfterSecs = 120;            // interstitial period, seconds
+    int TriggerAdAfterClickCount = 20;       // interstitial after this many ad-button presses
+    int64_t OfflineRewardMinSeconds = 60;    // shortest absence that opens the offline window
+    int64_t OfflineRewardMaxSeconds = 300;   // longest absence that is paid
+    float OfflineRewardDefaultMulti = 0.1f;  // share of offline income paid without a video
+    int MaxAutoCollectSecs = 60;             // auto-collect reward duration, seconds
+    float IntervalOfAutoCollectSecs = 0.5f;  // between auto-collect triggers, seconds
+    int MaxProfitSecs = 60;                  // profit buff granted with -1, seconds
+    float MAX_BOOST_TIME = 60;               // base speed boost duration, seconds
+    bool mIsShowFlyTxt = true;               // floating earn texts
+    bool mUse3DFlyTxt = false;               // floating texts as 3D objects
+    std::vector<char> mHalfStr{'.', 'i'};    // narrow characters of 3D number texts
+    float mHalfWidth = 1;                    // their advance
+    std::vector<char> mFullStr{'1'};         // full-width characters
+    float mFullWidth = 2.75f;                // their advance
+    std::vector<char> mDoubleStr{'m'};       // double-width characters
+    float mDoubleWidth = 3;                  // also every other character
+    bool mShowDecimal = false;               // showDecimal of every short number text
     Platform::Vector3 FlyEarnTxtOffset{0, 0.8f, 0};  // floating earn text above its source
     float FlyEarnTxtRandom = 0.2f;                   // random spread of that position
     int mDefaultAdLimitCount = 10;                   // per-day ad-free limit without a table entry
@@ -73,21 +73,21 @@ public:
     bool mEnableDiamond = false;                     // show diamonds and diamond offers
 
     // ---- State ----
-    std::unique_ptr<IntCfgKey> mMaxItemID;           // "Global_MaxItemID": last item id handed out
-    std::unique_ptr<CountDown> mSaveDataCountDown;   // 60 s, saves
-    std::unique_ptr<BuffInfo> mProfitBuff;           // the profit buff (Profit_2)
-    Subject mProfitSubject;                          // told when the profit buff starts or ends
-    bool mEnableScaleScene = true;                   // the tap speed zooms the camera
-    float mTouchSpeed = 1;                           // tap speed factor, 1 to Touch_MaxSpeed
-    float Touch_MaxSpeed = 2;
-    float Touch_MinAcc = -5;                         // deceleration per second
-    float mTouchAcc = -5;                            // current acceleration
-    float Touch_MaxAcc = 5;                          // acceleration right after a tap
-    static constexpr float Boost_Mul = 2.0f;         // speed factor of the boost
-    bool BoostOpen = false;                          // the speed boost runs
-    float mRealMaxBoostTime = 60;                    // boost duration (upgrades add to it)
-    float boostTime = 0;                             // seconds the running boost has lasted
-    std::optional<CommonAdType> mLastRewardADType;   // placement of the last rewarded video asked for
+    std::unique_ptr<IntCfgKey> mMaxItemID;          // "Global_MaxItemID": last item id handed out
+    std::unique_ptr<CountDown> mSaveDataCountDown;  // 60 s, saves
+    std::unique_ptr<BuffInfo> mProfitBuff;          // the profit buff (Profit_2)
+    Subject mProfitSubject;                         // told when the profit buff starts or ends
+    bool mEnableScaleScene = true;                  // the tap speed zooms the camera
+    float mTouchSpeed = 1;                          // tap speed factor, 1 to Touch_MaxSpeed
+    float Touch_MaxSpeed = 2;                       // top tap speed factor
+    float Touch_MinAcc = -5;                        // deceleration per second
+    float mTouchAcc = -5;                           // current acceleration
+    float Touch_MaxAcc = 5;                         // acceleration right after a tap
+    static constexpr float Boost_Mul = 2.0f;        // speed factor of the boost
+    bool BoostOpen = false;                         // the speed boost runs
+    float mRealMaxBoostTime = 60;                   // boost duration (upgrades add to it)
+    float boostTime = 0;                            // seconds the running boost has lasted
+    std::optional<CommonAdType> mLastRewardADType;  // last rewarded placement asked for
 
     // Raised before every ad request: the ad-trigger manager resets its timer and press count.
     Notification<> OnAdTriggerReset;

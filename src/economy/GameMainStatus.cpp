@@ -4,11 +4,16 @@ namespace Tandem {
 
 std::string ToString(GameMainStatus status) {
     switch (status) {
-        case GameMainStatus::Idle: return "Idle";
-        case GameMainStatus::Ready: return "Ready";
-        case GameMainStatus::Running: return "Running";
-        case GameMainStatus::Pause: return "Pause";
-        case GameMainStatus::End: return "End";
+        case GameMainStatus::Idle:
+            return "Idle";
+        case GameMainStatus::Ready:
+            return "Ready";
+        case GameMainStatus::Running:
+            return "Running";
+        case GameMainStatus::Pause:
+            return "Pause";
+        case GameMainStatus::End:
+            return "End";
     }
     return std::to_string(static_cast<int>(status));
 }

@@ -7,9 +7,9 @@ namespace Tandem {
 
 // What a status change announces.
 struct GameStatusData {
-    GameMainStatus OldStatus = GameMainStatus::Idle;    // main status before the change
-    GameMainStatus NewStatus = GameMainStatus::Idle;    // main status after it
-    GameSubStatus NewSubStatus = GameSubStatus::Idle;   // the sub-status just set
+    GameMainStatus OldStatus = GameMainStatus::Idle;   // main status before the change
+    GameMainStatus NewStatus = GameMainStatus::Idle;   // main status after it
+    GameSubStatus NewSubStatus = GameSubStatus::Idle;  // the sub-status just set
 
     bool operator==(const GameStatusData&) const = default;
 };

@@ -51,15 +51,18 @@ void AdsMgr::ShowRewardAd(const std::string& /*actionName*/, std::function<void(
         if (callback) callback(false);
         return;
     }
-    ui->ShowMessge("Reward Ads!", kRewardAdSecs,
-                   [cb = std::move(callback)](bool result) { if (cb) cb(result); });
+    ui->ShowMessge("Reward Ads!", kRewardAdSecs, [cb = std::move(callback)](bool result) {
+        if (cb) cb(result);
+    });
 }
 
 void AdsMgr::PresentRewarded(const std::string& placement, Finished finished) {
     ShowRewardAd(placement, std::move(finished));
 }
 
-void AdsMgr::PresentInterstitial(Finished finished) { ShowNormal(std::move(finished)); }
+void AdsMgr::PresentInterstitial(Finished finished) {
+    ShowNormal(std::move(finished));
+}
 
 bool AdsMgr::EndPresented(bool completed) {
     MockAdsUI* ui = mockAdsUI.Get();

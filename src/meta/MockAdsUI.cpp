@@ -29,7 +29,9 @@ bool MockAdsUI::IsShown() const {
     return panel && panel->ActiveSelf();
 }
 
-bool MockAdsUI::IsCountingDown() const { return CoDelegator::IsRunning(mCountDown); }
+bool MockAdsUI::IsCountingDown() const {
+    return CoDelegator::IsRunning(mCountDown);
+}
 
 void MockAdsUI::ShowMessge(const std::string& text, float showCloseMills, Callback cb) {
     Platform::GameObject* panel = Container.Get();

@@ -17,7 +17,9 @@ void NoAdMgr::Init() {
     mNoAdEndTime = std::make_unique<LongCfgKey>("Global_NoAd_EndTime", int64_t{0});
 }
 
-bool NoAdMgr::IsNoAdForever() const { return mNoAd->Val(); }
+bool NoAdMgr::IsNoAdForever() const {
+    return mNoAd->Val();
+}
 
 double NoAdMgr::LeftTimeOfNoAd() const {
     int64_t end = mNoAdEndTime->Val();
@@ -25,7 +27,9 @@ double NoAdMgr::LeftTimeOfNoAd() const {
     return std::max(0.0, static_cast<double>(end) - Util::CurrentSecondsOfDouble());
 }
 
-bool NoAdMgr::IsNoAd() const { return IsNoAdForever() || LeftTimeOfNoAd() > 0; }
+bool NoAdMgr::IsNoAd() const {
+    return IsNoAdForever() || LeftTimeOfNoAd() > 0;
+}
 
 void NoAdMgr::NoAd() {
     mNoAd->Val(true);
@@ -73,7 +77,9 @@ void NoAdMgr::IncLimitCount(CommonAdType placement, int count) {
     key->Val(key->Val() + count);
 }
 
-int NoAdMgr::QueryUsedCount(CommonAdType placement) { return QueryLimitCfg(placement)->Val(); }
+int NoAdMgr::QueryUsedCount(CommonAdType placement) {
+    return QueryLimitCfg(placement)->Val();
+}
 
 bool NoAdMgr::IsLimiteForMax(CommonAdType placement, int maxCount) {
     return IsNoAd() && QueryUsedCount(placement) >= maxCount;

@@ -52,7 +52,7 @@ public:
     std::unique_ptr<LongCfgKey> mNoAdEndTime;  // end of the timed period; 0: none
 
 private:
-    using LimitId = std::pair<CommonAdType, std::string>;  // placement, date text
+    using LimitId = std::pair<CommonAdType, std::string>;   // placement, date text
     std::map<LimitId, std::shared_ptr<IntCfgKey>> mLimits;  // loaded day counters
 };
 

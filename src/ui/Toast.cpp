@@ -22,6 +22,8 @@ void Toast::Show(const std::string& text) {
     Platform::Log::Info("Toast {0}", text);
 }
 
-void Toast::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void Toast::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
 }  // namespace Tandem

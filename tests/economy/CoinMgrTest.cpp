@@ -28,7 +28,8 @@ protected:
             changes.push_back({e.mNewVal, e.mOldVal, e.mChangeVal});
             events.push_back(&e);
         });
-        EventManager::AddListener<LGCoinOptChange>(this, [this](const LGCoinOptChange&) { ++redraws; });
+        EventManager::AddListener<LGCoinOptChange>(this,
+                                                   [this](const LGCoinOptChange&) { ++redraws; });
     }
     std::vector<Change> changes;
     std::vector<const LGCoinChange*> events;

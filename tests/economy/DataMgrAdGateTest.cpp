@@ -28,7 +28,8 @@ protected:
         EventManager::AddListener<LGRVRewardUser>(
             this, [this](const LGRVRewardUser& e) { rewards.push_back(e.mRewardType); });
         EventManager::AddListener<LGInterShown>(this, [this](const LGInterShown&) { ++shown; });
-        EventManager::AddListener<LGRVLoadSucceed>(this, [this](const LGRVLoadSucceed&) { ++loaded; });
+        EventManager::AddListener<LGRVLoadSucceed>(this,
+                                                   [this](const LGRVLoadSucceed&) { ++loaded; });
         Data()->OnAdTriggerReset.Add([this] { ++triggerResets; });
     }
     std::function<void()> Done() {

@@ -19,10 +19,10 @@ TEST(GameStatusMapping, EachSubStatusMapsToTheFirstMainStatusSharingABit) {
         int sub;
         GameMainStatus main;
     } cases[] = {
-        {1, GameMainStatus::Idle},     {2, GameMainStatus::Ready},   {4, GameMainStatus::Running},
-        {16, GameMainStatus::Running}, {32, GameMainStatus::Pause},  {64, GameMainStatus::End},
-        {128, GameMainStatus::End},    {0, GameMainStatus::Idle},    {8, GameMainStatus::Idle},
-        {256, GameMainStatus::Idle},   {3, GameMainStatus::Idle},    {6, GameMainStatus::Ready},
+        {1, GameMainStatus::Idle},     {2, GameMainStatus::Ready},  {4, GameMainStatus::Running},
+        {16, GameMainStatus::Running}, {32, GameMainStatus::Pause}, {64, GameMainStatus::End},
+        {128, GameMainStatus::End},    {0, GameMainStatus::Idle},   {8, GameMainStatus::Idle},
+        {256, GameMainStatus::Idle},   {3, GameMainStatus::Idle},   {6, GameMainStatus::Ready},
         {-1, GameMainStatus::Idle},    {96, GameMainStatus::Pause},
     };
     for (const Case& c : cases) {
@@ -81,7 +81,8 @@ TEST_F(GameStatusTest, AnyChangeIsAllowedAndRepeatsAreAnnouncedAgain) {
     EXPECT_EQ(data->Status(), GameMainStatus::Idle);
     EXPECT_EQ(ToString(data->SubStatus()), "0");
     EXPECT_EQ(raised, 4);
-    for (int i = 0; i < 100; ++i) data->ChangeStatus(i % 2 ? GameSubStatus::Running : GameSubStatus::Ready);
+    for (int i = 0; i < 100; ++i)
+        data->ChangeStatus(i % 2 ? GameSubStatus::Running : GameSubStatus::Ready);
     EXPECT_EQ(data->SubStatus(), GameSubStatus::Running);
     EXPECT_LE(data->subGameStatuses.size(), DataMgr::kStatusHistory);
 }

@@ -15,7 +15,8 @@ class NoAdMgrTest : public PylonTest::EconomyWorld {
 protected:
     void SetUp() override {
         EconomyWorld::SetUp();
-        EventManager::AddListener<LGEventGameSave>(this, [this](const LGEventGameSave&) { ++saves; });
+        EventManager::AddListener<LGEventGameSave>(this,
+                                                   [this](const LGEventGameSave&) { ++saves; });
     }
     int saves = 0;
 };
@@ -99,7 +100,8 @@ TEST_F(NoAdMgrTest, EmptyingTheCounterCacheLosesNoCount) {
         NoAd()->IncLimitCount(static_cast<CommonAdType>(v), v - kCommonAdTypeFirst + 1);
     }
     for (int v = kCommonAdTypeFirst; v <= kCommonAdTypeLast; ++v) {  // 21 placements: cache emptied
-        EXPECT_EQ(NoAd()->QueryUsedCount(static_cast<CommonAdType>(v)), v - kCommonAdTypeFirst + 1) << v;
+        EXPECT_EQ(NoAd()->QueryUsedCount(static_cast<CommonAdType>(v)), v - kCommonAdTypeFirst + 1)
+            << v;
     }
     auto key = NoAd()->QueryLimitCfg(CommonAdType::CommonAD_Income);
     for (int v = kCommonAdTypeFirst + 1; v <= kCommonAdTypeLast; ++v) {
@@ -111,7 +113,8 @@ TEST_F(NoAdMgrTest, EmptyingTheCounterCacheLosesNoCount) {
 TEST_F(NoAdMgrTest, CounterKeyNames) {
     EXPECT_EQ(NoAdMgr::LimitKey(CommonAdType::CommonAD_Offline, "2024_01_05"),
               "NoAdLimit_CommonAD_Offline_2024_01_05");
-    EXPECT_EQ(NoAdMgr::LimitKey(static_cast<CommonAdType>(7), "2024_01_05"), "NoAdLimit_7_2024_01_05");
+    EXPECT_EQ(NoAdMgr::LimitKey(static_cast<CommonAdType>(7), "2024_01_05"),
+              "NoAdLimit_7_2024_01_05");
     WallClock::SetFixed(static_cast<double>(WallClock::SecondsOf({987, 1, 2}, 3)));
     EXPECT_EQ(NoAdMgr::TodayText(), "0987_01_02");
 }

@@ -226,7 +226,8 @@ TEST_F(AnalyticsTest, EachEventIsOneJsonLineAppendedAcrossRuns) {
     Analytics::SendDesignEvent("FactoryUnlock:0008");
     std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("{\"type\":\"design\",\"event\":\"FactoryUnlock:0007\",\"time\":\"", 0), 0u)
+    EXPECT_EQ(
+        lines[0].rfind("{\"type\":\"design\",\"event\":\"FactoryUnlock:0007\",\"time\":\"", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[1].find("\"event\":\"FactoryUnlock:0008\""), std::string::npos);
     EXPECT_EQ(lines[1].back(), '}');
@@ -245,7 +246,7 @@ TEST_F(AnalyticsTest, QuoteEscapesWhatJsonRequires) {
         {"\xe9\xa3\x9e\xe8\xa1\x8c", "\"\xe9\xa3\x9e\xe8\xa1\x8c\""},  // valid UTF-8 kept
         {"bad\xff", "\"bad\\ufffd\""},
         {"cut\xe9\xa3", "\"cut\\ufffd\\ufffd\""},
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},  // overlong "/"
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // overlong "/"
         {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(Analytics::Quote(c.in), c.out) << c.in;
@@ -256,7 +257,8 @@ TEST_F(AnalyticsTest, HostileTextStaysOnOneLine) {
     Analytics::SendDesignEvent("x\"}\n{\"type\":\"forged\"");
     std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("\"event\":\"x\\\"}\\n{\\\"type\\\":\\\"forged\\\"\""), std::string::npos);
+    EXPECT_NE(lines[0].find("\"event\":\"x\\\"}\\n{\\\"type\\\":\\\"forged\\\"\""),
+              std::string::npos);
 }
 
 TEST_F(AnalyticsTest, UnopenableFolderIsReportedAndEventsAreOnlyLogged) {

@@ -11,8 +11,8 @@ namespace {
 enum class OnScreen { None, Rewarded, Interstitial };
 
 struct State {
-    bool ready = false;          // the run's setting: videos can load at all
-    bool loaded = false;         // a rewarded video is loaded and not yet shown
+    bool ready = false;   // the run's setting: videos can load at all
+    bool loaded = false;  // a rewarded video is loaded and not yet shown
     bool loadNoticePending = false;
     OnScreen onScreen = OnScreen::None;
     unsigned showId = 0;         // identifies the ad on screen; stale finish calls are ignored
@@ -40,7 +40,9 @@ void AdService::Start(bool ready) {
     SetReady(ready);
 }
 
-void AdService::Stop() { S() = State{}; }
+void AdService::Stop() {
+    S() = State{};
+}
 
 void AdService::SetReady(bool ready) {
     State& s = S();
@@ -78,7 +80,8 @@ void AdService::ShowRewardedVideo(const std::string& placement, DoneAction done)
     unsigned id = ++s.showId;
     Log::Info("AdService ShowRewardedVideo {0}", placement);
     if (s.presenter) {
-        s.presenter->PresentRewarded(placement, [id](bool completed) { FinishRewarded(id, completed); });
+        s.presenter->PresentRewarded(placement,
+                                     [id](bool completed) { FinishRewarded(id, completed); });
     }
 }
 
@@ -127,9 +130,15 @@ void AdService::FinishInterstitial(unsigned showId) {
     Log::Info("AdService Interstitial closed");
 }
 
-bool AdService::IsShowing() { return S().onScreen != OnScreen::None; }
-bool AdService::IsShowingRewarded() { return S().onScreen == OnScreen::Rewarded; }
-const std::string& AdService::ShowingPlacement() { return S().placement; }
+bool AdService::IsShowing() {
+    return S().onScreen != OnScreen::None;
+}
+bool AdService::IsShowingRewarded() {
+    return S().onScreen == OnScreen::Rewarded;
+}
+const std::string& AdService::ShowingPlacement() {
+    return S().placement;
+}
 
 bool AdService::EndAd(bool completed) {
     State& s = S();
@@ -149,12 +158,22 @@ bool AdService::EndAd(bool completed) {
     return true;
 }
 
-void AdService::SetOnRewardedVideoLoaded(Notice notice) { S().onLoaded = std::move(notice); }
-void AdService::SetOnRewardEarned(Notice notice) { S().onRewardEarned = std::move(notice); }
-void AdService::SetOnInterstitialShown(Notice notice) { S().onInterstitialShown = std::move(notice); }
+void AdService::SetOnRewardedVideoLoaded(Notice notice) {
+    S().onLoaded = std::move(notice);
+}
+void AdService::SetOnRewardEarned(Notice notice) {
+    S().onRewardEarned = std::move(notice);
+}
+void AdService::SetOnInterstitialShown(Notice notice) {
+    S().onInterstitialShown = std::move(notice);
+}
 
-void AdService::SetPresenter(AdPresenter* presenter) { S().presenter = presenter; }
-AdPresenter* AdService::Presenter() { return S().presenter; }
+void AdService::SetPresenter(AdPresenter* presenter) {
+    S().presenter = presenter;
+}
+AdPresenter* AdService::Presenter() {
+    return S().presenter;
+}
 
 void AdService::Poll() {
     State& s = S();

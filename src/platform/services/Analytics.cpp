@@ -69,13 +69,27 @@ std::string Analytics::Quote(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     out += fmt::format("\\u{:04x}", c);
@@ -110,8 +124,12 @@ void Analytics::Stop() {
     s = State{};
 }
 
-bool Analytics::IsStarted() { return S().file != nullptr; }
-const std::string& Analytics::FilePath() { return S().path; }
+bool Analytics::IsStarted() {
+    return S().file != nullptr;
+}
+const std::string& Analytics::FilePath() {
+    return S().path;
+}
 
 void Analytics::SendDesignEvent(std::string_view eventText) {
     State& s = S();
@@ -126,7 +144,8 @@ void Analytics::SendDesignEvent(std::string_view eventText) {
     std::string line = "{\"type\":\"design\",\"event\":" + Quote(eventText) + ",\"time\":\"" +
                        LocalTimeText() + "\",\"frame\":" + std::to_string(Time::FrameCount()) +
                        "}\n";
-    if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() || std::fflush(s.file) != 0) {
+    if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() ||
+        std::fflush(s.file) != 0) {
         Log::Error("Analytics cannot write to {0}", s.path);
     }
 }

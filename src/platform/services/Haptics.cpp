@@ -23,13 +23,18 @@ void Haptics::Init() {
     Log::Info("Haptics Init");
 }
 
-bool Haptics::IsInitialised() { return S().initialised; }
+bool Haptics::IsInitialised() {
+    return S().initialised;
+}
 
 const char* Haptics::Name(HapticImpact impact) {
     switch (impact) {
-        case HapticImpact::Light: return "LightImpact";
-        case HapticImpact::Medium: return "MediumImpact";
-        case HapticImpact::Heavy: return "HeavyImpact";
+        case HapticImpact::Light:
+            return "LightImpact";
+        case HapticImpact::Medium:
+            return "MediumImpact";
+        case HapticImpact::Heavy:
+            return "HeavyImpact";
     }
     return "UnknownImpact";
 }
@@ -43,7 +48,11 @@ void Haptics::Play(HapticImpact impact) {
     Log::Info("Haptics {0}", Name(impact));
 }
 
-int Haptics::PlayedCount() { return S().played; }
-void Haptics::Reset() { S() = State{}; }
+int Haptics::PlayedCount() {
+    return S().played;
+}
+void Haptics::Reset() {
+    S() = State{};
+}
 
 }  // namespace Platform
