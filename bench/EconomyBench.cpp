@@ -9,10 +9,8 @@
 #include "economy/CoinMgr.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
+#include "support/AllocationCount.h"
 
-// The process's heap allocations so far, counted by the global operator new that
-// KeyValueStoreBench.cpp replaces for the whole benchmark binary (one replacement per binary).
-int64_t AllocationCount();
 
 namespace {
 

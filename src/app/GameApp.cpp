@@ -18,6 +18,7 @@
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
 
 namespace Pylon {
@@ -111,6 +112,7 @@ int GameApp::Run(const CommandLine& cl) {
 
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
+    Platform::Services::Start(dataDir, cl.ads != "unavailable");
     RegisterScriptCommands();
     Platform::Application& app = Platform::Application::Get();
     app.SetFrameTime(cl.dt);
@@ -119,6 +121,7 @@ int GameApp::Run(const CommandLine& cl) {
         auto script = Platform::Script::Load(cl.script, Platform::ScriptCommands::Names(), error);
         if (!script) {
             std::fprintf(stderr, "pylon: bad script %s\n", error.c_str());
+            Platform::Services::Stop();
             Platform::Prefs::Use(nullptr);
             return 2;
         }
@@ -140,6 +143,7 @@ int GameApp::Run(const CommandLine& cl) {
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();
     store.Save();
+    Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();
     return 0;
