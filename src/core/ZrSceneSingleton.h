@@ -16,7 +16,8 @@ public:
         if (T* live = sInstance.Get()) return live;
         T* found = Platform::Scene::Active().FindObjectOfType<T>();
         if (!found) {
-            Platform::GameObject* go = Platform::GameObject::Create(Platform::ShortTypeName<T>());
+            Platform::GameObject* go =
+                Platform::GameObject::Create(std::string(Platform::TypeName::ShortOf<T>()));
             found = go->AddComponent<T>();
             // The new component's wake already resolved it.
             if (sInstance.Get() == found) return found;
@@ -38,8 +39,8 @@ public:
                              ", Instance:" + instance->Name());
         Platform::Object::Destroy(this);
         Platform::Object::Destroy(&gameObject());
-        Platform::Log::Error("has instance destory typename:" + Platform::ShortTypeName<T>() +
-                             ", name:" + Name());
+        Platform::Log::Error("has instance destory typename:" +
+                             std::string(Platform::TypeName::ShortOf<T>()) + ", name:" + Name());
     }
 
 protected:

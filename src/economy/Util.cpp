@@ -186,4 +186,14 @@ Quaternion Util::UpForwardQuat(Vector3 up, Vector3 forward, bool fixUp) {
     return Quaternion::LookRotation(forward, up);
 }
 
+void Util::UpLookRotationByDir(Platform::Transform& trans, Platform::Vector3 up,
+                               Platform::Vector3 forward, bool fixUp) {
+    trans.SetRotation(UpForwardQuat(up, forward, fixUp));
+}
+
+void Util::SetLayerRecursively(Platform::GameObject& obj, int layer) {
+    obj.SetLayer(layer);
+    for (Platform::GameObject* child : obj.ChildObjects()) SetLayerRecursively(*child, layer);
+}
+
 }  // namespace Tandem

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace Tandem {
@@ -59,6 +60,35 @@ public:
     // direction is kept and the up direction corrected, otherwise the other way round.
     static Platform::Quaternion UpForwardQuat(Platform::Vector3 up, Platform::Vector3 forward,
                                               bool fixUp);
+    // Applies UpForwardQuat to an object's world rotation.
+    static void UpLookRotationByDir(Platform::Transform& trans, Platform::Vector3 up,
+                                    Platform::Vector3 forward, bool fixUp);
+
+    // The component of type T on the child at `path` under `obj`, or null if either is missing.
+    template <class T>
+    static T* GetChildControl(const Platform::GameObject& obj, std::string_view path) {
+        Platform::Transform* child = obj.transform().Find(path);
+        return child ? child->gameObject().GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static T* GetChildControl(const Platform::Transform& obj, std::string_view path) {
+        return GetChildControl<T>(obj.gameObject(), path);
+    }
+
+    // Sets the layer of an object and of all its children.
+    static void SetLayerRecursively(Platform::GameObject& obj, int layer);
+
+    // The object's component of type T, added if missing.
+    template <class T>
+    static T* AddMissingComponent(Platform::GameObject& go) {
+        if (T* existing = go.GetComponent<T>()) return existing;
+        return go.AddComponent<T>();
+    }
+    // The same on a component's object; null for a missing component.
+    template <class T>
+    static T* AddMissingComponent(Platform::Component* component) {
+        return component ? AddMissingComponent<T>(component->gameObject()) : nullptr;
+    }
 };
 
 }  // namespace Tandem

@@ -5,9 +5,13 @@
 
 namespace Platform {
 
-Transform& Component::transform() const { return mGameObject->transform(); }
+Transform& Component::transform() const {
+    return mGameObject->transform();
+}
 
-const std::string& Component::Name() const { return mGameObject->Name(); }
+const std::string& Component::Name() const {
+    return mGameObject->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == mEnabled) return;
@@ -22,12 +26,17 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return mEnabled && mGameObject->ActiveInHierarchy(); }
-
-std::string Component::ToString() const {
-    return mGameObject->Name() + " (" + ShortName(DemangledName(typeid(*this))) + ")";
+bool Component::IsActiveAndEnabled() const {
+    return mEnabled && mGameObject->ActiveInHierarchy();
 }
 
-void Component::OnDestroyRequested() { Scene::Active().RequestDestroy(this); }
+std::string Component::ToString() const {
+    return mGameObject->Name() + " (" + std::string(TypeName::Short(TypeName::Of(typeid(*this)))) +
+           ")";
+}
+
+void Component::OnDestroyRequested() {
+    Scene::Active().RequestDestroy(this);
+}
 
 }  // namespace Platform

@@ -9,6 +9,8 @@
 #include <locale>
 #include <map>
 #include <set>
+
+#include "platform/Scene.h"
 #include <string>
 #include <vector>
 
@@ -349,6 +351,34 @@ TEST(UtilGeometry, UpForwardQuatKeepsTheChosenDirection) {
 
     Quaternion identity = Util::UpForwardQuat(Vector3::Up(), Vector3::Forward(), true);
     ExpectNear(identity * Vector3{1, 2, 3}, {1, 2, 3});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilSceneHelpers, ChildControlLayersAndMissingComponents) {
+    using Platform::GameObject;
+    struct Marker : Platform::Component {};
+    GameObject* root = GameObject::Create("Win");
+    GameObject* panel = GameObject::Create("Panel", &root->transform());
+    GameObject* btn = GameObject::Create("Btn", &panel->transform());
+    Marker* m = btn->AddComponent<Marker>();
+    EXPECT_EQ(Tandem::Util::GetChildControl<Marker>(*root, "Panel/Btn"), m);
+    EXPECT_EQ(Tandem::Util::GetChildControl<Marker>(*root, "Panel/Nope"), nullptr);
+    EXPECT_EQ(Tandem::Util::GetChildControl<Marker>(*root, "Panel"), nullptr);
+
+    Tandem::Util::SetLayerRecursively(*root, 5);
+    EXPECT_EQ(root->Layer(), 5);
+    EXPECT_EQ(btn->Layer(), 5);
+
+    EXPECT_EQ(Tandem::Util::AddMissingComponent<Marker>(*btn), m);
+    Marker* added = Tandem::Util::AddMissingComponent<Marker>(*panel);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(panel->GetComponent<Marker>(), added);
+    EXPECT_EQ(Tandem::Util::AddMissingComponent<Marker>(static_cast<Platform::Component*>(nullptr)),
+              nullptr);
+    Platform::Scene::Active().Clear();
 }
 
 }  // namespace

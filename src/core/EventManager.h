@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/GameEvent.h"
+
+namespace Tandem {
+
+// A callable that can handle events of class E.
+template <class F, class E>
+concept ListenerFor = (std::is_invocable_v<std::decay_t<F>&, const E&>);
+
+// The event bus: typed events, delivered synchronously to the listeners of their exact class.
+//
+//   EventManager::AddListener<LGEventMergeHero>(this, &ReadyWindow::OnMerge);
+//   EventManager::RemoveListener<LGEventMergeHero>(this, &ReadyWindow::OnMerge);
+//   EventManager::Broadcast(LGEventMergeHero(factoryID, heroID, {a, b}));
+//
+// Handlers take the event as `const E&`. Three forms of handler:
+//   - a member function with its target object; identity = target + function + class, where
+//     the target is the pointer as passed (for an object with several bases, pass the same
+//     pointer type, normally `this` of the same class, to add, remove and RemoveAllListeners);
+//   - a free function; identity = function + class;
+//   - any callable under an owner key (usually `this`); identity = owner + class, so an owner
+//     has at most one callable per event class.
+// Adding a handler that is already registered does nothing; removing one that is not does
+// nothing. Contracts:
+//   - dispatch is by the event's exact runtime class: a listener for GameEvent, or for a base
+//     class, hears nothing of derived events;
+//   - listeners run in registration order; the set called is the one registered when the
+//     broadcast began (added ones first hear the next broadcast, removed ones are still called
+//     in this one);
+//   - a throwing listener propagates to the broadcaster and the later listeners are skipped;
+//     the bus stays consistent;
+//   - a target must stay alive while it is registered (remove it first, e.g. RemoveAllListeners
+//     in its destructor). Callables removed during a broadcast are freed after it.
+// A broadcast allocates nothing once the snapshot buffer has grown to the deepest nesting
+// seen. Main thread only.
+class EventManager {
+public:
+    EventManager() = delete;
+
+    template <class E, class C, class B>
+    static void AddListener(C* target, void (B::*handler)(const E&)) {
+        B* object = target;  // the class that declares the handler may be a base of C
+        Add(MemberKey<E, B>(target, handler), object, nullptr);
+    }
+    template <class E, class C, class B>
+    static void AddListener(const C* target, void (B::*handler)(const E&) const) {
+        const B* object = target;
+        Add(MemberKey<E, const B>(target, handler), const_cast<B*>(object), nullptr);
+    }
+    template <class E>
+    static void AddListener(void (*handler)(const E&)) {
+        Add(FreeKey<E>(handler), nullptr, nullptr);
+    }
+    template <class E, ListenerFor<E> F>
+    static void AddListener(const void* owner, F&& handler) {
+        auto callable = std::make_unique<CallableOf<E, std::decay_t<F>>>(std::forward<F>(handler));
+        void* object = callable.get();
+        Add(CallableKey<E>(owner), object, std::move(callable));
+    }
+
+    template <class E, class C, class B>
+    static void RemoveListener(C* target, void (B::*handler)(const E&)) {
+        Remove(MemberKey<E, B>(target, handler));
+    }
+    template <class E, class C, class B>
+    static void RemoveListener(const C* target, void (B::*handler)(const E&) const) {
+        Remove(MemberKey<E, const B>(target, handler));
+    }
+    template <class E>
+    static void RemoveListener(void (*handler)(const E&)) {
+        Remove(FreeKey<E>(handler));
+    }
+    // Removes the callable that `owner` registered for E.
+    template <class E>
+    static void RemoveListener(const void* owner) {
+        Remove(CallableKey<E>(owner));
+    }
+
+    // Removes every handler whose target or owner key is `owner`, of every class (null: the
+    // free functions).
+    static void RemoveAllListeners(const void* owner);
+
+    // Delivers `evt` to the listeners of its exact class.
+    static void Broadcast(const GameEvent& evt);
+
+    // Forgets every listener of every class.
+    static void Clear();
+
+    template <class E>
+    static size_t ListenerCount() {
+        return ListenerCount(typeid(E));
+    }
+    static size_t ListenerCount(const std::type_info& eventClass);
+
+private:
+    static constexpr size_t kFnSize = 2 * sizeof(void*);  // a member function pointer
+    using Invoker = void (*)(const unsigned char* fn, void* object, const GameEvent& evt);
+
+    // A type-erased callable handler, owned by its registration.
+    struct Callable {
+        virtual ~Callable() = default;
+        virtual void Call(const GameEvent& evt) = 0;
+    };
+    template <class E, class F>
+    struct CallableOf final : Callable {
+        template <class G>
+        explicit CallableOf(G&& fn) : mFn(std::forward<G>(fn)) {}
+        void Call(const GameEvent& evt) override { mFn(static_cast<const E&>(evt)); }
+        F mFn;
+    };
+
+    // The handler as registered: event class, calling form, target or owner, function bytes.
+    struct Handler {
+        std::type_index mClass;                     // exact event class
+        Invoker mInvoke;                            // calling form (encodes E and the target type)
+        const void* mOwner;                         // target as passed, or owner key; null for free
+        alignas(void*) unsigned char mFn[kFnSize];  // function pointer bytes; zero for callables
+        bool operator==(const Handler& other) const;
+    };
+    struct HandlerHash {
+        size_t operator()(const Handler& handler) const;
+    };
+
+    template <class E, class B, class M>
+    static Handler MemberKey(const void* target, M handler) {
+        static_assert(sizeof(M) <= kFnSize, "member function pointer does not fit");
+        Handler key{typeid(E), &InvokeMember<E, B, M>, target, {}};
+        std::memcpy(key.mFn, &handler, sizeof(M));
+        return key;
+    }
+    template <class E>
+    static Handler FreeKey(void (*handler)(const E&)) {
+        static_assert(sizeof(handler) <= kFnSize, "function pointer does not fit");
+        Handler key{typeid(E), &InvokeFree<E>, nullptr, {}};
+        std::memcpy(key.mFn, &handler, sizeof(handler));
+        return key;
+    }
+    template <class E>
+    static Handler CallableKey(const void* owner) {
+        return Handler{typeid(E), &InvokeCallable, owner, {}};
+    }
+
+    template <class E, class B, class M>
+    static void InvokeMember(const unsigned char* fn, void* object, const GameEvent& evt) {
+        M handler;
+        std::memcpy(&handler, fn, sizeof(M));
+        (static_cast<B*>(object)->*handler)(static_cast<const E&>(evt));
+    }
+    template <class E>
+    static void InvokeFree(const unsigned char* fn, void*, const GameEvent& evt) {
+        void (*handler)(const E&);
+        std::memcpy(&handler, fn, sizeof(handler));
+        handler(static_cast<const E&>(evt));
+    }
+    static void InvokeCallable(const unsigned char* fn, void* object, const GameEvent& evt);
+
+    static void Add(const Handler& key, void* object, std::unique_ptr<Callable> callable);
+    static void Remove(const Handler& key);
+
+    struct Wrapper;
+    struct State;
+    static State& GetState();
+};
+
+}  // namespace Tandem

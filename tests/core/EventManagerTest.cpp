@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+
+namespace Tandem::CoreTest {
+
+// A listener that records what it heard, by name, into a shared journal.
+struct Recorder {
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : mJournal(journal), mName(std::move(name)) {}
+    void OnKill(const LGEventKillEnemy& evt) {
+        mJournal.push_back(mName + ":" + std::to_string(evt.mNum));
+    }
+    void OnOther(const LGEventKillEnemy&) { mJournal.push_back(mName + ":other"); }
+    void OnConst(const LGEventKillEnemy&) const { mJournal.push_back(mName + ":const"); }
+    void OnAny(const GameEvent&) { mJournal.push_back(mName + ":any"); }
+
+    std::vector<std::string>& mJournal;
+    std::string mName;
+};
+
+// An event class derived from another event class: dispatch must not cross between them.
+struct BaseTestEvent : GameEvent {};
+struct DerivedTestEvent : BaseTestEvent {};
+
+std::vector<std::string>* gFreeJournal = nullptr;
+void FreeKill(const LGEventKillEnemy& evt) {
+    gFreeJournal->push_back("free:" + std::to_string(evt.mNum));
+}
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::Clear();
+        gFreeJournal = &mJournal;
+    }
+    void TearDown() override { EventManager::Clear(); }
+
+    std::vector<std::string> mJournal;
+};
+
+TEST_F(EventManagerTest, SameHandlerAddedTwiceIsCalledOnceAndRemovedOnce) {
+    Recorder a(mJournal, "a");
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 1u);
+    EventManager::Broadcast(LGEventKillEnemy(3));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:3"}));
+
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::Broadcast(LGEventKillEnemy(4));
+    EXPECT_EQ(mJournal.size(), 1u);
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 0u);
+}
+
+TEST_F(EventManagerTest, IdentityIsTargetFunctionAndClass) {
+    Recorder a(mJournal, "a"), b(mJournal, "b");
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::AddListener<LGEventKillEnemy>(&b, &Recorder::OnKill);   // other target
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);  // other function
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnConst);  // const member
+    EventManager::AddListener<LGEventKillEnemy>(&FreeKill);
+    EventManager::AddListener<LGEventKillEnemy>(&FreeKill);
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "b:1", "a:other", "a:const", "free:1"}));
+
+    mJournal.clear();
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnConst);
+    EventManager::RemoveListener<LGEventKillEnemy>(&FreeKill);
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "b:2"}));
+}
+
+TEST_F(EventManagerTest, CallableFormIsKeyedByOwnerAndClass) {
+    int owner = 0;
+    EventManager::AddListener<LGEventKillEnemy>(&owner, [this](const LGEventKillEnemy& e) {
+        mJournal.push_back("first:" + std::to_string(e.mNum));
+    });
+    EventManager::AddListener<LGEventKillEnemy>(&owner, [this](const LGEventKillEnemy&) {
+        mJournal.push_back("second");  // refused: the owner already has one for this class
+    });
+    EventManager::AddListener<LGEventKillBoss>(
+        &owner, [this](const LGEventKillBoss&) { mJournal.push_back("boss"); });
+    EventManager::Broadcast(LGEventKillEnemy(7));
+    EventManager::Broadcast(LGEventKillBoss());
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"first:7", "boss"}));
+
+    EventManager::RemoveListener<LGEventKillEnemy>(&owner);
+    EventManager::Broadcast(LGEventKillEnemy(8));
+    EventManager::Broadcast(LGEventKillBoss());
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"first:7", "boss", "boss"}));
+}
+
+TEST_F(EventManagerTest, DispatchIsByExactRuntimeClass) {
+    Recorder a(mJournal, "a");
+    EventManager::AddListener<GameEvent>(&a, &Recorder::OnAny);
+    EventManager::AddListener<BaseTestEvent>(
+        &a, [this](const BaseTestEvent&) { mJournal.push_back("base"); });
+    EventManager::AddListener<DerivedTestEvent>(
+        &mJournal, [this](const DerivedTestEvent&) { mJournal.push_back("derived"); });
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_TRUE(mJournal.empty());
+
+    DerivedTestEvent derived;
+    const GameEvent& viewed = derived;  // the static type does not matter
+    EventManager::Broadcast(viewed);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"derived"}));
+    EventManager::Broadcast(BaseTestEvent());
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"derived", "base"}));
+}
+
+TEST_F(EventManagerTest, ListenersRunInRegistrationOrderWithTheEventFields) {
+    std::vector<int> seen;
+    int first = 0, second = 0;
+    EventManager::AddListener<LGEventMergeHero>(&first, [&](const LGEventMergeHero& e) {
+        seen.push_back(1);
+        seen.insert(seen.end(), e.mDelHeroIds.begin(), e.mDelHeroIds.end());
+    });
+    EventManager::AddListener<LGEventMergeHero>(&second, [&](const LGEventMergeHero& e) {
+        seen.push_back(2);
+        seen.push_back(e.mFactoryID);
+        seen.push_back(e.mNewHeroID);
+    });
+    EventManager::Broadcast(LGEventMergeHero(5, 9, {3, 4}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 4, 2, 5, 9}));
+}
+
+TEST_F(EventManagerTest, ListenersCalledAreThoseRegisteredWhenTheBroadcastBegan) {
+    Recorder late(mJournal, "late");
+    int self = 0, other = 0;
+    // "self" removes itself, then removes "other" and adds "late"; all within one broadcast.
+    EventManager::AddListener<LGEventKillEnemy>(&self, [&](const LGEventKillEnemy&) {
+        mJournal.push_back("self");
+        EventManager::RemoveListener<LGEventKillEnemy>(&self);  // frees this very lambda later
+        EventManager::RemoveListener<LGEventKillEnemy>(&other);
+        EventManager::AddListener<LGEventKillEnemy>(&late, &Recorder::OnKill);
+    });
+    std::string capture = "other, with a heap-allocated capture to catch a use after free";
+    EventManager::AddListener<LGEventKillEnemy>(&other, [this, capture](const LGEventKillEnemy&) {
+        mJournal.push_back(capture.substr(0, 5));
+    });
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"self", "other"}));
+
+    mJournal.clear();
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"late:2"}));
+}
+
+TEST_F(EventManagerTest, NestedBroadcastsKeepEachSnapshot) {
+    // The inner class has many listeners, so nested broadcasts grow the snapshot buffer
+    // while the outer one is still walking its part of it.
+    int bossOwners[100] = {};
+    int bossCalls = 0;
+    for (int& owner : bossOwners) {
+        EventManager::AddListener<LGEventKillBoss>(&owner,
+                                                   [&](const LGEventKillBoss&) { ++bossCalls; });
+    }
+    Recorder late(mJournal, "late");
+    int first = 0, second = 0;
+    EventManager::AddListener<LGEventKillEnemy>(&first, [&](const LGEventKillEnemy& e) {
+        mJournal.push_back("first:" + std::to_string(e.mNum));
+        EventManager::AddListener<LGEventKillEnemy>(&late, &Recorder::OnKill);
+        if (e.mNum == 1) EventManager::Broadcast(LGEventKillEnemy(2));  // begins after the add
+        EventManager::Broadcast(LGEventKillBoss());
+    });
+    EventManager::AddListener<LGEventKillEnemy>(&second, [&](const LGEventKillEnemy& e) {
+        mJournal.push_back("second:" + std::to_string(e.mNum));
+    });
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal,
+              (std::vector<std::string>{"first:1", "first:2", "second:2", "late:2", "second:1"}));
+    EXPECT_EQ(bossCalls, 200);
+}
+
+TEST_F(EventManagerTest, ThrowingListenerStopsTheRestAndLeavesTheBusConsistent) {
+    Recorder a(mJournal, "a"), c(mJournal, "c");
+    int thrower = 0;
+    bool fail = true;
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::AddListener<LGEventKillEnemy>(&thrower, [&](const LGEventKillEnemy&) {
+        mJournal.push_back("b");
+        if (fail) throw std::runtime_error("listener failed");
+    });
+    EventManager::AddListener<LGEventKillEnemy>(&c, &Recorder::OnKill);
+    EXPECT_THROW(EventManager::Broadcast(LGEventKillEnemy(1)), std::runtime_error);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "b"}));
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 3u);
+
+    fail = false;
+    mJournal.clear();
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "b", "c:2"}));
+}
+
+TEST_F(EventManagerTest, RemovingWhatIsNotRegisteredDoesNothing) {
+    Recorder a(mJournal, "a");
+    int owner = 0;
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::RemoveListener<LGEventKillEnemy>(&owner);
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    EventManager::RemoveListener<LGEventKillBoss>(&owner);
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EventManager::Broadcast(LGEventKillBoss());  // nobody listens: nothing happens
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1"}));
+}
+
+TEST_F(EventManagerTest, ClassesComingAndGoingAreSeenByLaterBroadcasts) {
+    Recorder a(mJournal, "a");
+    EventManager::Broadcast(LGEventKillEnemy(1));  // nobody listens yet
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);  // the class goes
+    EventManager::Broadcast(LGEventKillEnemy(3));
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    EventManager::Broadcast(LGEventKillEnemy(4));
+    EventManager::Clear();
+    EventManager::Broadcast(LGEventKillEnemy(5));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "a:other"}));
+}
+
+TEST_F(EventManagerTest, RemoveAllListenersDropsEveryHandlerOfAnOwner) {
+    Recorder a(mJournal, "a"), b(mJournal, "b");
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    EventManager::AddListener<LGEventKillBoss>(
+        &a, [this](const LGEventKillBoss&) { mJournal.push_back("a:boss"); });
+    EventManager::AddListener<LGEventKillEnemy>(&b, &Recorder::OnKill);
+    EventManager::RemoveAllListeners(&a);
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EventManager::Broadcast(LGEventKillBoss());
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"b:1"}));
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillBoss>(), 0u);
+}
+
+TEST_F(EventManagerTest, ClearDuringABroadcastStillFinishesItsSnapshot) {
+    int first = 0, second = 0;
+    std::string capture = "second listener text kept on the heap";
+    EventManager::AddListener<LGEventKillEnemy>(&first, [this](const LGEventKillEnemy&) {
+        mJournal.push_back("first");
+        EventManager::Clear();
+    });
+    EventManager::AddListener<LGEventKillEnemy>(&second, [this, capture](const LGEventKillEnemy&) {
+        mJournal.push_back(capture.substr(0, 6));
+    });
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"first", "second"}));
+}
+
+// A handler declared in a base class, registered through a derived target.
+struct WindowBase {
+    void OnOpen(const LGEventOpenWindow& e) { mOpened.push_back(e.mName); }
+    std::vector<std::string> mOpened;
+};
+struct PaddedBase {
+    virtual ~PaddedBase() = default;
+    int mPad = 0;
+};
+struct ReadyWindow : PaddedBase, WindowBase {};
+
+TEST_F(EventManagerTest, BaseClassHandlerThroughADerivedTarget) {
+    ReadyWindow window;
+    EventManager::AddListener<LGEventOpenWindow>(&window, &WindowBase::OnOpen);
+    EventManager::AddListener<LGEventOpenWindow>(&window, &ReadyWindow::OnOpen);  // the same one
+    EventManager::Broadcast(LGEventOpenWindow("Win_ReadyWindow"));
+    EXPECT_EQ(window.mOpened, (std::vector<std::string>{"Win_ReadyWindow"}));
+    EventManager::RemoveAllListeners(&window);  // the pointer it was added with
+    EventManager::Broadcast(LGEventOpenWindow("again"));
+    EXPECT_EQ(window.mOpened.size(), 1u);
+}
+
+}  // namespace Tandem::CoreTest
