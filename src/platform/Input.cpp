@@ -14,11 +14,11 @@ namespace Platform {
 namespace {
 
 struct InputState {
-    Vector2 mPosition;                                 // last pointer position
-    std::array<bool, Input::kButtonCount> mHeld{};     // buttons held now
-    std::array<bool, Input::kButtonCount> mDown{};     // went down this frame
-    std::array<bool, Input::kButtonCount> mUp{};       // went up this frame
-    std::set<std::string> mKeysHeld;                   // lower-case names
+    Vector2 mPosition;                              // last pointer position
+    std::array<bool, Input::kButtonCount> mHeld{};  // buttons held now
+    std::array<bool, Input::kButtonCount> mDown{};  // went down this frame
+    std::array<bool, Input::kButtonCount> mUp{};    // went up this frame
+    std::set<std::string> mKeysHeld;                // lower-case names
     std::set<std::string> mKeysDown;
     std::set<std::string> mKeysUp;
 };
@@ -35,7 +35,9 @@ std::string Lower(std::string_view name) {
     return out;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < Input::kButtonCount; }
+bool ValidButton(int button) {
+    return button >= 0 && button < Input::kButtonCount;
+}
 
 void FeedPointer(const InputEvent& event) {
     InputState& s = State();
@@ -67,27 +69,53 @@ void FeedKey(const InputEvent& event) {
 
 }  // namespace
 
-Vector2 Input::MousePosition() { return State().mPosition; }
+Vector2 Input::MousePosition() {
+    return State().mPosition;
+}
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && State().mHeld[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().mDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().mUp[button]; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && State().mHeld[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && State().mDown[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && State().mUp[button];
+}
 
-bool Input::GetKey(std::string_view name) { return State().mKeysHeld.count(Lower(name)) > 0; }
-bool Input::GetKeyDown(std::string_view name) { return State().mKeysDown.count(Lower(name)) > 0; }
-bool Input::GetKeyUp(std::string_view name) { return State().mKeysUp.count(Lower(name)) > 0; }
+bool Input::GetKey(std::string_view name) {
+    return State().mKeysHeld.count(Lower(name)) > 0;
+}
+bool Input::GetKeyDown(std::string_view name) {
+    return State().mKeysDown.count(Lower(name)) > 0;
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return State().mKeysUp.count(Lower(name)) > 0;
+}
 
 void Input::Feed(const InputEvent& event) {
     switch (event.mType) {
         case InputEventType::PointerDown:
         case InputEventType::PointerMove:
-        case InputEventType::PointerUp: FeedPointer(event); break;
+        case InputEventType::PointerUp:
+            FeedPointer(event);
+            break;
         case InputEventType::KeyDown:
-        case InputEventType::KeyUp: FeedKey(event); break;
-        case InputEventType::FocusGained: Application::Get().SetFocus(true); break;
-        case InputEventType::FocusLost: Application::Get().SetFocus(false); break;
-        case InputEventType::Resize: Screen::SetSize(event.mWidth, event.mHeight); break;
-        case InputEventType::Close: Application::Get().RequestQuit(); break;
+        case InputEventType::KeyUp:
+            FeedKey(event);
+            break;
+        case InputEventType::FocusGained:
+            Application::Get().SetFocus(true);
+            break;
+        case InputEventType::FocusLost:
+            Application::Get().SetFocus(false);
+            break;
+        case InputEventType::Resize:
+            Screen::SetSize(event.mWidth, event.mHeight);
+            break;
+        case InputEventType::Close:
+            Application::Get().RequestQuit();
+            break;
     }
 }
 
@@ -109,6 +137,8 @@ void Input::InstallHook(EventSource source) {
     });
 }
 
-void Input::Reset() { State() = InputState(); }
+void Input::Reset() {
+    State() = InputState();
+}
 
 }  // namespace Platform

@@ -153,7 +153,8 @@ std::string InputScript::Key(const std::vector<std::string>& args) {
 
 std::string InputScript::Screenshot(const std::vector<std::string>& args) {
     if (args.empty()) return "expected a file name";
-    if (!RenderSystem::Get().RequestScreenshot(Joined(args))) return "no renderer in this run; nothing to capture";
+    if (!RenderSystem::Get().RequestScreenshot(Joined(args)))
+        return "no renderer in this run; nothing to capture";
     return {};
 }
 

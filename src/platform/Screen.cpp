@@ -10,13 +10,20 @@ int gHeight = Screen::kDefaultHeight;
 
 }  // namespace
 
-int Screen::Width() { return gWidth; }
-int Screen::Height() { return gHeight; }
-float Screen::Ratio() { return static_cast<float>(gHeight) / static_cast<float>(gWidth); }
+int Screen::Width() {
+    return gWidth;
+}
+int Screen::Height() {
+    return gHeight;
+}
+float Screen::Ratio() {
+    return static_cast<float>(gHeight) / static_cast<float>(gWidth);
+}
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) {
-        Log::Warning("Screen: refused size {0}x{1}; keeping {2}x{3}", width, height, gWidth, gHeight);
+        Log::Warning("Screen: refused size {0}x{1}; keeping {2}x{3}", width, height, gWidth,
+                     gHeight);
         return;
     }
     gWidth = width;

@@ -34,7 +34,9 @@ class Recorder : public Component,
 public:
     void OnPointerEnter(PointerEventData&) override { Add("enter"); }
     void OnPointerExit(PointerEventData&) override { Add("exit"); }
-    void OnPointerDown(PointerEventData& d) override { Add("down" + std::to_string(d.mClickCount)); }
+    void OnPointerDown(PointerEventData& d) override {
+        Add("down" + std::to_string(d.mClickCount));
+    }
     void OnPointerUp(PointerEventData&) override { Add("up"); }
     void OnPointerClick(PointerEventData& d) override {
         Add("click" + std::to_string(d.mClickCount));
@@ -66,7 +68,8 @@ protected:
     // A button at `at` (offset from the screen's centre), 100 x 60, with a recorder.
     Button* MakeButton(const std::string& name, Vector2 at, Transform* parent = nullptr) {
         Button* b = UiFactory::CreateButton(name, parent ? parent : &mCanvas->transform());
-        b->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 60}, at);
+        b->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 60},
+                                                    at);
         b->gameObject().AddComponent<Recorder>();
         return b;
     }
@@ -122,8 +125,8 @@ TEST_F(UiButtonTest, ClickCountGrowsWithinTheDoubleClickTime) {
     for (const std::string& e : gEvents) {
         if (e.find(":click") != std::string::npos) clicks.push_back(e);
     }
-    EXPECT_EQ(clicks, (std::vector<std::string>{"A:click1", "A:click2", "A:click3", "A:click1", "B:click1",
-                                                "A:click1"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A:click1", "A:click2", "A:click3", "A:click1",
+                                                "B:click1", "A:click1"}));
 }
 
 TEST_F(UiButtonTest, ReleaseElsewhereDoesNotClick) {
@@ -134,7 +137,8 @@ TEST_F(UiButtonTest, ReleaseElsewhereDoesNotClick) {
     Send(InputEventType::PointerDown, kA);
     Send(InputEventType::PointerMove, kB);
     Send(InputEventType::PointerUp, kB);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"A:enter", "A:down1", "A:exit", "B:enter", "A:up"}));
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"A:enter", "A:down1", "A:exit", "B:enter", "A:up"}));
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(a->IsPointerDown());
 
@@ -194,7 +198,8 @@ TEST_F(UiButtonTest, ListenersMayChangeTheListenersWhileTheClickRuns) {
     });
     second = button->OnClick().AddListener([&] { calls.push_back("second"); });
     Tap(kA);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "the listeners present when it started";
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}))
+        << "the listeners present when it started";
     calls.clear();
     button->OnClick().RemoveAllListeners();
     Tap(kA);
@@ -208,7 +213,8 @@ TEST_F(UiButtonTest, DraggingAButtonInAScrollAreaScrollsInsteadOfClicking) {
     RectTransform* content = scroll->Content();
     content->SetSizeDelta({0, 1000});
     Button* inside = MakeButton("Row", {0, 0}, &content->transform());
-    inside->GetComponent<RectTransform>()->SetLayout({.5f, 1}, {.5f, 1}, {.5f, 1}, {200, 100}, {0, -100});
+    inside->GetComponent<RectTransform>()->SetLayout({.5f, 1}, {.5f, 1}, {.5f, 1}, {200, 100},
+                                                     {0, -100});
     int clicks = 0;
     inside->OnClick().AddListener([&] { ++clicks; });
     const Vector2 onRow{270, 530};  // 100 below the viewport's top, inside the row
@@ -219,13 +225,15 @@ TEST_F(UiButtonTest, DraggingAButtonInAScrollAreaScrollsInsteadOfClicking) {
     gEvents.clear();
     Wait(1.f);
     Send(InputEventType::PointerDown, onRow);
-    Send(InputEventType::PointerMove, onRow + Vector2{0, 5});   // under the drag threshold
+    Send(InputEventType::PointerMove, onRow + Vector2{0, 5});  // under the drag threshold
     EXPECT_EQ(content->AnchoredPosition().y, 0.f);
     Send(InputEventType::PointerMove, onRow + Vector2{0, 20});  // the drag begins here
     EXPECT_EQ(content->AnchoredPosition().y, 0.f);
     Send(InputEventType::PointerMove, onRow + Vector2{0, 45});
-    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 25.f) << "the content follows the pointer from where the drag began";
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"Row:down1", "Row:up"})) << "the press ends when the drag starts";
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 25.f)
+        << "the content follows the pointer from where the drag began";
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Row:down1", "Row:up"}))
+        << "the press ends when the drag starts";
     Send(InputEventType::PointerUp, onRow + Vector2{0, 45});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(scroll->IsDragging());

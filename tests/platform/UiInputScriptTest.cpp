@@ -34,8 +34,9 @@ std::vector<FrameInput> gFrames;
 class InputProbe : public Component {
 public:
     void Update() override {
-        gFrames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetMouseButton(0),
-                           Input::GetKeyDown("escape"), Input::GetKey("Escape"), Input::MousePosition()});
+        gFrames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+                           Input::GetMouseButton(0), Input::GetKeyDown("escape"),
+                           Input::GetKey("Escape"), Input::MousePosition()});
     }
 };
 
@@ -57,7 +58,8 @@ protected:
         GameObject* window = UiFactory::CreateRect("Win_Test", &canvas->transform());
         window->GetComponent<RectTransform>()->Stretch();
         mButton = UiFactory::CreateButton("BtnOk", &window->transform());
-        mButton->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 60}, {0, 200});
+        mButton->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f},
+                                                          {100, 60}, {0, 200});
         mButton->OnClick().AddListener([this] { ++mClicks; });
     }
     void TearDown() override {
@@ -144,7 +146,8 @@ TEST_F(UiInputScriptTest, KeysAreDownForOneFrame) {
 }
 
 TEST_F(UiInputScriptTest, BadLinesAreReportedAndChangeNothing) {
-    GameObject* hidden = UiFactory::CreateRect("Hidden", &Scene::Active().Find("UIRoot/Canvas")->transform());
+    GameObject* hidden =
+        UiFactory::CreateRect("Hidden", &Scene::Active().Find("UIRoot/Canvas")->transform());
     hidden->SetActive(false);
     GameObject::Create("Plain");
     ScopedCapture capture;
@@ -158,17 +161,26 @@ TEST_F(UiInputScriptTest, BadLinesAreReportedAndChangeNothing) {
         3);
     EXPECT_EQ(capture->Count("script line 1: tap: expected X Y", LogLevel::Error), 1);
     EXPECT_EQ(capture->Count("script line 2: press: expected X Y", LogLevel::Error), 1);
-    EXPECT_EQ(capture->Count("script line 3: click: no object at \"UIRoot/Canvas/Win_Test/Nothing\"", LogLevel::Error), 1);
-    EXPECT_EQ(capture->Count("script line 4: click: \"UIRoot/Canvas/Hidden\" is not active", LogLevel::Error), 1);
-    EXPECT_EQ(capture->Count("script line 5: click: \"Plain\" is not on a UI canvas", LogLevel::Error), 1);
+    EXPECT_EQ(
+        capture->Count("script line 3: click: no object at \"UIRoot/Canvas/Win_Test/Nothing\"",
+                       LogLevel::Error),
+        1);
+    EXPECT_EQ(capture->Count("script line 4: click: \"UIRoot/Canvas/Hidden\" is not active",
+                             LogLevel::Error),
+              1);
+    EXPECT_EQ(
+        capture->Count("script line 5: click: \"Plain\" is not on a UI canvas", LogLevel::Error),
+        1);
     EXPECT_EQ(capture->Count("script line 6: key: expected a key name", LogLevel::Error), 1);
-    EXPECT_EQ(capture->Count("script line 7: screenshot: no renderer in this run", LogLevel::Error), 1);
+    EXPECT_EQ(capture->Count("script line 7: screenshot: no renderer in this run", LogLevel::Error),
+              1);
     EXPECT_EQ(FirstFrame([](const FrameInput& f) { return f.down || f.up; }), -1);
     EXPECT_EQ(mClicks, 0);
 }
 
 TEST_F(UiInputScriptTest, ClickOnACoveredObjectWarnsWithWhatIsOnTop) {
-    UiImage* cover = UiFactory::CreateImage("Cover", &Scene::Active().Find("UIRoot/Canvas")->transform());
+    UiImage* cover =
+        UiFactory::CreateImage("Cover", &Scene::Active().Find("UIRoot/Canvas")->transform());
     cover->GetRectTransform()->Stretch();
     ScopedCapture capture;
     Run("at 0 click UIRoot/Canvas/Win_Test/BtnOk\n", 2);

@@ -48,7 +48,8 @@ protected:
 
     static std::vector<std::string> All(Vector2 at = kCenter) {
         std::vector<std::string> names;
-        for (const UiRaycastHit& hit : EventSystem::Get().RaycastAll(at)) names.push_back(hit.mObject->Name());
+        for (const UiRaycastHit& hit : EventSystem::Get().RaycastAll(at))
+            names.push_back(hit.mObject->Name());
         return names;
     }
 
@@ -98,7 +99,8 @@ TEST_F(UiRaycastTest, SkipsWhatCannotBeHit) {
     disabled->SetEnabled(false);
     UiImage* invisible = Box("Invisible", &canvas->transform(), {10, 10});
     invisible->SetAlpha(0.f);
-    EXPECT_EQ(All(), (std::vector<std::string>{"Invisible", "Bottom"})) << "a transparent image still takes hits";
+    EXPECT_EQ(All(), (std::vector<std::string>{"Invisible", "Bottom"}))
+        << "a transparent image still takes hits";
 
     Canvas* other = UiFactory::CreateCanvas("Other", 5);
     Box("OnDisabledCanvas", &other->transform());
@@ -139,7 +141,7 @@ TEST_F(UiRaycastTest, MasksClipHitsToTheirRectangle) {
     UiImage* viewport = Box("Viewport", &canvas->transform(), {200, 200});  // (170, 380)-(370, 580)
     viewport->SetRaycastTarget(false);
     viewport->gameObject().AddComponent<RectMask>();
-    UiImage* row = Box("Row", &viewport->transform(), {400, 50});           // wider than the mask
+    UiImage* row = Box("Row", &viewport->transform(), {400, 50});  // wider than the mask
     EXPECT_EQ(Top({180, 480}), "Row");
     EXPECT_EQ(Top({100, 480}), "none") << "outside the mask";
     // Masks nest: an inner mask narrows the outer one.

@@ -24,7 +24,8 @@ protected:
     }
 
     RectTransform* Child(const std::string& name, Transform* parent = nullptr) {
-        return UiFactory::CreateRect(name, parent ? parent : &mCanvas->transform())->GetComponent<RectTransform>();
+        return UiFactory::CreateRect(name, parent ? parent : &mCanvas->transform())
+            ->GetComponent<RectTransform>();
     }
 
     Canvas* mCanvas = nullptr;
@@ -48,11 +49,35 @@ TEST_F(UiRectTransformTest, AnchorsPivotSizeAndPositionGiveTheWorldRect) {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {220, 455, 100, 50}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {10, 890, 100, 50}},
         {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-5, 5}, {455, 5, 80, 40}},
-        {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -40}, {0, 0}, {10, 20, 520, 920}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {-20, -40},
+         {0, 0},
+         {10, 20, 520, 920}},
         {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 100}, {0, 0}, {0, 860, 540, 100}},
-        {"pivot at its top-right", {.5f, .5f}, {.5f, .5f}, {1, 1}, {100, 100}, {0, 0}, {170, 380, 100, 100}},
-        {"middle quarter, pivot bottom-left", {.25f, .25f}, {.75f, .75f}, {0, 0}, {0, 0}, {10, 10}, {145, 250, 270, 480}},
-        {"negative offset below the anchor", {.5f, 0}, {.5f, 0}, {.5f, 0}, {60, 60}, {-100, 30}, {140, 30, 60, 60}},
+        {"pivot at its top-right",
+         {.5f, .5f},
+         {.5f, .5f},
+         {1, 1},
+         {100, 100},
+         {0, 0},
+         {170, 380, 100, 100}},
+        {"middle quarter, pivot bottom-left",
+         {.25f, .25f},
+         {.75f, .75f},
+         {0, 0},
+         {0, 0},
+         {10, 10},
+         {145, 250, 270, 480}},
+        {"negative offset below the anchor",
+         {.5f, 0},
+         {.5f, 0},
+         {.5f, 0},
+         {60, 60},
+         {-100, 30},
+         {140, 30, 60, 60}},
     };
     for (const LayoutCase& c : cases) {
         RectTransform* rt = Child(c.name);
@@ -118,9 +143,9 @@ TEST_F(UiRectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
 
 TEST_F(UiRectTransformTest, ReparentingKeepsAnchoredOrWorldPositionAsAsked) {
     RectTransform* left = Child("Left");
-    left->SetLayout({0, 0}, {0, 0}, {0, 0}, {200, 200}, {0, 0});       // (0, 0)-(200, 200)
+    left->SetLayout({0, 0}, {0, 0}, {0, 0}, {200, 200}, {0, 0});  // (0, 0)-(200, 200)
     RectTransform* right = Child("Right");
-    right->SetLayout({1, 1}, {1, 1}, {1, 1}, {200, 200}, {0, 0});      // (340, 760)-(540, 960)
+    right->SetLayout({1, 1}, {1, 1}, {1, 1}, {200, 200}, {0, 0});  // (340, 760)-(540, 960)
     RectTransform* item = Child("Item", &left->transform());
     item->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {20, 20}, {30, 0});
     ExpectRect(item->WorldRect(), {120, 90, 20, 20}, "in left");

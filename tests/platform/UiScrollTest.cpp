@@ -73,15 +73,16 @@ protected:
         list->Init([this](GameObject* cell, int index) {
             mBound.push_back(index);
             mShown[index] = cell;
-            cell->transform().Find("Label")->GetComponent<Text>()->SetText("Level " + std::to_string(index));
+            cell->transform().Find("Label")->GetComponent<Text>()->SetText("Level " +
+                                                                           std::to_string(index));
         });
         return list;
     }
 
     ScrollRect* mScroll = nullptr;
     int mMade = 0;
-    std::vector<int> mBound;               // indices handed to the callback, in order
-    std::map<int, GameObject*> mShown;     // index -> cell it was last bound to
+    std::vector<int> mBound;            // indices handed to the callback, in order
+    std::map<int, GameObject*> mShown;  // index -> cell it was last bound to
 };
 
 std::vector<int> Range(int first, int last) {
@@ -170,12 +171,14 @@ TEST_F(UiScrollTest, CircularListMakesOnlyTheCellsInViewAndRecyclesThem) {
     mScroll->Content()->SetAnchoredPosition({0, 250});
     list->Update();
     EXPECT_EQ(list->VisibleIndices(), Range(3, 7));
-    EXPECT_EQ(mBound, (std::vector<int>{6, 7})) << "only the cells that came into view are bound again";
+    EXPECT_EQ(mBound, (std::vector<int>{6, 7}))
+        << "only the cells that came into view are bound again";
     EXPECT_EQ(list->CreatedCellCount(), 5);
     EXPECT_TRUE(cells.count(list->CellAt(7)) == 1) << "a recycled cell";
     auto* row6 = list->CellAt(6)->GetComponent<RectTransform>();
     EXPECT_EQ(row6->AnchoredPosition(), (Vector2{0, -500}));
-    EXPECT_EQ(list->CellAt(6)->transform().Find("Label")->GetComponent<Text>()->GetText(), "Level 6");
+    EXPECT_EQ(list->CellAt(6)->transform().Find("Label")->GetComponent<Text>()->GetText(),
+              "Level 6");
     // The row's place on screen: 250 scrolled, row 6 starts 500 down the content.
     EXPECT_FLOAT_EQ(row6->WorldRect().y + row6->WorldRect().height, 680.f - 250.f);
 
@@ -211,7 +214,8 @@ TEST_F(UiScrollTest, CircularListFollowsDragsAndCountChanges) {
     list->ShowList(3);
     EXPECT_EQ(list->VisibleIndices(), Range(1, 3));
     int active = 0;
-    for (Transform* t : mScroll->Content()->transform().Children()) active += t->gameObject().ActiveSelf() ? 1 : 0;
+    for (Transform* t : mScroll->Content()->transform().Children())
+        active += t->gameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(active, 3) << "spare cells are hidden, not destroyed";
     EXPECT_EQ(list->CreatedCellCount(), 5);
     list->ShowList(0);
@@ -225,8 +229,10 @@ TEST_F(UiScrollTest, CircularListLaysOutAGrid) {
     list->ShowList(10);
     EXPECT_FLOAT_EQ(mScroll->Content()->Size().y, 4 * 110.f - 10.f);
     EXPECT_EQ(list->VisibleIndices(), Range(1, 10));
-    EXPECT_EQ(list->CellAt(5)->GetComponent<RectTransform>()->AnchoredPosition(), (Vector2{100, -110}));
-    EXPECT_EQ(list->CellAt(10)->GetComponent<RectTransform>()->AnchoredPosition(), (Vector2{0, -330}));
+    EXPECT_EQ(list->CellAt(5)->GetComponent<RectTransform>()->AnchoredPosition(),
+              (Vector2{100, -110}));
+    EXPECT_EQ(list->CellAt(10)->GetComponent<RectTransform>()->AnchoredPosition(),
+              (Vector2{0, -330}));
 }
 
 TEST_F(UiScrollTest, CircularListWithoutCellsReportsOnce) {
@@ -238,7 +244,8 @@ TEST_F(UiScrollTest, CircularListWithoutCellsReportsOnce) {
     EXPECT_EQ(list->CreatedCellCount(), 0);
 
     // A template path works like a factory.
-    Templates::Register("UI/Row", [](Transform* parent) { return UiFactory::CreateRect("Row", parent); });
+    Templates::Register("UI/Row",
+                        [](Transform* parent) { return UiFactory::CreateRect("Row", parent); });
     list->SetCellTemplate("UI/Row");
     list->SetCellSize({300, 100});
     list->ShowList(10);

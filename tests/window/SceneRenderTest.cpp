@@ -35,7 +35,9 @@ struct Ink {
     int count = 0;
     int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
     double sumX = 0, sumY = 0;
-    Vector2 Center() const { return {static_cast<float>(sumX / count), static_cast<float>(sumY / count)}; }
+    Vector2 Center() const {
+        return {static_cast<float>(sumX / count), static_cast<float>(sumY / count)};
+    }
 };
 
 Ink FindInk(const Image& image, Color background) {
@@ -56,7 +58,9 @@ Ink FindInk(const Image& image, Color background) {
     return ink;
 }
 
-Color AtCanvas(const Image& image, int x, int y) { return image.At(x, image.Height() - 1 - y); }
+Color AtCanvas(const Image& image, int x, int y) {
+    return image.At(x, image.Height() - 1 - y);
+}
 
 class SceneRenderTest : public ::testing::Test {
 protected:
@@ -113,13 +117,15 @@ TEST_F(SceneRenderTest, BoxLandsWhereTheCameraSaysItWill) {
     const Vector3 at{2, 1, 3};
     MakeBox(at, {1, 0, 0, 1});
     Image image = Frame();
-    EXPECT_TRUE(Near(AtCanvas(image, 5, 5), kBackground)) << "the camera's background: " << Describe(AtCanvas(image, 5, 5));
+    EXPECT_TRUE(Near(AtCanvas(image, 5, 5), kBackground))
+        << "the camera's background: " << Describe(AtCanvas(image, 5, 5));
     Ink ink = FindInk(image, kBackground);
     ASSERT_GT(ink.count, 200);
     const Vector3 expected = camera->WorldToScreenPoint(at);
     EXPECT_NEAR(ink.Center().x, expected.x, 4.f);
     EXPECT_NEAR(ink.Center().y, expected.y, 4.f);
-    EXPECT_TRUE(Near(AtCanvas(image, static_cast<int>(expected.x), static_cast<int>(expected.y)), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(AtCanvas(image, static_cast<int>(expected.x), static_cast<int>(expected.y)),
+                     {1, 0, 0, 1}));
     // And the ray back through that pixel passes through the box.
     Ray ray = camera->ScreenPointToRay(Vector2{expected.x, expected.y});
     const Vector3 toBox = at - ray.mOrigin;
@@ -172,14 +178,16 @@ TEST_F(SceneRenderTest, ImageFillsItsAnchoredRect) {
     canvas->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     Image faded = Frame();
     Color mixed = AtCanvas(faded, 60, 900);
-    EXPECT_TRUE(Near(mixed, {kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1}))
+    EXPECT_TRUE(
+        Near(mixed, {kBackground.r * 0.5f, 0.5f + kBackground.g * 0.5f, kBackground.b * 0.5f, 1}))
         << Describe(mixed);
     Canvas* over = UiFactory::CreateCanvas("Over", 3);
     UiImage* cover = UiFactory::CreateImage("Cover", &over->transform(), {0, 0, 1, 1});
     cover->GetRectTransform()->SetLayout({0, 1}, {0, 1}, {0, 1}, {50, 50}, {0, 0});
     canvas->SetSortingOrder(4);
     Color both = AtCanvas(Frame(), 30, 920);
-    EXPECT_TRUE(Near(both, {0, 0.5f, 0.5f, 1})) << "the half-faded green goes over the blue: " << Describe(both);
+    EXPECT_TRUE(Near(both, {0, 0.5f, 0.5f, 1}))
+        << "the half-faded green goes over the blue: " << Describe(both);
     canvas->SetSortingOrder(0);
     EXPECT_TRUE(Near(AtCanvas(Frame(), 30, 920), {0, 0, 1, 1}));
 }
@@ -202,17 +210,22 @@ TEST_F(SceneRenderTest, SpritesLoadFromTheirPathOnce) {
     missing->SetSprite(Sprite::FromPath("RefTextures/NoSuchIcon"));
     missing->GetRectTransform()->SetAnchoredPosition({0, 200});
     Image first = Frame();
-    EXPECT_TRUE(Near(AtCanvas(first, 270, 480), Color::Rgb(255, 128, 0))) << Describe(AtCanvas(first, 270, 480));
-    EXPECT_TRUE(Near(AtCanvas(first, 270, 680), {0, 0, 1, 1})) << "a missing picture leaves the plain colour";
+    EXPECT_TRUE(Near(AtCanvas(first, 270, 480), Color::Rgb(255, 128, 0)))
+        << Describe(AtCanvas(first, 270, 480));
+    EXPECT_TRUE(Near(AtCanvas(first, 270, 680), {0, 0, 1, 1}))
+        << "a missing picture leaves the plain colour";
     Frame();
-    EXPECT_EQ((*mCapture)->Count("sprite \"RefTextures/NoSuchIcon\" could not be loaded", LogLevel::Error), 1);
+    EXPECT_EQ((*mCapture)->Count("sprite \"RefTextures/NoSuchIcon\" could not be loaded",
+                                 LogLevel::Error),
+              1);
     mCapture->operator*().Clear();
 }
 
 TEST_F(SceneRenderTest, TextRendersInsideItsRect) {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0);
     Text* label = UiFactory::CreateText("Level", &canvas->transform(), "LEVEL 12 金币", 32);
-    label->GetRectTransform()->SetLayout({.5f, 1}, {.5f, 1}, {.5f, 1}, {400, 80}, {0, -100});  // (70, 780)-(470, 860)
+    label->GetRectTransform()->SetLayout({.5f, 1}, {.5f, 1}, {.5f, 1}, {400, 80},
+                                         {0, -100});  // (70, 780)-(470, 860)
     label->SetColor({1, 1, 1, 1});
     Ink ink = FindInk(Frame(), Color::Black());
     ASSERT_GT(ink.count, 200);

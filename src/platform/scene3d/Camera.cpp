@@ -34,13 +34,15 @@ std::vector<Camera*> Camera::AllCameras() {
     for (Camera* c : Registry()) {
         if (!c->IsPendingDestroy() && c->IsActiveAndEnabled()) cameras.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
     return cameras;
 }
 
 void Camera::SetFieldOfView(float degrees) {
     if (!std::isfinite(degrees) || degrees < 1.f || degrees > 179.f) {
-        Log::Warning("Camera: field of view {0} out of range 1..179; keeping {1}", degrees, mFieldOfView);
+        Log::Warning("Camera: field of view {0} out of range 1..179; keeping {1}", degrees,
+                     mFieldOfView);
         return;
     }
     mFieldOfView = degrees;
@@ -48,7 +50,8 @@ void Camera::SetFieldOfView(float degrees) {
 
 void Camera::SetOrthographicSize(float size) {
     if (!std::isfinite(size) || size <= 0.f) {
-        Log::Warning("Camera: orthographic size {0} must be above 0; keeping {1}", size, mOrthographicSize);
+        Log::Warning("Camera: orthographic size {0} must be above 0; keeping {1}", size,
+                     mOrthographicSize);
         return;
     }
     mOrthographicSize = size;
@@ -56,7 +59,8 @@ void Camera::SetOrthographicSize(float size) {
 
 void Camera::SetClipPlanes(float nearClip, float farClip) {
     if (!(nearClip > 0.f) || !(farClip > nearClip) || !std::isfinite(farClip)) {
-        Log::Warning("Camera: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip, mNearClip, mFarClip);
+        Log::Warning("Camera: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip,
+                     mNearClip, mFarClip);
         return;
     }
     mNearClip = nearClip;
@@ -70,7 +74,9 @@ Viewport Camera::PixelViewport() const {
     return v;
 }
 
-float Camera::Aspect() const { return CameraMath::Aspect(Params()); }
+float Camera::Aspect() const {
+    return CameraMath::Aspect(Params());
+}
 
 CameraParams Camera::Params() const {
     CameraParams p;
@@ -85,7 +91,9 @@ CameraParams Camera::Params() const {
     return p;
 }
 
-Matrix4 Camera::ViewProjection() const { return CameraMath::ViewProjectionMatrix(Params()); }
+Matrix4 Camera::ViewProjection() const {
+    return CameraMath::ViewProjectionMatrix(Params());
+}
 
 Matrix4 Camera::WorldToFrameMatrix() const {
     const Viewport v = PixelViewport();
@@ -98,13 +106,21 @@ Matrix4 Camera::WorldToFrameMatrix() const {
     return toPixels * ViewProjection();
 }
 
-Ray Camera::ScreenPointToRay(Vector2 screen) const { return CameraMath::ScreenPointToRay(Params(), screen); }
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return CameraMath::ScreenPointToRay(Params(), screen);
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return CameraMath::WorldToScreenPoint(Params(), world); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return CameraMath::WorldToScreenPoint(Params(), world);
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return CameraMath::ScreenToWorldPoint(Params(), screen); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return CameraMath::ScreenToWorldPoint(Params(), screen);
+}
 
-void Camera::OnEnable() { Registry().push_back(this); }
+void Camera::OnEnable() {
+    Registry().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& r = Registry();

@@ -58,7 +58,9 @@ public:
     Matrix4 WorldToFrameMatrix() const;
 
     Ray ScreenPointToRay(Vector2 screen) const;
-    Ray ScreenPointToRay(Vector3 screen) const { return ScreenPointToRay(Vector2{screen.x, screen.y}); }
+    Ray ScreenPointToRay(Vector3 screen) const {
+        return ScreenPointToRay(Vector2{screen.x, screen.y});
+    }
     // (x, y) in pixels and z the depth along the forward axis (negative: behind the camera).
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // The world point at depth `screen.z` under the pixel (screen.x, screen.y).

@@ -31,7 +31,9 @@ DirectionalLight Light::Current() {
     return DirectionalLight{};
 }
 
-void Light::OnEnable() { Registry().push_back(this); }
+void Light::OnEnable() {
+    Registry().push_back(this);
+}
 
 void Light::OnDisable() {
     auto& r = Registry();

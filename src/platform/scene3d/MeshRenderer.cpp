@@ -12,9 +12,13 @@ std::vector<MeshRenderer*>& Registry() {
 
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return Registry();
+}
 
-void MeshRenderer::OnEnable() { Registry().push_back(this); }
+void MeshRenderer::OnEnable() {
+    Registry().push_back(this);
+}
 
 void MeshRenderer::OnDisable() {
     auto& r = Registry();

@@ -23,11 +23,14 @@ namespace {
 std::string DefaultResolve(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return hasExtension ? path : path + ".png";
 }
 
-bool OnLayer(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+bool OnLayer(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
 
 }  // namespace
 
@@ -81,9 +84,11 @@ void RenderSystem::DrawCameras() {
         r.BeginScenePass(camera->ViewProjection(), light, true);
         const uint32_t mask = camera->CullingMask();
         for (MeshRenderer* mesh : MeshRenderer::All()) {
-            if (!mesh->Visible() || mesh->IsPendingDestroy() || !mesh->IsActiveAndEnabled()) continue;
+            if (!mesh->Visible() || mesh->IsPendingDestroy() || !mesh->IsActiveAndEnabled())
+                continue;
             if (!OnLayer(mask, mesh->gameObject().Layer())) continue;
-            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), mesh->GetColor(), mesh->Lit());
+            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), mesh->GetColor(),
+                       mesh->Lit());
         }
         r.EndScenePass();
     }
@@ -99,10 +104,12 @@ void RenderSystem::DrawWorldCanvases() {
     for (Canvas* c : canvases) {
         float depth = Vector3::Dot(c->transform().Position() - eye, forward);
         // Behind the near plane the projection would mirror the canvas.
-        if (depth > camera->NearClipPlane() && depth < camera->FarClipPlane()) inView.emplace_back(depth, c);
+        if (depth > camera->NearClipPlane() && depth < camera->FarClipPlane())
+            inView.emplace_back(depth, c);
     }
     if (inView.empty()) return;
-    std::stable_sort(inView.begin(), inView.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(inView.begin(), inView.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     const Matrix4 toFrame = camera->WorldToFrameMatrix();
     Renderer& r = *mRenderer;
     r.BeginUiPass();
@@ -140,7 +147,8 @@ TextureId RenderSystem::SpriteTexture(const std::string& path) {
     if (it != mTextures.end()) return it->second;
     const std::string file = mResolver ? mResolver(path) : DefaultResolve(path);
     TextureId texture = mRenderer->LoadTexture(file);  // logs the reason on failure
-    if (texture == 0) Log::Error("RenderSystem: sprite \"{0}\" could not be loaded; drawn as plain colour", path);
+    if (texture == 0)
+        Log::Error("RenderSystem: sprite \"{0}\" could not be loaded; drawn as plain colour", path);
     mTextures[path] = texture;
     return texture;
 }

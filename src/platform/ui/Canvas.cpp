@@ -73,12 +73,14 @@ Canvas* Canvas::RootCanvasOf(const GameObject& object) {
 std::vector<Canvas*> Canvas::RootCanvases(CanvasRenderMode mode) {
     std::vector<Canvas*> roots;
     for (Canvas* c : Registry()) {
-        if (c->mRenderMode == mode && !c->IsPendingDestroy() && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+        if (c->mRenderMode == mode && !c->IsPendingDestroy() && c->IsActiveAndEnabled() &&
+            c->IsRootCanvas()) {
             roots.push_back(c);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->mSortingOrder < b->mSortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->mSortingOrder < b->mSortingOrder;
+    });
     return roots;
 }
 

@@ -24,7 +24,9 @@ void WalkGroups(const GameObject& object, F visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { mAlpha = Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    mAlpha = Clamp01(alpha);
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.f;

@@ -15,7 +15,9 @@ void CircularScrollList::SetCellTemplate(const std::string& path) {
     mFactory = [path](Transform* parent) { return Templates::Instantiate(path, parent); };
 }
 
-void CircularScrollList::SetPerLine(int cells) { mPerLine = std::max(1, cells); }
+void CircularScrollList::SetPerLine(int cells) {
+    mPerLine = std::max(1, cells);
+}
 
 void CircularScrollList::Init(CellCallback callback) {
     mCallback = std::move(callback);
@@ -33,7 +35,9 @@ void CircularScrollList::ShowList(int count) {
     Bind(true);
 }
 
-void CircularScrollList::Refresh() { Bind(true); }
+void CircularScrollList::Refresh() {
+    Bind(true);
+}
 
 void CircularScrollList::ScrollToTop() {
     ScrollRect* scroll = Scroll();
@@ -56,7 +60,8 @@ void CircularScrollList::ScrollToIndex(int index) {
     const Vector2 contentSize = content->Size();
     const Vector2 viewSize = view->Size();
     const float room = axis == 1 ? contentSize.y - viewSize.y : contentSize.x - viewSize.x;
-    const float offset = std::clamp(mPadding + static_cast<float>(line) * Stride(axis), 0.f, std::max(0.f, room));
+    const float offset =
+        std::clamp(mPadding + static_cast<float>(line) * Stride(axis), 0.f, std::max(0.f, room));
     Vector2 anchored = content->AnchoredPosition();
     if (axis == 1) {
         anchored.y = offset;
@@ -85,11 +90,13 @@ std::vector<int> CircularScrollList::VisibleIndices() const {
 }
 
 void CircularScrollList::Awake() {
-    if (!GetComponent<ScrollRect>()) Log::Warning("CircularScrollList on {0} has no ScrollRect", gameObject().Name());
+    if (!GetComponent<ScrollRect>())
+        Log::Warning("CircularScrollList on {0} has no ScrollRect", gameObject().Name());
 }
 
 void CircularScrollList::OnDestroy() {
-    if (ScrollRect* scroll = Scroll(); scroll && mListenerId != 0) scroll->OnValueChanged().RemoveListener(mListenerId);
+    if (ScrollRect* scroll = Scroll(); scroll && mListenerId != 0)
+        scroll->OnValueChanged().RemoveListener(mListenerId);
     mListenerId = 0;
 }
 
@@ -97,13 +104,17 @@ void CircularScrollList::Update() {
     if (mCount > 0) Bind(false);
 }
 
-ScrollRect* CircularScrollList::Scroll() const { return GetComponent<ScrollRect>(); }
+ScrollRect* CircularScrollList::Scroll() const {
+    return GetComponent<ScrollRect>();
+}
 
 float CircularScrollList::Stride(int axis) const {
     return axis == 0 ? mCellSize.x + mSpacing.x : mCellSize.y + mSpacing.y;
 }
 
-int CircularScrollList::LineCount() const { return (mCount + mPerLine - 1) / mPerLine; }
+int CircularScrollList::LineCount() const {
+    return (mCount + mPerLine - 1) / mPerLine;
+}
 
 void CircularScrollList::LayoutContent() {
     ScrollRect* scroll = Scroll();
@@ -112,7 +123,8 @@ void CircularScrollList::LayoutContent() {
     const int lines = LineCount();
     const int axis = mDirection == ListDirection::Vertical ? 1 : 0;
     const float gap = axis == 1 ? mSpacing.y : mSpacing.x;
-    const float length = lines > 0 ? 2.f * mPadding + static_cast<float>(lines) * Stride(axis) - gap : 0.f;
+    const float length =
+        lines > 0 ? 2.f * mPadding + static_cast<float>(lines) * Stride(axis) - gap : 0.f;
     const Vector2 anchored = content->AnchoredPosition();
     if (axis == 1) {
         content->SetLayout({0, 1}, {1, 1}, {0, 1}, {0, length}, anchored);
@@ -135,7 +147,8 @@ void CircularScrollList::VisibleLines(int& first, int& last) const {
     const Vector3 topLeft = view->transform().InverseTransformPoint(corners[1]);
     const Rect viewRect = view->LocalRect();
     const int axis = mDirection == ListDirection::Vertical ? 1 : 0;
-    const float scrolled = axis == 1 ? topLeft.y - (viewRect.y + viewRect.height) : viewRect.x - topLeft.x;
+    const float scrolled =
+        axis == 1 ? topLeft.y - (viewRect.y + viewRect.height) : viewRect.x - topLeft.x;
     const float viewLength = axis == 1 ? viewRect.height : viewRect.width;
     const float stride = Stride(axis);
     if (stride <= 0.f) return;
@@ -199,9 +212,11 @@ void CircularScrollList::Place(GameObject& cell, int index) const {
     const int column = index % mPerLine;
     Vector2 at;
     if (mDirection == ListDirection::Vertical) {
-        at = {static_cast<float>(column) * Stride(0), -(mPadding + static_cast<float>(line) * Stride(1))};
+        at = {static_cast<float>(column) * Stride(0),
+              -(mPadding + static_cast<float>(line) * Stride(1))};
     } else {
-        at = {mPadding + static_cast<float>(line) * Stride(0), -(static_cast<float>(column) * Stride(1))};
+        at = {mPadding + static_cast<float>(line) * Stride(0),
+              -(static_cast<float>(column) * Stride(1))};
     }
     rt->SetLayout({0, 1}, {0, 1}, {0, 1}, mCellSize, at);
 }
@@ -211,13 +226,15 @@ GameObject* CircularScrollList::MakeCell() {
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content) return nullptr;
     if (!mFactory) {
-        if (!mWarnedNoFactory) Log::Error("CircularScrollList on {0}: no cell template", gameObject().Name());
+        if (!mWarnedNoFactory)
+            Log::Error("CircularScrollList on {0}: no cell template", gameObject().Name());
         mWarnedNoFactory = true;
         return nullptr;
     }
     GameObject* cell = mFactory(&content->transform());
     if (!cell) return nullptr;
-    if (cell->transform().Parent() != &content->transform()) cell->transform().SetParent(&content->transform(), false);
+    if (cell->transform().Parent() != &content->transform())
+        cell->transform().SetParent(&content->transform(), false);
     if (!cell->GetComponent<RectTransform>()) cell->AddComponent<RectTransform>();
     return cell;
 }

@@ -83,7 +83,9 @@ void EventSystem::ProcessPointer(const InputEvent& event) {
             if (mPressed) Release(hit);
             UpdateHover(hit);
             break;
-        default: Move(hit); break;
+        default:
+            Move(hit);
+            break;
     }
 }
 
@@ -135,7 +137,8 @@ void EventSystem::Press(GameObject* hit) {
     p.mPointerPress = pressed;
     p.mRawPointerPress = hit;
     mLastPressed = pressed;
-    if (pressed) Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    if (pressed)
+        Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     GameObject* drag = FindHandler<IDragHandler>(hit);
     p.mPointerDrag = drag;
     if (drag) {
@@ -148,10 +151,12 @@ void EventSystem::Release(GameObject* hit) {
     PointerEventData& p = mPointer;
     mPressed = false;
     GameObject* pressed = p.mPointerPress.Get();
-    if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    if (pressed)
+        Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
     GameObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
     if (pressed && pressed == clickTarget && p.mEligibleForClick) {
-        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+        Execute<IPointerClickHandler>(pressed,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
     }
     if (GameObject* drag = p.mPointerDrag.Get(); drag && p.mDragging) {
         Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
@@ -186,7 +191,8 @@ void EventSystem::UpdateHover(GameObject* newEnter) {
     // Enter the new object and its parents up to the first one already hovered.
     std::vector<Handle<GameObject>> entered;
     for (GameObject* go = newEnter; go; go = ParentObject(go)) {
-        bool already = std::any_of(stay.begin(), stay.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
+        bool already = std::any_of(stay.begin(), stay.end(),
+                                   [go](const Handle<GameObject>& h) { return h.Get() == go; });
         if (already) break;
         Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
         entered.emplace_back(go);

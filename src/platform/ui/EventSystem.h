@@ -104,7 +104,10 @@ template <class Handler>
 GameObject* EventSystem::FindHandler(GameObject* object) {
     for (GameObject* go = object; go;) {
         for (const auto& c : go->Components()) {
-            if (c->IsActiveAndEnabled() && !c->IsPendingDestroy() && dynamic_cast<Handler*>(c.get())) return go;
+            const bool live = c->IsActiveAndEnabled() && !c->IsPendingDestroy();
+            if (live && dynamic_cast<Handler*>(c.get())) {
+                return go;
+            }
         }
         Transform* parent = go->transform().Parent();
         go = parent ? &parent->gameObject() : nullptr;

@@ -5,10 +5,13 @@
 
 namespace Platform {
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Color Graphic::DrawColor(float groupAlpha) const {
-    return {mColor.r * mTint.r, mColor.g * mTint.g, mColor.b * mTint.b, mColor.a * mTint.a * groupAlpha};
+    return {mColor.r * mTint.r, mColor.g * mTint.g, mColor.b * mTint.b,
+            mColor.a * mTint.a * groupAlpha};
 }
 
 bool Graphic::HitTest(Vector2 point) const {

@@ -22,7 +22,7 @@ struct PointerEventData {
     bool mDragging = false;                 // a drag has begun since the press
     Handle<GameObject> mPointerCurrentRaycast;  // top-most UI object under the pointer now
     Handle<GameObject> mPointerEnter;       // deepest object the pointer is inside of
-    Handle<GameObject> mPointerPress;       // object that took the press (its down or click handler)
+    Handle<GameObject> mPointerPress;       // object that took the press (down or click handler)
     Handle<GameObject> mRawPointerPress;    // object hit by the press
     Handle<GameObject> mPointerDrag;        // object that takes the drag
     std::vector<Handle<GameObject>> mHovered;  // objects the pointer is inside of, deepest first

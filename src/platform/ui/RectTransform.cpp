@@ -11,8 +11,8 @@
 
 namespace Platform {
 
-void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
-                              Vector2 anchoredPosition) {
+void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                              Vector2 sizeDelta, Vector2 anchoredPosition) {
     Refresh();
     mAnchorMin = anchorMin;
     mAnchorMax = anchorMax;
@@ -22,8 +22,12 @@ void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivo
     RefreshTree();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, mAnchorMax); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(mAnchorMin, anchor); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SetAnchors(anchor, mAnchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SetAnchors(mAnchorMin, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Refresh();  // take in an outside move before the reference point changes
@@ -55,7 +59,8 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     RefreshTree();
 }
 
-// offsetMin = anchoredPosition - sizeDelta * pivot; offsetMax = anchoredPosition + sizeDelta * (1 - pivot).
+// offsetMin = anchoredPosition - sizeDelta * pivot; offsetMax = anchoredPosition + sizeDelta * (1 -
+// pivot).
 Vector2 RectTransform::OffsetMin() const {
     Vector2 p = AnchoredPosition();
     return {p.x - mSizeDelta.x * mPivot.x, p.y - mSizeDelta.y * mPivot.y};
@@ -89,7 +94,9 @@ void RectTransform::SetSize(Vector2 size) {
                   size.y - (mAnchorMax.y - mAnchorMin.y) * parentSize.y});
 }
 
-void RectTransform::Stretch() { SetLayout({0, 0}, {1, 1}, mPivot, {0, 0}, {0, 0}); }
+void RectTransform::Stretch() {
+    SetLayout({0, 0}, {1, 1}, mPivot, {0, 0}, {0, 0});
+}
 
 Rect RectTransform::LocalRect() const {
     Refresh();
@@ -168,7 +175,9 @@ void RectTransform::RefreshChildren() const {
     }
 }
 
-void RectTransform::Awake() { Refresh(); }
+void RectTransform::Awake() {
+    Refresh();
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     float minX = parent.x + mAnchorMin.x * parent.width;
@@ -198,7 +207,8 @@ void RectTransform::RefreshSelf() const {
     const float width = (mAnchorMax.x - mAnchorMin.x) * parentRect.width + mSizeDelta.x;
     const float height = (mAnchorMax.y - mAnchorMin.y) * parentRect.height + mSizeDelta.y;
     mRect = {-mPivot.x * width, -mPivot.y * height, width, height};
-    const Vector3 placed{reference.x + mAnchoredPosition.x, reference.y + mAnchoredPosition.y, local.z};
+    const Vector3 placed{reference.x + mAnchoredPosition.x, reference.y + mAnchoredPosition.y,
+                         local.z};
     if (placed.x != local.x || placed.y != local.y) t.SetLocalPosition(placed);
     mWritten = placed;
     mLaidOut = true;

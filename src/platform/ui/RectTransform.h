@@ -89,14 +89,14 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     void RefreshChildren() const;
 
-    Vector2 mAnchorMin{0.5f, 0.5f};          // in fractions of the parent's size
+    Vector2 mAnchorMin{0.5f, 0.5f};            // in fractions of the parent's size
     Vector2 mAnchorMax{0.5f, 0.5f};
-    Vector2 mPivot{0.5f, 0.5f};              // in fractions of the own size
-    mutable Vector2 mSizeDelta{100.f, 100.f};  // size beyond the anchors' distance; driven on root canvases
-    mutable Vector2 mAnchoredPosition;       // pivot from the anchor reference point
-    mutable Rect mRect;                      // last layout: own rectangle around the pivot
-    mutable Vector3 mWritten;                // local position the last layout wrote
-    mutable bool mLaidOut = false;           // a layout has run
+    Vector2 mPivot{0.5f, 0.5f};                // in fractions of the own size
+    mutable Vector2 mSizeDelta{100.f, 100.f};  // beyond the anchors' span; driven on root canvases
+    mutable Vector2 mAnchoredPosition;         // pivot from the anchor reference point
+    mutable Rect mRect;                        // last layout: own rectangle around the pivot
+    mutable Vector3 mWritten;                  // local position the last layout wrote
+    mutable bool mLaidOut = false;             // a layout has run
 };
 
 }  // namespace Platform

@@ -35,8 +35,12 @@ float RubberDelta(float overStretching, float viewSize) {
     return overStretching < 0.f ? -pulled : pulled;
 }
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -72,7 +76,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
         float viewSize = Axis(viewBounds.mMax, axis) - Axis(viewBounds.mMin, axis);
         float excess = viewSize - size;
         if (excess <= 0.f) continue;
-        float center = (Axis(max, axis) + Axis(min, axis)) * 0.5f - excess * (Axis(pivot, axis) - 0.5f);
+        float center =
+            (Axis(max, axis) + Axis(min, axis)) * 0.5f - excess * (Axis(pivot, axis) - 0.5f);
         Axis(min, axis) = center - viewSize * 0.5f;
         Axis(max, axis) = center + viewSize * 0.5f;
     }
@@ -127,7 +132,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
     Vector2 out;
     for (int axis = 0; axis < 2; ++axis) {
         float contentMin = Axis(content.mMin, axis);
-        float hidden = (Axis(content.mMax, axis) - contentMin) - (Axis(view.mMax, axis) - Axis(view.mMin, axis));
+        float hidden = (Axis(content.mMax, axis) - contentMin) -
+                       (Axis(view.mMax, axis) - Axis(view.mMin, axis));
         float viewMin = Axis(view.mMin, axis);
         Axis(out, axis) = hidden <= 1e-3f ? (viewMin > contentMin + 1e-3f ? 1.f : 0.f)
                                           : (viewMin - contentMin) / hidden;
@@ -201,14 +207,16 @@ void ScrollRect::Update() {
     if (dt <= 0.f) return;
     const Vector2 anchored = content->AnchoredPosition();
     const Vector2 offset = CalculateOffset({});
-    if (!mDragging && (offset.x != 0.f || offset.y != 0.f || mVelocity.x != 0.f || mVelocity.y != 0.f)) {
+    if (!mDragging &&
+        (offset.x != 0.f || offset.y != 0.f || mVelocity.x != 0.f || mVelocity.y != 0.f)) {
         Vector2 position = anchored;
         for (int axis = 0; axis < 2; ++axis) {
             float& v = Axis(mVelocity, axis);
             if (mMovementType == ScrollMovementType::Elastic && Axis(offset, axis) != 0.f) {
                 float speed = v;
-                Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis),
-                                                  speed, mElasticity, dt);
+                Axis(position, axis) =
+                    SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis),
+                               speed, mElasticity, dt);
                 v = std::fabs(speed) < 1.f ? 0.f : speed;
             } else if (mInertia) {
                 v *= std::pow(mDecelerationRate, dt);
@@ -218,7 +226,8 @@ void ScrollRect::Update() {
                 v = 0.f;
             }
         }
-        if (mMovementType == ScrollMovementType::Clamped) position = position + CalculateOffset(position - anchored);
+        if (mMovementType == ScrollMovementType::Clamped)
+            position = position + CalculateOffset(position - anchored);
         SetContentAnchoredPosition(position);
     }
     if (mDragging && mInertia) {

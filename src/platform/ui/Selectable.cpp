@@ -15,10 +15,13 @@ bool Selectable::IsInteractable() const {
     return mInteractable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
-Graphic* Selectable::TargetGraphic() const { return mTargetGraphic.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return mTargetGraphic.Get();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* old = mTargetGraphic.Get(); old && old != graphic) old->SetTintColor(Color::White());
+    if (Graphic* old = mTargetGraphic.Get(); old && old != graphic)
+        old->SetTintColor(Color::White());
     mTargetGraphic = graphic;
     EvaluateAndTransition();
 }
@@ -61,7 +64,9 @@ void Selectable::Awake() {
     if (!mTargetGraphic) mTargetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(); }
+void Selectable::OnEnable() {
+    EvaluateAndTransition();
+}
 
 void Selectable::OnDisable() {
     mPointerDown = false;
@@ -73,7 +78,9 @@ void Selectable::Update() {
     if (CurrentSelectionState() != mShownState) EvaluateAndTransition();
 }
 
-void Selectable::EvaluateAndTransition() { DoStateTransition(CurrentSelectionState()); }
+void Selectable::EvaluateAndTransition() {
+    DoStateTransition(CurrentSelectionState());
+}
 
 void Selectable::DoStateTransition(SelectionState state) {
     mShownState = state;
@@ -81,10 +88,18 @@ void Selectable::DoStateTransition(SelectionState state) {
     if (!target) return;
     Color tint = mColors.mNormal;
     switch (state) {
-        case SelectionState::Normal: tint = mColors.mNormal; break;
-        case SelectionState::Highlighted: tint = mColors.mHighlighted; break;
-        case SelectionState::Pressed: tint = mColors.mPressed; break;
-        case SelectionState::Disabled: tint = mColors.mDisabled; break;
+        case SelectionState::Normal:
+            tint = mColors.mNormal;
+            break;
+        case SelectionState::Highlighted:
+            tint = mColors.mHighlighted;
+            break;
+        case SelectionState::Pressed:
+            tint = mColors.mPressed;
+            break;
+        case SelectionState::Disabled:
+            tint = mColors.mDisabled;
+            break;
     }
     const float m = mColors.mColorMultiplier;
     target->SetTintColor({Clamp01(tint.r * m), Clamp01(tint.g * m), Clamp01(tint.b * m), tint.a});

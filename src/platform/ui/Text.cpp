@@ -7,7 +7,9 @@
 
 namespace Platform {
 
-void Text::SetFontSize(float size) { mFontSize = std::isfinite(size) ? Clamp(size, 1.f, 256.f) : 24.f; }
+void Text::SetFontSize(float size) {
+    mFontSize = std::isfinite(size) ? Clamp(size, 1.f, 256.f) : 24.f;
+}
 
 void Text::Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const {
     const RectTransform* rt = GetRectTransform();

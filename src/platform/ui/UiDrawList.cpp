@@ -74,8 +74,12 @@ void UiDrawList::Submit(Renderer& renderer, const TextureResolver& resolve) cons
                 renderer.DrawQuad(quad);
                 break;
             }
-            case Kind::Text: renderer.DrawText(item.mText); break;
-            case Kind::Clip: renderer.SetClip(item.mClipped ? &item.mClip : nullptr); break;
+            case Kind::Text:
+                renderer.DrawText(item.mText);
+                break;
+            case Kind::Clip:
+                renderer.SetClip(item.mClipped ? &item.mClip : nullptr);
+                break;
         }
     }
     if (mClipped) renderer.SetClip(nullptr);

@@ -32,7 +32,8 @@ UiImage* UiFactory::CreateImage(const std::string& name, Transform* parent, Colo
     return image;
 }
 
-Text* UiFactory::CreateText(const std::string& name, Transform* parent, std::string text, float fontSize) {
+Text* UiFactory::CreateText(const std::string& name, Transform* parent, std::string text,
+                            float fontSize) {
     auto* label = CreateRect(name, parent)->AddComponent<Text>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);

@@ -24,12 +24,16 @@ public:
     // An empty UI object (a panel, a container).
     static GameObject* CreateRect(const std::string& name, Transform* parent);
     // A canvas; root canvases cover the screen.
-    static Canvas* CreateCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
-    static UiImage* CreateImage(const std::string& name, Transform* parent, Color color = Color::White());
+    static Canvas* CreateCanvas(const std::string& name, int sortingOrder,
+                                Transform* parent = nullptr);
+    static UiImage* CreateImage(const std::string& name, Transform* parent,
+                                Color color = Color::White());
     // A text that does not take pointer hits (labels on buttons stay click-through).
-    static Text* CreateText(const std::string& name, Transform* parent, std::string text, float fontSize = 24.f);
+    static Text* CreateText(const std::string& name, Transform* parent, std::string text,
+                            float fontSize = 24.f);
     // An image that is also a button, its target graphic.
-    static Button* CreateButton(const std::string& name, Transform* parent, Color color = Color::White());
+    static Button* CreateButton(const std::string& name, Transform* parent,
+                                Color color = Color::White());
     // A scroll area: the object itself is the clipping viewport (a fully transparent image,
     // which is not drawn but takes the drags) and its child "Content" is the scrolled content.
     static ScrollRect* CreateScrollView(const std::string& name, Transform* parent);

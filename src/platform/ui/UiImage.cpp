@@ -7,7 +7,9 @@
 
 namespace Platform {
 
-void UiImage::SetFillAmount(float amount) { mFillAmount = std::isnan(amount) ? 0.f : Clamp01(amount); }
+void UiImage::SetFillAmount(float amount) {
+    mFillAmount = std::isnan(amount) ? 0.f : Clamp01(amount);
+}
 
 void UiImage::Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const {
     const RectTransform* rt = GetRectTransform();

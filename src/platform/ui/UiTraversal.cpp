@@ -16,7 +16,8 @@ namespace {
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
@@ -79,7 +80,8 @@ void UiTraversal::WalkNode(const Transform& node, UiNodeState state, const Matri
     for (const Transform* child : node.Children()) WalkNode(*child, state, worldToFrame, visit);
 }
 
-void UiTraversal::BuildDrawList(const Canvas& canvas, const Matrix4& worldToFrame, UiDrawList& out) {
+void UiTraversal::BuildDrawList(const Canvas& canvas, const Matrix4& worldToFrame,
+                                UiDrawList& out) {
     Walk(canvas, worldToFrame, [&](const Graphic& g, const UiNodeState& state) {
         if (state.mAlpha <= 0.f || g.DrawColor(state.mAlpha).a <= 0.f) return;  // invisible
         out.SetClip(state.mClipped ? &state.mClip : nullptr);
