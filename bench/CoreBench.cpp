@@ -10,61 +10,8 @@
 #include "core/LGEventKillEnemy.h"
 #include "core/Simulation.h"
 #include "platform/Time.h"
+#include "support/AllocationCount.h"
 
-// Counts every heap allocation of the process, so a benchmark can report allocations per run.
-namespace {
-std::atomic<long long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return CountedAlignedAlloc(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return CountedAlignedAlloc(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -77,20 +24,6 @@ struct KillCounter {
     long long mKills = 0;
 };
 
-// Reports the allocations made while the timed loop ran, per iteration.
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state)
-        : mState(state), mStart(gAllocations.load()) {}
-    ~AllocationCounter() {
-        mState.counters["allocs_per_op"] = benchmark::Counter(
-            static_cast<double>(gAllocations.load() - mStart), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& mState;
-    long long mStart;
-};
 
 void BM_BroadcastTenMemberListeners(benchmark::State& state) {
     EventManager::Clear();

@@ -11,33 +11,8 @@
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "support/AllocationCount.h"
 
-// Heap allocations, counted by replacing the global operator new. This replacement holds for
-// the whole benchmark binary; another benchmark that wants the count should read
-// AllocationCount() rather than replace the operators a second time.
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}  // namespace
-
-int64_t AllocationCount() {
-    return gAllocations.load(std::memory_order_relaxed);
-}
-
-// GCC pairs the inlined replacement new with free() and warns, although both ends are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

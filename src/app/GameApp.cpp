@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,14 @@
 #include "core/CoDelegator.h"
 #include "core/Init.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Screen.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -18,6 +28,7 @@
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
 
 namespace Pylon {
@@ -73,10 +84,45 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
-// Runs frames until the command line's limit, a quit request or a stop signal.
-void RunFrames(const CommandLine& cl) {
+// The window and renderer of a run that draws (a window, or a hidden one for screenshots).
+struct Display {
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::Renderer> renderer;
+
+    bool Open(bool hidden) {
+        Platform::WindowSettings settings;
+        settings.mHidden = hidden;
+        std::string error;
+        window = Platform::Window::Create(settings, &error);
+        if (!window) {
+            std::fprintf(stderr, "pylon: cannot open a window: %s\n", error.c_str());
+            return false;
+        }
+        renderer = std::make_unique<Platform::Renderer>();
+        if (!renderer->Init(&error)) {
+            std::fprintf(stderr, "pylon: cannot start the renderer: %s\n", error.c_str());
+            renderer.reset();
+            window.reset();
+            return false;
+        }
+        Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
+        Platform::RenderSystem::Install(*renderer, window.get());
+        return true;
+    }
+    void Close() {
+        Platform::RenderSystem::Get().SetRenderer(nullptr);
+        renderer.reset();
+        window.reset();
+    }
+};
+
+// Runs frames until the command line's limit, a quit request or a stop signal. A windowed run
+// uses real frame times at up to 60 frames a second; a headless run the fixed frame time.
+void RunFrames(const CommandLine& cl, bool realTime) {
+    using Clock = std::chrono::steady_clock;
     Platform::Application& app = Platform::Application::Get();
     int64_t frames = 0;
+    auto last = Clock::now();
     for (;;) {
         if (gStopSignal != 0) {
             Platform::Log::Info("Stopping on signal {0}", static_cast<int>(gStopSignal));
@@ -84,7 +130,21 @@ void RunFrames(const CommandLine& cl) {
         }
         if (cl.frames && frames >= *cl.frames) break;
         if (cl.seconds && Platform::Time::UnscaledNow() + 1e-6 >= *cl.seconds) break;
-        app.Frame();
+        bool lastFrame = cl.frames && frames + 1 == *cl.frames;
+        if (!cl.screenshot.empty() && (cl.atFrame ? frames == *cl.atFrame : lastFrame)) {
+            Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
+        }
+        if (realTime) {
+            auto now = Clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            app.Frame(dt);
+            auto spent = Clock::now() - now;
+            auto budget = std::chrono::microseconds(16667);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        } else {
+            app.Frame();
+        }
         ++frames;
         if (app.QuitRequested()) break;
     }
@@ -111,7 +171,9 @@ int GameApp::Run(const CommandLine& cl) {
 
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
+    Platform::Services::Start(dataDir, cl.ads != "unavailable");
     RegisterScriptCommands();
+    Platform::InputScript::RegisterScriptCommands();
     Platform::Application& app = Platform::Application::Get();
     app.SetFrameTime(cl.dt);
     if (!cl.script.empty()) {
@@ -119,12 +181,28 @@ int GameApp::Run(const CommandLine& cl) {
         auto script = Platform::Script::Load(cl.script, Platform::ScriptCommands::Names(), error);
         if (!script) {
             std::fprintf(stderr, "pylon: bad script %s\n", error.c_str());
+            Platform::Services::Stop();
             Platform::Prefs::Use(nullptr);
             return 2;
         }
         app.SetScript(std::move(*script));
     }
+    // A run draws when it has a window, or headless when it must write a screenshot.
+    bool draws = !cl.headless || !cl.screenshot.empty();
+    Display display;
+    if (draws && !display.Open(cl.headless)) {
+        Platform::Services::Stop();
+        Platform::Prefs::Use(nullptr);
+        return 1;
+    }
+    if (display.window) {
+        Platform::Input::InstallHook([&display] { return display.window->PollEvents(); });
+    } else {
+        Platform::Input::InstallHook();
+    }
+    Platform::PhysicsSystem::InstallHook();
     app.AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
+    Platform::TweenManager::Install();
     app.AddEndOfFrameHook([&store] { store.Tick(Platform::Time::UnscaledNow()); });
 
     std::signal(SIGINT, OnStopSignal);
@@ -135,11 +213,13 @@ int GameApp::Run(const CommandLine& cl) {
     // The first scene: the launcher's object, which the engine would load.
     Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
 
-    RunFrames(cl);
+    RunFrames(cl, !cl.headless);
 
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();
+    display.Close();
     store.Save();
+    Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();
     return 0;

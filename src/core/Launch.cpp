@@ -6,6 +6,9 @@
 #include "core/EventManager.h"
 #include "core/LGEventGameSave.h"
 #include "core/Simulation.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
+#include "meta/NoAdMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
@@ -37,9 +40,13 @@ std::string Launch::AppVersion() {
     return VersionOverride().empty() ? std::string(Platform::kAppVersion) : VersionOverride();
 }
 
-void Launch::SetAppVersionForTests(std::string version) { VersionOverride() = std::move(version); }
+void Launch::SetAppVersionForTests(std::string version) {
+    VersionOverride() = std::move(version);
+}
 
-void Launch::SaveData() { EventManager::Broadcast(LGEventGameSave()); }
+void Launch::SaveData() {
+    EventManager::Broadcast(LGEventGameSave());
+}
 
 void Launch::InitSingleton() {
     Platform::Log::Info(" Launch Awake Begin......");
@@ -86,16 +93,25 @@ Platform::Routine Launch::InitRefDatas() {
 }
 
 // Managers are created in this order because each Init() may use every manager made before it.
+// Later steps rely on earlier ones: the data manager's Init loads the status the others read,
+// the coin account comes after the meta managers that listen to its events, and the game's own
+// logic comes last so it can use them all.
 void Launch::InitLogic() {
     if (mEnableMoreAd) mEnableFlashTxt = true;
+    DataMgr::Instance()->Init();
+    NoAdMgr::Create();
+    CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
+    DataMgr::Instance()->Ready();
     inited = true;
 }
 
 void Launch::Update() {
     if (mIsUpdateOtherMgr) Simulation::Tick();
     if (!inited) return;
+    if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateOtherMgr) CoinMgr::Instance()->LogicUpdate();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }
 
@@ -116,7 +132,19 @@ void Launch::SetAllUpdateFlags(bool on) {
 
 void Launch::InitBaseCommands() {
     DebugMgr* d = DebugMgr::Instance();
+    d->AddDebugMenu("清除", [] { DataMgr::Instance()->ClearData(); });
+    d->AddDebugMenu("加钱-Q", "Q", [] { CoinMgr::Instance()->AddCoin(1e96); });
+    d->AddDebugMenu("钻石-W", "W", [] { DataMgr::Instance()->AddDiamond(1e30); });
+    d->AddDebugMenu("Gift-E", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("OpenBoost-R", "R", [] { DataMgr::Instance()->OpenBoost(); });
+    // The flying rewards exist only behind their flag; this build does not enable them.
+    d->AddDebugMenu("飞行-T", "T", [] {});
+    d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("Auto-U", "U", [] {});
+    d->AddDebugMenu("News-O", "O", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
+    d->AddDebugMenu("3d飘字",
+                    [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });
     d->AddDebugMenu("60FPS", [] {});
     d->AddDebugMenu("StartMgr", [this] { SetAllUpdateFlags(true); });
     d->AddDebugMenu("StopMgr", [this] { SetAllUpdateFlags(false); });
@@ -126,8 +154,10 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("GameLogic", [this] { mIsUpdateGameLogic = !mIsUpdateGameLogic; });
     d->AddDebugMenu("FacDataMgr", [this] { mIsUpdateFactoryDataMgr = !mIsUpdateFactoryDataMgr; });
     d->AddDebugMenu("FactViewMgr", [this] { mIsUpdateFactoryViewMgr = !mIsUpdateFactoryViewMgr; });
+    d->AddDebugMenu("ShowFlyTxt", [] {
+        DataMgr::Instance()->mIsShowFlyTxt = !DataMgr::Instance()->mIsShowFlyTxt;
+    });
     d->AddDebugMenu("Pause-Space", "Space", [] {});
-    (void)ReportMissing;
 }
 
 void Launch::OnVersionInit(const std::string&) {}

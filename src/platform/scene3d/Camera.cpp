@@ -1,0 +1,130 @@
+#include "platform/scene3d/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/Transform.h"
+
+namespace Platform {
+namespace {
+
+// Enabled cameras in enabling order.
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    Camera* first = nullptr;
+    for (Camera* c : Registry()) {
+        if (c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
+        if (c->gameObject().Tag() == kMainCameraTag) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Registry()) {
+        if (!c->IsPendingDestroy() && c->IsActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->mDepth < b->mDepth; });
+    return cameras;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    if (!std::isfinite(degrees) || degrees < 1.f || degrees > 179.f) {
+        Log::Warning("Camera: field of view {0} out of range 1..179; keeping {1}", degrees,
+                     mFieldOfView);
+        return;
+    }
+    mFieldOfView = degrees;
+}
+
+void Camera::SetOrthographicSize(float size) {
+    if (!std::isfinite(size) || size <= 0.f) {
+        Log::Warning("Camera: orthographic size {0} must be above 0; keeping {1}", size,
+                     mOrthographicSize);
+        return;
+    }
+    mOrthographicSize = size;
+}
+
+void Camera::SetClipPlanes(float nearClip, float farClip) {
+    if (!(nearClip > 0.f) || !(farClip > nearClip) || !std::isfinite(farClip)) {
+        Log::Warning("Camera: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip,
+                     mNearClip, mFarClip);
+        return;
+    }
+    mNearClip = nearClip;
+    mFarClip = farClip;
+}
+
+Viewport Camera::PixelViewport() const {
+    Viewport v;
+    v.mWidth = static_cast<float>(Screen::Width());
+    v.mHeight = static_cast<float>(Screen::Height());
+    return v;
+}
+
+float Camera::Aspect() const {
+    return CameraMath::Aspect(Params());
+}
+
+CameraParams Camera::Params() const {
+    CameraParams p;
+    p.mPosition = transform().Position();
+    p.mRotation = transform().Rotation();
+    p.mOrthographic = mOrthographic;
+    p.mFieldOfView = mFieldOfView;
+    p.mOrthographicSize = mOrthographicSize;
+    p.mNearClip = mNearClip;
+    p.mFarClip = mFarClip;
+    p.mViewport = PixelViewport();
+    return p;
+}
+
+Matrix4 Camera::ViewProjection() const {
+    return CameraMath::ViewProjectionMatrix(Params());
+}
+
+Matrix4 Camera::WorldToFrameMatrix() const {
+    const Viewport v = PixelViewport();
+    // NDC (-1..1) to the viewport's pixels.
+    Matrix4 toPixels;
+    toPixels.At(0, 0) = v.mWidth * 0.5f;
+    toPixels.At(1, 1) = v.mHeight * 0.5f;
+    toPixels.At(0, 3) = v.mX + v.mWidth * 0.5f;
+    toPixels.At(1, 3) = v.mY + v.mHeight * 0.5f;
+    return toPixels * ViewProjection();
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return CameraMath::ScreenPointToRay(Params(), screen);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return CameraMath::WorldToScreenPoint(Params(), world);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return CameraMath::ScreenToWorldPoint(Params(), screen);
+}
+
+void Camera::OnEnable() {
+    Registry().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+}  // namespace Platform

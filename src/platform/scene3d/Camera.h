@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/physics/CameraMath.h"
+#include "platform/physics/Ray.h"
+#include "platform/render/RenderTypes.h"
+
+namespace Platform {
+
+enum class CameraClearFlags {
+    SolidColor = 0,  // the frame starts with the background colour (the first camera drawn)
+    DepthOnly = 1,   // draws over what earlier cameras drew
+};
+
+// A view of the scene from its object's position, looking along the object's forward (+z)
+// axis with +y up, drawn over the whole screen. Screen points are pixels with the origin at
+// the bottom-left, at the current Screen size.
+// Cameras draw in ascending depth; a camera draws the mesh renderers whose object's layer is
+// in its culling mask.
+class Camera : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera whose object is tagged "MainCamera"; failing that, the first
+    // enabled camera; null when there is none.
+    static Camera* Main();
+    // Enabled cameras in drawing order (ascending depth, then enabling order).
+    static std::vector<Camera*> AllCameras();
+
+    bool Orthographic() const { return mOrthographic; }
+    void SetOrthographic(bool orthographic) { mOrthographic = orthographic; }
+    float FieldOfView() const { return mFieldOfView; }
+    void SetFieldOfView(float degrees);       // vertical, 1..179
+    float OrthographicSize() const { return mOrthographicSize; }
+    void SetOrthographicSize(float size);     // half the view height; above 0
+    float NearClipPlane() const { return mNearClip; }
+    float FarClipPlane() const { return mFarClip; }
+    void SetClipPlanes(float nearClip, float farClip);  // 0 < near < far
+    Color BackgroundColor() const { return mBackground; }
+    void SetBackgroundColor(Color color) { mBackground = color; }
+    CameraClearFlags ClearFlags() const { return mClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { mClearFlags = flags; }
+    float Depth() const { return mDepth; }
+    void SetDepth(float depth) { mDepth = depth; }
+    uint32_t CullingMask() const { return mCullingMask; }
+    void SetCullingMask(uint32_t mask) { mCullingMask = mask; }
+    // The screen in pixels.
+    Viewport PixelViewport() const;
+    float Aspect() const;
+    // Position, rotation and projection for CameraMath, at the current screen size.
+    CameraParams Params() const;
+    Matrix4 ViewProjection() const;
+    // World space to frame pixels (x, y) for UI drawn at world positions; z is kept as NDC z.
+    Matrix4 WorldToFrameMatrix() const;
+
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray ScreenPointToRay(Vector3 screen) const {
+        return ScreenPointToRay(Vector2{screen.x, screen.y});
+    }
+    // (x, y) in pixels and z the depth along the forward axis (negative: behind the camera).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The world point at depth `screen.z` under the pixel (screen.x, screen.y).
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool mOrthographic = false;                          // orthographic or perspective
+    float mFieldOfView = 60.f;                           // degrees, vertical
+    float mOrthographicSize = 5.f;                       // world units, half height
+    float mNearClip = 0.3f;                              // world units along forward
+    float mFarClip = 1000.f;
+    Color mBackground = Color::Rgb(49, 77, 121);         // frame colour behind the scene
+    CameraClearFlags mClearFlags = CameraClearFlags::SolidColor;
+    float mDepth = 0.f;                                  // drawing order among cameras
+    uint32_t mCullingMask = 0xFFFFFFFFu;                 // bit n: draw layer n
+};
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/render/MeshBuilder.h"
+
+namespace Platform {
+
+// Draws one of the built-in meshes (MeshBuilder's shapes) in one colour at its object's
+// transform (position, rotation and scale, through the parents), lit by the scene's light
+// unless unlit. Drawn while enabled, active and visible, by every camera whose culling mask
+// holds the object's layer.
+class MeshRenderer : public Component {
+public:
+    MeshShape Shape() const { return mShape; }
+    void SetShape(MeshShape shape) { mShape = shape; }
+    Color GetColor() const { return mColor; }
+    void SetColor(Color color) { mColor = color; }
+    bool Lit() const { return mLit; }
+    void SetLit(bool lit) { mLit = lit; }
+    bool Visible() const { return mVisible; }
+    void SetVisible(bool visible) { mVisible = visible; }
+
+    // Enabled renderers in enabling order.
+    static const std::vector<MeshRenderer*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MeshShape mShape = MeshShape::Box;
+    Color mColor = Color::White();
+    bool mLit = true;         // shaded by the light, else flat colour
+    bool mVisible = true;     // hidden without disabling the component
+};
+
+}  // namespace Platform

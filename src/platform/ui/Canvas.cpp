@@ -1,0 +1,105 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+namespace {
+
+// Enabled canvases in enabling order.
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    mRenderMode = mode;
+    Relayout();
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution) {
+    mReferenceResolution = resolution;
+    Relayout();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    mMatch = Clamp01(match);
+    Relayout();
+}
+
+float Canvas::ScaleFactor() const {
+    if (mReferenceResolution.x <= 0.f || mReferenceResolution.y <= 0.f) return 1.f;
+    float logWidth = std::log2(static_cast<float>(Screen::Width()) / mReferenceResolution.x);
+    float logHeight = std::log2(static_cast<float>(Screen::Height()) / mReferenceResolution.y);
+    return std::exp2(Lerp(logWidth, logHeight, mMatch));
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (Transform* p = transform().Parent(); p; p = p->Parent()) {
+        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
+            if (c->Enabled()) return false;
+        }
+    }
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* p = transform().Parent(); p; p = p->Parent()) {
+        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
+            if (c->Enabled()) root = c;
+        }
+    }
+    return root;
+}
+
+Canvas* Canvas::RootCanvasOf(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->Parent()) {
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+            if (c->Enabled()) root = c;
+        }
+    }
+    return root;
+}
+
+std::vector<Canvas*> Canvas::RootCanvases(CanvasRenderMode mode) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Registry()) {
+        if (c->mRenderMode == mode && !c->IsPendingDestroy() && c->IsActiveAndEnabled() &&
+            c->IsRootCanvas()) {
+            roots.push_back(c);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->mSortingOrder < b->mSortingOrder;
+    });
+    return roots;
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+    Relayout();
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Canvas::Relayout() {
+    if (auto* rt = GetComponent<RectTransform>()) rt->RefreshTree();
+}
+
+}  // namespace Platform

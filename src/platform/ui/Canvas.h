@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Platform {
+
+enum class CanvasRenderMode {
+    ScreenSpaceOverlay = 0,  // drawn over the scene in screen pixels; receives pointer events
+    WorldSpace = 1,          // drawn where its rectangle stands in the world, through the main
+                             // camera, over the scene (hit-point bars, floating texts); no events
+};
+
+// The root of a tree of UI objects that is drawn as one layer. Root canvases (no enabled
+// canvas above them) are drawn after the scene: world-space ones first, farthest first, then
+// the overlay ones by ascending sorting order (ties: the one enabled first goes first), so the
+// four layer canvases of the UI root are four canvases with sorting orders 0 to 3. Inside a
+// canvas objects draw in tree order: a parent before its children, siblings in order, so the
+// last sibling is in front. A canvas below another canvas is part of that one's tree.
+//
+// A root overlay canvas covers the screen. With a reference resolution it scales its tree by
+// the factor 2^lerp(log2(screen w / ref w), log2(screen h / ref h), match) so that a layout
+// made for the reference screen fits other screens; its rectangle is then the screen in
+// canvas units. Without one (the default) a canvas unit is a pixel.
+// Adds a RectTransform to its object if it has none.
+class Canvas : public Component {
+public:
+    int SortingOrder() const { return mSortingOrder; }
+    void SetSortingOrder(int order) { mSortingOrder = order; }
+    CanvasRenderMode GetRenderMode() const { return mRenderMode; }
+    void SetRenderMode(CanvasRenderMode mode);
+    // (0, 0): no scaling.
+    Vector2 ReferenceResolution() const { return mReferenceResolution; }
+    void SetReferenceResolution(Vector2 resolution);
+    // 0 matches the width, 1 the height.
+    float MatchWidthOrHeight() const { return mMatch; }
+    void SetMatchWidthOrHeight(float match);
+    // Pixels per canvas unit of a root overlay canvas.
+    float ScaleFactor() const;
+
+    // No enabled canvas on an object above this one.
+    bool IsRootCanvas() const;
+    // The root canvas of this canvas's tree (itself when it is a root).
+    Canvas* RootCanvas();
+    // The root canvas that draws `object`, or null when it is under no enabled canvas.
+    static Canvas* RootCanvasOf(const GameObject& object);
+    // Enabled root canvases of one mode, in drawing order.
+    static std::vector<Canvas*> RootCanvases(CanvasRenderMode mode);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Relayout();
+
+    int mSortingOrder = 0;                                          // drawing order among roots
+    CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Vector2 mReferenceResolution;                                   // (0, 0): pixels
+    float mMatch = 0.f;                                             // 0 width .. 1 height
+};
+
+}  // namespace Platform

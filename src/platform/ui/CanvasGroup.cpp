@@ -1,0 +1,58 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Transform.h"
+
+namespace Platform {
+namespace {
+
+// Calls `visit` for every enabled group from `object` upwards until one ignores its parents
+// or `visit` returns false.
+template <class F>
+void WalkGroups(const GameObject& object, F visit) {
+    for (const Transform* t = &object.transform(); t; t = t->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            if (!visit(*g)) return;
+            stop = stop || g->IgnoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    mAlpha = Clamp01(alpha);
+}
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float alpha = 1.f;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        alpha *= g.mAlpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool allowed = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.mInteractable;
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool allowed = true;
+    WalkGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.mBlocksRaycasts;
+        return allowed;
+    });
+    return allowed;
+}
+
+}  // namespace Platform

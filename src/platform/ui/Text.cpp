@@ -1,0 +1,29 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Platform {
+
+void Text::SetFontSize(float size) {
+    mFontSize = std::isfinite(size) ? Clamp(size, 1.f, 256.f) : 24.f;
+}
+
+void Text::Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || mText.empty()) return;
+    TextDraw draw;
+    draw.mText = mText;
+    draw.mRect = rt->LocalRect();
+    draw.mSize = mFontSize;
+    draw.mColor = DrawColor(groupAlpha);
+    draw.mAlign = mAlign;
+    draw.mVAlign = mVAlign;
+    draw.mFont = mFont;
+    draw.mTransform = toFrame;
+    list.AddText(draw, this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+// A block of UTF-8 text aligned inside its object's rectangle; "\n" starts a new line. The
+// text is not wrapped and may run over the rectangle. Placed under a world-space canvas it is
+// the floating "3D" text of the scene.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return mText; }
+    void SetText(std::string text) { mText = std::move(text); }
+    float FontSize() const { return mFontSize; }
+    void SetFontSize(float size);  // the renderer draws 1..256 pixels
+    TextAlign Alignment() const { return mAlign; }
+    void SetAlignment(TextAlign align) { mAlign = align; }
+    TextVAlign VerticalAlignment() const { return mVAlign; }
+    void SetVerticalAlignment(TextVAlign align) { mVAlign = align; }
+    FontId Font() const { return mFont; }
+    void SetFont(FontId font) { mFont = font; }
+
+    void Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const override;
+
+private:
+    std::string mText;                         // UTF-8
+    float mFontSize = 24.f;                    // pixels of the canvas
+    TextAlign mAlign = TextAlign::Center;
+    TextVAlign mVAlign = TextVAlign::Middle;
+    FontId mFont = 0;                          // 0: the renderer's default font
+};
+
+}  // namespace Platform
