@@ -24,7 +24,7 @@ enum class CheckStatus : int32_t {
 };
 
 // The value name, as logs and tools print it; "Unknown" for a value outside the list.
-constexpr std::string_view EnumName(CheckStatus status) {
+constexpr std::string_view CheckStatusName(CheckStatus status) {
     switch (status) {
         case CheckStatus::Success: return "Success";
         case CheckStatus::Fail: return "Fail";

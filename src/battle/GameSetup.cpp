@@ -1,0 +1,111 @@
+#include "battle/GameSetup.h"
+
+#include <fmt/format.h>
+
+#include "platform/Log.h"
+
+#include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/RefEnemy.h"
+#include "battle/RefFloor.h"
+#include "battle/RefHero.h"
+#include "economy/DataMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/GameSubStatus.h"
+#include "platform/Random.h"
+#include "presentation/DebugMgr.h"
+#include "tables/BaseRefDataMgr.h"
+
+namespace Pylon {
+namespace {
+
+GameLaunch* sLaunch = nullptr;  // the launcher whose hooks run; never owned
+
+}  // namespace
+
+void GameSetup::OnPreInit(GameLaunch& launch) {
+    sLaunch = &launch;
+    launch.mEnableRate = true;
+    launch.mEnableMoreAd = true;
+    launch.mEnableMission = true;
+}
+
+void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
+                                  std::vector<Platform::Routine>& co_list) {
+    co_list.push_back(Tandem::BaseRefDataMgr::Co_LoadGeneric(
+        RefFloor::cacheMap, launch.ProjectResPath(std::string(RefFloor::kTablePath))));
+    co_list.push_back(Tandem::BaseRefDataMgr::Co_LoadGeneric(
+        RefHero::cacheMap, launch.ProjectResPath(std::string(RefHero::kTablePath))));
+    co_list.push_back(Tandem::BaseRefDataMgr::Co_LoadGeneric(
+        RefEnemy::cacheMap, launch.ProjectResPath(std::string(RefEnemy::kTablePath))));
+}
+
+void GameSetup::OnInitLogic(GameLaunch& launch) {
+    sLaunch = &launch;
+    if (launch.mEnableMission) SetMissionRewardToCoins();
+    FactoryDataMgr& roster = FactoryDataMgr::Create();
+    Tandem::FactoryMgr::Instance().RegIncome(&roster);
+    if (launch.mEnableFly) Tandem::FactoryMgr::Instance().RegHero(&roster);
+}
+
+void GameSetup::AddDebugCommands() {
+    Tandem::DebugMgr* debug = Tandem::DebugMgr::Instance();
+    debug->AddDebugMenu("End", [] {
+        Tandem::DataMgr::Instance()->ChangeStatus(Tandem::GameSubStatus::EndSuccess);
+    });
+    debug->AddDebugMenu("Up", [] {
+        if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->UpMainLevel();
+    });
+    debug->AddDebugMenu("满级-V", "V", [] { SummonTopLevelHeroes(); });
+    debug->AddDebugMenu("满级随机-B", "B", [] { SummonRandomLevelHeroes(); });
+    debug->DebugForever([] { return SummonCounterText(); });
+}
+
+void GameSetup::OnLogicUpdate() {
+    // Only the lookup: it reports a roster that was never created.
+    (void)FactoryDataMgr::Instance();
+}
+
+void GameSetup::SetMissionRewardToCoins() {
+    // Stands in for MissionMgr's default reward type = RewardType.Coin until missions land.
+    Platform::Log::Info("SetMissionRewardToCoins");
+}
+
+GameLaunch* GameSetup::Launcher() { return sLaunch; }
+
+void GameSetup::Forget() { sLaunch = nullptr; }
+
+std::string GameSetup::ProjectResPath(const std::string& path) {
+    if (sLaunch) return sLaunch->ProjectResPath(path);
+    return std::string(kDefaultProjectFolder) + "/" + path;
+}
+
+std::string GameSetup::SummonCounterText() {
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    return roster ? fmt::format("{0}", roster->mSummonLV()) : std::string();
+}
+
+int GameSetup::SummonTopLevelHeroes() {
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    if (!roster) return 0;
+    int summoned = 0;
+    while (roster->CanADSummonUp().mSuccess) {
+        if (!roster->OnSuccessUpSummon(roster->MaxRefHeroLevel(), 0)) break;
+        ++summoned;
+    }
+    return summoned;
+}
+
+int GameSetup::SummonRandomLevelHeroes() {
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    if (!roster) return 0;
+    int summoned = 0;
+    while (roster->CanADSummonUp().mSuccess) {
+        const int level = Platform::Random::Range(1, roster->MaxRefHeroLevel() + 1);
+        if (!roster->OnSuccessUpSummon(level, 0)) break;
+        ++summoned;
+    }
+    return summoned;
+}
+
+}  // namespace Pylon
