@@ -1,0 +1,59 @@
+#include "platform/Prefs.h"
+
+#include "platform/KeyValueStore.h"
+
+namespace Platform {
+namespace {
+
+KeyValueStore* sInstalled = nullptr;
+
+KeyValueStore& MemoryStore() {
+    static KeyValueStore store;
+    return store;
+}
+
+}  // namespace
+
+void Prefs::Use(KeyValueStore* store) {
+    sInstalled = store;
+}
+
+KeyValueStore& Prefs::Current() {
+    return sInstalled ? *sInstalled : MemoryStore();
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Current().GetInt(key, defaultValue);
+}
+void Prefs::SetInt(std::string_view key, int32_t value) {
+    Current().SetInt(key, value);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Current().GetFloat(key, defaultValue);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Current().SetFloat(key, value);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Current().GetString(key, defaultValue);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Current().SetString(key, value);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return Current().HasKey(key);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Current().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    Current().DeleteAll();
+}
+bool Prefs::Save() {
+    return Current().Save();
+}
+
+}  // namespace Platform
