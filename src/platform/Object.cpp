@@ -13,9 +13,11 @@ struct Registry {
     std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects still alive at process exit (static scene) unregister after the
+// other statics are gone.
 Registry& R() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace

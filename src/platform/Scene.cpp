@@ -7,8 +7,10 @@
 namespace Platform {
 
 Scene& Scene::Active() {
-    static Scene scene;
-    return scene;
+    // Never destroyed, so that exit does not run component destructors after the statics
+    // they use are gone.
+    static Scene* scene = new Scene();
+    return *scene;
 }
 
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {

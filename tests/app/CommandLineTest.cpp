@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using Pylon::CommandLine;
+
+namespace {
+
+TEST(CommandLineTest, ParsesEveryOption) {
+    std::string error;
+    auto cl = CommandLine::Parse(
+        {"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "/tmp/d", "--assets", "a",
+         "--seed", "7", "--script", "s.txt", "--autoplay", "--ads", "unavailable", "--screenshot",
+         "x.png", "--at-frame", "5", "--log-level", "warning", "--dev"},
+        error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->frames, 120);
+    EXPECT_FLOAT_EQ(cl->dt, 0.02f);
+    EXPECT_EQ(cl->dataDir, "/tmp/d");
+    EXPECT_EQ(cl->assetsDir, "a");
+    EXPECT_EQ(cl->seed, 7u);
+    EXPECT_EQ(cl->script, "s.txt");
+    EXPECT_TRUE(cl->autoplay);
+    EXPECT_EQ(cl->ads, "unavailable");
+    EXPECT_EQ(cl->screenshot, "x.png");
+    EXPECT_EQ(cl->atFrame, 5);
+    EXPECT_EQ(cl->logLevel, Platform::LogLevel::Warning);
+    EXPECT_TRUE(cl->dev);
+}
+
+TEST(CommandLineTest, DefaultsAndDataFolder) {
+    std::string error;
+    auto cl = CommandLine::Parse({}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_FALSE(cl->headless);
+    EXPECT_FALSE(cl->frames);
+    EXPECT_FLOAT_EQ(cl->dt, 1.f / 60.f);
+    EXPECT_EQ(cl->ads, "ready");
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/x/data/pylon");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/home/p/.local/share/pylon");
+}
+
+TEST(CommandLineTest, RefusesBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "-1"}, {"--frames", "1.5"}, {"--dt", "2"},      {"--dt", "nan"},
+        {"--seed", "4294967296"}, {"--at-frame", "3"}, {"--script"}, {"-x"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
