@@ -8,7 +8,7 @@ namespace Pylon {
 // The window manager is not wired yet: nothing blocks play input.
 bool BattleFeedback::ControlBlocked() { return false; }
 
-bool BattleFeedback::PointerOverUI() { return Platform::EventSystem::IsPointerOverGameObject(); }
+bool BattleFeedback::PointerOverUI() { return Platform::EventSystem::Get().IsPointerOverUI(); }
 
 void BattleFeedback::AddTouch() {
     if (Tandem::DataMgr* data = Tandem::DataMgr::Instance()) data->AddTouchAcc();
@@ -18,9 +18,9 @@ void BattleFeedback::Impact(ImpactKind kind) {
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     if (!data) return;
     switch (kind) {
-        case ImpactKind::Light: data->ShakeLight(); break;
-        case ImpactKind::Medium: data->ShakeMedium(); break;
-        case ImpactKind::Heavy: data->ShakeHeavy(); break;
+        case ImpactKind::Light: data->LightImpact(); break;
+        case ImpactKind::Medium: data->MediumImpact(); break;
+        case ImpactKind::Heavy: data->HeavyImpact(); break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleFeedback.h"
 #include "battle/SmoothDamp.h"
 #include "core/CoDelegator.h"
 #include "economy/Util.h"
@@ -11,8 +12,8 @@
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Screen.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
 
 namespace Pylon {
 
@@ -136,13 +137,9 @@ void CameraMgr::FollowUpdate() {
     mCameraEuler = cam->EulerAngles();
 }
 
-// The window manager blocks play input while a window asks for it; until the window
-// framework is wired, nothing blocks.
-bool CameraMgr::ControlBlocked() { return false; }
-
 void CameraMgr::RotationUpdate() {
     Platform::Transform* cam = mCameraTrans();
-    if (!cam || ControlBlocked()) return;
+    if (!cam || BattleFeedback::ControlBlocked()) return;
     Vector2 pointer = Platform::Input::MousePosition();
     if (Platform::Input::GetMouseButtonDown(0)) mLastMousePos = pointer;
     if (!Platform::Input::GetMouseButton(0)) return;
@@ -170,7 +167,7 @@ void CameraMgr::PanUpdate() {
     if (closest != IsClosest) IsClosest = closest;
 
     float dt = Platform::Time::DeltaTime();
-    if (!ControlBlocked()) {
+    if (!BattleFeedback::ControlBlocked()) {
         Vector2 pointer = Platform::Input::MousePosition();
         if (Platform::Input::GetMouseButtonDown(0)) {
             mLastMousePos = pointer;

@@ -82,7 +82,6 @@ private:
     void MoveFollow(float dx, float dy);
     void StepFollow(float dt);
     bool IsPanMode() const;
-    static bool ControlBlocked();
 
     Platform::Vector3 mMoveDir;          // pan direction, unit or zero
     float mMoveSpeed = 0.f;              // pan speed

@@ -318,7 +318,7 @@ void Floor::ShowEarn(Vector3 position, double gain) {
     if (!text) return;
     Vector3 spread = Platform::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
     text->transform().SetPosition(position + data->FlyEarnTxtOffset + spread);
-    text->transform().SetLocalScale(Vector3::One() * data->FlyTxtBaseScale);
+    text->transform().SetLocalScale(Vector3::One() * FlyTxtBaseScale);
     if (CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(text->transform());
     GiveEarnText(*text, gain);
 }

@@ -46,6 +46,7 @@ public:
     std::vector<Platform::Handle<Enemy>> mEnemies;        // enemy units in creation order
     std::vector<Platform::Handle<ItemCollider>> mColliderItems;  // slot colliders by slot
     std::vector<Tandem::IFlyTxtChild*> earnProxyList;     // coin texts shown for this floor
+    float FlyTxtBaseScale = 1.f;                          // uniform scale of the coin texts
 
     void SetData(const RefFloor* refFloor);
     void OnFight();

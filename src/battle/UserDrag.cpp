@@ -14,7 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene3d/Camera.h"
-#include "platform/ui/Input.h"
+#include "platform/Input.h"
 
 namespace Pylon {
 

@@ -40,7 +40,7 @@ void AddSlots(GameObject& root) {
         box->SetSize(Vector3(ArenaTemplates::kSlotSize, kSlotThickness, ArenaTemplates::kSlotSize));
         box->SetCenter(Vector3(0, -kSlotThickness * 0.5f - 0.05f, 0));
         auto* item = slot->AddComponent<ItemCollider>();
-        ModelLook pad{ModelShape::Box, {ArenaTemplates::kSlotSize, 0.05f, ArenaTemplates::kSlotSize},
+        ModelLook pad{Platform::MeshShape::Box, {ArenaTemplates::kSlotSize, 0.05f, ArenaTemplates::kSlotSize},
                       Color::Rgb(235, 225, 200), {0, -0.05f, 0}};
         GameObject* model = pad.Attach(*slot);
         auto* wobble = model->AddComponent<AnimationPlayer>();
@@ -61,22 +61,22 @@ GameObject* BuildArena(const ArenaTemplates::Arena& arena, Transform* parent) {
     GameObject* root = GameObject::Create(std::string(arena.mName), parent);
     auto* floor = root->AddComponent<Floor>();
 
-    ModelLook ground{ModelShape::Plane, {14, 1, 26}, arena.mGround, {0, -0.1f, 2}};
+    ModelLook ground{Platform::MeshShape::Plane, {14, 1, 26}, arena.mGround, {0, -0.1f, 2}};
     ground.Attach(*root);
     AddSlots(*root);
     floor->mEnemyPoses = AddSpawnPoints(*root);
 
     GameObject* box = Child("Box", *root, Vector3(0, 0, 1.5f));
-    ModelLook{ModelShape::Box, {9, 0.6f, 0.6f}, Color::Rgb(140, 100, 60), {0, 0.3f, 0}}.Attach(*box);
+    ModelLook{Platform::MeshShape::Box, {9, 0.6f, 0.6f}, Color::Rgb(140, 100, 60), {0, 0.3f, 0}}.Attach(*box);
     floor->mBox = box;
 
     GameObject* finger = Child("Finger", *root, ArenaTemplates::SlotPosition(2) + Vector3(0, 1.5f, 0));
-    ModelLook{ModelShape::Capsule, {0.3f, 0.8f, 0.3f}, Color::White(), {}}.Attach(*finger);
+    ModelLook{Platform::MeshShape::Capsule, {0.3f, 0.8f, 0.3f}, Color::White(), {}}.Attach(*finger);
     finger->SetActive(false);
     floor->mFinger = finger;
 
     GameObject* win = Child("WinEffect", *root, Vector3(0, 2, 3));
-    ModelLook{ModelShape::Sphere, {2, 2, 2}, Color::Rgb(255, 220, 80), {}}.Attach(*win);
+    ModelLook{Platform::MeshShape::Sphere, {2, 2, 2}, Color::Rgb(255, 220, 80), {}}.Attach(*win);
     auto* winFx = win->AddComponent<AnimationPlayer>();
     winFx->mLoop = false;
     winFx->mLength = 1.0f;

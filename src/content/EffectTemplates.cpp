@@ -25,7 +25,7 @@ std::string NumModels() { return "0123456789+KMBTabcdefghijklmnopqrstuvwxyz"; }
 void RegisterNumModel(const std::string& name) {
     Platform::Templates::Register("Num/" + name, [name](Transform* parent) {
         GameObject* go = GameObject::Create(name, parent);
-        ModelLook{ModelShape::Box, {0.08f, 0.1f, 0.02f}, Color::Rgb(255, 215, 0), {}}.Attach(*go);
+        ModelLook{Platform::MeshShape::Box, {0.08f, 0.1f, 0.02f}, Color::Rgb(255, 215, 0), {}}.Attach(*go);
         return go;
     });
 }
@@ -37,7 +37,7 @@ void EffectTemplates::Register() {
     Platform::Templates::Register(hit, [](Transform* parent) {
         GameObject* go = GameObject::Create(std::string(BattleRes::kHitEffect), parent);
         GameObject* model =
-            ModelLook{ModelShape::Sphere, {0.5f, 0.5f, 0.5f}, Color::White(), {}}.Attach(*go);
+            ModelLook{Platform::MeshShape::Sphere, {0.5f, 0.5f, 0.5f}, Color::White(), {}}.Attach(*go);
         auto* burst = model->AddComponent<AnimationPlayer>();
         burst->mLoop = false;
         burst->mLength = 0.3f;

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/scene3d/MeshRenderer.h"
 
 namespace Pylon {
 
@@ -9,7 +10,9 @@ Platform::GameObject* ModelLook::Attach(Platform::GameObject& owner) const {
     Platform::GameObject* model = Platform::GameObject::Create("Model", &owner.transform());
     model->transform().SetLocalPosition(mOffset);
     model->transform().SetLocalScale(mSize);
-    // The renderer joins here once the scene renderer's mesh component is available.
+    auto* renderer = model->AddComponent<Platform::MeshRenderer>();
+    renderer->SetShape(mShape);
+    renderer->SetColor(mColor);
     return model;
 }
 

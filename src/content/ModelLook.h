@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace Platform {
 class GameObject;
@@ -8,12 +9,9 @@ class GameObject;
 
 namespace Pylon {
 
-// The simple solids the content is drawn with.
-enum class ModelShape { Box, Sphere, Capsule, Cylinder, Plane };
-
 // How a content object looks: a solid of a size and colour on a child "Model".
 struct ModelLook {
-    ModelShape mShape = ModelShape::Box;      // the mesh
+    Platform::MeshShape mShape = Platform::MeshShape::Box;  // the mesh
     Platform::Vector3 mSize{1, 1, 1};         // local scale of the model
     Platform::Color mColor;                   // material colour
     Platform::Vector3 mOffset;                // model position under its object

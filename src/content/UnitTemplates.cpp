@@ -42,9 +42,9 @@ Color Wheel(int index, int count, float saturation, float offset) {
     return {grey + r * saturation, grey + g * saturation, grey + b * saturation, 1.f};
 }
 
-ModelShape ShapeFor(int index) {
-    static constexpr ModelShape kShapes[] = {ModelShape::Capsule, ModelShape::Box,
-                                             ModelShape::Sphere, ModelShape::Cylinder};
+Platform::MeshShape ShapeFor(int index) {
+    static constexpr Platform::MeshShape kShapes[] = {Platform::MeshShape::Capsule, Platform::MeshShape::Box,
+                                             Platform::MeshShape::Sphere, Platform::MeshShape::Cylinder};
     return kShapes[index % 4];
 }
 
@@ -113,7 +113,7 @@ ModelLook UnitTemplates::EnemyLook(int kind) {
 
 ModelLook UnitTemplates::BossLook(int kind) {
     ModelLook look = EnemyLook(kind);
-    look.mShape = kind % 2 ? ModelShape::Box : ModelShape::Sphere;
+    look.mShape = kind % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Sphere;
     look.mSize = Vector3(1.8f, 1.8f, 1.8f);
     look.mOffset = Vector3(0, 0.9f, 0);
     look.mColor = Wheel(kind - 1, kBossKinds, 0.9f, 0.75f);
