@@ -59,7 +59,7 @@ public:
     // Readable name for log lines.
     virtual std::string LogName() const { return "Agent"; }
 
-    void ChangeState(AgentState state) { SetCurrentState(state); }
+    void ChangeState(AgentState next) { SetCurrentState(next); }
     AgentState CurrentState() const { return currentState().value_or(AgentState::None); }
     bool IsAlive() const { return mCurHP > 0; }
     Agent* Target() const { return mTarget.Get(); }

@@ -5,11 +5,7 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/RoutineHost.h"
-
-namespace Platform {
-class Camera;
-class Transform;
-}  // namespace Platform
+#include "platform/scene3d/Camera.h"
 
 namespace Pylon {
 
