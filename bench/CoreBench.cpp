@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "BenchAllocations.h"
 #include "core/EventManager.h"
 #include "core/LGEventKillEnemy.h"
 #include "core/Simulation.h"
@@ -28,6 +29,8 @@ void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
     throw std::bad_alloc();
 }
 }  // namespace
+
+long long BenchAllocationCount() { return gAllocations.load(); }
 
 void* operator new(std::size_t size) {
     return CountedAlloc(size);
