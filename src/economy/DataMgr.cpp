@@ -1,0 +1,228 @@
+#include "economy/DataMgr.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/EventManager.h"
+#include "core/LGInterShown.h"
+#include "core/LGRVLoadSucceed.h"
+#include "core/LGRVRewardUser.h"
+#include "core/Send.h"
+#include "core/SendType.h"
+#include "meta/AdsMgr.h"
+#include "meta/NoAdMgr.h"
+#include "persistence/LocalSave.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/services/AdService.h"
+#include "ui/Toast.h"
+
+namespace Tandem {
+
+DataMgr::DataMgr() = default;
+DataMgr::~DataMgr() = default;
+
+// ---- Life cycle ----
+
+void DataMgr::Init() {
+    BaseDataMgr::Init();
+    mMaxItemID = std::make_unique<IntCfgKey>("Global_MaxItemID", 0);
+    mProfitBuff = std::make_unique<BuffInfo>(BuffType::Profit_2, mProfitSubject);
+    mRealMaxBoostTime = MAX_BOOST_TIME;
+    Platform::Haptics::Init();
+    mSaveDataCountDown = std::make_unique<CountDown>(
+        60.f, [this] { SaveData(); }, "SaveData");
+    EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
+    EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
+    EventManager::AddListener<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
+    EventManager::AddListener<LGEventGameSave>(this, &DataMgr::OnSaveEvent);
+    SubscribeAdService();
+}
+
+void DataMgr::OnDestroy() {
+    EventManager::RemoveAllListeners(this);
+}
+
+void DataMgr::LogicUpdate() {
+    BaseDataMgr::LogicUpdate();
+    float dt = Platform::Time::DeltaTime();
+    UpdateBoost(dt);
+    UpdateTouchSpeed(dt);
+    mProfitBuff->Update();
+    mSaveDataCountDown->Tick();
+}
+
+void DataMgr::ClearData() {
+    BaseDataMgr::ClearData();
+}
+
+void DataMgr::Ready() {
+    ChangeStatus(GameSubStatus::Ready);
+}
+
+// ---- Items and saving ----
+
+int DataMgr::NewItemID() {
+    mMaxItemID->Val(mMaxItemID->Val() + 1);
+    return mMaxItemID->Val();
+}
+
+void DataMgr::SaveData() {
+    Platform::Log::Info("DataMgr SaveData");
+    LocalSave::Save();
+}
+
+// ---- Boost and tap speed ----
+
+void DataMgr::OpenBoost() {
+    BoostOpen = true;
+    boostTime = 0;
+    Send::SendMsg(SendType::SpeedBoostOpen, true);
+}
+
+void DataMgr::UpdateBoost(float dt) {
+    if (!BoostOpen) return;
+    boostTime += dt;
+    if (boostTime < mRealMaxBoostTime) return;
+    boostTime = 0;
+    BoostOpen = false;
+    Send::SendMsg(SendType::SpeedBoostOpen, false);
+}
+
+float DataMgr::GetBoostSpeedMul() const {
+    return BoostOpen ? Boost_Mul : 1.f;
+}
+float DataMgr::GetBoostTime() const {
+    return mRealMaxBoostTime - boostTime;
+}
+void DataMgr::ResetMaxBoostTimeByAdd(float addSecs) {
+    mRealMaxBoostTime = MAX_BOOST_TIME + addSecs;
+}
+void DataMgr::AddTouchAcc() {
+    mTouchAcc = Touch_MaxAcc;
+}
+
+void DataMgr::UpdateTouchSpeed(float dt) {
+    mTouchAcc -= dt * Touch_MaxAcc * 3;
+    if (mTouchAcc < 0) mTouchAcc = Touch_MinAcc;
+    mTouchAcc = std::clamp(mTouchAcc, Touch_MinAcc, Touch_MaxAcc);
+    mTouchSpeed = std::clamp(mTouchSpeed + mTouchAcc * dt, 1.f, Touch_MaxSpeed);
+    if (mEnableScaleScene) OnScaleScene.Raise(1 + (mTouchSpeed - 1) * 0.1f / Touch_MaxSpeed);
+}
+
+// ---- Profit buff ----
+
+bool DataMgr::ProfitOpen() const {
+    return mProfitBuff->InEffect();
+}
+float DataMgr::QueryProfitMulti() const {
+    return ProfitOpen() ? 2.f : 1.f;
+}
+
+float DataMgr::QueryProfitMultiTime() const {
+    if (!ProfitOpen()) return 0;
+    return static_cast<float>(std::max(0.0, mProfitBuff->LeftSeconds()));
+}
+
+void DataMgr::OpenProfitBuff(int secs) {
+    if (secs == -1) secs = MaxProfitSecs;
+    if (secs < 0) {
+        Platform::Log::Error("DataMgr OpenProfitBuff {0} refused: negative", secs);
+        return;
+    }
+    mProfitBuff->Open(secs);
+}
+
+// ---- Advertising gate ----
+
+bool DataMgr::IsNoAd() const {
+    NoAdMgr* noAd = NoAdMgr::Instance();
+    return noAd && noAd->IsNoAd();
+}
+
+bool DataMgr::IsRewardADReady() const {
+    return Platform::AdService::IsRewardedVideoReady();
+}
+
+void DataMgr::ShowRewardAD(CommonAdType commonAdType, std::function<void()> doneCallBack) {
+    mLastRewardADType = commonAdType;
+    OnAdTriggerReset.Raise();
+    if (IsNoAd()) {
+        if (doneCallBack) doneCallBack();
+        return;
+    }
+    if (Platform::AdService::IsRewardedVideoReady()) {
+        Platform::AdService::ShowRewardedVideo(std::string(CommonAdTypeName(commonAdType)),
+                                               std::move(doneCallBack));
+        return;
+    }
+    Toast::Show("Please wait, AD not ready");
+}
+
+void DataMgr::ShowIntertitialAd() {
+    Platform::Log::Info("DataMgr  ShowInterstitialAD ");
+    OnAdTriggerReset.Raise();
+    if (!IsNoAd()) Platform::AdService::ShowInterstitial();
+}
+
+int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
+    auto it = mCommonAd2CountDict.find(adType);
+    return it != mCommonAd2CountDict.end() ? it->second : mDefaultAdLimitCount;
+}
+
+// The service's notices reach whichever data manager is alive; none may be, after a teardown.
+void DataMgr::SubscribeAdService() {
+    Platform::AdService::SetOnRewardedVideoLoaded(&DataMgr::OnRVLoadSucceedEvent);
+    Platform::AdService::SetOnRewardEarned(&DataMgr::OnRVRewardUser);
+    Platform::AdService::SetOnInterstitialShown(&DataMgr::OnInterShownEvent);
+    AdsMgr::Instance();  // the mock panel puts the service's ads on screen
+}
+
+void DataMgr::OnRVLoadSucceedEvent() {
+    Platform::Log::Info("DataMgr OnRVLoadSucceedEvent");
+    EventManager::Broadcast(LGRVLoadSucceed());
+}
+
+void DataMgr::OnRVRewardUser() {
+    Platform::Log::Info("DataMgr LGRVRewardUser");
+    DataMgr* self = HasInstance() ? Instance() : nullptr;
+    if (!self || !self->mLastRewardADType) {
+        Platform::Log::Warning("DataMgr LGRVRewardUser without a requested placement");
+        return;
+    }
+    EventManager::Broadcast(LGRVRewardUser(*self->mLastRewardADType));
+}
+
+void DataMgr::OnInterShownEvent() {
+    Platform::Log::Info("DataMgr OnInterShownEvent");
+    EventManager::Broadcast(LGInterShown());
+}
+
+// ---- Haptics ----
+
+void DataMgr::PlayVibrate(Platform::HapticImpact preset) {
+    if (mKeyVibration->Val()) Platform::Haptics::Play(preset);
+}
+
+void DataMgr::LightImpact() {
+    PlayVibrate(Platform::HapticImpact::Light);
+}
+void DataMgr::MediumImpact() {
+    PlayVibrate(Platform::HapticImpact::Medium);
+}
+void DataMgr::HeavyImpact() {
+    PlayVibrate(Platform::HapticImpact::Heavy);
+}
+
+// ---- Text layout ----
+
+float DataMgr::GetSpace(char c) const {
+    auto has = [c](const std::vector<char>& chars) {
+        return std::find(chars.begin(), chars.end(), c) != chars.end();
+    };
+    if (has(mHalfStr)) return mHalfWidth;
+    if (has(mFullStr)) return mFullWidth;
+    return mDoubleWidth;
+}
+
+}  // namespace Tandem

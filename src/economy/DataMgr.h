@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CountDown.h"
+#include "core/LGEventFactoryUnlock.h"
+#include "core/LGEventFactoryUpLevel.h"
+#include "core/LGEventFloorUnlock.h"
+#include "core/LGEventGameSave.h"
+#include "core/Subject.h"
+#include "economy/BaseDataMgr.h"
+#include "economy/BuffInfo.h"
+#include "economy/HitStrings.h"
+#include "meta/CommonAdType.h"
+#include "meta/FlyRewardType.h"
+#include "persistence/CommonAd2CountDict.h"
+#include "persistence/IntCfgKey.h"
+#include "persistence/Notification.h"
+#include "platform/Math.h"
+#include "platform/services/Haptics.h"
+
+namespace Tandem {
+
+// The game's central data object, on top of the status machine base: the meta systems' tuning
+// values, the item-id counter, the periodic save, the speed boost and tap speed, the profit
+// buff, the gate in front of every advertisement and the haptic feedback.
+//
+// Life cycle (the launcher): Init() once in its logic set-up, Ready() at the end of start-up,
+// LogicUpdate() once per frame. Tuning fields carry their defaults; the scene may change them
+// before Init.
+class DataMgr : public BaseDataMgr<DataMgr> {
+public:
+    DataMgr();
+    ~DataMgr() override;
+
+    // ---- Tuning (scene values; the defaults are the framework's) ----
+    HitStrings Strings;                       // message texts
+    std::string Sprite_Coin, Sprite_Diamond;  // currency icon resource paths
+    bool mIgnoreRate = false;                 // interstitials do not wait for the rating prompt
+    int MaxShowFlyTime = 60;                  // seconds between flying rewards
+    int MaxAdBtnSecs = 15;                    // seconds a declined flying reward stays offered
+    std::vector<FlyRewardType> FlyRewardTypes{FlyRewardType::AddHero, FlyRewardType::Boost,
+                                              FlyRewardType::Coin, FlyRewardType::Profit};
+    float FlyCashRewardMinSeconds = 60;      // flying coin reward, seconds of income: from
+    float FlyCashRewardMaxSeconds = 90;      // ... to
+    int TriggerAdAfterSecs = 120;            // interstitial period, seconds
+    int TriggerAdAfterClickCount = 20;       // interstitial after this many ad-button presses
+    int64_t OfflineRewardMinSeconds = 60;    // shortest absence that opens the offline window
+    int64_t OfflineRewardMaxSeconds = 300;   // longest absence that is paid
+    float OfflineRewardDefaultMulti = 0.1f;  // share of offline income paid without a video
+    int MaxAutoCollectSecs = 60;             // auto-collect reward duration, seconds
+    float IntervalOfAutoCollectSecs = 0.5f;  // between auto-collect triggers, seconds
+    int MaxProfitSecs = 60;                  // profit buff granted with -1, seconds
+    float MAX_BOOST_TIME = 60;               // base speed boost duration, seconds
+    bool mIsShowFlyTxt = true;               // floating earn texts
+    bool mUse3DFlyTxt = false;               // floating texts as 3D objects
+    std::vector<char> mHalfStr{'.', 'i'};    // narrow characters of 3D number texts
+    float mHalfWidth = 1;                    // their advance
+    std::vector<char> mFullStr{'1'};         // full-width characters
+    float mFullWidth = 2.75f;                // their advance
+    std::vector<char> mDoubleStr{'m'};       // double-width characters
+    float mDoubleWidth = 3;                  // also every other character
+    bool mShowDecimal = false;               // showDecimal of every short number text
+    Platform::Vector3 FlyEarnTxtOffset{0, 0.8f, 0};  // floating earn text above its source
+    float FlyEarnTxtRandom = 0.2f;                   // random spread of that position
+    int mDefaultAdLimitCount = 10;                   // per-day ad-free limit without a table entry
+    CommonAd2CountDict mCommonAd2CountDict;          // per-day ad-free limit per placement
+    bool mEnableDiamond = false;                     // show diamonds and diamond offers
+
+    // ---- State ----
+    std::unique_ptr<IntCfgKey> mMaxItemID;          // "Global_MaxItemID": last item id handed out
+    std::unique_ptr<CountDown> mSaveDataCountDown;  // 60 s, saves
+    std::unique_ptr<BuffInfo> mProfitBuff;          // the profit buff (Profit_2)
+    Subject mProfitSubject;                         // told when the profit buff starts or ends
+    bool mEnableScaleScene = true;                  // the tap speed zooms the camera
+    float mTouchSpeed = 1;                          // tap speed factor, 1 to Touch_MaxSpeed
+    float Touch_MaxSpeed = 2;                       // top tap speed factor
+    float Touch_MinAcc = -5;                        // deceleration per second
+    float mTouchAcc = -5;                           // current acceleration
+    float Touch_MaxAcc = 5;                         // acceleration right after a tap
+    static constexpr float Boost_Mul = 2.0f;        // speed factor of the boost
+    bool BoostOpen = false;                         // the speed boost runs
+    float mRealMaxBoostTime = 60;                   // boost duration (upgrades add to it)
+    float boostTime = 0;                            // seconds the running boost has lasted
+    std::optional<CommonAdType> mLastRewardADType;  // last rewarded placement asked for
+
+    // Raised before every ad request: the ad-trigger manager resets its timer and press count.
+    Notification<> OnAdTriggerReset;
+    // Raised every frame with the camera scale of the tap speed, while mEnableScaleScene.
+    Notification<float> OnScaleScene;
+
+    // ---- Life cycle ----
+    void Init() override;
+    void LogicUpdate() override;
+    void ClearData() override;
+    // Start-up has completed: sub-status Ready.
+    void Ready();
+
+    // ---- Items and saving ----
+    int NewItemID();
+    void SaveData();
+
+    // ---- Boost and tap speed ----
+    void OpenBoost();
+    float GetBoostSpeedMul() const;
+    float GetBoostTime() const;
+    void ResetMaxBoostTimeByAdd(float addSecs);
+    void AddTouchAcc();
+
+    // ---- Profit buff ----
+    bool ProfitOpen() const;
+    float QueryProfitMulti() const;
+    float QueryProfitMultiTime() const;
+    // Extends the buff by `secs`; -1 means MaxProfitSecs. Other negative values are refused.
+    void OpenProfitBuff(int secs);
+
+    // ---- Advertising gate ----
+    bool IsRewardADReady() const;
+    // Asks for a rewarded video of `commonAdType`; `doneCallBack` runs once the reward is
+    // earned (at once while ad-free). Not ready: the toast "Please wait, AD not ready".
+    void ShowRewardAD(CommonAdType commonAdType, std::function<void()> doneCallBack);
+    void ShowIntertitialAd();
+    int CommonAD2LimitCount(CommonAdType adType) const;
+
+    // ---- Haptics ----
+    void LightImpact();
+    void MediumImpact();
+    void HeavyImpact();
+    void PlayVibrate(Platform::HapticImpact preset);
+
+    // ---- Text layout ----
+    float GetSpace(char c) const;
+
+    void UpdateBoost(float dt);
+    void UpdateTouchSpeed(float dt);
+
+    void OnDestroy() override;
+
+private:
+    bool IsNoAd() const;
+    void OnSaveEvent(const LGEventGameSave&) { SaveData(); }
+    void OnFactoryUnlock(const LGEventFactoryUnlock&) { SaveData(); }
+    void OnFactoryUpLevel(const LGEventFactoryUpLevel&) { SaveData(); }
+    void OnFloorUnlock(const LGEventFloorUnlock&) { SaveData(); }
+    void SubscribeAdService();
+    static void OnRVLoadSucceedEvent();
+    static void OnRVRewardUser();
+    static void OnInterShownEvent();
+};
+
+}  // namespace Tandem
