@@ -34,6 +34,8 @@ Agent::Handler Agent::FindHandler(std::string_view name) {
 
 void Agent::OnDead(Agent&, const Platform::Collision&) {}
 
+bool Agent::CanStrike() const { return IsAlive() || mDiedAt == Platform::Time::FixedNow(); }
+
 void Agent::RefreshUI() {
     mImgHPFill = mMaxHP != 0 ? static_cast<float>(mCurHP) / static_cast<float>(mMaxHP) : 0.f;
     char buf[32];
@@ -52,6 +54,7 @@ int32_t Agent::OnHitBy(Agent& attacker, const Platform::Collision& collision) {
     }
     int32_t taken = mCurHP;
     mCurHP = 0;
+    mDiedAt = Platform::Time::FixedNow();
     RefreshUI();
     OnDead(attacker, collision);
     return taken;

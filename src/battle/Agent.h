@@ -51,6 +51,7 @@ public:
     float mRotationTime = 0.5f;        // yaw smoothing time, seconds
     Platform::Vector3 mHitDir;         // flying velocity while dead
     float mFlyTime = 0.f;              // seconds spent flying
+    float mDiedAt = -1.f;              // physics clock at death; below 0 while alive
 
     // Return to the pool and leave the floor; overridden per kind.
     virtual void ClearData() {}
@@ -62,6 +63,9 @@ public:
     void ChangeState(AgentState next) { SetCurrentState(next); }
     AgentState CurrentState() const { return currentState().value_or(AgentState::None); }
     bool IsAlive() const { return mCurHP > 0; }
+    // Whether the unit's side of a contact still lands its hit: while alive, and in the physics
+    // step in which it died (both units of one contact strike, even if both die in it).
+    bool CanStrike() const;
     Agent* Target() const { return mTarget.Get(); }
     void SetTarget(Agent* target) { mTarget = target; }
 

@@ -20,6 +20,7 @@ void Enemy::SetData(Floor* floor, int32_t maxHP, int32_t attack, bool isBoss) {
     mAttack = attack;
     ++_GlobalEnemyID;
     mAgentID = "ENEMY:" + std::to_string(_GlobalEnemyID);
+    mDiedAt = -1.f;
     RefreshUI();
     FaceBarToCamera();
 }
@@ -46,8 +47,8 @@ void Enemy::OnCollisionEnter(const Platform::Collision& collision) {
     Platform::Component* other = collision.collider.Get();
     if (!other || other->gameObject().Tag() != "Hero") return;
     auto* hero = other->GetComponent<Hero>();
-    // A dead unit, still drifting or flying off, neither deals nor takes hits.
-    if (!hero || !IsAlive() || !hero->IsAlive()) return;
+    // A unit dead before this contact, drifting or flying off, neither deals nor takes hits.
+    if (!hero || !CanStrike() || !hero->IsAlive()) return;
     hero->OnHitBy(*this, collision);
 }
 

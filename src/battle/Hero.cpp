@@ -20,6 +20,7 @@ void Hero::SetData(Floor* floor, HeroInfo* heroInfo) {
     mCurHP = mMaxHP = heroInfo ? heroInfo->MaxHP() : 0;
     mAttack = heroInfo ? heroInfo->Attack() : 0;
     mAgentID = "HERO:" + std::to_string(mHeroID);
+    mDiedAt = -1.f;
     RefreshUI();
     FaceBarToCamera();
 }
@@ -42,8 +43,8 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
     Platform::Component* other = collision.collider.Get();
     if (!other || other->gameObject().Tag() != "Hero") return;
     auto* enemy = other->GetComponent<Enemy>();
-    // A dead unit, still drifting or flying off, neither deals nor takes hits.
-    if (!enemy || !IsAlive() || !enemy->IsAlive()) return;
+    // A unit dead before this contact, drifting or flying off, neither deals nor takes hits.
+    if (!enemy || !CanStrike() || !enemy->IsAlive()) return;
 
     enemy->OnHitBy(*this, collision);
 
