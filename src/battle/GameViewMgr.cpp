@@ -25,7 +25,9 @@ void GameViewMgr::Init() {
     if (Tandem::DataMgr* data = Tandem::DataMgr::Instance()) {
         mStatusListener = data->ActGameStatusChange.Add(
             [this](const Tandem::GameStatusData& d) { OnGameStatusChange(d); });
-        mGuideListener = data->mKeyGuideLevel->OnChange0.Add([this] { OnGuideLevelChange(); });
+        // The data manager is set up before the game's logic; its guide key exists by then.
+        if (data->mKeyGuideLevel)
+            mGuideListener = data->mKeyGuideLevel->OnChange0.Add([this] { OnGuideLevelChange(); });
     }
     Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(this, &GameViewMgr::OnAddHero);
     Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(this, &GameViewMgr::OnMergeHero);
@@ -39,7 +41,7 @@ void GameViewMgr::Unsubscribe() {
     if (Tandem::DataMgr::HasInstance()) {
         Tandem::DataMgr* data = Tandem::DataMgr::Instance();
         data->ActGameStatusChange.Remove(mStatusListener);
-        data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
+        if (data->mKeyGuideLevel) data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
     }
 }
 
