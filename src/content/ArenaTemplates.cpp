@@ -1,0 +1,125 @@
+#include "content/ArenaTemplates.h"
+
+#include <string>
+
+#include "battle/AnimationPlayer.h"
+#include "battle/BattleRes.h"
+#include "battle/Floor.h"
+#include "battle/ItemCollider.h"
+#include "content/ModelLook.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
+#include "platform/physics/BoxCollider.h"
+
+#include <fmt/format.h>
+
+namespace Pylon {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::Transform;
+using Platform::Vector3;
+
+namespace {
+
+constexpr float kSlotThickness = 0.2f;  // below the units' height range: no contacts with them
+
+GameObject* Child(const std::string& name, GameObject& parent, Vector3 localPosition) {
+    GameObject* go = GameObject::Create(name, &parent.transform());
+    go->transform().SetLocalPosition(localPosition);
+    return go;
+}
+
+void AddSlots(GameObject& root) {
+    GameObject* slots = Child("Slots", root, Vector3::Zero());
+    for (int i = 0; i < ArenaTemplates::kSlotColumns * ArenaTemplates::kSlotRows; ++i) {
+        GameObject* slot = Child(fmt::format("Slot_{0:02}", i), *slots, ArenaTemplates::SlotPosition(i));
+        slot->SetLayer(ItemCollider::kPickLayer);
+        auto* box = slot->AddComponent<Platform::BoxCollider>();
+        box->SetSize(Vector3(ArenaTemplates::kSlotSize, kSlotThickness, ArenaTemplates::kSlotSize));
+        box->SetCenter(Vector3(0, -kSlotThickness * 0.5f - 0.05f, 0));
+        auto* item = slot->AddComponent<ItemCollider>();
+        ModelLook pad{Platform::MeshShape::Box, {ArenaTemplates::kSlotSize, 0.05f, ArenaTemplates::kSlotSize},
+                      Color::Rgb(235, 225, 200), {0, -0.05f, 0}};
+        GameObject* model = pad.Attach(*slot);
+        auto* wobble = model->AddComponent<AnimationPlayer>();
+        wobble->mLength = 0.5f;
+        wobble->mAmplitude = 0.06f;
+        item->mAnimation = wobble;
+    }
+}
+
+Transform* AddSpawnPoints(GameObject& root) {
+    GameObject* poses = Child("EnemyPoses", root, Vector3::Zero());
+    for (int i = 0; i < ArenaTemplates::kSpawnColumns * ArenaTemplates::kSpawnRows; ++i)
+        Child(fmt::format("Pos_{0:02}", i), *poses, ArenaTemplates::SpawnPosition(i));
+    return &poses->transform();
+}
+
+GameObject* BuildArena(const ArenaTemplates::Arena& arena, Transform* parent) {
+    GameObject* root = GameObject::Create(std::string(arena.mName), parent);
+    auto* floor = root->AddComponent<Floor>();
+
+    ModelLook ground{Platform::MeshShape::Plane, {14, 1, 26}, arena.mGround, {0, -0.1f, 2}};
+    ground.Attach(*root);
+    AddSlots(*root);
+    floor->mEnemyPoses = AddSpawnPoints(*root);
+
+    GameObject* box = Child("Box", *root, Vector3(0, 0, 1.5f));
+    ModelLook{Platform::MeshShape::Box, {9, 0.6f, 0.6f}, Color::Rgb(140, 100, 60), {0, 0.3f, 0}}.Attach(*box);
+    floor->mBox = box;
+
+    GameObject* finger = Child("Finger", *root, ArenaTemplates::SlotPosition(2) + Vector3(0, 1.5f, 0));
+    ModelLook{Platform::MeshShape::Capsule, {0.3f, 0.8f, 0.3f}, Color::White(), {}}.Attach(*finger);
+    finger->SetActive(false);
+    floor->mFinger = finger;
+
+    GameObject* win = Child("WinEffect", *root, Vector3(0, 2, 3));
+    ModelLook{Platform::MeshShape::Sphere, {2, 2, 2}, Color::Rgb(255, 220, 80), {}}.Attach(*win);
+    auto* winFx = win->AddComponent<AnimationPlayer>();
+    winFx->mLoop = false;
+    winFx->mLength = 1.0f;
+    winFx->mAmplitude = 0.5f;
+    win->SetActive(false);
+    floor->mWinEffect = winFx;
+    return root;
+}
+
+}  // namespace
+
+const std::array<ArenaTemplates::Arena, 6>& ArenaTemplates::Arenas() {
+    static const std::array<Arena, 6> arenas = {{
+        {"Arena_Meadow", Color::Rgb(110, 170, 90)},
+        {"Arena_Canyon", Color::Rgb(190, 120, 70)},
+        {"Arena_Glacier", Color::Rgb(200, 225, 240)},
+        {"Arena_Volcano", Color::Rgb(90, 60, 60)},
+        {"Arena_Ruins", Color::Rgb(150, 150, 135)},
+        {"Arena_BossPit", Color::Rgb(70, 50, 90)},
+    }};
+    return arenas;
+}
+
+Vector3 ArenaTemplates::SlotPosition(int index) {
+    int column = index % kSlotColumns;
+    int row = index / kSlotColumns;
+    return Vector3((static_cast<float>(column) - 2.f) * kSlotSpacing, 0.f,
+                   -2.f - static_cast<float>(row) * kSlotSpacing);
+}
+
+Vector3 ArenaTemplates::SpawnPosition(int index) {
+    int column = index % kSpawnColumns;
+    int row = index / kSpawnColumns;
+    return Vector3((static_cast<float>(column) - 2.f) * 1.8f, 0.f,
+                   5.f + static_cast<float>(row) * 1.6f);
+}
+
+void ArenaTemplates::Register() {
+    const std::string& folder = BattleRes::FloorFolder();
+    for (const Arena& arena : Arenas()) {
+        Platform::Templates::Register(folder + "/" + std::string(arena.mName),
+                                      [&arena](Transform* parent) { return BuildArena(arena, parent); });
+    }
+}
+
+}  // namespace Pylon

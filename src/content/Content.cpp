@@ -1,0 +1,15 @@
+#include "content/Content.h"
+
+#include "content/ArenaTemplates.h"
+#include "content/EffectTemplates.h"
+#include "content/UnitTemplates.h"
+
+namespace Pylon {
+
+void Content::RegisterAll() {
+    ArenaTemplates::Register();
+    UnitTemplates::Register();
+    EffectTemplates::Register();
+}
+
+}  // namespace Pylon
