@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "BenchAllocations.h"
+#include "support/AllocationCount.h"
 #include "battle/AgentState.h"
 #include "battle/Enemy.h"
 #include "battle/Floor.h"
@@ -103,9 +103,9 @@ void BM_FightFrame(benchmark::State& state) {
             for (int i = 0; i < kWarmFrames; ++i) field.Frame();
             state.ResumeTiming();
         }
-        long long before = BenchAllocationCount();
+        int64_t before = AllocationCount();
         field.Frame();
-        allocations += BenchAllocationCount() - before;
+        allocations += AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
