@@ -99,11 +99,12 @@ TEST(FightScenario, FreshGameBuildsTheFirstFloorWithOneHeroOnSlotThree) {
 // the drop's rule says. A refused drop puts the hero back and leaves the save as it was.
 TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
     constexpr int kGround = -1;
+    constexpr int kTapped = -2;  // the script's `tap` on the hero: press and release at once
     struct Case {
         const char* name;
         std::vector<SeedHero> heroes;
         int from;             // slot pressed on; hero 1 stands there
-        int to;               // slot released over, or kGround
+        int to;               // slot released over, kGround or kTapped
         const char* verdict;  // the drop's log line
         const char* idsAfter;
         bool changes;         // the roster changed
@@ -116,14 +117,17 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
         {"at the level cap", {{1, 30, 3}, {2, 30, 1}}, 3, 1, "MergeInBag Fail_MAX", "1,2", false},
         {"on its own slot", {{1, 1, 3}}, 3, 3, "MergeInBag Fail", "1", false},
         {"over open ground", {{1, 1, 3}}, 3, kGround, "put pos has no obj", "1", false},
+        {"tapped in place", {{1, 1, 3}}, 3, kTapped, "MergeInBag Fail", "1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         SeedSave(dir, 2, c.heroes, 0);
-        Vector2 to = c.to == kGround ? OpenGroundInScript() : SlotInScript(c.to);
-        std::string script =
-            dir.Write("drag.txt", DragScript(SlotInScript(c.from), to, 1.0) + "at 2.0 quit\n");
+        Vector2 from = SlotInScript(c.from);
+        Vector2 to = c.to == kGround ? OpenGroundInScript() : c.to == kTapped ? from : SlotInScript(c.to);
+        std::string input = c.to == kTapped ? fmt::format("at 1.0 tap {0:.1f} {1:.1f}\n", from.x, from.y)
+                                            : DragScript(from, to, 1.0);
+        std::string script = dir.Write("drag.txt", input + "at 2.0 quit\n");
         RunResult r = RunPylon({"--headless", "--data-dir", dir.Path(), "--script", script});
         ASSERT_EQ(r.exitCode, 0) << r.out;
 
@@ -133,7 +137,7 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
         ASSERT_NE(picked, std::string::npos) << r.out;
         size_t put = FindLine(r, "put item 1", picked);
         ASSERT_NE(put, std::string::npos) << r.out;
-        if (c.to != kGround) {
+        if (c.to >= 0) {
             EXPECT_NE(FindLine(r, fmt::format("Drag click Slot_{0:02}", c.to), put), std::string::npos)
                 << r.out;
         }
