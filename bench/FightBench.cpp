@@ -1,7 +1,10 @@
 // One fight frame of the battle floor, 15 heroes against 51 enemies, against the raw Box2D
-// step of the same bodies in the same run, and the heap allocations of a steady-state frame.
+// step of the same bodies in the same melee, and the heap allocations of a steady-state frame.
 // Every frame is one physics step (0.02 s), so the two figures compare directly. The units'
-// hit points are out of reach, so the melee goes on without deaths (the steady state).
+// hit points are out of reach, so the melee goes on without deaths. Both benchmarks start from
+// the same field after kWarmFrames of fighting: the sides have met, every unit is in the
+// crowd, and the pools of hit effects, coin texts and scheduled calls have grown to the
+// melee's needs (the steady state).
 
 #include <benchmark/benchmark.h>
 
@@ -16,13 +19,23 @@
 #include "content/Content.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/physics/CylinderCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "battle/FactoryDataMgr.h"
+#include "battle/RefEnemy.h"
+#include "battle/RefFloor.h"
+#include "battle/RefHero.h"
 #include "core/Simulation.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
 #include "presentation/ObjectPool.h"
+#include "tables/D2TableMgr.h"
 
 using namespace Platform;
 
@@ -31,8 +44,7 @@ namespace {
 constexpr int kHeroes = 15;
 constexpr int kEnemies = 51;
 constexpr float kStep = 0.02f;
-constexpr int kFramesPerFight = 250;  // 5 s of fight, then the field is laid out again
-constexpr int kWarmFrames = 120;      // until every pooled effect and queue has grown
+constexpr int kWarmFrames = 1500;  // 30 s: the sides meet after about 3 s
 
 // A floor with the units placed as the floor places them, all fighting.
 struct FightField {
@@ -40,8 +52,11 @@ struct FightField {
     std::vector<Pylon::Agent*> units;
 
     void Build() {
+        units.clear();  // the old field's units die with the scene
         Scene::Active().Clear();
+        Tandem::DataMgr::Instance()->Init();  // the data manager is a scene object
         Tandem::Simulation::Clear();
+        Random::InitState(2199032);  // the same targets, so every run measures the same melee
         PhysicsSystem::Get().Reset();
         Tandem::ObjectPool::DestroyInstance();
         Tandem::ObjectPool::Instance().Init();
@@ -80,29 +95,46 @@ struct FightField {
     }
 };
 
+// The battle tables the roster needs to start: one floor, the first hero levels, one enemy.
+void LoadTables() {
+    using Tandem::D2TableMgr;
+    D2TableMgr::LoadByTable(Pylon::RefFloor::cacheMap, D2TableMgr::LoadTableByText(
+        "Floor", "floors\nFloorLevel\tPrefabName\n1\tArena_Meadow\n", 2, 3));
+    D2TableMgr::LoadByTable(Pylon::RefHero::cacheMap, D2TableMgr::LoadTableByText(
+        "Hero", "heroes\nHeroLevel\tPrefabName\tShowPrefab\tMaxHP\tAttack\tIconStr\n"
+                "1\tHero_01\tHeroShow_01\t40\t4\tIcon_Hero_01\n"
+                "2\tHero_02\tHeroShow_02\t58\t6\tIcon_Hero_02\n", 2, 3));
+    D2TableMgr::LoadByTable(Pylon::RefEnemy::cacheMap, D2TableMgr::LoadTableByText(
+        "Enemy", "enemies\nEnemyID\tPrefabName\tMaxHP\tAttack\n1\tEnemy_01\t10\t3\n", 2, 3));
+}
+
 void InstallLoop() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    // The managers a hit reaches: the data manager (coin text settings), the coin account and
+    // the roster (the fight total), as in the game.
+    LoadTables();
+    Tandem::DataMgr::Instance()->Init();
+    Tandem::CoinMgr::Create();
+    Pylon::FactoryDataMgr::Create();
     Pylon::Content::RegisterAll();
     Application::Get().AddPhysicsHook([] { PhysicsSystem::Get().FixedStep(); });
     Application::Get().AddAfterUpdateHook([] { Tandem::Simulation::Tick(); });
 }
 
-void BM_FightFrame(benchmark::State& state) {
+// The field after the warm-up: in full melee.
+void Melee(FightField& field) {
     InstallLoop();
-    FightField field;
     field.Build();
     for (int i = 0; i < kWarmFrames; ++i) field.Frame();
-    int frames = 0;
+}
+
+void BM_FightFrame(benchmark::State& state) {
+    FightField field;
+    Melee(field);
     long long allocations = 0;
     for (auto _ : state) {
-        if (++frames % kFramesPerFight == 0) {
-            state.PauseTiming();
-            field.Build();
-            for (int i = 0; i < kWarmFrames; ++i) field.Frame();
-            state.ResumeTiming();
-        }
         int64_t before = AllocationCount();
         field.Frame();
         allocations += AllocationCount() - before;
@@ -113,43 +145,75 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-// The bodies of the same field stepped in a bare world with the same steering.
-void BM_RawStepSameBodies(benchmark::State& state) {
-    InstallLoop();
+// The bodies of the same melee (positions, velocities, masses, drags, circles, targets)
+// stepped in a bare world, with the units' steering and knock-backs reduced to their
+// arithmetic: what the fight frame would cost with nothing but Box2D under it.
+void BM_FightRawStepSameBodies(benchmark::State& state) {
     FightField field;
-    field.Build();
-    std::vector<Vector3> starts;
-    for (Pylon::Agent* unit : field.units) starts.push_back(unit->transform().Position());
+    Melee(field);
+    struct Unit {
+        BodyDef def;
+        ShapeDef shape;
+        int target = -1;  // index in the field's units
+    };
+    std::vector<Unit> snapshot;
+    for (Pylon::Agent* agent : field.units) {
+        Unit u;
+        auto* body = agent->GetComponent<Rigidbody>();
+        auto* circle = agent->GetComponent<CylinderCollider>();
+        u.def.mPosition = agent->transform().Position();
+        u.def.mVelocity = body->Velocity();
+        u.def.mMass = body->Mass();
+        u.def.mLinearDamping = body->Drag();
+        u.shape.mKind = ShapeKind::Cylinder;
+        u.shape.mRadius = circle->Radius();
+        u.shape.mHeight = circle->Height();
+        u.shape.mCenter = circle->Center();
+        for (size_t i = 0; i < field.units.size(); ++i) {
+            if (field.units[i] == agent->Target()) u.target = static_cast<int>(i);
+        }
+        snapshot.push_back(u);
+    }
     Scene::Active().Clear();
 
     PhysicsWorld world;
     std::vector<BodyId> bodies;
-    for (const Vector3& p : starts) {
-        BodyDef def;
-        def.mPosition = p;
-        BodyId body = world.CreateBody(def);
-        ShapeDef shape;
-        shape.mKind = ShapeKind::Cylinder;
-        shape.mRadius = 0.4f;
-        shape.mHeight = 1.2f;
-        shape.mCenter = Vector3(0, 0.6f, 0);
-        world.CreateShape(body, shape);
+    for (const Unit& u : snapshot) {
+        BodyId body = world.CreateBody(u.def);
+        world.CreateShape(body, u.shape);
         bodies.push_back(body);
     }
     const int units = static_cast<int>(bodies.size());
+    std::vector<int> unitOfBody;  // by body slot
+    for (int i = 0; i < units; ++i) {
+        const uint32_t slot = bodies[static_cast<size_t>(i)].mIndex;
+        if (unitOfBody.size() <= slot) unitOfBody.resize(slot + 1, -1);
+        unitOfBody[slot] = i;
+    }
+    auto toTarget = [&](int i) {
+        const int target = snapshot[static_cast<size_t>(i)].target;
+        if (target < 0) return Vector3::Zero();
+        return (world.GetPosition(bodies[target]) - world.GetPosition(bodies[i])).Normalized();
+    };
     for (auto _ : state) {
         for (int i = 0; i < units; ++i) {
-            int target = i < kHeroes ? kHeroes + (i * 3) % kEnemies : (i - kHeroes) % kHeroes;
-            Vector3 d = (world.GetPosition(bodies[target]) - world.GetPosition(bodies[i])).Normalized();
+            Vector3 d = toTarget(i);
             Vector3 v = world.GetVelocity(bodies[i]);
             Vector3 along = d * Vector3::Dot(v, d) + d * (4.f * kStep);
             if (along.Length() > 1.5f) along = along.Normalized() * 1.5f;
             world.SetVelocity(bodies[i], along);
         }
         world.Step(kStep);
-        benchmark::DoNotOptimize(world.Contacts().size());
+        // A hero meeting an enemy knocks both back, as the hits do: the melee keeps its churn.
+        for (const ContactEvent& contact : world.Contacts()) {
+            const int a = unitOfBody[contact.mBodyA.mIndex];
+            const int b = unitOfBody[contact.mBodyB.mIndex];
+            if ((a < kHeroes) == (b < kHeroes)) continue;
+            world.SetVelocity(bodies[a], toTarget(a) * -3.f);
+            world.SetVelocity(bodies[b], toTarget(b) * -3.f);
+        }
     }
 }
-BENCHMARK(BM_RawStepSameBodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightRawStepSameBodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

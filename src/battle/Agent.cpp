@@ -156,10 +156,14 @@ void Agent::TurnTowardsTarget() {
         wanted = std::acos(cosine) * Platform::kRad2Deg;
         if (Vector3::Cross(Vector3::Forward(), toTarget).y < 0.f) wanted = -wanted;
     }
-    float yaw = transform().EulerAngles().y;
+    // The yaw of the Euler angles, and a rotation about the up axis alone: the same values as
+    // EulerAngles().y and SetEulerAngles((0, yaw, 0)), without the two other angles' work.
+    const Platform::Quaternion q = transform().Rotation();
+    float yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
+                Platform::kRad2Deg;
     float next = SmoothDamp::Angle(yaw, wanted, _refRotationVelocity, mRotationTime,
                                    SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
-    transform().SetEulerAngles(Vector3(0.f, next, 0.f));
+    transform().SetRotation(Platform::Quaternion::AngleAxis(next, Vector3::Up()));
 }
 
 void Agent::Fly_EnterState() {

@@ -29,8 +29,7 @@ using Platform::Vector3;
 
 namespace {
 
-// The roster keeps its heroes by pointer of some kind; the floor only reads them.
-HeroInfo* Ptr(HeroInfo* info) { return info; }
+// The roster keeps its heroes by shared pointer; the floor only reads them.
 template <class P>
 HeroInfo* Ptr(const P& owner) {
     return owner.get();
@@ -330,7 +329,7 @@ void Floor::GiveEarnText(GameObject& text, double gain) {
         Platform::Handle<GameObject> handle(&text);
         Tandem::Simulation::ScheduleCall(2.0f, [handle] {
             if (GameObject* go = handle.Get()) Tandem::ObjectPool::Instance().Recycle(go, true);
-        });
+        })->ShouldCache = true;  // nobody keeps the call: it may be reused once it ran
         return;
     }
     child->SetData(gain, this);

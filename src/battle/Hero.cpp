@@ -53,10 +53,11 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
             pool.Get(BattleRes::UnitsFolder(), BattleRes::kHitEffect, nullptr, true)) {
         fx->transform().SetPosition(collision.point);
         Platform::Handle<Platform::GameObject> handle(fx);
+        // Nobody keeps the call: it may go back to the scheduler's pool once it ran.
         Tandem::Simulation::ScheduleCall(1.0f, [handle] {
             if (Platform::GameObject* go = handle.Get())
                 Tandem::ObjectPool::Instance().Recycle(go, true);
-        });
+        })->ShouldCache = true;
     }
     if (Floor* floor = mFloor.Get()) floor->ShowEarn(collision.point, FactoryDataMgr::HP2Reward(mAttack));
     if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->AccumulateHP(mAttack);

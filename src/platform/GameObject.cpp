@@ -1,5 +1,7 @@
 #include "platform/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/TypeName.h"
@@ -19,18 +21,23 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* g = this; g;) {
-        if (!g->mActive) return false;
-        Transform* p = g->mTransform->Parent();
-        g = p ? &p->gameObject() : nullptr;
+    // Asked for every component in every pass of the frame: each object walks up once per
+    // change of activity anywhere in the scene, and remembers the answer until the next one.
+    if (mActiveEpoch == sActivationEpoch) return mActiveInHierarchy;
+    bool active = mActive;
+    if (active) {
+        if (Transform* parent = mTransform->Parent()) active = parent->gameObject().ActiveInHierarchy();
     }
-    return true;
+    mActiveInHierarchy = active;
+    mActiveEpoch = sActivationEpoch;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == mActive) return;
     bool was = ActiveInHierarchy();
     mActive = active;
+    ActivationChanged();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -53,9 +60,23 @@ void GameObject::PropagateActivation(bool nowActive) {
             c->OnDisable();
         }
     }
-    auto children = mTransform->Children();
-    for (Transform* child : children) {
-        if (child->gameObject().mActive) child->gameObject().PropagateActivation(nowActive);
+    // The children as they are now: a callback may re-parent some. Most objects have few, and
+    // those fit on the stack, so showing or hiding a pooled object allocates nothing.
+    constexpr size_t kOnStack = 16;
+    const std::vector<Transform*>& live = mTransform->Children();
+    const size_t count = live.size();
+    Transform* onStack[kOnStack];
+    std::vector<Transform*> onHeap;
+    Transform** children = onStack;
+    if (count > kOnStack) {
+        onHeap = live;
+        children = onHeap.data();
+    } else {
+        std::copy(live.begin(), live.end(), onStack);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (child.mActive) child.PropagateActivation(nowActive);
     }
 }
 
@@ -77,6 +98,12 @@ std::vector<GameObject*> GameObject::ChildObjects() const {
     std::vector<GameObject*> out;
     for (Transform* child : mTransform->Children()) out.push_back(&child->gameObject());
     return out;
+}
+
+size_t GameObject::ChildObjectCount() const { return mTransform->Children().size(); }
+
+GameObject* GameObject::ChildObject(size_t index) const {
+    return &mTransform->Children()[index]->gameObject();
 }
 
 std::string GameObject::ToString() const { return mName + " (GameObject)"; }

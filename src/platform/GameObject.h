@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,6 +64,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
     // The objects of the transform's children, in order.
     std::vector<GameObject*> ChildObjects() const;
+    // The same one by one, without making a list (the lookups below run in every fight step).
+    size_t ChildObjectCount() const;
+    GameObject* ChildObject(size_t index) const;
 
     std::string ToString() const override;
 
@@ -76,11 +80,18 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Runs the wake/enable/disable callbacks after this object's hierarchy activity changed.
     void PropagateActivation(bool nowActive);
+    // Every change of an active flag or of a parent calls this: the cached hierarchy activity
+    // of every object is then out of date.
+    static void ActivationChanged() { ++sActivationEpoch; }
+
+    static inline uint64_t sActivationEpoch = 1;  // counts the changes of activity anywhere
 
     std::string mName;
     std::string mTag = "Untagged";
     int mLayer = 0;
     bool mActive = true;
+    mutable bool mActiveInHierarchy = false;  // ActiveInHierarchy() as of mActiveEpoch
+    mutable uint64_t mActiveEpoch = 0;        // the activation epoch the cache belongs to
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
 };
@@ -95,8 +106,9 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* own = GetComponent<T>()) return own;
-    for (GameObject* child : ChildObjects()) {
-        if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
+    for (size_t i = 0, count = ChildObjectCount(); i < count; ++i) {
+        if (T* found = ChildObject(i)->template GetComponentInChildren<T>(includeInactive))
+            return found;
     }
     return nullptr;
 }

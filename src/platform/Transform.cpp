@@ -6,6 +6,13 @@
 
 namespace Platform {
 
+namespace {
+
+// Most nodes of a scene are not turned: their rotation step is skipped.
+bool IsIdentity(const Quaternion& q) { return q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f; }
+
+}  // namespace
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == mParent || parent == this) return;
     for (Transform* p = parent; p; p = p->mParent) {
@@ -16,6 +23,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = gameObject().ActiveInHierarchy();
     DetachFromParent();
     mParent = parent;
+    GameObject::ActivationChanged();
     if (parent) parent->mChildren.push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);
@@ -30,6 +38,7 @@ void Transform::DetachFromParent() {
     auto& siblings = mParent->mChildren;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     mParent = nullptr;
+    GameObject::ActivationChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -87,7 +96,11 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::Rotation() const {
-    return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation;
+    Quaternion q = mLocalRotation;
+    for (const Transform* t = mParent; t; t = t->mParent) {
+        if (!IsIdentity(t->mLocalRotation)) q = t->mLocalRotation * q;
+    }
+    return q;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -109,8 +122,39 @@ Matrix4 Transform::LocalToWorld() const {
     return mParent ? mParent->LocalToWorld() * local : local;
 }
 
+// Points go through the chain one transform at a time (scale, rotate, translate, then the
+// parent's): the same point the matrix product gives, without building or inverting matrices,
+// which the fight does for every unit in every step.
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->mParent) {
+        if (t->mLocalScale != Vector3::One()) p = Vector3::Scale(t->mLocalScale, p);
+        if (!IsIdentity(t->mLocalRotation)) p = t->mLocalRotation * p;
+        p += t->mLocalPosition;
+    }
+    return p;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return LocalToWorld().Inverse().MultiplyPoint(world);
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    int depth = 0;
+    for (const Transform* t = this; t; t = t->mParent) {
+        const Vector3 s = t->mLocalScale;
+        // A flat scale has no inverse step; the matrix inverse decides what it gives.
+        if (depth == kMaxDepth || s.x == 0.f || s.y == 0.f || s.z == 0.f)
+            return LocalToWorld().Inverse().MultiplyPoint(world);
+        chain[depth++] = t;
+    }
+    Vector3 p = world;
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        const Vector3 s = t->mLocalScale;
+        p -= t->mLocalPosition;
+        if (!IsIdentity(t->mLocalRotation)) p = t->mLocalRotation.Inverse() * p;
+        if (s != Vector3::One()) p = Vector3(p.x / s.x, p.y / s.y, p.z / s.z);
+    }
+    return p;
 }
 
 }  // namespace Platform

@@ -50,7 +50,7 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
 
     Matrix4 LocalToWorld() const;
-    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
+    Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:

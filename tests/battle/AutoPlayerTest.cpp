@@ -51,15 +51,24 @@ TEST_F(AutoPlayerTest, MergesByDragFightsAndCollects) {
     EXPECT_EQ(log->Count("Floor ClearData"), 1);
 }
 
-// The same save and the same seed give the same game, line for line.
+// The same save and the same seed give the same game, line for line, however many games the
+// process played before. (The first game of a process also carries the one-time notes of the
+// process-wide services, haptics and analytics; it is played first and not compared.)
 TEST_F(AutoPlayerTest, RepeatsWithTheSameSeed) {
+    Autoplay(20.f);
     const std::vector<std::string> first = Autoplay(20.f);
     const std::vector<std::string> second = Autoplay(20.f);
     EXPECT_GT(std::count(first.begin(), first.end(), "MergeInBag Success"), 0);
     EXPECT_GT(std::count_if(first.begin(), first.end(),
                             [](const std::string& l) { return l.rfind("UpMainLevel", 0) == 0; }),
               0);
-    EXPECT_EQ(first, second);
+    // The first line that differs, if any, tells more than two long lists.
+    size_t same = 0;
+    while (same < first.size() && same < second.size() && first[same] == second[same]) ++same;
+    EXPECT_EQ(same, first.size()) << "line " << same << ": \""
+                                  << (same < first.size() ? first[same] : "<end>") << "\" then \""
+                                  << (same < second.size() ? second[same] : "<end>") << "\"";
+    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace

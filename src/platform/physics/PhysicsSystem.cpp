@@ -32,11 +32,21 @@ GameObject& ObjectOf(Collider& collider) {
 
 void SendTo(GameObject& receiver, const Collision& collision) {
     if (!receiver.ActiveInHierarchy()) return;
-    std::vector<Handle<Component>> targets;
-    targets.reserve(receiver.Components().size());
-    for (const auto& c : receiver.Components()) targets.emplace_back(c.get());
-    for (const Handle<Component>& target : targets) {
-        if (Component* c = target.Get()) c->OnCollisionEnter(collision);
+    // The receivers are fixed before the first call (a callback may add or remove components).
+    // An object's few components fit on the stack, so a contact allocates nothing.
+    constexpr size_t kOnStack = 16;
+    const auto& components = receiver.Components();
+    const size_t count = components.size();
+    Handle<Component> onStack[kOnStack];
+    std::vector<Handle<Component>> onHeap;
+    Handle<Component>* targets = onStack;
+    if (count > kOnStack) {
+        onHeap.resize(count);
+        targets = onHeap.data();
+    }
+    for (size_t i = 0; i < count; ++i) targets[i] = components[i].get();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = targets[i].Get()) c->OnCollisionEnter(collision);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include "platform/Log.h"
 #include "platform/physics/RayGeometry.h"
@@ -120,7 +119,21 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int bodyCount = 0;
     uint32_t layerMatrix[kLayerCount];  // bit b of row a: layers a and b collide
     std::vector<ContactEvent> contacts;
-    std::unordered_set<b2Contact*> touching;  // contacts that overlap in height too
+    // Contacts that overlap in height too, sorted: a flat set keeps its room, so that contacts
+    // beginning and ending in a fight allocate nothing once it has grown.
+    std::vector<b2Contact*> touching;
+
+    // Adds `contact`; false when it was there already.
+    bool Touch(b2Contact* contact) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), contact);
+        if (it != touching.end() && *it == contact) return false;
+        touching.insert(it, contact);
+        return true;
+    }
+    void Untouch(b2Contact* contact) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), contact);
+        if (it != touching.end() && *it == contact) touching.erase(it);
+    }
     std::vector<BodyId> pendingBodies;
     std::vector<ShapeId> pendingShapes;
     int deliveryDepth = 0;
@@ -227,10 +240,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         HeightRange(shapes[ib], loB, hiB);
         if (hiA < loB || hiB < loA) {
             contact->SetEnabled(false);
-            touching.erase(contact);
+            Untouch(contact);
             return;
         }
-        if (!touching.insert(contact).second) return;
+        if (!Touch(contact)) return;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         ContactEvent e;
@@ -244,7 +257,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         contacts.push_back(e);
     }
 
-    void EndContact(b2Contact* contact) override { touching.erase(contact); }
+    void EndContact(b2Contact* contact) override { Untouch(contact); }
 
     void FreeShape(uint32_t index) {
         ShapeSlot& s = shapes[index];
