@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
 #include "presentation/ObjectPool.h"

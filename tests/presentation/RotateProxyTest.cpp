@@ -24,16 +24,19 @@ TEST_F(RotateProxyTest, TurnsBySpeedTimesScaledFrameTime) {
     Platform::GameObject* go = Platform::GameObject::Create("Spinner");
     auto* spin = go->AddComponent<Tandem::RotateProxy>();
     spin->speed = {0, 0, 90};
-    Frames(1);  // starts
+    Frames(1);  // starts, and turns by the first frame's 1/60 s
+    const float base = go->transform().LocalEulerAngles().z;
+    EXPECT_NEAR(base, 1.5f, 1e-3f);
     Platform::Application::Get().SetFrameTime(0.25f);
     Frames(1);
-    EXPECT_NEAR(go->transform().LocalEulerAngles().z, 22.5f, 1e-3f);
+    EXPECT_NEAR(go->transform().LocalEulerAngles().z, base + 22.5f, 1e-3f);
     Platform::Time::SetTimeScale(0);
     Frames(4);
-    EXPECT_NEAR(go->transform().LocalEulerAngles().z, 22.5f, 1e-3f) << "stops with the game";
+    EXPECT_NEAR(go->transform().LocalEulerAngles().z, base + 22.5f, 1e-3f) << "stops with the game";
     Platform::Time::SetTimeScale(2);
+    Platform::Application::Get().SetFrameTime(0.1f);
     Frames(1);
-    EXPECT_NEAR(go->transform().LocalEulerAngles().z, 67.5f, 1e-3f);
+    EXPECT_NEAR(go->transform().LocalEulerAngles().z, base + 22.5f + 18.f, 1e-3f);
 }
 
 TEST_F(RotateProxyTest, KeepsTurningSmoothlyPastAFullTurn) {

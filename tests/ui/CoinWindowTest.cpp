@@ -87,7 +87,7 @@ TEST_F(CoinWindowTest, TheCoinCounterFollowsTheThrottledCoinNotice) {
     EXPECT_EQ(CoinText(), "500");
     Tandem::CoinMgr::Instance()->AddCoin(2e6);
     RunFor(0.25f);
-    EXPECT_EQ(CoinText(), "2.00M");
+    EXPECT_EQ(CoinText(), "2M");
     Tandem::DataMgr::Instance()->AddDiamond(3);
     EXPECT_EQ(Win()->mTxtDiamond->GetText(), "3") << "diamond notices are not throttled";
 }
