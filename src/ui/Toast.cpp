@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace Tandem {
 namespace {
@@ -15,15 +17,18 @@ Toast::Handler& CurrentHandler() {
 }  // namespace
 
 void Toast::Show(const std::string& text) {
-    if (Handler handler = CurrentHandler()) {
-        handler(text);
+    Platform::Log::Info("Toast {0}", text);
+    if (const Handler& handler = CurrentHandler()) {
+        Handler copy = handler;  // the handler may replace itself
+        copy(text);
         return;
     }
-    Platform::Log::Info("Toast {0}", text);
+    // Without the window's asset (a build or test without the interface) the log line is all.
+    if (WindowMgr::Instance().HasAsset(WindowMgr::WindowName<MsgTipWindow>())) {
+        MsgTipWindow::ShowTip(text);
+    }
 }
 
-void Toast::SetHandler(Handler handler) {
-    CurrentHandler() = std::move(handler);
-}
+void Toast::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
 
 }  // namespace Tandem

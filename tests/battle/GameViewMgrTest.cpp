@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/WindowMgr.h"
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -70,7 +72,7 @@ TEST_F(GameViewMgrTest, AWonFightEndsOneSecondAfterTheLastEnemyDiesAndRaisesTheL
     EXPECT_EQ(roster->mMainLV(), 2);
     const int end = log->Find("DataMgr ChangeStatus Running=>End Running=>EndSuccess");
     ASSERT_GE(end, 0);
-    EXPECT_GT(log->Find("GameViewMgr open window EndWindow", end), end);
+    EXPECT_TRUE(Tandem::WindowMgr::Instance().IsOpen("EndWindow"));
     EXPECT_GT(log->Find("UpMainLevel 2", end), end);
     EXPECT_GT(roster->mTotalAttack, 0);
     for (const auto& [id, hero] : floor()->mHeros) {

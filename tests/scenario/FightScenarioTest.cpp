@@ -231,7 +231,7 @@ TEST(FightScenario, AutoplayedFightsRaiseTheLevelOnAWinAndKeepItOnALoss) {
             EXPECT_LT(Count(r, "OnDead enemy:", fight, end), wave) << r.out;
         }
         EXPECT_EQ(Count(r, "=>EndSuccess", fight, end) + Count(r, "=>EndFail", fight, end), 0);
-        size_t collect = r.Find("AutoPlayer fight 1 collects ", end);
+        size_t collect = r.Find("AutoPlayer fight 1 collected", end);
         ASSERT_NE(collect, std::string::npos) << r.out;
         size_t rise = FindLine(r, fmt::format("UpMainLevel {0}", c.mainLV + 1), end);
         if (c.won) {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace Platform {
+class CanvasGroup;
+class GameObject;
+}  // namespace Platform
+
+namespace Tandem {
+
+class MaskItemView;
+class WindowInfo;
+
+// The base of every window: a component on the root of a window asset, next to its WindowInfo.
+// The window manager creates each window once (hidden), then opens and closes it any number
+// of times; a window is never destroyed during a run.
+//
+// Hooks, in the order the framework calls them:
+//   once, at creation:  InitCtrl (look up child controls)
+//   every open:         OnPreOpen, InitMsg (subscribe), shown, effect, OnOpen
+//   every frame open:   LogicUpdate
+//   every close:        ClearMsg (unsubscribe), OnPreClose, effect, OnClose (hides)
+// DestroyUI and InitBtn are never called by the framework. A subclass that overrides OnClose
+// calls the base version, which releases the backdrop and hides the object.
+class BaseWindow : public Platform::Component {
+public:
+    Platform::Handle<Platform::GameObject> emptyClose;  // click catcher (closeOnEmpty), or none
+    std::shared_ptr<MaskItemView> mask;                 // backdrop held while open, or none
+    bool hasOpen = false;            // from the start of an open to the start of a close
+    Platform::Tween tweener;         // the running show/hide tween (carries the completion)
+
+    // The settings component on this object (fetched once; a default one is added when the
+    // asset lacks it, with an error).
+    WindowInfo& windowInfo();
+    // The opacity group of the window's subtree (added when missing).
+    Platform::CanvasGroup& canvasGroup();
+
+    // The name the window manager knows this window by: its class name without namespace.
+    const std::string& WindowName() const { return mWindowName; }
+
+    virtual void InitCtrl() {}
+    virtual void LogicUpdate() {}
+    virtual void DestroyUI() {}
+    virtual void OnPreOpen() {}
+    virtual void OnOpen() {}
+    virtual void OnPreClose() {}
+    virtual void OnClose();
+    virtual void InitMsg() {}
+    virtual void ClearMsg() {}
+    virtual void InitBtn() {}
+    // Closes this window through the manager by its own name. The click catcher calls it, so
+    // a window may override it to do something else first.
+    virtual void CloseWindow();
+
+    // A window that goes with its scene while open unsubscribes (ClearMsg) and drops its
+    // tweens, so that nothing calls into it afterwards.
+    void OnDestroy() override;
+
+protected:
+    // Releases the backdrop this window holds, if any.
+    void ReleaseMask();
+
+private:
+    friend class WindowMgr;
+
+    // One-time set-up right after instantiation: click catcher, InitCtrl, opacity group.
+    void SetupOnce(const std::string& windowName);
+    void AddClose();
+    void DoOpen();
+    void DoClose(bool playAnim);
+    void PlayOpenAnim();
+    void PlayCloseAnim();
+    void KillTweens();
+    // Runs OnOpen / OnClose when the stored tween completes.
+    Platform::Tween WithCompletion(Platform::Tween tween, bool opening);
+
+    std::string mWindowName;
+    Platform::Handle<WindowInfo> m_windowInfo;
+    Platform::Handle<Platform::CanvasGroup> mCanvasGroup;
+    Platform::Tween mFadeTween;  // the opacity half of ScaleAndAlpha (not stored in tweener)
+};
+
+}  // namespace Tandem
