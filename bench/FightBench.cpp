@@ -10,13 +10,19 @@
 
 #include <vector>
 
-#include "support/AllocationCount.h"
 #include "battle/AgentState.h"
 #include "battle/Enemy.h"
+#include "battle/FactoryDataMgr.h"
 #include "battle/Floor.h"
 #include "battle/Hero.h"
 #include "battle/ItemCollider.h"
+#include "battle/RefEnemy.h"
+#include "battle/RefFloor.h"
+#include "battle/RefHero.h"
 #include "content/Content.h"
+#include "core/Simulation.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -27,14 +33,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "battle/FactoryDataMgr.h"
-#include "battle/RefEnemy.h"
-#include "battle/RefFloor.h"
-#include "battle/RefHero.h"
-#include "core/Simulation.h"
-#include "economy/CoinMgr.h"
-#include "economy/DataMgr.h"
 #include "presentation/ObjectPool.h"
+#include "support/AllocationCount.h"
 #include "tables/D2TableMgr.h"
 
 using namespace Platform;
@@ -60,9 +60,11 @@ struct FightField {
         PhysicsSystem::Get().Reset();
         Tandem::ObjectPool::DestroyInstance();
         Tandem::ObjectPool::Instance().Init();
-        GameObject* root = Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
+        GameObject* root =
+            Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
         floor = root->GetComponent<Pylon::Floor>();
-        std::vector<Pylon::ItemCollider*> slots = root->GetComponentsInChildren<Pylon::ItemCollider>();
+        std::vector<Pylon::ItemCollider*> slots =
+            root->GetComponentsInChildren<Pylon::ItemCollider>();
         for (int i = 0; i < kHeroes; ++i) {
             GameObject* go = Tandem::ObjectPool::Instance().Get(
                 "Pylon/Hero", "Hero_" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1),
@@ -77,8 +79,10 @@ struct FightField {
         Transform* poses = floor->mEnemyPoses.Get();
         for (int i = 0; i < kEnemies; ++i) {
             Transform* spawn = poses->GetChild(i % poses->ChildCount());
-            GameObject* go = Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_01", spawn, true);
-            go->transform().SetLocalPosition(Vector3(0.3f * static_cast<float>(i / poses->ChildCount()), 0, 0));
+            GameObject* go =
+                Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_01", spawn, true);
+            go->transform().SetLocalPosition(
+                Vector3(0.3f * static_cast<float>(i / poses->ChildCount()), 0, 0));
             auto* enemy = go->GetComponent<Pylon::Enemy>();
             enemy->SetData(floor, 1 << 30, 1, false);
             floor->mEnemies.emplace_back(enemy);
@@ -98,14 +102,22 @@ struct FightField {
 // The battle tables the roster needs to start: one floor, the first hero levels, one enemy.
 void LoadTables() {
     using Tandem::D2TableMgr;
-    D2TableMgr::LoadByTable(Pylon::RefFloor::cacheMap, D2TableMgr::LoadTableByText(
-        "Floor", "floors\nFloorLevel\tPrefabName\n1\tArena_Meadow\n", 2, 3));
-    D2TableMgr::LoadByTable(Pylon::RefHero::cacheMap, D2TableMgr::LoadTableByText(
-        "Hero", "heroes\nHeroLevel\tPrefabName\tShowPrefab\tMaxHP\tAttack\tIconStr\n"
-                "1\tHero_01\tHeroShow_01\t40\t4\tIcon_Hero_01\n"
-                "2\tHero_02\tHeroShow_02\t58\t6\tIcon_Hero_02\n", 2, 3));
-    D2TableMgr::LoadByTable(Pylon::RefEnemy::cacheMap, D2TableMgr::LoadTableByText(
-        "Enemy", "enemies\nEnemyID\tPrefabName\tMaxHP\tAttack\n1\tEnemy_01\t10\t3\n", 2, 3));
+    D2TableMgr::LoadByTable(
+        Pylon::RefFloor::cacheMap,
+        D2TableMgr::LoadTableByText("Floor", "floors\nFloorLevel\tPrefabName\n1\tArena_Meadow\n", 2,
+                                    3));
+    D2TableMgr::LoadByTable(
+        Pylon::RefHero::cacheMap,
+        D2TableMgr::LoadTableByText(
+            "Hero",
+            "heroes\nHeroLevel\tPrefabName\tShowPrefab\tMaxHP\tAttack\tIconStr\n"
+            "1\tHero_01\tHeroShow_01\t40\t4\tIcon_Hero_01\n"
+            "2\tHero_02\tHeroShow_02\t58\t6\tIcon_Hero_02\n",
+            2, 3));
+    D2TableMgr::LoadByTable(
+        Pylon::RefEnemy::cacheMap,
+        D2TableMgr::LoadTableByText(
+            "Enemy", "enemies\nEnemyID\tPrefabName\tMaxHP\tAttack\n1\tEnemy_01\t10\t3\n", 2, 3));
 }
 
 void InstallLoop() {

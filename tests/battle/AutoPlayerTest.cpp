@@ -1,11 +1,10 @@
-#include "battle/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "battle/AutoPlayer.h"
 #include "battle/FightWorld.h"
 #include "economy/CoinMgr.h"
 

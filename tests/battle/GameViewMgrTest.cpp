@@ -1,8 +1,4 @@
-#include "battle/GameViewMgr.h"
-
 #include <gtest/gtest.h>
-
-#include "ui/WindowMgr.h"
 
 #include <algorithm>
 #include <set>
@@ -10,8 +6,10 @@
 
 #include "battle/Enemy.h"
 #include "battle/FightWorld.h"
+#include "battle/GameViewMgr.h"
 #include "battle/HeroInfo.h"
 #include "platform/Scene.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -152,7 +150,8 @@ TEST_F(GameViewMgrTest, TheNextFloorReusesTheArenaAndUnitsFromThePool) {
     EXPECT_EQ(Tandem::ObjectPool::Instance().IdleCount("Enemy_01(Clone)"), static_cast<int>(wave));
     data->ChangeStatus(GameSubStatus::Ready);
     int reused = 0;
-    for (const auto& enemy : floor()->mEnemies) reused += fallen.count(&enemy->gameObject()) ? 1 : 0;
+    for (const auto& enemy : floor()->mEnemies)
+        reused += fallen.count(&enemy->gameObject()) ? 1 : 0;
     const int stillIdle = Tandem::ObjectPool::Instance().IdleCount("Enemy_01(Clone)");
     EXPECT_EQ(reused + stillIdle, static_cast<int>(wave));
     EXPECT_GT(reused, 0);

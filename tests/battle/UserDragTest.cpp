@@ -1,5 +1,3 @@
-#include "battle/UserDrag.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "battle/AnimationPlayer.h"
 #include "battle/FightWorld.h"
 #include "battle/HeroInfo.h"
+#include "battle/UserDrag.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {
@@ -59,15 +58,28 @@ TEST_F(UserDragTest, DropsMergeMoveOrPutTheHeroBack) {
     const Case cases[] = {
         {"merge of equals", {{1, 2, 3}, {2, 2, 1}}, Onto::Slot, 1, "MergeInBag Success", -1},
         {"move to an empty slot", {{1, 2, 3}}, Onto::Slot, 7, "MergeInBag Success", 7},
-        {"different levels", {{1, 2, 3}, {2, 3, 1}}, Onto::Slot, 1, "MergeInBag Fail_InvalidCondition", 3},
+        {"different levels",
+         {{1, 2, 3}, {2, 3, 1}},
+         Onto::Slot,
+         1,
+         "MergeInBag Fail_InvalidCondition",
+         3},
         {"at the level cap", {{1, 30, 3}, {2, 30, 1}}, Onto::Slot, 1, "MergeInBag Fail_MAX", 3},
         {"on its own slot", {{1, 2, 3}}, Onto::Slot, 3, "MergeInBag Fail", 3},
         {"over open ground", {{1, 2, 3}}, Onto::OpenGround, 0, "put pos has no obj", 3},
-        {"a pick-layer object that is no slot", {{1, 2, 3}}, Onto::PickLayerBox, 0,
-         "put pos has no ItemCollider", 3},
+        {"a pick-layer object that is no slot",
+         {{1, 2, 3}},
+         Onto::PickLayerBox,
+         0,
+         "put pos has no ItemCollider",
+         3},
         // A slot whose hero's unit is gone (it died in a won fight) still belongs to that hero.
-        {"a slot still held by a hero without a unit", {{1, 2, 3}, {2, 4, 1}}, Onto::SlotOfAGoneUnit, 1,
-         "MergeInBag Fail_Existed", 3},
+        {"a slot still held by a hero without a unit",
+         {{1, 2, 3}, {2, 4, 1}},
+         Onto::SlotOfAGoneUnit,
+         1,
+         "MergeInBag Fail_Existed",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +92,12 @@ TEST_F(UserDragTest, DropsMergeMoveOrPutTheHeroBack) {
         ASSERT_NE(unit, nullptr);
         Vector2 to;
         switch (c.onto) {
-            case Onto::Slot: to = SlotOnScreen(c.toSlot); break;
-            case Onto::OpenGround: to = OnScreen({0, 0, 0.5f}); break;
+            case Onto::Slot:
+                to = SlotOnScreen(c.toSlot);
+                break;
+            case Onto::OpenGround:
+                to = OnScreen({0, 0, 0.5f});
+                break;
             case Onto::PickLayerBox: {
                 auto* go = Platform::GameObject::Create("Signpost");
                 go->transform().SetPosition({0, 0, 0.5f});

@@ -48,12 +48,14 @@ TEST_F(TransformChainTest, PointsGoThroughTheChainAsTheMatricesSay) {
     for (Vector3 local : {Vector3(0, 0, 0), Vector3(1, -2, 3), Vector3(-7, 0.5f, 11)}) {
         ExpectNear(mid.TransformPoint(local), mid.LocalToWorld().MultiplyPoint(local));
         ExpectNear(mid.InverseTransformPoint(mid.TransformPoint(local)), local);
-        ExpectNear(mid.InverseTransformPoint(local), mid.LocalToWorld().Inverse().MultiplyPoint(local));
+        ExpectNear(mid.InverseTransformPoint(local),
+                   mid.LocalToWorld().Inverse().MultiplyPoint(local));
     }
     ExpectNear(leaf.Position(), mid.LocalToWorld().MultiplyPoint(leaf.LocalPosition()));
     leaf.SetPosition({3, 4, 5});
     ExpectNear(leaf.Position(), {3, 4, 5});
-    Quaternion world = chain[0]->transform().LocalRotation() * mid.LocalRotation() * leaf.LocalRotation();
+    Quaternion world =
+        chain[0]->transform().LocalRotation() * mid.LocalRotation() * leaf.LocalRotation();
     Quaternion got = leaf.Rotation();
     EXPECT_NEAR(got.x, world.x, 1e-5f);
     EXPECT_NEAR(got.y, world.y, 1e-5f);

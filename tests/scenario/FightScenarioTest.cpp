@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -107,12 +106,17 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
         int to;               // slot released over, kGround or kTapped
         const char* verdict;  // the drop's log line
         const char* idsAfter;
-        bool changes;         // the roster changed
+        bool changes;  // the roster changed
     };
     const Case cases[] = {
         {"merge of equals", {{1, 1, 3}, {2, 1, 1}}, 3, 1, "MergeInBag Success", "3", true},
         {"move to an empty slot", {{1, 1, 3}}, 3, 7, "MergeInBag Success", "1", true},
-        {"different levels", {{1, 2, 3}, {2, 3, 1}}, 3, 1, "MergeInBag Fail_InvalidCondition", "1,2",
+        {"different levels",
+         {{1, 2, 3}, {2, 3, 1}},
+         3,
+         1,
+         "MergeInBag Fail_InvalidCondition",
+         "1,2",
          false},
         {"at the level cap", {{1, 30, 3}, {2, 30, 1}}, 3, 1, "MergeInBag Fail_MAX", "1,2", false},
         {"on its own slot", {{1, 1, 3}}, 3, 3, "MergeInBag Fail", "1", false},
@@ -124,9 +128,12 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
         TempDir dir;
         SeedSave(dir, 2, c.heroes, 0);
         Vector2 from = SlotInScript(c.from);
-        Vector2 to = c.to == kGround ? OpenGroundInScript() : c.to == kTapped ? from : SlotInScript(c.to);
-        std::string input = c.to == kTapped ? fmt::format("at 1.0 tap {0:.1f} {1:.1f}\n", from.x, from.y)
-                                            : DragScript(from, to, 1.0);
+        Vector2 to = c.to == kGround   ? OpenGroundInScript()
+                     : c.to == kTapped ? from
+                                       : SlotInScript(c.to);
+        std::string input = c.to == kTapped
+                                ? fmt::format("at 1.0 tap {0:.1f} {1:.1f}\n", from.x, from.y)
+                                : DragScript(from, to, 1.0);
         std::string script = dir.Write("drag.txt", input + "at 2.0 quit\n");
         RunResult r = RunPylon({"--headless", "--data-dir", dir.Path(), "--script", script});
         ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -138,7 +145,8 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
         size_t put = FindLine(r, "put item 1", picked);
         ASSERT_NE(put, std::string::npos) << r.out;
         if (c.to >= 0) {
-            EXPECT_NE(FindLine(r, fmt::format("Drag click Slot_{0:02}", c.to), put), std::string::npos)
+            EXPECT_NE(FindLine(r, fmt::format("Drag click Slot_{0:02}", c.to), put),
+                      std::string::npos)
                 << r.out;
         }
         EXPECT_NE(FindLine(r, c.verdict, put), std::string::npos) << r.out;
@@ -182,8 +190,8 @@ TEST(FightScenario, PressingOnAFightingHeroIsATapAndPicksNothingUp) {
         "press.txt", fmt::format("at 1.0 press {0:.1f} {1:.1f}\nat 1.1 release {0:.1f} {1:.1f}\n"
                                  "at 1.5 quit\n",
                                  slot.x, slot.y));
-    RunResult r = RunPylon({"--headless", "--seed", "3", "--autoplay", "--data-dir", dir.Path(),
-                            "--script", script});
+    RunResult r = RunPylon(
+        {"--headless", "--seed", "3", "--autoplay", "--data-dir", dir.Path(), "--script", script});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     size_t fight = FindLine(r, "OnFight mHeros:1");
     ASSERT_NE(fight, std::string::npos) << r.out;
@@ -240,9 +248,10 @@ TEST(FightScenario, AutoplayedFightsRaiseTheLevelOnAWinAndKeepItOnALoss) {
             EXPECT_EQ(r.Find("UpMainLevel"), std::string::npos) << r.out;
         }
         // The next fight is prepared on a fresh floor: the old one is torn down first.
-        size_t ready = FindLine(
-            r, std::string("DataMgr ChangeStatus End=>Ready ") + (c.won ? "EndSuccess" : "EndFail") + "=>Ready",
-            collect);
+        size_t ready = FindLine(r,
+                                std::string("DataMgr ChangeStatus End=>Ready ") +
+                                    (c.won ? "EndSuccess" : "EndFail") + "=>Ready",
+                                collect);
         ASSERT_NE(ready, std::string::npos) << r.out;
         EXPECT_NE(FindLine(r, "Floor ClearData", ready), std::string::npos) << r.out;
 

@@ -40,7 +40,8 @@ Points Project() {
     // The arena stands at the origin (under the launcher's object), so a slot's local position
     // in the template is its world position.
     for (int slot = 0; slot < kSlots; ++slot)
-        points.mSlots[static_cast<size_t>(slot)] = toScript(Pylon::ArenaTemplates::SlotPosition(slot));
+        points.mSlots[static_cast<size_t>(slot)] =
+            toScript(Pylon::ArenaTemplates::SlotPosition(slot));
     points.mOpenGround = toScript(kOpenGround);
     Tandem::CoDelegator::Host().StopAll();
     Platform::Scene::Active().Clear();
@@ -58,6 +59,8 @@ Platform::Vector2 SlotInScript(int slot) {
     return ProjectedOnce().mSlots.at(static_cast<size_t>(slot));
 }
 
-Platform::Vector2 OpenGroundInScript() { return ProjectedOnce().mOpenGround; }
+Platform::Vector2 OpenGroundInScript() {
+    return ProjectedOnce().mOpenGround;
+}
 
 }  // namespace PylonTest
