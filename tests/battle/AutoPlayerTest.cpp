@@ -24,7 +24,10 @@ protected:
         Pylon::AutoPlayer::Install();
         Frames(static_cast<int>(seconds / kFrame));
         std::vector<std::string> lines;
-        for (const auto& line : log->Lines()) lines.push_back(line.text);
+        // Haptics start once per process, so only the first run logs it.
+        for (const auto& line : log->Lines()) {
+            if (line.text != "Haptics Init") lines.push_back(line.text);
+        }
         return lines;
     }
 };
