@@ -8,7 +8,10 @@
 #include <memory>
 #include <system_error>
 
+#include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
+#include "content/Content.h"
+#include "content/GameScene.h"
 #include "core/CoDelegator.h"
 #include "core/Init.h"
 #include "platform/Application.h"
@@ -210,6 +213,9 @@ int GameApp::Run(const CommandLine& cl) {
 
     if (cl.seed) Tandem::Init::SetSeed(*cl.seed);
     Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
+    Content::RegisterAll();
+    GameScene::Build();
+    if (cl.autoplay) AutoPlayer::Install();
     // The first scene: the launcher's object, which the engine would load.
     Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
 

@@ -75,7 +75,7 @@ bool AutoPlayer::TryMerge() {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     if (!roster) return false;
     std::map<int32_t, int32_t> slotOfLevel;  // first slot seen per level
-    for (const auto& h : roster->mHeros) {
+    for (const auto& h : roster->mHeros()) {
         HeroInfo* info = &*h;
         if (info->mLevel() >= roster->MaxSummonHeroLevel()) continue;
         auto [it, fresh] = slotOfLevel.emplace(info->mLevel(), info->mHeroPos());

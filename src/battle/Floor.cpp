@@ -52,7 +52,7 @@ void Floor::SetData(const RefFloor* refFloor) {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     std::vector<HeroInfo*> heroes;
     if (roster) {
-        for (const auto& h : roster->mHeros) heroes.push_back(Ptr(h));
+        for (const auto& h : roster->mHeros()) heroes.push_back(Ptr(h));
     }
     Platform::Log::Info("CreateHeroViews heros:{0}", heroes.size());
     for (HeroInfo* info : heroes) {
@@ -162,7 +162,7 @@ void Floor::OnEnd() {
 void Floor::LogicUpdate() {
     // Over the roster, not the map: a unit can leave the map during its update.
     if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) {
-        for (const auto& h : roster->mHeros) {
+        for (const auto& h : roster->mHeros()) {
             HeroInfo* info = Ptr(h);
             if (!info) continue;
             if (Hero* hero = HeroUnit(info->mHeroID)) hero->StateUpdate();
@@ -281,7 +281,7 @@ void Floor::RemoveHeroUnit(int32_t heroID) {
 void Floor::AddHeroView(int32_t heroID) {
     if (HeroUnit(heroID)) return;
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    HeroInfo* info = roster ? roster->HeroOfID(heroID) : nullptr;
+    HeroInfo* info = roster ? roster->HeroOfID(heroID).get() : nullptr;
     if (!info) return;
     if (Hero* hero = GenHero(*info)) hero->OnBorned();
 }
@@ -289,7 +289,7 @@ void Floor::AddHeroView(int32_t heroID) {
 void Floor::OnMergeHero(int32_t newHeroID, const std::vector<int32_t>& delHeroIds) {
     for (int32_t id : delHeroIds) RemoveHeroUnit(id);
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    HeroInfo* info = roster ? roster->HeroOfID(newHeroID) : nullptr;
+    HeroInfo* info = roster ? roster->HeroOfID(newHeroID).get() : nullptr;
     if (!info) return;
     if (Hero* hero = GenHero(*info)) hero->OnBorned();
 }
@@ -297,7 +297,7 @@ void Floor::OnMergeHero(int32_t newHeroID, const std::vector<int32_t>& delHeroId
 void Floor::OnReloadHero(int32_t heroID) {
     RemoveHeroUnit(heroID);
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    HeroInfo* info = roster ? roster->HeroOfID(heroID) : nullptr;
+    HeroInfo* info = roster ? roster->HeroOfID(heroID).get() : nullptr;
     if (info) GenHero(*info);
 }
 

@@ -1,6 +1,9 @@
 #include "battle/GameLaunch.h"
 
+#include "battle/CameraMgr.h"
 #include "battle/GameSetup.h"
+#include "battle/GameViewMgr.h"
+#include "economy/Util.h"
 
 namespace Pylon {
 
@@ -13,11 +16,19 @@ void GameLaunch::OnProcessRefDatas(std::vector<Platform::Routine>& co_list) {
 }
 
 void GameLaunch::OnInitLogic() {
-    // The coin window opens first, the view manager comes after the roster (not built yet).
     GameSetup::OnInitLogic(*this);
+    // The view manager lives on the launcher's own object; it needs the roster made above.
+    Tandem::Util::AddMissingComponent<GameViewMgr>(gameObject())->Init();
     GameSetup::AddDebugCommands();
 }
 
-void GameLaunch::OnLogicUpdate() { GameSetup::OnLogicUpdate(); }
+void GameLaunch::OnLogicUpdate() {
+    GameSetup::OnLogicUpdate();
+    GameViewMgr::Instance()->LogicUpdate();
+}
+
+void GameLaunch::OnInitCamera() { CameraMgr::Instance()->Init(); }
+
+void GameLaunch::OnUpdateCamera() { CameraMgr::Instance()->LogicUpdate(); }
 
 }  // namespace Pylon

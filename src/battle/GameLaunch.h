@@ -33,6 +33,8 @@ protected:
     void OnProcessRefDatas(std::vector<Platform::Routine>& co_list) override;
     void OnInitLogic() override;
     void OnLogicUpdate() override;
+    void OnInitCamera() override;
+    void OnUpdateCamera() override;
 };
 
 }  // namespace Pylon

@@ -60,8 +60,8 @@ void GameViewMgr::ClearViewes() {
 
 void GameViewMgr::CreateLevelView() {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    if (!roster || !roster->mRefFloor) return;
-    const std::string& prefab = roster->mRefFloor->PrefabName;
+    if (!roster || !roster->mRefFloor()) return;
+    const std::string& prefab = roster->mRefFloor()->PrefabName;
     Platform::GameObject* go = Tandem::ObjectPool::Instance().Get(BattleRes::FloorFolder(), prefab,
                                                                   &transform(), true);
     if (!go) return;
@@ -72,7 +72,7 @@ void GameViewMgr::CreateLevelView() {
         return;
     }
     mFloor = floor;
-    floor->SetData(roster->mRefFloor);
+    floor->SetData(roster->mRefFloor().get());
 }
 
 void GameViewMgr::OnGameStatusChange(const Tandem::GameStatusData& data) {

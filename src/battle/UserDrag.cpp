@@ -117,7 +117,7 @@ void UserDrag::Drop(Vector2 pointer) {
         Platform::Log::Info("put pos has no hero");
         result = roster->MoveHero(info, slot->mHeroPos);
     }
-    Platform::Log::Info("MergeInBag {0}", Tandem::EnumName(result.mCheckStatus));
+    Platform::Log::Info("MergeInBag {0}", Tandem::CheckStatusName(result.mCheckStatus));
     if (result.mSuccess) {
         BattleFeedback::Impact(BattleFeedback::ImpactKind::Medium);
         mDragItem.Reset();

@@ -7,6 +7,7 @@
 #include "core/LGEventGameSave.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
+#include "presentation/ObjectPool.h"
 #include "economy/DataMgr.h"
 #include "meta/NoAdMgr.h"
 #include "persistence/StringCfgKey.h"
@@ -98,6 +99,8 @@ Platform::Routine Launch::InitRefDatas() {
 // logic comes last so it can use them all.
 void Launch::InitLogic() {
     if (mEnableMoreAd) mEnableFlashTxt = true;
+    ObjectPool::Instance().Init();
+    OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
     CoinMgr::Create();
@@ -112,6 +115,7 @@ void Launch::Update() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) CoinMgr::Instance()->LogicUpdate();
+    if (mIsUpdateCameraMgr) OnUpdateCamera();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }
 
@@ -166,5 +170,7 @@ void Launch::OnPreInit() {}
 void Launch::OnProcessRefDatas(std::vector<Platform::Routine>&) {}
 void Launch::OnInitLogic() {}
 void Launch::OnLogicUpdate() {}
+void Launch::OnInitCamera() {}
+void Launch::OnUpdateCamera() {}
 
 }  // namespace Tandem

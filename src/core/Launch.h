@@ -70,6 +70,10 @@ protected:
     virtual void OnProcessRefDatas(std::vector<Platform::Routine>& co_list);
     virtual void OnInitLogic();
     virtual void OnLogicUpdate();
+    // The camera manager belongs to the game layer, so the launcher reaches it through these
+    // two hooks at its fixed places in start-up and in the frame.
+    virtual void OnInitCamera();
+    virtual void OnUpdateCamera();
 
     Platform::Routine InitRefDatas();
     Platform::Routine InitClient();
