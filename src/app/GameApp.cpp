@@ -33,6 +33,7 @@
 #include "platform/WallClock.h"
 #include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
+#include "presentation/DevMenuView.h"
 
 namespace Pylon {
 namespace {
@@ -218,6 +219,8 @@ int GameApp::Run(const CommandLine& cl) {
     if (cl.autoplay) AutoPlayer::Install();
     // The first scene: the launcher's object, which the engine would load.
     Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+    // A developer run offers the debug menu on screen and its keys; players never see it.
+    if (cl.dev) Tandem::DevMenuView::Install();
 
     RunFrames(cl, !cl.headless);
 

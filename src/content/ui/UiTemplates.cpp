@@ -5,6 +5,8 @@
 #include "content/ui/FxFlyTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
+#include "content/ui/NewFloorWindowTemplate.h"
+#include "content/ui/RateWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
 
@@ -18,6 +20,8 @@ void RegisterUiTemplates() {
     CoinWindowTemplate::Register();
     MsgTipWindowTemplate::Register();
     LoadingWindowTemplate::Register();
+    RateWindowTemplate::Register();
+    NewFloorWindowTemplate::Register();
 }
 
 }  // namespace Pylon
