@@ -3,6 +3,7 @@
 #include "content/ArenaTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/UnitTemplates.h"
+#include "content/ui/UiTemplates.h"
 
 namespace Pylon {
 
@@ -10,6 +11,7 @@ void Content::RegisterAll() {
     ArenaTemplates::Register();
     UnitTemplates::Register();
     EffectTemplates::Register();
+    RegisterUiTemplates();
 }
 
 }  // namespace Pylon

@@ -53,7 +53,10 @@ double LocalSave::GetDouble(std::string_view key, double defaultValue) {
     return 0.0;
 }
 void LocalSave::SetDouble(std::string_view key, double value) {
-    Prefs::SetString(key, ValueText::FormatDouble(value));
+    // Main thread only: one reused buffer keeps a balance change free of allocations.
+    static std::string text;
+    ValueText::FormatDoubleTo(value, text);
+    Prefs::SetString(key, text);
 }
 
 int64_t LocalSave::GetLong(std::string_view key, int64_t defaultValue) {

@@ -111,10 +111,22 @@ std::string_view ValueText::Trim(std::string_view text) {
 }
 
 std::string ValueText::FormatDouble(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    Decimal d = ToDecimal(value);
     std::string out;
+    FormatDoubleTo(value, out);
+    return out;
+}
+
+void ValueText::FormatDoubleTo(double value, std::string& out) {
+    out.clear();
+    if (std::isnan(value)) {
+        out = "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out = value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    Decimal d = ToDecimal(value);
     if (d.negative) out += '-';
     if (d.count == 1 && d.digits[0] == '0') {
         out += '0';
@@ -123,7 +135,6 @@ std::string ValueText::FormatDouble(double value) {
     } else {
         AppendScientific(out, d);
     }
-    return out;
 }
 
 bool ValueText::TryParseDouble(std::string_view text, double& out) {

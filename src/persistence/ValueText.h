@@ -18,6 +18,8 @@ public:
     // -5 < e < 15, otherwise mantissa, "E", sign and at least two exponent digits
     // (1.5E+20, 1E-05). Non-finite values are written "Infinity", "-Infinity", "NaN".
     static std::string FormatDouble(double value);
+    // The same into `out`, reusing its capacity (no allocation once it is large enough).
+    static void FormatDoubleTo(double value, std::string& out);
 
     // Accepts surrounding white space, a leading sign, digits with "," group separators in the
     // integer part, a decimal point, an exponent, and "Infinity"/"NaN" in any letter case.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowMgr.h"
@@ -17,7 +18,11 @@ public:
     // opens); null when its asset is missing.
     static T* Instance() {
         if (T* live = instance_.Get()) return live;
-        T* win = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(WindowMgr::WindowName<T>()));
+        BaseWindow* found = WindowMgr::Instance().GetWindow(WindowMgr::WindowName<T>());
+        T* win = dynamic_cast<T*>(found);
+        if (found && !win) {
+            Platform::Log::Error("Window {0} carries another window class", WindowMgr::WindowName<T>());
+        }
         instance_ = win;
         return win;
     }

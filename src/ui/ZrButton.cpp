@@ -82,7 +82,8 @@ void ZrButton::OnSubmit() {
 }
 
 void ZrButton::Update() {
-    Selectable::Update();
+    // The pressed look of a submit holds until its fade has passed.
+    if (!mSubmitReturn.IsActive()) Selectable::Update();
     if (ActiveAndInteractable()) LongPressCheck();
 }
 
@@ -128,7 +129,8 @@ void ZrButton::StartScale(float beginScale, float endScale, float duration) {
 Platform::Routine ZrButton::ScaleRoutine(Platform::Handle<ZrButton> self, float beginScale,
                                          float endScale, float duration) {
     float timer = 0;
-    while (timer < duration) {
+    // The epsilon keeps float error from adding a frame: ten 0.02 s steps make 0.2 s.
+    while (timer + 1e-5f < duration) {
         ZrButton* button = self.Get();
         if (!button) co_return;
         float s = beginScale + (endScale - beginScale) * Platform::Clamp01(timer / duration);

@@ -10,6 +10,7 @@
 #include "platform/render/InputEvent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "presentation/ObjectPool.h"
 #include "support/HeadlessFixture.h"
 #include "ui/Toast.h"
 #include "ui/UIRootTwoD.h"
@@ -34,10 +35,12 @@ protected:
         Pylon::RegisterUiTemplates();
         Tandem::WindowMgr::Instance().Clear();
         Tandem::WindowMgr::Instance().mUIPath.clear();
+        Tandem::ObjectPool::Instance().Clear();
     }
 
     void TearDown() override {
         Tandem::WindowMgr::Instance().Clear();
+        Tandem::ObjectPool::Instance().Clear();
         Tandem::Toast::SetHandler({});
         Platform::TweenManager::Get().Reset();
         Platform::Input::Reset();

@@ -195,12 +195,13 @@ TEST_F(WindowMgrTest, AssetLookupPrefersTheRegistryThenTheUIPathThenTheFallback)
     Platform::Templates::Register("Pylon/UI/Win_AlphaWindow", marked("project"));
     Platform::Templates::Register("ui/Win_BetaWindow", marked("fallback"));
     Mgr().RegUIPath("Pylon/UI");
-    Mgr().RegisterAsset("GammaWindow", marked("registered"));
-    Mgr().RegisterAsset("GammaWindow", marked("second"));  // the first registration stays
+    // Registered assets outlive Clear(): a name no other test uses.
+    Mgr().RegisterAsset("RegisteredWindow", marked("registered"));
+    Mgr().RegisterAsset("RegisteredWindow", marked("second"));  // the first registration stays
     EXPECT_EQ(Mgr().GetWindow("AlphaWindow")->gameObject().Tag(), "project");
     EXPECT_EQ(Mgr().GetWindow("BetaWindow")->gameObject().Tag(), "fallback");
-    EXPECT_EQ(Mgr().GetWindow("GammaWindow")->gameObject().Tag(), "registered");
-    EXPECT_TRUE(Mgr().HasAsset("GammaWindow"));
+    EXPECT_EQ(Mgr().GetWindow("RegisteredWindow")->gameObject().Tag(), "registered");
+    EXPECT_TRUE(Mgr().HasAsset("RegisteredWindow"));
     EXPECT_FALSE(Mgr().HasAsset("DeltaWindow"));
     EXPECT_FALSE(log->Contains("无法获得窗口")) << "HasAsset looks without side effects";
 }
@@ -213,6 +214,7 @@ TEST_F(WindowMgrTest, OpeningAWindowClosesTheOthersOfItsGroupFirst) {
     Mgr().OpenWindow<AlphaWindow>();
     Mgr().OpenWindow<GammaWindow>();
     Mgr().OpenWindow<DeltaWindow>();
+    BetaWindow::Instance();
     WindowEvents events;
     HookLog().clear();
     Mgr().OpenWindow<BetaWindow>();
