@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -42,6 +44,30 @@ volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int signal) { gStopSignal = signal; }
 
+// The run's window while it is open (not owned), for the script's "close".
+Platform::Window*& RunWindow() {
+    static Platform::Window* window = nullptr;
+    return window;
+}
+
+// "close": the window's close button. With a window the request goes through the window
+// system's queue, as a click on the button would; a headless run takes the event at once.
+std::string CloseCommand(const std::vector<std::string>& args) {
+    if (!args.empty()) return "expects no arguments";
+    if (Platform::Window* window = RunWindow()) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = SDL_GetWindowID(window->Handle());
+        if (SDL_PushEvent(&e) < 0) return std::string("cannot queue the close: ") + SDL_GetError();
+        return {};
+    }
+    Platform::InputEvent e;
+    e.mType = Platform::InputEventType::Close;
+    Platform::Input::Feed(e);
+    return {};
+}
+
 std::string ExecutableDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -66,6 +92,7 @@ void RegisterScriptCommands() {
         if (!Tandem::DebugMgr::Instance()->RunMenu(label)) return "no debug action \"" + label + "\"";
         return std::string();
     });
+    Platform::ScriptCommands::Register("close", CloseCommand);
     Platform::ScriptCommands::Register("clock", [](const Args& a) {
         double seconds = 0;
         if (a.size() != 1 || a[0].empty() || a[0][0] != '+' ||
@@ -111,9 +138,11 @@ struct Display {
         }
         Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         Platform::RenderSystem::Install(*renderer, window.get());
+        RunWindow() = window.get();
         return true;
     }
     void Close() {
+        RunWindow() = nullptr;
         Platform::RenderSystem::Get().SetRenderer(nullptr);
         renderer.reset();
         window.reset();

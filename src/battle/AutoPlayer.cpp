@@ -20,6 +20,9 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace Pylon {
 
@@ -29,6 +32,21 @@ using Tandem::GameSubStatus;
 namespace {
 
 UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+
+// The pop-ups that wait for the player, answered as a player would: the rating question with
+// No, the new-hero announcement with OK. True when one was answered.
+bool AnswerPopup() {
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::RateWindow>())) {
+        if (Tandem::RateWindow* rate = Tandem::RateWindow::Instance()) rate->OnNoClick();
+        return true;
+    }
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
+        if (Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance()) hero->OnOKClick();
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -51,6 +69,7 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Act() {
     if (!Tandem::DataMgr::HasInstance() || !GameViewMgr::HasInstance()) return;
+    if (AnswerPopup()) return;
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     if (data->Status() == GameMainStatus::End) {
         CollectReward();

@@ -37,7 +37,7 @@ public:
     static constexpr int kSortingOrder = 90;  // above the window layers (0..3)
     static constexpr float kFontSize = 20;
 
-    bool isOpen = true;  // the action buttons are shown
+    bool isOpen = false;  // the action buttons are shown (the toggle opens them)
 
     // The view in the scene, made on first call.
     static DevMenuView* Install();

@@ -30,6 +30,7 @@ constexpr float kModelScale = 150;   // canvas units per model unit
 constexpr float kTiltDegrees = 12;   // the stage is seen a little from above
 constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
 constexpr Platform::Color kPedestalColor{0.85f, 0.68f, 0.20f, 1.f};
+constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
 
 // A mesh on the interface layer, drawn by the window's model camera.
 Platform::GameObject* StageMesh(const std::string& name, Platform::Transform* parent,
@@ -48,7 +49,7 @@ Platform::GameObject* StageMesh(const std::string& name, Platform::Transform* pa
 
 void Header(Platform::Transform* card) {
     const float y = (kStageHeight + kBandHeight) * 0.5f;
-    Platform::UiImage* band = UiStyle::Box("Header", card, UiStyle::kPanel, {kCardWidth, kBandHeight}, {0, y});
+    Platform::UiImage* band = UiStyle::Box("Header", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
     Platform::Text* title = UiStyle::Label("Title", &band->transform(), "NEW HERO!", 46, {420, 60}, {0, 22});
     title->SetColor(UiStyle::kCoin);
     Platform::Text* desc = UiStyle::Label("Desc", &band->transform(), "A stronger hero joins your team",
@@ -83,7 +84,7 @@ void Stage(Platform::Transform* card) {
 
 void Footer(Platform::Transform* card) {
     const float y = -(kStageHeight + kBandHeight) * 0.5f;
-    UiStyle::Box("Footer", card, UiStyle::kPanel, {kCardWidth, kBandHeight}, {0, y});
+    UiStyle::Box("Footer", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
     Platform::UiImage* ok = UiStyle::Box("btnOK", card, UiStyle::kAccent, {220, 84}, {0, y});
     ok->gameObject().AddComponent<Tandem::ZrButton>();
     UiStyle::Label("Text", &ok->transform(), "OK", 36, {220, 84});
