@@ -8,6 +8,8 @@
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "presentation/ObjectPool.h"
+#include "ui/LoadingWindow.h"
+#include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
@@ -64,6 +66,7 @@ void Launch::Start() {
 }
 
 Platform::Routine Launch::InitClient() {
+    WindowMgr::Instance().OpenWindow<LoadingWindow>();
     co_await CoDelegator::Start(InitRefDatas(), "InitRefDatas");
     InitLogic();
     CheckVersion();
@@ -100,6 +103,7 @@ Platform::Routine Launch::InitRefDatas() {
 // logic comes last so it can use them all.
 void Launch::InitLogic() {
     if (mEnableMoreAd) mEnableFlashTxt = true;
+    WindowMgr::Instance().RegUIPath(ProjectResPath("UI"));
     ObjectPool::Instance().Init();
     OnInitCamera();
     DataMgr::Instance()->Init();
@@ -111,6 +115,7 @@ void Launch::InitLogic() {
     OnInitLogic();
     InitBaseCommands();
     DataMgr::Instance()->Ready();
+    WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
 }
 
@@ -118,7 +123,10 @@ void Launch::Update() {
     if (mIsUpdateOtherMgr) Simulation::Tick();
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
-    if (mIsUpdateOtherMgr) CoinMgr::Instance()->LogicUpdate();
+    if (mIsUpdateOtherMgr) {
+        CoinMgr::Instance()->LogicUpdate();
+        WindowMgr::Instance().LogicUpdate();
+    }
     if (mIsUpdateCameraMgr) OnUpdateCamera();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }

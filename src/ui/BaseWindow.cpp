@@ -69,6 +69,14 @@ void BaseWindow::OnClose() {
     gameObject().SetActive(false);
 }
 
+void BaseWindow::OnDestroy() {
+    KillTweens();
+    ReleaseMask();
+    if (!hasOpen) return;
+    hasOpen = false;
+    ClearMsg();
+}
+
 void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(mWindowName); }
 
 void BaseWindow::ReleaseMask() {

@@ -58,6 +58,10 @@ public:
     // a window may override it to do something else first.
     virtual void CloseWindow();
 
+    // A window that goes with its scene while open unsubscribes (ClearMsg) and drops its
+    // tweens, so that nothing calls into it afterwards.
+    void OnDestroy() override;
+
 protected:
     // Releases the backdrop this window holds, if any.
     void ReleaseMask();

@@ -110,17 +110,6 @@ Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
     return root ? root->LayerTransform(windowType) : nullptr;
 }
 
-std::vector<BaseWindow*> WindowMgr::LiveWindows() const {
-    std::vector<BaseWindow*> out;
-    out.reserve(mCachedOrder.size());
-    for (const std::string& name : mCachedOrder) {
-        auto it = mCachedWins.find(name);
-        if (it == mCachedWins.end()) continue;
-        if (BaseWindow* win = it->second.mWin.Get()) out.push_back(win);
-    }
-    return out;
-}
-
 bool WindowMgr::mBlockCtrl() const {
     for (const std::string& name : mCachedOrder) {
         auto it = mCachedWins.find(name);
@@ -139,13 +128,20 @@ bool WindowMgr::IsOpen(const std::string& name) const {
 }
 
 void WindowMgr::LogicUpdate() {
-    // Handles, because a window's update may open, close or (rarely) destroy others.
-    std::vector<Platform::Handle<BaseWindow>> wins;
-    for (BaseWindow* win : LiveWindows()) wins.emplace_back(win);
-    for (const Platform::Handle<BaseWindow>& handle : wins) {
+    if (mUpdating) return;  // a window's update that runs the manager's again does nothing
+    mUpdating = true;
+    // A snapshot of handles, because a window's update may open, close or (rarely) destroy
+    // others; the buffer is kept so that a frame allocates nothing.
+    mUpdateList.clear();
+    for (const std::string& name : mCachedOrder) {
+        auto it = mCachedWins.find(name);
+        if (it != mCachedWins.end() && it->second.mWin) mUpdateList.push_back(it->second.mWin);
+    }
+    for (const Platform::Handle<BaseWindow>& handle : mUpdateList) {
         BaseWindow* win = handle.Get();
         if (win && win->hasOpen) win->LogicUpdate();
     }
+    mUpdating = false;
 }
 
 void WindowMgr::RegisterAsset(const std::string& name, Platform::Templates::Builder asset) {

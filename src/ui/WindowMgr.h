@@ -93,14 +93,14 @@ private:
     BaseWindow* Instantiate(const std::string& name);
     Platform::GameObject* LoadAsset(const std::string& name) const;
     static Platform::Transform* LayerCanvas(int windowType);
-    // Live windows in instantiation order (skips failed and destroyed entries).
-    std::vector<BaseWindow*> LiveWindows() const;
 
     std::map<std::string, Platform::Templates::Builder, std::less<>> mAssets;  // registered assets
     std::map<std::string, CachedWin, std::less<>> mCachedWins;  // by window name
     std::vector<std::string> mCachedOrder;                      // names in instantiation order
     std::vector<std::string> mOpenNames;                        // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
+    std::vector<Platform::Handle<BaseWindow>> mUpdateList;      // LogicUpdate's snapshot buffer
+    bool mUpdating = false;                                     // inside LogicUpdate
 };
 
 }  // namespace Tandem

@@ -515,6 +515,28 @@ TEST_F(WindowMgrTest, WindowsOfAnUnloadedSceneAreBuiltAgain) {
     EXPECT_EQ(Mgr().mOpenWinNames(), (std::vector<std::string>{"AlphaWindow"}));
 }
 
+// Subscribes to the coin notice while open.
+class ListeningWindow : public Tandem::BaseWindowWrapper<ListeningWindow> {
+public:
+    void InitMsg() override {
+        Tandem::EventManager::AddListener<Tandem::LGEventOpenWindow>(this, &ListeningWindow::OnAny);
+    }
+    void ClearMsg() override {
+        Tandem::EventManager::RemoveListener<Tandem::LGEventOpenWindow>(this, &ListeningWindow::OnAny);
+    }
+    void OnAny(const Tandem::LGEventOpenWindow&) { ++mHeard; }
+    int mHeard = 0;
+};
+
+TEST_F(WindowMgrTest, AnOpenWindowGoneWithItsSceneUnsubscribes) {
+    RegisterProbe<ListeningWindow>();
+    Mgr().OpenWindow<ListeningWindow>();
+    ASSERT_EQ(Tandem::EventManager::ListenerCount<Tandem::LGEventOpenWindow>(), 1u);
+    Platform::Scene::Active().Clear();
+    EXPECT_EQ(Tandem::EventManager::ListenerCount<Tandem::LGEventOpenWindow>(), 0u);
+    Tandem::EventManager::Broadcast(Tandem::LGEventOpenWindow("Other"));  // reaches no dead window
+}
+
 TEST_F(WindowMgrTest, ASecondUIRootDestroysItself) {
     Tandem::UIRootTwoD* first = Tandem::UIRootTwoD::GetOrCreate();
     Tandem::UIRootTwoD* second = Tandem::UIRootTwoD::Create();

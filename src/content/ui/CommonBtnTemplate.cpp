@@ -19,8 +19,8 @@ Tandem::CommonBtn* CommonBtnTemplate::Create(const std::string& name, Platform::
     Platform::Text* txtDesc = UiStyle::Label("TxtDesc", t, desc, 30, {280, 40}, {0, 24});
     Platform::Text* txtSubDesc = UiStyle::Label("TxtSubDesc", t, "", 18, {280, 24}, {0, -2});
     txtSubDesc->SetColor(UiStyle::kTextDim);
-    UiStyle::Box("ImgCoin", t, UiStyle::kCoin, {28, 28}, {-50, -30})->SetRaycastTarget(false);
-    Platform::Text* txtCost = UiStyle::Label("TxtCost", t, "0", 26, {150, 36}, {30, -30});
+    UiStyle::Box("ImgCoin", t, UiStyle::kCoin, {28, 28}, {-42, -30})->SetRaycastTarget(false);
+    Platform::Text* txtCost = UiStyle::Label("TxtCost", t, "0", 26, {150, 36}, {50, -30});
     txtCost->SetAlignment(Platform::TextAlign::Left);
 
     Platform::UiImage* badge = UiStyle::Box("ADInfo", t, UiStyle::kAdBadge, {280, 40}, {0, -30});
