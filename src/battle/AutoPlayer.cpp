@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "battle/CameraMgr.h"
+#include "battle/EndWindow.h"
 #include "battle/FactoryDataMgr.h"
 #include "battle/Floor.h"
 #include "battle/GameViewMgr.h"
 #include "battle/HeroInfo.h"
 #include "battle/ItemCollider.h"
+#include "battle/ReadyWindow.h"
+#include "battle/UpgradeLevelWindow.h"
 #include "battle/UserDrag.h"
-#include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -20,9 +22,14 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerHandlers.h"
+#include "ui/CommonBtn.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/WindowMgr.h"
+#include "ui/ZrButton.h"
 
 namespace Pylon {
 
@@ -32,21 +39,6 @@ using Tandem::GameSubStatus;
 namespace {
 
 UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
-
-// The pop-ups that wait for the player, answered as a player would: the rating question with
-// No, the new-hero announcement with OK. True when one was answered.
-bool AnswerPopup() {
-    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
-    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::RateWindow>())) {
-        if (Tandem::RateWindow* rate = Tandem::RateWindow::Instance()) rate->OnNoClick();
-        return true;
-    }
-    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
-        if (Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance()) hero->OnOKClick();
-        return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -80,12 +72,26 @@ void AutoPlayer::Act() {
     StartFight();
 }
 
+// The pop-ups that wait for the player, answered as a player would.
+bool AutoPlayer::AnswerPopup() {
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::RateWindow>())) {
+        Tandem::RateWindow* rate = Tandem::RateWindow::Instance();
+        return rate && Click(rate->btnNo.Get());
+    }
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
+        Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance();
+        return hero && Click(hero->btnOK.Get());
+    }
+    return false;
+}
+
 bool AutoPlayer::TrySummon() {
-    FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    if (!roster || !roster->CanSummonUp().mSuccess) return false;
-    // The ready window's summon button: tutorial step 1, then the paid summon.
-    Tandem::DataMgr::Instance()->TriggerGuide(1);
-    roster->UpSummon();
+    ReadyWindow* ready = ReadyWindow::Instance();
+    Tandem::CommonBtn* summon = ready && ready->hasOpen ? ready->mBtnSummonHero.Get() : nullptr;
+    // Only what the button offers for coins; a video offer is left alone.
+    if (!summon || !summon->mCheckResult.mSuccess) return false;
+    if (!Click(summon->btnMain.Get())) return false;
     ++mSummonsDone;
     return true;
 }
@@ -121,25 +127,44 @@ void AutoPlayer::StepDrag() {
     } else {
         drag->Step(mDragTo, false, false, true);
         mDrag = DragPhase::Idle;
-        // The ready window's merge step of the tutorial.
-        Tandem::DataMgr::Instance()->TriggerGuide(2);
     }
 }
 
 void AutoPlayer::StartFight() {
-    // The ready window's fight button.
-    Tandem::DataMgr::Instance()->TriggerGuide(3);
-    Tandem::DataMgr::Instance()->ChangeStatus(GameSubStatus::Running);
+    ReadyWindow* ready = ReadyWindow::Instance();
+    if (ready && ready->hasOpen) Click(ready->mBtnFight.Get());
 }
 
 void AutoPlayer::CollectReward() {
-    // The end window's collect button.
-    FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    double reward = roster ? FactoryDataMgr::HP2Reward(roster->mTotalAttack) : 0.0;
+    // The level-up window covers the end window after a boss level: OK first.
+    UpgradeLevelWindow* levelUp = UpgradeLevelWindow::Instance();
+    if (levelUp && levelUp->hasOpen) {
+        Click(levelUp->mBtnOK.Get());
+        return;
+    }
+    EndWindow* end = EndWindow::Instance();
+    if (!end || !end->hasOpen || !Click(end->mBtnRestart.Get())) return;
     ++mFightsDone;
-    Platform::Log::Info("AutoPlayer fight {0} collects {1}", mFightsDone, reward);
-    if (Tandem::CoinMgr* coins = Tandem::CoinMgr::Instance()) coins->AddCoin(reward);
-    Tandem::DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
+    Platform::Log::Info("AutoPlayer fight {0} collected", mFightsDone);
+}
+
+bool AutoPlayer::Click(Tandem::ZrButton* button) {
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    Platform::GameObject* go = &button->gameObject();
+    Platform::PointerEventData pointer;
+    const Platform::Vector3 at = button->transform().Position();
+    pointer.mPosition = pointer.mPressPosition = Platform::Vector2(at.x, at.y);
+    pointer.mClickCount = 1;
+    pointer.mEligibleForClick = true;
+    pointer.mPointerPress = go;
+    using Platform::EventSystem;
+    EventSystem::Execute<Platform::IPointerDownHandler>(
+        go, [&](Platform::IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    EventSystem::Execute<Platform::IPointerUpHandler>(
+        go, [&](Platform::IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    EventSystem::Execute<Platform::IPointerClickHandler>(
+        go, [&](Platform::IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+    return true;
 }
 
 bool AutoPlayer::SlotOnScreen(int32_t slot, Platform::Vector2& screen) const {

@@ -5,15 +5,20 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+namespace Tandem {
+class ZrButton;
+}
+
 namespace Pylon {
 
 class UserDrag;
 
 // A simple built-in player for unattended runs (--autoplay): while the floor is being prepared
-// it summons whenever it can pay, drags equal heroes onto each other, and otherwise starts the
-// fight; at the end of a fight it collects the reward. It acts through the calls a player's
-// input makes (the summon and fight buttons' actions, a pointer drag on the screen), one action
-// every `mActionInterval` seconds, so a run with a seed repeats exactly.
+// it summons whenever the summon button shows an affordable price, drags equal heroes onto
+// each other, and otherwise presses fight; at the end of a fight it dismisses the level-up
+// window, if any, and presses the end window's collect button. It acts through the calls a
+// player's input makes (a click on the windows' buttons, a pointer drag on the screen), one
+// action every `mActionInterval` seconds, so a run with a seed repeats exactly.
 class AutoPlayer : public Platform::Component {
 public:
     float mActionInterval = 0.25f;  // game seconds between two actions
@@ -30,10 +35,15 @@ private:
     enum class DragPhase { Idle, Pressed, Moved };
 
     void Act();
+    // The rating question (No) and the new-hero window (OK); true when one was answered.
+    bool AnswerPopup();
     bool TrySummon();
     bool TryMerge();
     void StartFight();
     void CollectReward();
+    // Down, up and click on the button, as the pointer delivers them; false when the button
+    // is missing, hidden or not interactable.
+    static bool Click(Tandem::ZrButton* button);
     void StepDrag();
     // Screen position of slot `slot` of the floor shown, through the main camera.
     bool SlotOnScreen(int32_t slot, Platform::Vector2& screen) const;

@@ -8,6 +8,7 @@
 #include "battle/GameSetup.h"
 #include "battle/LGEventReloadHero.h"
 #include "battle/RosterRules.h"
+#include "battle/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventFloorUnlock.h"
@@ -389,9 +390,7 @@ void FactoryDataMgr::OpenNewHeroWindow(const std::string& modelPath) const {
 
 void FactoryDataMgr::OpenUpgradeLevelWindow(const RefPtr<RefHero>& cur,
                                             const RefPtr<RefHero>& next) const {
-    // Stands in for UpgradeLevelWindow.OpenWindow(cur, next) until the window lands.
-    Platform::Log::Info("OpenUpgradeLevelWindow {0} {1}", cur ? cur->HeroLevel : 0,
-                        next ? next->HeroLevel : 0);
+    UpgradeLevelWindow::OpenWindow(cur, next);
 }
 
 }  // namespace Pylon

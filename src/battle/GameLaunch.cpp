@@ -4,6 +4,7 @@
 #include "battle/GameSetup.h"
 #include "battle/GameViewMgr.h"
 #include "economy/Util.h"
+#include "ui/CoinWindow.h"
 
 namespace Pylon {
 
@@ -16,6 +17,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<Platform::Routine>& co_list) {
 }
 
 void GameLaunch::OnInitLogic() {
+    Tandem::CoinWindow::OpenWindow();
     GameSetup::OnInitLogic(*this);
     // The view manager lives on the launcher's own object; it needs the roster made above.
     Tandem::Util::AddMissingComponent<GameViewMgr>(gameObject())->Init();

@@ -4,6 +4,9 @@
 #include "battle/Floor.h"
 #include "battle/LGEventReloadHero.h"
 #include "battle/BattleRes.h"
+#include "battle/EndWindow.h"
+#include "battle/ReadyWindow.h"
+#include "battle/RunningWindow.h"
 #include "core/EventManager.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventMergeHero.h"
@@ -14,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "presentation/ObjectPool.h"
+#include "ui/WindowMgr.h"
 
 namespace Pylon {
 
@@ -79,21 +83,21 @@ void GameViewMgr::OnGameStatusChange(const Tandem::GameStatusData& data) {
     switch (data.NewSubStatus) {
         case GameSubStatus::Ready:
             CloseWindowGroup(kFightWindowGroup);
-            OpenWindow("ReadyWindow");
+            OpenWindow(Tandem::WindowMgr::WindowName<ReadyWindow>());
             ClearViewes();
             CreateLevelView();
             if (Floor* floor = mFloor.Get()) floor->SetBoxShow(true);
             break;
         case GameSubStatus::Running:
             CloseWindowGroup(kFightWindowGroup);
-            OpenWindow("RunningWindow");
+            OpenWindow(Tandem::WindowMgr::WindowName<RunningWindow>());
             if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->ResetHP();
             if (Floor* floor = mFloor.Get()) floor->OnFight();
             break;
         case GameSubStatus::EndSuccess:
         case GameSubStatus::EndFail:
             CloseWindowGroup(kFightWindowGroup);
-            OpenWindow("EndWindow");
+            OpenWindow(Tandem::WindowMgr::WindowName<EndWindow>());
             if (Floor* floor = mFloor.Get()) floor->OnEnd();
             break;
         default:
@@ -102,12 +106,10 @@ void GameViewMgr::OnGameStatusChange(const Tandem::GameStatusData& data) {
 }
 
 void GameViewMgr::OpenWindow(std::string_view windowClass) {
-    Platform::Log::Info("GameViewMgr open window {0}", windowClass);
+    Tandem::WindowMgr::Instance().OpenWindow(std::string(windowClass));
 }
 
-void GameViewMgr::CloseWindowGroup(int group) {
-    Platform::Log::Info("GameViewMgr close window group {0}", group);
-}
+void GameViewMgr::CloseWindowGroup(int group) { Tandem::WindowMgr::Instance().CloseGroupWindow(group); }
 
 void GameViewMgr::OnAddHero(const Tandem::LGEventAddHero& e) {
     if (Floor* floor = mFloor.Get()) floor->AddHeroView(e.mHeroID);

@@ -38,8 +38,7 @@ public:
     // What the status change does; public so that tools and tests can drive it directly.
     void OnGameStatusChange(const Tandem::GameStatusData& data);
 
-    // The window actions of the fight flow. They are logged until the window framework opens
-    // the real windows; each is one call here so the wiring is a one-line change.
+    // The window actions of the fight flow, through the window manager (by class name).
     static void OpenWindow(std::string_view windowClass);
     static void CloseWindowGroup(int group);
 

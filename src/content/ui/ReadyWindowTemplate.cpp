@@ -1,0 +1,77 @@
+#include "content/ui/ReadyWindowTemplate.h"
+
+#include "battle/ReadyWindow.h"
+#include "content/ui/CommonBtnTemplate.h"
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/CommonBtn.h"
+#include "ui/ZrButton.h"
+
+namespace Pylon {
+namespace {
+
+using Parts = FightWindowParts;
+using Platform::Vector2;
+
+constexpr float kMargin = 16;
+constexpr Vector2 kSummonSize{300, 100};  // the priced button, a little lower than its default
+constexpr Vector2 kFightSize{196, 100};
+constexpr float kBottom = 6;              // the buttons sit below the floor's front row
+constexpr Vector2 kLevelSize{220, 64};    // clear of the side buttons
+
+void LevelBanner(Platform::Transform* root) {
+    Platform::UiImage* pill = Parts::Deco("LevelPill", root, UiStyle::kPanel, kLevelSize);
+    UiStyle::Place(&pill->gameObject(), {0.5f, 1}, {0.5f, 1}, kLevelSize, {0, -88});
+    Parts::Title("TxtLevel", root, "LEVEL 1", 40, {0.5f, 1}, {0.5f, 1}, kLevelSize, {0, -88});
+}
+
+void SideButtons(Platform::Transform* root) {
+    Parts::Button("BtnMission", root, UiStyle::kPanel, {1, 1}, {1, 1}, {132, 72}, {-kMargin, -92},
+                  "MISSIONS", 22);
+    Platform::Transform* mission = root->Find("BtnMission");
+    Platform::UiImage* dot = Parts::Deco("MissionHint", mission, Parts::kHint, {22, 22});
+    UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, {22, 22}, {-6, -6});
+    dot->gameObject().SetActive(false);
+    Parts::Button("BtnHero", root, UiStyle::kPanel, {1, 1}, {1, 1}, {132, 72}, {-kMargin, -176},
+                  "HEROES", 22);
+}
+
+// A marker pointing down at a button: a tutorial step's finger.
+void Finger(Platform::Transform* root, const char* name, Vector2 anchor, Vector2 position) {
+    Platform::UiImage* tag = Parts::Deco(name, root, UiStyle::kCoin, {110, 34});
+    UiStyle::Place(&tag->gameObject(), anchor, {0.5f, 0}, {110, 34}, position);
+    Platform::Text* label = UiStyle::Label("Label", &tag->transform(), "TAP", 24, {110, 34});
+    label->SetColor(UiStyle::kScreen);
+    tag->gameObject().SetActive(false);
+}
+
+void ActionButtons(Platform::Transform* root) {
+    Tandem::CommonBtn* summon = CommonBtnTemplate::Create("BtnSummonHero", root, "SUMMON");
+    UiStyle::Place(&summon->gameObject(), {0, 0}, {0, 0}, kSummonSize, {kMargin, kBottom});
+    Parts::Button("BtnFight", root, Parts::kFight, {1, 0}, {1, 0}, kFightSize, {-kMargin, kBottom},
+                  "FIGHT", 40);
+    Finger(root, "Finger", {0, 0}, {kMargin + kSummonSize.x / 2, kBottom + kSummonSize.y + 6});
+    Finger(root, "FightFinger", {1, 0}, {-kMargin - kFightSize.x / 2, kBottom + kFightSize.y + 6});
+}
+
+}  // namespace
+
+Platform::GameObject* ReadyWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* root = UiStyle::WindowRoot("ReadyWindow", parent);
+    Platform::Transform* t = &root->transform();
+    LevelBanner(t);
+    SideButtons(t);
+    ActionButtons(t);
+    // The player drags heroes on the floor while this window is open.
+    Parts::FlowInfo(root, false);
+    root->AddComponent<ReadyWindow>();
+    return root;
+}
+
+void ReadyWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+
+}  // namespace Pylon

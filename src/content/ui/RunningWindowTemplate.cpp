@@ -1,0 +1,40 @@
+#include "content/ui/RunningWindowTemplate.h"
+
+#include "battle/RunningWindow.h"
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace Pylon {
+
+using Parts = FightWindowParts;
+
+Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* root = UiStyle::WindowRoot("RunningWindow", parent);
+    Platform::Transform* t = &root->transform();
+
+    Platform::UiImage* pill = Parts::Deco("LevelPill", t, UiStyle::kPanel, {260, 64});
+    UiStyle::Place(&pill->gameObject(), {0.5f, 1}, {0.5f, 1}, {260, 64}, {0, -88});
+    Parts::Title("TxtLevel", t, "LEVEL 1", 40, {0.5f, 1}, {0.5f, 1}, {260, 64}, {0, -88});
+
+    Platform::UiImage* coin = Parts::Deco("Coin", t, UiStyle::kPanel, {200, 48});
+    UiStyle::Place(&coin->gameObject(), {0.5f, 1}, {0.5f, 1}, {200, 48}, {0, -160});
+    Parts::Deco("ImgCoin", &coin->transform(), UiStyle::kCoin, {30, 30}, {-66, 0});
+    Platform::Text* amount = UiStyle::Label("TxtCoin", &coin->transform(), "0", 26, {130, 44}, {18, 0});
+    amount->SetAlignment(Platform::TextAlign::Left);
+
+    Platform::Text* hint = Parts::Title("TxtHint", t, "FIGHT!", 30, {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 24});
+    hint->SetColor(UiStyle::kCoin);
+
+    // Camera and taps stay with the game during the fight.
+    Parts::FlowInfo(root, false);
+    root->AddComponent<RunningWindow>();
+    return root;
+}
+
+void RunningWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+
+}  // namespace Pylon

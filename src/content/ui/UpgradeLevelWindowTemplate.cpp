@@ -1,0 +1,62 @@
+#include "content/ui/UpgradeLevelWindowTemplate.h"
+
+#include <string>
+
+#include "battle/UpgradeLevelWindow.h"
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/ModelShowView.h"
+#include "ui/WindowInfo.h"
+
+namespace Pylon {
+namespace {
+
+using Parts = FightWindowParts;
+using Platform::Vector2;
+
+constexpr Vector2 kPanelSize{460, 520};
+constexpr Vector2 kFrame{170, 170};
+
+// One side: a framed model slot and the level under it.
+void Side(Platform::Transform* panel, const std::string& name, float x) {
+    Platform::GameObject* side = Platform::UiFactory::CreateRect(name, panel);
+    UiStyle::Place(side, {0.5f, 0.5f}, {0.5f, 0.5f}, {kFrame.x, 240}, {x, 10});
+    Platform::Transform* s = &side->transform();
+    Parts::Deco("Frame", s, Parts::kCard, kFrame, {0, 30});
+    Platform::GameObject* model = Platform::UiFactory::CreateRect("Model", s);
+    UiStyle::Place(model, {0.5f, 0.5f}, {0.5f, 0.5f}, kFrame, {0, 30});
+    Platform::GameObject* container = Platform::UiFactory::CreateRect("Container", &model->transform());
+    auto* view = model->AddComponent<Tandem::ModelShowView>();
+    view->mModelRotateContainer = &container->transform();
+    UiStyle::Label("TxtLevel", s, "LEVEL 1", 30, {kFrame.x, 44}, {0, -86});
+}
+
+}  // namespace
+
+Platform::GameObject* UpgradeLevelWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* root = UiStyle::WindowRoot("UpgradeLevelWindow", parent);
+    Platform::UiImage* panel = UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::Transform* p = &panel->transform();
+    Platform::Text* title = UiStyle::Label("Title", p, "LEVEL UP!", 52, {420, 70}, {0, 208});
+    title->SetColor(Parts::kVictory);
+    Platform::Text* sub = UiStyle::Label("Subtitle", p, "New heroes arrive stronger", 24, {420, 36}, {0, 156});
+    sub->SetColor(UiStyle::kTextDim);
+    Side(p, "Cur", -112);
+    Side(p, "Next", 112);
+    UiStyle::Label("Arrow", p, ">", 60, {60, 70}, {0, 40});
+    Parts::Button("BtnOK", p, UiStyle::kAccent, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 72}, {0, -200},
+                  "OK", 36);
+
+    Parts::PopupInfo(root);
+    root->AddComponent<UpgradeLevelWindow>();
+    return root;
+}
+
+void UpgradeLevelWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+
+}  // namespace Pylon
