@@ -2,11 +2,11 @@
 
 #include "economy/DataMgr.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/WindowMgr.h"
 
 namespace Pylon {
 
-// The window manager is not wired yet: nothing blocks play input.
-bool BattleFeedback::ControlBlocked() { return false; }
+bool BattleFeedback::ControlBlocked() { return Tandem::WindowMgr::Instance().mBlockCtrl(); }
 
 bool BattleFeedback::PointerOverUI() { return Platform::EventSystem::Get().IsPointerOverUI(); }
 

@@ -34,7 +34,8 @@ Platform::GameObject* ChildObject(const Platform::Transform& root, const char* p
 }
 
 void SetShortText(const Platform::Handle<Platform::Text>& txt, double value) {
-    if (Platform::Text* t = txt.Get()) t->SetText(Util::ShortStr(value, DataMgr::Instance()->mShowDecimal));
+    if (Platform::Text* t = txt.Get())
+        t->SetText(Util::ShortStr(value, DataMgr::Instance()->mShowDecimal));
 }
 
 }  // namespace
@@ -79,8 +80,10 @@ void EndWindow::OnPreOpen() {
     mRewardCoins = FactoryDataMgr::HP2Reward(attack);
     SetShortText(mTxtReward, mRewardCoins);
     const GameSubStatus status = DataMgr::Instance()->SubStatus();
-    if (Platform::GameObject* hint = mHintSuccess.Get()) hint->SetActive(status == GameSubStatus::EndSuccess);
-    if (Platform::GameObject* hint = mHintFail.Get()) hint->SetActive(status == GameSubStatus::EndFail);
+    if (Platform::GameObject* hint = mHintSuccess.Get())
+        hint->SetActive(status == GameSubStatus::EndSuccess);
+    if (Platform::GameObject* hint = mHintFail.Get())
+        hint->SetActive(status == GameSubStatus::EndFail);
     Platform::Log::Info("EndWindow {0} attack {1} reward {2}", Tandem::ToString(status), attack,
                         mRewardCoins);
     StartSwing();
@@ -92,11 +95,17 @@ void EndWindow::OnPreClose() {
     mSwing = Platform::Tween();
 }
 
-void EndWindow::LogicUpdate() { ReadDial(); }
+void EndWindow::LogicUpdate() {
+    ReadDial();
+}
 
 void EndWindow::ReadDial() {
     if (Platform::UiImage* handle = mHandle.Get()) {
-        mRewardMulti = MultiOfAngle(handle->transform().LocalEulerAngles().z);
+        // The angle read back from the rotation carries float noise (90 reads 90.000003, which
+        // would round a x2 reward up by a coin); a thousandth of a degree is far below what
+        // the needle shows.
+        const float z = handle->transform().LocalEulerAngles().z;
+        mRewardMulti = MultiOfAngle(std::round(z * 1000.f) / 1000.f);
     }
     SetShortText(mTxtAdReward, mRewardCoins * mRewardMulti);
 }

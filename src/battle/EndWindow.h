@@ -37,13 +37,12 @@ public:
     Platform::Handle<Platform::UiImage> mHandle;          // the dial needle; optional
     Platform::Handle<Tandem::ZrButton> mBtnAD;
     Platform::Handle<Tandem::ZrButton> mBtnRestart;
-    double mRewardCoins = 0;  // fight total x 5
+    double mRewardCoins = 0;          // fight total x 5
     double mRewardMulti = kMinMulti;  // the dial's multiplier, read every frame while open
 
-    // The needle's swing: from +mSwingAngle to -mSwingAngle degrees and back, mSwingTime
-    // seconds each way, on unscaled time.
-    float mSwingAngle = 90.f;
-    float mSwingTime = 1.2f;
+    // The needle's swing, on unscaled time, eased at both ends.
+    float mSwingAngle = 90.f;  // degrees each side of straight up: the whole x2..x5 dial
+    float mSwingTime = 1.2f;   // seconds from one end to the other
 
     // The multiplier the needle shows at local z rotation `zDegrees` (any angle; it is taken
     // modulo 360 and mapped into -180..180). A non-finite angle reads as x2.
@@ -69,8 +68,8 @@ private:
     // Pays `coins`, sends the fight back to Ready, closes and flies `flyCount` coins.
     void Pay(double coins, int flyCount);
 
-    bool mPaid = false;     // the reward of this opening is paid
-    Platform::Tween mSwing; // the needle's swing while open
+    bool mPaid = false;      // the reward of this opening is paid
+    Platform::Tween mSwing;  // the needle's swing while open
 };
 
 }  // namespace Pylon

@@ -109,7 +109,9 @@ void GameViewMgr::OpenWindow(std::string_view windowClass) {
     Tandem::WindowMgr::Instance().OpenWindow(std::string(windowClass));
 }
 
-void GameViewMgr::CloseWindowGroup(int group) { Tandem::WindowMgr::Instance().CloseGroupWindow(group); }
+void GameViewMgr::CloseWindowGroup(int group) {
+    Tandem::WindowMgr::Instance().CloseGroupWindow(group);
+}
 
 void GameViewMgr::OnAddHero(const Tandem::LGEventAddHero& e) {
     if (Floor* floor = mFloor.Get()) floor->AddHeroView(e.mHeroID);

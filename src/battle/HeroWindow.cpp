@@ -12,7 +12,8 @@ namespace Pylon {
 void HeroWindow::InitCtrl() {
     const Platform::GameObject& go = gameObject();
     mBtnClose = Tandem::Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnClose");
-    mCircularScroll = Tandem::Util::GetChildControl<Platform::CircularScrollList>(go, "Panel/Scroll");
+    mCircularScroll =
+        Tandem::Util::GetChildControl<Platform::CircularScrollList>(go, "Panel/Scroll");
     if (Tandem::ZrButton* close = mBtnClose.Get()) {
         Platform::Handle<HeroWindow> self(this);
         close->onClick().AddListener([self] {
@@ -25,7 +26,9 @@ void HeroWindow::InitCtrl() {
     }
 }
 
-void HeroWindow::OnPreOpen() { Refresh(); }
+void HeroWindow::OnPreOpen() {
+    Refresh();
+}
 
 void HeroWindow::Refresh() {
     if (Platform::CircularScrollList* list = mCircularScroll.Get()) list->Refresh();

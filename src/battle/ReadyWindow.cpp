@@ -6,6 +6,7 @@
 #include "battle/HeroWindow.h"
 #include "core/EventManager.h"
 #include "core/LGCoinOptChange.h"
+#include "core/LGEventAddHero.h"
 #include "core/LGEventFloorUnlock.h"
 #include "core/LGEventMergeHero.h"
 #include "core/LGMissionHint.h"
@@ -69,15 +70,20 @@ void ReadyWindow::InitCtrl() {
     Wire(mBtnHero.Get(), self, &ReadyWindow::OnBtnHero);
 }
 
-void ReadyWindow::OnPreOpen() { Refresh(); }
+void ReadyWindow::OnPreOpen() {
+    Refresh();
+}
 
 void ReadyWindow::InitMsg() {
     Tandem::EventManager::AddListener<Tandem::LGCoinOptChange>(this, &ReadyWindow::OnCoinOptChange);
     Tandem::EventManager::AddListener<Tandem::LGMissionHint>(this, &ReadyWindow::OnMissionHint);
-    Tandem::EventManager::AddListener<Tandem::LGEventFloorUnlock>(this, &ReadyWindow::OnFloorUnlock);
+    Tandem::EventManager::AddListener<Tandem::LGEventFloorUnlock>(this,
+                                                                  &ReadyWindow::OnFloorUnlock);
     Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(this, &ReadyWindow::OnMergeHero);
-    // A video that loads after the window opened can pay for a summon the coins cannot.
+    // A video that loads after the window opened can pay for a summon the coins cannot, and a
+    // hero summoned from elsewhere (debug, flying reward) may fill the roster.
     Tandem::EventManager::AddListener<Tandem::LGRVLoadSucceed>(this, &ReadyWindow::OnRVLoadSucceed);
+    Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
     DataMgr* data = DataMgr::Instance();
     if (data && data->mKeyGuideLevel && mGuideListener == 0) {
         Platform::Handle<ReadyWindow> self(this);
@@ -88,11 +94,15 @@ void ReadyWindow::InitMsg() {
 }
 
 void ReadyWindow::ClearMsg() {
-    Tandem::EventManager::RemoveListener<Tandem::LGCoinOptChange>(this, &ReadyWindow::OnCoinOptChange);
+    Tandem::EventManager::RemoveListener<Tandem::LGCoinOptChange>(this,
+                                                                  &ReadyWindow::OnCoinOptChange);
     Tandem::EventManager::RemoveListener<Tandem::LGMissionHint>(this, &ReadyWindow::OnMissionHint);
-    Tandem::EventManager::RemoveListener<Tandem::LGEventFloorUnlock>(this, &ReadyWindow::OnFloorUnlock);
+    Tandem::EventManager::RemoveListener<Tandem::LGEventFloorUnlock>(this,
+                                                                     &ReadyWindow::OnFloorUnlock);
     Tandem::EventManager::RemoveListener<Tandem::LGEventMergeHero>(this, &ReadyWindow::OnMergeHero);
-    Tandem::EventManager::RemoveListener<Tandem::LGRVLoadSucceed>(this, &ReadyWindow::OnRVLoadSucceed);
+    Tandem::EventManager::RemoveListener<Tandem::LGRVLoadSucceed>(this,
+                                                                  &ReadyWindow::OnRVLoadSucceed);
+    Tandem::EventManager::RemoveListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
     if (mGuideListener != 0 && DataMgr::HasInstance()) {
         if (DataMgr* data = DataMgr::Instance(); data->mKeyGuideLevel) {
             data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
@@ -113,7 +123,8 @@ void ReadyWindow::Refresh() {
 
 bool ReadyWindow::SummonAdLimitReached() {
     Tandem::NoAdMgr* noAd = Tandem::NoAdMgr::Instance();
-    return noAd && noAd->IsLimiteForMax(kSummonAd, DataMgr::Instance()->CommonAD2LimitCount(kSummonAd));
+    return noAd &&
+           noAd->IsLimiteForMax(kSummonAd, DataMgr::Instance()->CommonAD2LimitCount(kSummonAd));
 }
 
 void ReadyWindow::RefreshSummonBtn() {
@@ -165,8 +176,12 @@ void ReadyWindow::OnBtnFight() {
     data->ChangeStatus(Tandem::GameSubStatus::Running);
 }
 
-void ReadyWindow::OnBtnMission() { Tandem::WindowMgr::Instance().OpenWindow(kMissionWindow); }
+void ReadyWindow::OnBtnMission() {
+    Tandem::WindowMgr::Instance().OpenWindow(kMissionWindow);
+}
 
-void ReadyWindow::OnBtnHero() { HeroWindow::OpenWindow(); }
+void ReadyWindow::OnBtnHero() {
+    HeroWindow::OpenWindow();
+}
 
 }  // namespace Pylon

@@ -13,6 +13,7 @@ class Text;
 namespace Tandem {
 class CommonBtn;
 class LGCoinOptChange;
+class LGEventAddHero;
 class LGEventFloorUnlock;
 class LGEventMergeHero;
 class LGMissionHint;
@@ -71,6 +72,7 @@ private:
     void OnMergeHero(const Tandem::LGEventMergeHero&);
     void OnMissionHint(const Tandem::LGMissionHint& e);
     void OnRVLoadSucceed(const Tandem::LGRVLoadSucceed&) { RefreshSummonBtn(); }
+    void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
 
     int mGuideListener = 0;  // id on the guide level's change; 0 = none
 };

@@ -23,7 +23,8 @@ void ShowSide(const Platform::Handle<Tandem::ModelShowView>& view,
             model->ClearData();
         }
     }
-    if (Platform::Text* t = txt.Get()) t->SetText(row ? fmt::format("LEVEL {0}", row->HeroLevel) : "");
+    if (Platform::Text* t = txt.Get())
+        t->SetText(row ? fmt::format("LEVEL {0}", row->HeroLevel) : "");
 }
 
 }  // namespace

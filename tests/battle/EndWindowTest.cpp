@@ -1,11 +1,10 @@
-#include "battle/EndWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "battle/EndWindow.h"
 #include "battle/FightWindowFixture.h"
 #include "economy/GameSubStatus.h"
 #include "platform/GameObject.h"
@@ -26,12 +25,28 @@ TEST(EndWindowDial, NeedleAngleGivesTheMultiplier) {
         float degrees;
         double multi;
     } cases[] = {
-        {90, 2.0},    {0, 3.5},      {180, 2.0},   {270, 5.0},   {-90, 5.0},  // the edge cases
-        {30, 3.0},    {-30, 4.0},    {45, 2.75},   {-45, 4.25},               // linear between
-        {135, 2.0},   {179.9f, 2.0},                                          // left of +90: x2
-        {-135, 5.0},  {181, 5.0},    {225, 5.0},                              // right of -90: x5
-        {360, 3.5},   {450, 2.0},    {-270, 2.0},  {630, 5.0},  {-720, 3.5},  // any turn
-        {std::nanf(""), 2.0}, {inf, 2.0}, {-inf, 2.0},                        // bad angles
+        {90, 2.0},
+        {0, 3.5},
+        {180, 2.0},
+        {270, 5.0},
+        {-90, 5.0},  // the edge cases
+        {30, 3.0},
+        {-30, 4.0},
+        {45, 2.75},
+        {-45, 4.25},  // linear between
+        {135, 2.0},
+        {179.9f, 2.0},  // left of +90: x2
+        {-135, 5.0},
+        {181, 5.0},
+        {225, 5.0},  // right of -90: x5
+        {360, 3.5},
+        {450, 2.0},
+        {-270, 2.0},
+        {630, 5.0},
+        {-720, 3.5},  // any turn
+        {std::nanf(""), 2.0},
+        {inf, 2.0},
+        {-inf, 2.0},  // bad angles
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -138,7 +153,7 @@ TEST_F(EndWindowTest, VideoPaysTheRewardTimesTheDialAtItsEnd) {
     ASSERT_TRUE(AdService::IsShowingRewarded());
     EXPECT_EQ(AdService::ShowingPlacement(), "CommonAD_Multi");
     EXPECT_DOUBLE_EQ(Coins(), 0.0);  // nothing before the video has been watched
-    RunFor(0.5f);                     // the needle goes on swinging meanwhile
+    RunFor(0.5f);                    // the needle goes on swinging meanwhile
     HoldNeedle(win, -45);
     ASSERT_TRUE(AdService::EndAd(true));
     EXPECT_DOUBLE_EQ(Coins(), 185.0 * 4.25);

@@ -21,9 +21,9 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
 #include "ui/Toast.h"
+#include "ui/UiFixture.h"
 #include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
-#include "ui/UiFixture.h"
 
 namespace PylonTest {
 
@@ -81,7 +81,9 @@ protected:
 
     static Tandem::DataMgr* Data() { return Tandem::DataMgr::Instance(); }
     static double Coins() { return Tandem::CoinMgr::Instance()->mCoin(); }
-    static void SetCoins(double coins) { Tandem::CoinMgr::Instance()->mCoinBean().ForceSetCoin(coins); }
+    static void SetCoins(double coins) {
+        Tandem::CoinMgr::Instance()->mCoinBean().ForceSetCoin(coins);
+    }
 
     // Opens window T and lets its show effect and its buttons' start-up run.
     template <class T>
@@ -101,9 +103,9 @@ protected:
         Frames(1);
     }
 
-    bool mAdsReady = true;              // the run's --ads setting
-    std::vector<std::string> toasts;    // toasts shown
-    std::vector<int> flights;           // LGCoinFly counts
+    bool mAdsReady = true;            // the run's --ads setting
+    std::vector<std::string> toasts;  // toasts shown
+    std::vector<int> flights;         // LGCoinFly counts
 
 private:
     bool mLive = false;  // the managers exist (the frame hook may run them)

@@ -1,9 +1,8 @@
-#include "battle/HeroWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/FightWindowFixture.h"
 #include "battle/HeroItemView.h"
+#include "battle/HeroWindow.h"
 #include "battle/RefHero.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"

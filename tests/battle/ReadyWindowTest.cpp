@@ -1,10 +1,9 @@
-#include "battle/ReadyWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/FightWindowFixture.h"
+#include "battle/ReadyWindow.h"
 #include "core/LGEventFloorUnlock.h"
 #include "core/LGMissionHint.h"
 #include "economy/GameSubStatus.h"
@@ -100,7 +99,8 @@ TEST_F(ReadyWindowTest, SummonButtonFallsBackToAVideoWhenCoinsAreShort) {
                 EXPECT_FALSE(AdService::IsShowing());
                 EXPECT_EQ(Roster().mHeroNum(), heroes + 1);
                 EXPECT_DOUBLE_EQ(Coins(), c.coins);
-                EXPECT_EQ(Tandem::NoAdMgr::Instance()->QueryUsedCount(CommonAdType::CommonAD_Runner), 1);
+                EXPECT_EQ(
+                    Tandem::NoAdMgr::Instance()->QueryUsedCount(CommonAdType::CommonAD_Runner), 1);
                 break;
             case Outcome::Nothing:
                 EXPECT_EQ(Roster().mHeroNum(), heroes);
@@ -136,9 +136,12 @@ TEST_F(ReadyWindowTest, PaidSummonWithTooFewCoinsChangesNothingAndSaysSo) {
 TEST_F(ReadyWindowTest, FullRosterShowsMaxAndRefusesTheSummon) {
     ReadyWindow* win = OpenReady();
     ASSERT_NE(win, nullptr);
-    while (Roster().mHeroNum() < Roster().mHeroMaxNum()) Roster().OnSuccessUpSummon(1, 0);
     SetCoins(1e6);
     win->Refresh();
+    EXPECT_TRUE(Interactable(win));
+    // Heroes summoned elsewhere (debug, flying rewards) fill the roster; the button follows.
+    while (Roster().mHeroNum() < Roster().mHeroMaxNum()) Roster().OnSuccessUpSummon(1, 0);
+    EXPECT_EQ(Summon(win)->mCheckResult.mCheckStatus, CheckStatus::Fail_MAX);
     EXPECT_EQ(Summon(win)->txtCost->GetText(), "Max");
     EXPECT_FALSE(Interactable(win));
     EXPECT_FALSE(BadgeShown(win));

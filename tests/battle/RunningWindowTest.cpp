@@ -1,8 +1,7 @@
-#include "battle/RunningWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/FightWindowFixture.h"
+#include "battle/RunningWindow.h"
 #include "platform/ui/Text.h"
 
 namespace Pylon {

@@ -1,9 +1,8 @@
-#include "battle/UpgradeLevelWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "battle/FightWindowFixture.h"
 #include "battle/RefHero.h"
+#include "battle/UpgradeLevelWindow.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "ui/ModelShowView.h"

@@ -23,8 +23,8 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 constexpr Vector2 kPanelSize{460, 640};
-constexpr float kDialY = -10;       // the needle's pivot in the panel
-constexpr int kTiles = 7;           // tiles of the fan, every 30 degrees from +90 to -90
+constexpr float kDialY = -10;  // the needle's pivot in the panel
+constexpr int kTiles = 7;      // tiles of the fan, every 30 degrees from +90 to -90
 constexpr float kNeedleLength = 128;
 constexpr Color kLow{0.30f, 0.80f, 0.40f, 1.f};   // the x2 end
 constexpr Color kHigh{0.92f, 0.28f, 0.22f, 1.f};  // the x5 end
@@ -63,8 +63,9 @@ void Dial(Platform::Transform* panel) {
     for (int i = 0; i < kTiles; ++i) {
         const float degrees = 90.f - 30.f * static_cast<float>(i);
         const float t = static_cast<float>(i) / static_cast<float>(kTiles - 1);
-        Platform::UiImage* tile = Parts::Deco("Tile" + std::to_string(i), d, Mix(kLow, kHigh, t),
-                                              {58, 26}, OnArc(degrees, EndWindowTemplate::kDialRadius));
+        Platform::UiImage* tile =
+            Parts::Deco("Tile" + std::to_string(i), d, Mix(kLow, kHigh, t), {58, 26},
+                        OnArc(degrees, EndWindowTemplate::kDialRadius));
         tile->transform().SetLocalEulerAngles({0, 0, degrees});
     }
     const char* labels[] = {"x2", "x3", "x4", "x5"};
@@ -97,7 +98,8 @@ void Buttons(Platform::Transform* panel) {
 
 Platform::GameObject* EndWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("EndWindow", parent);
-    Platform::UiImage* panel = UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::UiImage* panel =
+        UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
     Platform::Transform* p = &panel->transform();
     Results(p);
     Dial(p);
@@ -112,6 +114,8 @@ Platform::GameObject* EndWindowTemplate::Build(Platform::Transform* parent) {
     return root;
 }
 
-void EndWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void EndWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

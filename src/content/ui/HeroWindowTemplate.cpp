@@ -27,7 +27,8 @@ constexpr Vector2 kIconSize{96, 96};
 
 // A stat line of the unlocked face: a dim caption and the number beside it.
 Platform::Text* Stat(Platform::Transform* face, const char* caption, const char* name, float y) {
-    Platform::Text* label = UiStyle::Label(std::string("Cap") + name, face, caption, 20, {50, 28}, {-36, y});
+    Platform::Text* label =
+        UiStyle::Label(std::string("Cap") + name, face, caption, 20, {50, 28}, {-36, y});
     label->SetColor(UiStyle::kTextDim);
     label->SetAlignment(Platform::TextAlign::Left);
     Platform::Text* value = UiStyle::Label(name, face, "0", 22, {80, 28}, {30, y});
@@ -64,7 +65,8 @@ Platform::GameObject* HeroWindowTemplate::BuildCell(Platform::Transform* parent)
 
 Platform::GameObject* HeroWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("HeroWindow", parent);
-    Platform::UiImage* panel = UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::UiImage* panel =
+        UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
     Platform::Transform* p = &panel->transform();
     UiStyle::Label("Title", p, "HEROES", 44, {300, 60}, {0, 356});
     Parts::Button("BtnClose", p, Parts::kFight, {1, 1}, {1, 1}, {60, 60}, {-12, -12}, "X", 32);

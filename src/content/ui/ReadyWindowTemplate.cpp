@@ -20,8 +20,8 @@ using Platform::Vector2;
 constexpr float kMargin = 16;
 constexpr Vector2 kSummonSize{300, 100};  // the priced button, a little lower than its default
 constexpr Vector2 kFightSize{196, 100};
-constexpr float kBottom = 6;              // the buttons sit below the floor's front row
-constexpr Vector2 kLevelSize{220, 64};    // clear of the side buttons
+constexpr float kBottom = 6;            // the buttons sit below the floor's front row
+constexpr Vector2 kLevelSize{220, 64};  // clear of the side buttons
 
 void LevelBanner(Platform::Transform* root) {
     Platform::UiImage* pill = Parts::Deco("LevelPill", root, UiStyle::kPanel, kLevelSize);
@@ -72,6 +72,8 @@ Platform::GameObject* ReadyWindowTemplate::Build(Platform::Transform* parent) {
     return root;
 }
 
-void ReadyWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void ReadyWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

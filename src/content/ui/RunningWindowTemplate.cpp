@@ -23,10 +23,12 @@ Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) 
     Platform::UiImage* coin = Parts::Deco("Coin", t, UiStyle::kPanel, {200, 48});
     UiStyle::Place(&coin->gameObject(), {0.5f, 1}, {0.5f, 1}, {200, 48}, {0, -160});
     Parts::Deco("ImgCoin", &coin->transform(), UiStyle::kCoin, {30, 30}, {-66, 0});
-    Platform::Text* amount = UiStyle::Label("TxtCoin", &coin->transform(), "0", 26, {130, 44}, {18, 0});
+    Platform::Text* amount =
+        UiStyle::Label("TxtCoin", &coin->transform(), "0", 26, {130, 44}, {18, 0});
     amount->SetAlignment(Platform::TextAlign::Left);
 
-    Platform::Text* hint = Parts::Title("TxtHint", t, "FIGHT!", 30, {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 24});
+    Platform::Text* hint =
+        Parts::Title("TxtHint", t, "FIGHT!", 30, {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 24});
     hint->SetColor(UiStyle::kCoin);
 
     // Camera and taps stay with the game during the fight.
@@ -35,6 +37,8 @@ Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) 
     return root;
 }
 
-void RunningWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void RunningWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

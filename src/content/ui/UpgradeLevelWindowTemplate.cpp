@@ -30,7 +30,8 @@ void Side(Platform::Transform* panel, const std::string& name, float x) {
     Parts::Deco("Frame", s, Parts::kCard, kFrame, {0, 30});
     Platform::GameObject* model = Platform::UiFactory::CreateRect("Model", s);
     UiStyle::Place(model, {0.5f, 0.5f}, {0.5f, 0.5f}, kFrame, {0, 30});
-    Platform::GameObject* container = Platform::UiFactory::CreateRect("Container", &model->transform());
+    Platform::GameObject* container =
+        Platform::UiFactory::CreateRect("Container", &model->transform());
     auto* view = model->AddComponent<Tandem::ModelShowView>();
     view->mModelRotateContainer = &container->transform();
     UiStyle::Label("TxtLevel", s, "LEVEL 1", 30, {kFrame.x, 44}, {0, -86});
@@ -40,11 +41,13 @@ void Side(Platform::Transform* panel, const std::string& name, float x) {
 
 Platform::GameObject* UpgradeLevelWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("UpgradeLevelWindow", parent);
-    Platform::UiImage* panel = UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::UiImage* panel =
+        UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
     Platform::Transform* p = &panel->transform();
     Platform::Text* title = UiStyle::Label("Title", p, "LEVEL UP!", 52, {420, 70}, {0, 208});
     title->SetColor(Parts::kVictory);
-    Platform::Text* sub = UiStyle::Label("Subtitle", p, "New heroes arrive stronger", 24, {420, 36}, {0, 156});
+    Platform::Text* sub =
+        UiStyle::Label("Subtitle", p, "New heroes arrive stronger", 24, {420, 36}, {0, 156});
     sub->SetColor(UiStyle::kTextDim);
     Side(p, "Cur", -112);
     Side(p, "Next", 112);
@@ -57,6 +60,8 @@ Platform::GameObject* UpgradeLevelWindowTemplate::Build(Platform::Transform* par
     return root;
 }
 
-void UpgradeLevelWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void UpgradeLevelWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon
