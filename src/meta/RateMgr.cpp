@@ -10,13 +10,17 @@ void RateMgr::Init() {
     mKeyIsShowRateWindow = std::make_unique<BoolCfgKey>(kKeyIsShowRateWindow, false);
 }
 
-bool RateMgr::mIsShowRateWindow() const { return mKeyIsShowRateWindow->Val(); }
+bool RateMgr::mIsShowRateWindow() const {
+    return mKeyIsShowRateWindow->Val();
+}
 
 void RateMgr::ShowRateWindow() {
     mKeyIsShowRateWindow->Val(true);
     WindowMgr::Instance().OpenWindow<RateWindow>();
 }
 
-void RateMgr::ShowRate() { Platform::RatePrompt::ShowRate(); }
+void RateMgr::ShowRate() {
+    Platform::RatePrompt::ShowRate();
+}
 
 }  // namespace Tandem

@@ -94,7 +94,10 @@ int DevMenuView::PageCount() const {
 
 void DevMenuView::Rebuild() {
     for (auto& handle : mButtonObjects) {
-        if (Platform::GameObject* go = handle.Get()) Platform::Object::Destroy(go);
+        if (Platform::GameObject* go = handle.Get()) {
+            go->SetActive(false);  // out of reach of the pointer until it is gone
+            Platform::Object::Destroy(go);
+        }
     }
     mButtonObjects.clear();
     const DebugMgr* d = DebugMgr::Instance();
@@ -127,11 +130,14 @@ void DevMenuView::Rebuild() {
 }
 
 void DevMenuView::AddButton(const std::string& label, int column, int row, int menuIndex) {
-    Platform::Color color = menuIndex == -1 ? kToggleColor : menuIndex == -2 ? kPageColor : kButtonColor;
+    Platform::Color color = menuIndex == -1   ? kToggleColor
+                            : menuIndex == -2 ? kPageColor
+                                              : kButtonColor;
     Platform::Button* button =
         Platform::UiFactory::CreateButton(label, &mButtons.Get()->transform(), color);
     PlaceAt(button->gameObject(), CellRect(column, row));
-    Platform::Text* text = Platform::UiFactory::CreateText("Text", &button->transform(), label, kFontSize);
+    Platform::Text* text =
+        Platform::UiFactory::CreateText("Text", &button->transform(), label, kFontSize);
     text->GetRectTransform()->Stretch();
 
     Platform::Handle<DevMenuView> self(this);
@@ -210,7 +216,9 @@ void DevMenuView::UpdateReadout() {
     if (Platform::Text* readout = mReadout.Get()) readout->SetText(text);
 }
 
-const std::string& DevMenuView::ReadoutText() const { return mReadoutText; }
+const std::string& DevMenuView::ReadoutText() const {
+    return mReadoutText;
+}
 
 std::vector<std::string> DevMenuView::ButtonLabels() const {
     std::vector<std::string> labels;

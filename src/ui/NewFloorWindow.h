@@ -13,13 +13,13 @@ class ZrButton;
 // The new-hero announcement: opened by the roster when a merge makes a hero of a level nobody
 // owned before; it shows that hero's model turning. OK shows an interstitial, gives the model
 // back to the pool and closes.
-//   NewFloorWindow::Instance()->OpenWindow(launch->ProjectResPath("Hero/" + row.PrefabName), false);
+//   NewFloorWindow::Instance()->OpenWindow(ProjectResPath("Hero/" + row.PrefabName), false);
 class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
 public:
     using BaseWindowWrapper<NewFloorWindow>::OpenWindow;
 
-    Platform::Handle<ZrButton> btnOK;                  // "Root/BG/btnOK"
-    Platform::Handle<ModelShowView> mModelShowView;    // "Root/BG/Stage"
+    Platform::Handle<ZrButton> btnOK;                // "Root/BG/btnOK"
+    Platform::Handle<ModelShowView> mModelShowView;  // "Root/BG/Stage"
 
     // Shows the model at resource path `path`, turning, and opens the window. `showAD` is
     // not used.

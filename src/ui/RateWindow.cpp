@@ -37,6 +37,8 @@ void RateWindow::OnYesClick() {
     CloseWindow();
 }
 
-void RateWindow::OnNoClick() { CloseWindow(); }
+void RateWindow::OnNoClick() {
+    CloseWindow();
+}
 
 }  // namespace Tandem

@@ -20,9 +20,13 @@ void UiModelCamera::Awake() {
     Follow();
 }
 
-void UiModelCamera::OnEnable() { Follow(); }
+void UiModelCamera::OnEnable() {
+    Follow();
+}
 
-void UiModelCamera::Update() { Follow(); }
+void UiModelCamera::Update() {
+    Follow();
+}
 
 void UiModelCamera::Follow() {
     Platform::Camera* camera = mCamera.Get();

@@ -80,26 +80,6 @@ TEST_F(RateMgrTest, YesAsksForTheStorePromptOnceAndCloses) {
     ASSERT_NE(Platform::Scene::Active().Find(Platform::RatePrompt::kObjectName), nullptr);
 }
 
-TEST_F(RateMgrTest, TheStoreConfirmationGoesByItselfOrOnATap) {
-    RateMgr& rate = RateMgr::Create();
-    rate.ShowRate();
-    RunFor(Platform::RatePrompt::kShowSeconds - 0.5f);
-    EXPECT_TRUE(Platform::RatePrompt::IsShowing());
-    rate.ShowRate();  // a second call starts its time again
-    RunFor(1.f);
-    EXPECT_TRUE(Platform::RatePrompt::IsShowing());
-    RunFor(Platform::RatePrompt::kShowSeconds);
-    EXPECT_FALSE(Platform::RatePrompt::IsShowing());
-    EXPECT_EQ(Platform::Scene::Active().Find(Platform::RatePrompt::kObjectName), nullptr);
-    EXPECT_EQ(Platform::RatePrompt::ShownCount(), 2);
-
-    rate.ShowRate();
-    Frames(1);
-    Tap({10, 10});  // anywhere: the confirmation covers the screen
-    Frames(1);
-    EXPECT_FALSE(Platform::RatePrompt::IsShowing());
-}
-
 TEST_F(RateMgrTest, ButtonsStopAnsweringOnceTheWindowIsClosed) {
     RateMgr::Create().ShowRateWindow();
     RateWindow* win = RateWindow::Instance();

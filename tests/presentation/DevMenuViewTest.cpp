@@ -115,7 +115,7 @@ TEST_F(DevMenuViewTest, KeysRunTheirActionsOncePerPressWhetherOrNotTheMenuIsOpen
     DevMenuView* view = Install();
     Key("A");
     Frames(1);
-    Frames(1);  // nothing pressed in this frame
+    Frames(1);     // nothing pressed in this frame
     Key("space");  // key names match without regard to case
     Key("Z");      // bound to nothing
     Frames(1);

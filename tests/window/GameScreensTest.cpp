@@ -89,12 +89,20 @@ struct Shot {
     }
 };
 
-bool Green(Color c) { return c.g > c.r + 0.35f && c.g > c.b + 0.25f; }  // the action green
-bool Red(Color c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; }
-bool White(Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+bool Green(Color c) {
+    return c.g > c.r + 0.35f && c.g > c.b + 0.25f;
+}  // the action green
+bool Red(Color c) {
+    return c.r > c.g + 0.3f && c.r > c.b + 0.3f;
+}
+bool White(Color c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+}
 
 // A box of `size` pixels around the screen point `at`.
-Rect Around(Vector2 at, float size) { return {at.x - size / 2, at.y - size / 2, size, size}; }
+Rect Around(Vector2 at, float size) {
+    return {at.x - size / 2, at.y - size / 2, size, size};
+}
 
 // The screen points of floor slots 1 and 3 under the game's camera at 540 x 960, and a spot
 // in the middle of the screen, over the battlefield.
@@ -116,8 +124,8 @@ protected:
     RunResult Play(const std::string& script, double seconds = 20) {
         const std::string file = mDir.Write("script.txt", script);
         return RunPylon({"--headless", "--seed", "1", "--seconds", std::to_string(seconds),
-                         "--script", file, "--screenshot", mDir.File("first.png"),
-                         "--at-frame", "0", "--data-dir", mDir.Path()});
+                         "--script", file, "--screenshot", mDir.File("first.png"), "--at-frame",
+                         "0", "--data-dir", mDir.Path()});
     }
     std::string Png(const std::string& name) const { return mDir.File(name); }
 
@@ -125,7 +133,8 @@ protected:
 };
 
 TEST_F(GameScreensTest, ReadyScreenShowsItsLevelAndItsSummonAndFightButtons) {
-    const auto layout = LayoutOf("ui/Win_ReadyWindow", 0, {"TxtLevel", "BtnSummonHero", "BtnFight"});
+    const auto layout =
+        LayoutOf("ui/Win_ReadyWindow", 0, {"TxtLevel", "BtnSummonHero", "BtnFight"});
     ASSERT_EQ(layout.size(), 3u) << "the ready window's controls";
     RunResult r = Play("at 1 screenshot " + Png("ready.png") + "\nat 1.2 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -152,18 +161,27 @@ TEST_F(GameScreensTest, ScriptedSummonMergeAndFightChangeWhatTheScreenShows) {
     ASSERT_EQ(ready.size(), 1u);
     ASSERT_EQ(hero.size(), 2u);
     const std::string script =
-        "at 0.8 screenshot " + Png("0-start.png") + "\n"
+        "at 0.8 screenshot " + Png("0-start.png") +
+        "\n"
         "at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnSummonHero\n"
-        "at 1.5 screenshot " + Png("1-summoned.png") + "\n"
+        "at 1.5 screenshot " +
+        Png("1-summoned.png") +
+        "\n"
         "at 2 press 175 615\n"  // slot 1, onto slot 3 (script points are top-left based)
         "at 2.1 move 270 615\n"
         "at 2.2 move 365 615\n"
         "at 2.3 release 365 615\n"
-        "at 3 screenshot " + Png("2-merged.png") + "\n"
+        "at 3 screenshot " +
+        Png("2-merged.png") +
+        "\n"
         "at 3.5 click UIRoot/ModalCanvas/Win_NewFloorWindow/Root/BG/btnOK\n"
-        "at 4 screenshot " + Png("3-ready.png") + "\n"
+        "at 4 screenshot " +
+        Png("3-ready.png") +
+        "\n"
         "at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n"
-        "at 5.5 screenshot " + Png("4-fight.png") + "\n"
+        "at 5.5 screenshot " +
+        Png("4-fight.png") +
+        "\n"
         "at 6 quit\n";
     RunResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -201,13 +219,17 @@ TEST_F(GameScreensTest, ScriptedSummonMergeAndFightChangeWhatTheScreenShows) {
 TEST_F(GameScreensTest, RatingWindowOpensOnRateIAndYesShowsTheStoreConfirmation) {
     const auto rate = LayoutOf("ui/Win_RateWindow", 1, {"Root/BG/btnYes", "Root/BG/btnNo"});
     ASSERT_EQ(rate.size(), 2u);
-    const std::string script =
-        "at 0.8 screenshot " + Png("before.png") + "\n"
-        "at 1 debug Rate-I\n"
-        "at 1.6 screenshot " + Png("asked.png") + "\n"
-        "at 2 click UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnYes\n"
-        "at 2.2 screenshot " + Png("thanks.png") + "\n"
-        "at 2.5 quit\n";
+    const std::string script = "at 0.8 screenshot " + Png("before.png") +
+                               "\n"
+                               "at 1 debug Rate-I\n"
+                               "at 1.6 screenshot " +
+                               Png("asked.png") +
+                               "\n"
+                               "at 2 click UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnYes\n"
+                               "at 2.2 screenshot " +
+                               Png("thanks.png") +
+                               "\n"
+                               "at 2.5 quit\n";
     RunResult r = Play(script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("has not InitInstance"), std::string::npos) << r.out;
@@ -243,8 +265,8 @@ TEST_F(GameScreensTest, DevMenuOnlyInDeveloperRunsWithItsKeys) {
     }
 
     TempDir devDir;
-    const std::string file = devDir.Write("script.txt", "at 1 key I\nat 1.6 screenshot " +
-                                                            devDir.File("dev.png") + "\nat 2 quit\n");
+    const std::string file = devDir.Write(
+        "script.txt", "at 1 key I\nat 1.6 screenshot " + devDir.File("dev.png") + "\nat 2 quit\n");
     RunResult dev = RunPylon({"--headless", "--dev", "--seed", "1", "--seconds", "10", "--script",
                               file, "--screenshot", devDir.File("first.png"), "--at-frame", "0",
                               "--data-dir", devDir.Path()});

@@ -133,13 +133,16 @@ TEST_F(MetaWindowRenderTest, RateWindowDrawsItsCardAndButtonsWhereTheLayoutPutsT
     EXPECT_GT(yesFace.g, yesFace.r + 0.3f) << "green Yes: " << Describe(yesFace);
     EXPECT_LT(std::abs(noFace.r - noFace.b), 0.2f) << "grey-blue No: " << Describe(noFace);
     // Their labels and the title are drawn in white.
-    const int yesInk = CountInk(image, static_cast<int>(yes.x), 960 - static_cast<int>(yes.y + yes.height),
-                                static_cast<int>(yes.width), static_cast<int>(yes.height), yesFace);
+    const int yesInk =
+        CountInk(image, static_cast<int>(yes.x), 960 - static_cast<int>(yes.y + yes.height),
+                 static_cast<int>(yes.width), static_cast<int>(yes.height), yesFace);
     EXPECT_GT(yesInk, 50) << "the YES label";
-    const Rect card = WorldRect(win->btnYes->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>());
+    const Rect card = WorldRect(
+        win->btnYes->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>());
     const Color panel = At(image, {card.x + 8, card.y + 8});
-    const int titleInk = CountInk(image, static_cast<int>(card.x), 960 - static_cast<int>(card.y + card.height),
-                                  static_cast<int>(card.width), 70, panel);
+    const int titleInk =
+        CountInk(image, static_cast<int>(card.x), 960 - static_cast<int>(card.y + card.height),
+                 static_cast<int>(card.width), 70, panel);
     EXPECT_GT(titleInk, 300) << "the title in the card's top band";
     // The backdrop dims the game around the card.
     const Color outside = At(image, {20, 20});

@@ -49,11 +49,13 @@ Platform::GameObject* StageMesh(const std::string& name, Platform::Transform* pa
 
 void Header(Platform::Transform* card) {
     const float y = (kStageHeight + kBandHeight) * 0.5f;
-    Platform::UiImage* band = UiStyle::Box("Header", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
-    Platform::Text* title = UiStyle::Label("Title", &band->transform(), "NEW HERO!", 46, {420, 60}, {0, 22});
+    Platform::UiImage* band =
+        UiStyle::Box("Header", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
+    Platform::Text* title =
+        UiStyle::Label("Title", &band->transform(), "NEW HERO!", 46, {420, 60}, {0, 22});
     title->SetColor(UiStyle::kCoin);
-    Platform::Text* desc = UiStyle::Label("Desc", &band->transform(), "A stronger hero joins your team",
-                                          22, {420, 36}, {0, -36});
+    Platform::Text* desc = UiStyle::Label(
+        "Desc", &band->transform(), "A stronger hero joins your team", 22, {420, 36}, {0, -36});
     desc->SetColor(UiStyle::kTextDim);
 }
 
@@ -97,10 +99,12 @@ Platform::GameObject* NewFloorWindowTemplate::Build(Platform::Transform* parent)
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
     Platform::Transform* r = &root->transform();
     // Takes the touches outside the card without drawing anything.
-    UiStyle::Fill(&Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
+    UiStyle::Fill(
+        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
 
     Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight + 2 * kBandHeight}, {0, kCardY});
+    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight + 2 * kBandHeight},
+                   {0, kCardY});
     Header(&card->transform());
     Stage(&card->transform());
     Footer(&card->transform());
@@ -115,6 +119,8 @@ Platform::GameObject* NewFloorWindowTemplate::Build(Platform::Transform* parent)
     return win;
 }
 
-void NewFloorWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void NewFloorWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

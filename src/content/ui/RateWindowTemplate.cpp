@@ -35,8 +35,8 @@ void LabelButton(const std::string& name, Platform::Transform* parent, const std
 void Stars(Platform::Transform* parent, float y) {
     for (int i = 0; i < kStars; ++i) {
         const float x = (static_cast<float>(i) - (kStars - 1) * 0.5f) * kStarStep;
-        Platform::UiImage* star = UiStyle::Box("Star" + std::to_string(i + 1), parent,
-                                               UiStyle::kCoin, {34, 34}, {x, y});
+        Platform::UiImage* star =
+            UiStyle::Box("Star" + std::to_string(i + 1), parent, UiStyle::kCoin, {34, 34}, {x, y});
         star->transform().SetLocalEulerAngles({0, 0, 45});
         star->SetRaycastTarget(false);
     }
@@ -47,7 +47,8 @@ void Stars(Platform::Transform* parent, float y) {
 Platform::GameObject* RateWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("RateWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 40});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 40});
     Platform::Transform* card = &bg->transform();
 
     UiStyle::Label("Title", card, "ENJOYING PYLON?", 36, {420, 50}, {0, 150});
@@ -69,6 +70,8 @@ Platform::GameObject* RateWindowTemplate::Build(Platform::Transform* parent) {
     return win;
 }
 
-void RateWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void RateWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

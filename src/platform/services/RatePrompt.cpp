@@ -82,7 +82,9 @@ void RatePrompt::Dismiss() {
     S().mOverlay.Reset();
 }
 
-int RatePrompt::ShownCount() { return S().mShown; }
+int RatePrompt::ShownCount() {
+    return S().mShown;
+}
 
 void RatePrompt::Reset() {
     Dismiss();

@@ -14,7 +14,7 @@ namespace Platform {
 // Main thread only.
 class RatePrompt {
 public:
-    static constexpr const char* kObjectName = "RatePrompt";           // the overlay's root
+    static constexpr const char* kObjectName = "RatePrompt";  // the overlay's root
     static constexpr const char* kConfirmText = "Thanks for rating Pylon!";
     static constexpr float kShowSeconds = 2.5f;  // unscaled seconds on screen
     static constexpr int kSortingOrder = 100;    // above the interface's layer canvases
