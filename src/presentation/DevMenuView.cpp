@@ -26,7 +26,9 @@ namespace {
 constexpr Platform::Color kButtonColor{0.10f, 0.10f, 0.12f, 0.78f};
 constexpr Platform::Color kToggleColor{0.55f, 0.20f, 0.20f, 0.85f};
 constexpr Platform::Color kPageColor{0.20f, 0.30f, 0.55f, 0.85f};
-constexpr float kGap = 2;  // pixels between neighbouring buttons
+constexpr float kGap = 2;          // pixels between neighbouring buttons
+constexpr int kToggleButton = -1;  // the menu's own buttons, in place of an action's index
+constexpr int kPageButton = -2;
 
 // Places `go` on the screen rectangle `r` (bottom-left origin) of a pixel canvas.
 void PlaceAt(Platform::GameObject& go, const Platform::Rect& r) {
@@ -106,7 +108,7 @@ void DevMenuView::Rebuild() {
     mBuiltHeight = Platform::Screen::Height();
     mPage = std::clamp(mPage, 0, PageCount() - 1);
 
-    AddButton(kToggleLabel, 0, 0, -1);
+    AddButton(kToggleLabel, 0, 0, kToggleButton);
     if (Platform::Text* readout = mReadout.Get()) {
         Platform::Rect r = CellRect(1, 0);
         r.width = std::max(r.width, static_cast<float>(mBuiltWidth) - r.x);
@@ -125,16 +127,18 @@ void DevMenuView::Rebuild() {
     if (PageCount() > 1) {
         const int cell = per;
         AddButton(fmt::format("Page {0}/{1}", mPage + 1, PageCount()), cell % columns,
-                  1 + cell / columns, -2);
+                  1 + cell / columns, kPageButton);
     }
 }
 
 void DevMenuView::AddButton(const std::string& label, int column, int row, int menuIndex) {
-    Platform::Color color = menuIndex == -1   ? kToggleColor
-                            : menuIndex == -2 ? kPageColor
-                                              : kButtonColor;
+    Platform::GameObject* parent = mButtons.Get();
+    if (!parent) return;
+    Platform::Color color = menuIndex == kToggleButton ? kToggleColor
+                            : menuIndex == kPageButton ? kPageColor
+                                                       : kButtonColor;
     Platform::Button* button =
-        Platform::UiFactory::CreateButton(label, &mButtons.Get()->transform(), color);
+        Platform::UiFactory::CreateButton(label, &parent->transform(), color);
     PlaceAt(button->gameObject(), CellRect(column, row));
     Platform::Text* text =
         Platform::UiFactory::CreateText("Text", &button->transform(), label, kFontSize);
@@ -145,9 +149,9 @@ void DevMenuView::AddButton(const std::string& label, int column, int row, int m
     button->OnClick().AddListener([self, menuIndex, name] {
         DevMenuView* view = self.Get();
         if (!view) return;
-        if (menuIndex == -1) {
+        if (menuIndex == kToggleButton) {
             view->Toggle();
-        } else if (menuIndex == -2) {
+        } else if (menuIndex == kPageButton) {
             view->NextPage();
         } else {
             view->RunMenuAt(menuIndex, name);
