@@ -45,12 +45,25 @@ void UserDrag::Update() {
 
 void UserDrag::Step(Vector2 pointer, bool down, bool held, bool up) {
     mPointer = pointer;
+    ForgetStaleDrag();
     if (down && !BattleFeedback::ControlBlocked()) PickUp(pointer);
+    // Whether this press picked a hero up is decided here, before the drop: a press and a
+    // release in one frame on an idle hero is a drag put back, not a tap.
+    const bool dragging = static_cast<bool>(mDragItem);
     if (up && mDragItem) Drop(pointer);
     if (mDragItem && held) Follow();
-    if (down && !mDragItem && !BattleFeedback::ControlBlocked() &&
-        !BattleFeedback::PointerOverUI())
+    if (down && !dragging && !BattleFeedback::ControlBlocked() && !BattleFeedback::PointerOverUI())
         Tap();
+}
+
+void UserDrag::ForgetStaleDrag() {
+    // The floor may have been rebuilt under the drag (a new ready status): the unit then went
+    // back to the pool, may already stand for another hero, and must not be moved or dropped.
+    Hero* hero = mDragItem.Get();
+    if (!hero) return;
+    if (!hero->gameObject().ActiveInHierarchy() || hero->mHeroID != mDragHeroID ||
+        hero->CurrentState() != AgentState::None)
+        mDragItem.Reset();
 }
 
 Vector3 UserDrag::MousePosOnPlane(const Platform::Plane& plane) {
@@ -82,6 +95,7 @@ void UserDrag::PickUp(Vector2 pointer) {
         return;
     Platform::Log::Info("drag item {0}", hero->mHeroID);
     mDragItem = hero;
+    mDragHeroID = hero->mHeroID;
     if (Floor* floor = hero->mFloor.Get()) floor->OnDragItemStart(hero);
     BattleFeedback::Impact(BattleFeedback::ImpactKind::Medium);
 }

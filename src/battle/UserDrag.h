@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -52,9 +54,12 @@ private:
     void Drop(Platform::Vector2 pointer);
     void Follow();
     void PutBack(Hero& hero);
+    // Lets go of a dragged unit that left play (back to the pool, or no longer idle).
+    void ForgetStaleDrag();
     void Tap();
 
-    Platform::Vector2 mPointer;  // this frame's pointer
+    Platform::Vector2 mPointer;   // this frame's pointer
+    int32_t mDragHeroID = 0;      // the hero mDragItem stood for when it was picked up
 };
 
 }  // namespace Pylon

@@ -76,7 +76,9 @@ TEST_F(ReadyWindowTest, SummonButtonFallsBackToAVideoWhenCoinsAreShort) {
         EXPECT_FALSE(Summon(win)->txtSubDesc->gameObject().ActiveSelf());
         EXPECT_EQ(Interactable(win), c.interactable);
         EXPECT_EQ(BadgeShown(win), c.badge);
-        if (c.badge) EXPECT_EQ(Summon(win)->txtAdDesc->GetText(), "23");
+        if (c.badge) {
+            EXPECT_EQ(Summon(win)->txtAdDesc->GetText(), "23");
+        }
 
         const int heroes = Roster().mHeroNum();
         Click(Summon(win)->btnMain.Get());
