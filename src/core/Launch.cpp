@@ -12,6 +12,7 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
@@ -107,6 +108,9 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
+    // The feature managers, each behind its flag. The rating manager must exist before the
+    // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableRate) RateMgr::Create();
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
@@ -153,6 +157,10 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("飞行-T", "T", [] {});
     d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("Auto-U", "U", [] {});
+    // Without the rating manager the lookup reports it missing and nothing opens.
+    d->AddDebugMenu("Rate-I", "I", [] {
+        if (RateMgr* rate = RateMgr::Instance()) rate->ShowRateWindow();
+    });
     d->AddDebugMenu("News-O", "O", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
     d->AddDebugMenu("3d飘字",
