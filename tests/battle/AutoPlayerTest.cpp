@@ -24,9 +24,12 @@ protected:
         Pylon::AutoPlayer::Install();
         Frames(static_cast<int>(seconds / kFrame));
         std::vector<std::string> lines;
-        // Haptics start once per process, so only the first run logs it.
+        // Haptics start, and analytics warn they are off, once per process: only the first
+        // run logs them.
         for (const auto& line : log->Lines()) {
-            if (line.text != "Haptics Init") lines.push_back(line.text);
+            if (line.text == "Haptics Init" || line.text.rfind("Analytics is not recording", 0) == 0)
+                continue;
+            lines.push_back(line.text);
         }
         return lines;
     }
@@ -62,7 +65,10 @@ TEST_F(AutoPlayerTest, RepeatsWithTheSameSeed) {
     EXPECT_GT(std::count_if(first.begin(), first.end(),
                             [](const std::string& l) { return l.rfind("UpMainLevel", 0) == 0; }),
               0);
-    EXPECT_EQ(first, second);
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        ASSERT_EQ(first[i], second[i]) << "first difference at line " << i;
+    }
+    EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace
