@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -33,6 +35,7 @@
 #include "platform/WallClock.h"
 #include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
+#include "presentation/DevMenuView.h"
 
 namespace Pylon {
 namespace {
@@ -40,6 +43,30 @@ namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int signal) { gStopSignal = signal; }
+
+// The run's window while it is open (not owned), for the script's "close".
+Platform::Window*& RunWindow() {
+    static Platform::Window* window = nullptr;
+    return window;
+}
+
+// "close": the window's close button. With a window the request goes through the window
+// system's queue, as a click on the button would; a headless run takes the event at once.
+std::string CloseCommand(const std::vector<std::string>& args) {
+    if (!args.empty()) return "expects no arguments";
+    if (Platform::Window* window = RunWindow()) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        e.window.windowID = SDL_GetWindowID(window->Handle());
+        if (SDL_PushEvent(&e) < 0) return std::string("cannot queue the close: ") + SDL_GetError();
+        return {};
+    }
+    Platform::InputEvent e;
+    e.mType = Platform::InputEventType::Close;
+    Platform::Input::Feed(e);
+    return {};
+}
 
 std::string ExecutableDir() {
     std::error_code ec;
@@ -65,6 +92,7 @@ void RegisterScriptCommands() {
         if (!Tandem::DebugMgr::Instance()->RunMenu(label)) return "no debug action \"" + label + "\"";
         return std::string();
     });
+    Platform::ScriptCommands::Register("close", CloseCommand);
     Platform::ScriptCommands::Register("clock", [](const Args& a) {
         double seconds = 0;
         if (a.size() != 1 || a[0].empty() || a[0][0] != '+' ||
@@ -110,9 +138,11 @@ struct Display {
         }
         Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         Platform::RenderSystem::Install(*renderer, window.get());
+        RunWindow() = window.get();
         return true;
     }
     void Close() {
+        RunWindow() = nullptr;
         Platform::RenderSystem::Get().SetRenderer(nullptr);
         renderer.reset();
         window.reset();
@@ -218,6 +248,8 @@ int GameApp::Run(const CommandLine& cl) {
     if (cl.autoplay) AutoPlayer::Install();
     // The first scene: the launcher's object, which the engine would load.
     Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+    // A developer run offers the debug menu on screen and its keys; players never see it.
+    if (cl.dev) Tandem::DevMenuView::Install();
 
     RunFrames(cl, !cl.headless);
 

@@ -26,6 +26,9 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
 #include "ui/CommonBtn.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
 
 namespace Pylon {
@@ -58,6 +61,7 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Act() {
     if (!Tandem::DataMgr::HasInstance() || !GameViewMgr::HasInstance()) return;
+    if (AnswerPopup()) return;
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     if (data->Status() == GameMainStatus::End) {
         CollectReward();
@@ -66,6 +70,20 @@ void AutoPlayer::Act() {
     if (data->SubStatus() != GameSubStatus::Ready || !GameViewMgr::Instance()->mFloor) return;
     if (TrySummon() || TryMerge()) return;
     StartFight();
+}
+
+// The pop-ups that wait for the player, answered as a player would.
+bool AutoPlayer::AnswerPopup() {
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::RateWindow>())) {
+        Tandem::RateWindow* rate = Tandem::RateWindow::Instance();
+        return rate && Click(rate->btnNo.Get());
+    }
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
+        Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance();
+        return hero && Click(hero->btnOK.Get());
+    }
+    return false;
 }
 
 bool AutoPlayer::TrySummon() {

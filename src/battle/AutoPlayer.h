@@ -35,6 +35,8 @@ private:
     enum class DragPhase { Idle, Pressed, Moved };
 
     void Act();
+    // The rating question (No) and the new-hero window (OK); true when one was answered.
+    bool AnswerPopup();
     bool TrySummon();
     bool TryMerge();
     void StartFight();

@@ -16,9 +16,11 @@
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
+#include "meta/RateMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
+#include "ui/NewFloorWindow.h"
 #include "ui/Toast.h"
 
 namespace Pylon {
@@ -373,13 +375,17 @@ void FactoryDataMgr::SendDesignEvent(const std::string& text) const {
 }
 
 void FactoryDataMgr::ShowRatePrompt() const {
-    // Stands in for RateMgr.ShowRateWindow() until the rating manager lands.
-    Platform::Log::Info("ShowRatePrompt");
+    // The rating manager exists only under the launcher's flag (the game switches it on; a
+    // roster without a launcher, as in tools, counts it as on).
+    const GameLaunch* launch = GameSetup::Launcher();
+    if (launch && !launch->mEnableRate) return;
+    if (Tandem::RateMgr* rate = Tandem::RateMgr::Instance()) rate->ShowRateWindow();
 }
 
 void FactoryDataMgr::OpenNewHeroWindow(const std::string& modelPath) const {
-    // Stands in for NewFloorWindow.OpenWindow(modelPath, showAD false) until the window lands.
-    Platform::Log::Info("OpenNewHeroWindow {0} showAD:False", modelPath);
+    if (Tandem::NewFloorWindow* win = Tandem::NewFloorWindow::Instance()) {
+        win->OpenWindow(modelPath, false);
+    }
 }
 
 void FactoryDataMgr::OpenUpgradeLevelWindow(const RefPtr<RefHero>& cur,

@@ -11,7 +11,9 @@
 #include "ui/LoadingWindow.h"
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
+#include "economy/FactoryMgr.h"
 #include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
@@ -107,6 +109,9 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
+    // The feature managers, each behind its flag. The rating manager must exist before the
+    // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableRate) RateMgr::Create();
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
@@ -145,18 +150,30 @@ void Launch::SetAllUpdateFlags(bool on) {
 void Launch::InitBaseCommands() {
     DebugMgr* d = DebugMgr::Instance();
     d->AddDebugMenu("清除", [] { DataMgr::Instance()->ClearData(); });
+    d->AddDebugMenu("二小时-A", "A", [] {
+        CoinMgr::Instance()->AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * 7200);
+    });
     d->AddDebugMenu("加钱-Q", "Q", [] { CoinMgr::Instance()->AddCoin(1e96); });
     d->AddDebugMenu("钻石-W", "W", [] { DataMgr::Instance()->AddDiamond(1e30); });
     d->AddDebugMenu("Gift-E", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("OpenBoost-R", "R", [] { DataMgr::Instance()->OpenBoost(); });
-    // The flying rewards exist only behind their flag; this build does not enable them.
-    d->AddDebugMenu("飞行-T", "T", [] {});
+    // The flying rewards exist only behind their flag, and are not built into this game yet.
+    d->AddDebugMenu("飞行-T", "T", [this] {
+        if (mEnableFly) ReportMissing("Tandem::FlyMgr");
+    });
     d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
-    d->AddDebugMenu("Auto-U", "U", [] {});
+    d->AddDebugMenu("Auto-U", "U", [this] {
+        if (mEnableFly) ReportMissing("Tandem::FlyMgr");
+    });
+    // Without the rating manager the lookup reports it missing and nothing opens.
+    d->AddDebugMenu("Rate-I", "I", [] {
+        if (RateMgr* rate = RateMgr::Instance()) rate->ShowRateWindow();
+    });
     d->AddDebugMenu("News-O", "O", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });
+    // The frame loop already targets 60 frames a second.
     d->AddDebugMenu("60FPS", [] {});
     d->AddDebugMenu("StartMgr", [this] { SetAllUpdateFlags(true); });
     d->AddDebugMenu("StopMgr", [this] { SetAllUpdateFlags(false); });

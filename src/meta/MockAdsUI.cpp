@@ -7,21 +7,62 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/UIRootTwoD.h"
 
 namespace Tandem {
 
+// The panel covers the whole screen on the top canvas, so nothing behind it takes taps while an
+// ad shows: a dark backdrop, the ad's message, the seconds left, and the close button that
+// appears once the countdown has run out.
 MockAdsUI* MockAdsUI::Create(Platform::Transform* parent) {
+    using Platform::UiFactory;
     Platform::GameObject* root = Platform::GameObject::Create("MockAdsUI", parent);
-    Platform::GameObject* container = Platform::GameObject::Create("Container", &root->transform());
-    Platform::GameObject::Create("Text", &container->transform());
-    Platform::GameObject::Create("TimeText", &container->transform());
-    Platform::GameObject* close = Platform::GameObject::Create("CloseBtn", &container->transform());
-    close->SetActive(false);
-    container->SetActive(false);
     MockAdsUI* ui = root->AddComponent<MockAdsUI>();
+    Platform::Transform* top = &root->transform();
+    if (UIRootTwoD* uiRoot = UIRootTwoD::GetOrCreate()) {
+        if (Platform::Canvas* canvas = uiRoot->systemCanvas.Get()) top = &canvas->transform();
+    }
+    Platform::UiImage* backdrop =
+        UiFactory::CreateImage("MockAdsPanel", top, Platform::Color::Rgb(10, 12, 24, 235));
+    backdrop->GetRectTransform()->Stretch();
+    Platform::GameObject* container = &backdrop->gameObject();
+
+    Platform::Text* text = UiFactory::CreateText("Text", &container->transform(), "", 34);
+    text->GetRectTransform()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 120},
+                                        {0, 120});
+    Platform::Text* time = UiFactory::CreateText("TimeText", &container->transform(), "", 72);
+    time->GetRectTransform()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100},
+                                        {0, -20});
+    Platform::Button* close = UiFactory::CreateButton("CloseBtn", &container->transform(),
+                                                      Platform::Color::Rgb(230, 230, 235));
+    close->GetComponent<Platform::RectTransform>()->SetLayout(
+        {1, 1}, {1, 1}, {1, 1}, {160, 70}, {-24, -24});
+    Platform::Text* label = UiFactory::CreateText("Label", &close->transform(), "CLOSE", 30);
+    label->SetColor(Platform::Color::Rgb(20, 20, 30));
+    label->GetRectTransform()->Stretch();
+    Platform::Handle<MockAdsUI> self = ui;
+    close->OnClick().AddListener([self] {
+        if (MockAdsUI* panel = self.Get()) panel->OnCloseClick();
+    });
+
+    close->gameObject().SetActive(false);
+    container->SetActive(false);
     ui->Container = container;
-    ui->closeBtn = close;
+    ui->closeBtn = &close->gameObject();
+    ui->mText = text;
+    ui->mTimeText = time;
     return ui;
+}
+
+void MockAdsUI::RefreshTexts() {
+    if (Platform::Text* t = mText.Get()) t->SetText(textUI);
+    if (Platform::Text* t = mTimeText.Get()) t->SetText(timeTextUI);
 }
 
 bool MockAdsUI::IsShown() const {
@@ -48,6 +89,8 @@ void MockAdsUI::ShowMessge(const std::string& text, float showCloseMills, Callba
     panel->SetActive(true);
     if (Platform::GameObject* close = closeBtn.Get()) close->SetActive(false);
     textUI = text;
+    timeTextUI.clear();
+    RefreshTexts();
     callback = std::move(cb);
     int seconds = showCloseMills > 0 ? static_cast<int>(showCloseMills) : 0;
     mCountDown = CoDelegator::Start(CoCountDown(this, seconds));
@@ -58,9 +101,12 @@ Platform::Routine MockAdsUI::CoCountDown(Platform::Handle<MockAdsUI> self, int s
         MockAdsUI* ui = self.Get();
         if (!ui) co_return;
         ui->timeTextUI = std::to_string(n);
+        ui->RefreshTexts();
         co_await Platform::WaitSeconds{1.f};
     }
     if (MockAdsUI* ui = self.Get()) {
+        ui->timeTextUI.clear();
+        ui->RefreshTexts();
         if (Platform::GameObject* close = ui->closeBtn.Get()) close->SetActive(true);
     }
 }

@@ -6,15 +6,14 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace Tandem {
 
 // The mock ad panel for builds without an advertising service: shows a text and counts the
 // ad's length down before the close button appears. Closing after the countdown pays
 // (callback true); leaving before it does not (callback false). Only one ad at a time.
-//
-// Until the UI toolkit has text widgets the two texts are kept as plain strings, and the close
-// button is a scene object whose active flag says whether it is shown.
+// The texts are kept as strings too, so headless runs and tests can read them.
 class MockAdsUI : public Platform::Component {
 public:
     using Callback = std::function<void(bool)>;
@@ -51,9 +50,12 @@ public:
 private:
     static Platform::Routine CoCountDown(Platform::Handle<MockAdsUI> self, int seconds);
     void StopCountDown();
+    void RefreshTexts();
     void Close(bool paid);
 
-    Platform::RoutineHandle mCountDown;  // the running countdown, if any
+    Platform::RoutineHandle mCountDown;   // the running countdown, if any
+    Platform::Handle<Platform::Text> mText;      // shows textUI
+    Platform::Handle<Platform::Text> mTimeText;  // shows timeTextUI
 };
 
 }  // namespace Tandem

@@ -35,6 +35,8 @@ public:
     // Runs the first action bound to `key`; false if there is none.
     bool RunKey(std::string_view key);
     const std::vector<Menu>& Menus() const { return _menus; }
+    // The registered information lines (shown only by the --dev overlay).
+    const std::vector<TextProvider>& DebugInfoForever() const { return mDebugInfoForever; }
 
     bool IsDebug() const { return false; }
     bool IsShowTriangleNum() const { return false; }

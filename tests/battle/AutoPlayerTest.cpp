@@ -1,10 +1,11 @@
+#include "battle/AutoPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "battle/AutoPlayer.h"
 #include "battle/FightWorld.h"
 #include "economy/CoinMgr.h"
 
@@ -23,7 +24,13 @@ protected:
         Pylon::AutoPlayer::Install();
         Frames(static_cast<int>(seconds / kFrame));
         std::vector<std::string> lines;
-        for (const auto& line : log->Lines()) lines.push_back(line.text);
+        // Haptics start, and analytics warn they are off, once per process: only the first
+        // run logs them.
+        for (const auto& line : log->Lines()) {
+            if (line.text == "Haptics Init" || line.text.rfind("Analytics is not recording", 0) == 0)
+                continue;
+            lines.push_back(line.text);
+        }
         return lines;
     }
 };
@@ -50,23 +57,17 @@ TEST_F(AutoPlayerTest, MergesByDragFightsAndCollects) {
     EXPECT_EQ(log->Count("Floor ClearData"), 1);
 }
 
-// The same save and the same seed give the same game, line for line, however many games the
-// process played before. (The first game of a process also carries the one-time notes of the
-// process-wide services, haptics and analytics; it is played first and not compared.)
+// The same save and the same seed give the same game, line for line.
 TEST_F(AutoPlayerTest, RepeatsWithTheSameSeed) {
-    Autoplay(20.f);
     const std::vector<std::string> first = Autoplay(20.f);
     const std::vector<std::string> second = Autoplay(20.f);
     EXPECT_GT(std::count(first.begin(), first.end(), "MergeInBag Success"), 0);
     EXPECT_GT(std::count_if(first.begin(), first.end(),
                             [](const std::string& l) { return l.rfind("UpMainLevel", 0) == 0; }),
               0);
-    // The first line that differs, if any, tells more than two long lists.
-    size_t same = 0;
-    while (same < first.size() && same < second.size() && first[same] == second[same]) ++same;
-    EXPECT_EQ(same, first.size()) << "line " << same << ": \""
-                                  << (same < first.size() ? first[same] : "<end>") << "\" then \""
-                                  << (same < second.size() ? second[same] : "<end>") << "\"";
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+        ASSERT_EQ(first[i], second[i]) << "first difference at line " << i;
+    }
     EXPECT_EQ(first.size(), second.size());
 }
 

@@ -9,10 +9,18 @@
 #include <unistd.h>
 
 #include "battle/RosterFixture.h"
+#include "content/ui/UiTemplates.h"
 #include "core/CheckResult.h"
+#include "meta/RateMgr.h"
 #include "persistence/LocalSave.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Templates.h"
 #include "platform/services/Analytics.h"
+#include "presentation/ObjectPool.h"
+#include "ui/ModelShowView.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace Pylon {
 namespace {
@@ -21,6 +29,23 @@ using Tandem::CheckResult;
 using Tandem::CheckStatus;
 using Tandem::LocalSave;
 using Tables::RosterTest;
+
+// The interface the roster opens windows in, with a model for the test tables' hero "H2";
+// forgotten again at the end of the scope.
+struct WithWindows {
+    WithWindows() {
+        RegisterUiTemplates();
+        Tandem::ObjectPool::Instance().Init();
+        Platform::Templates::Register("Pylon/Hero/H2", [](Platform::Transform* parent) {
+            return Platform::GameObject::Create("H2", parent);
+        });
+    }
+    ~WithWindows() {
+        Tandem::WindowMgr::Instance().Clear();
+        Platform::Templates::Clear();
+    }
+    static bool IsOpen(const char* name) { return Tandem::WindowMgr::Instance().IsOpen(name); }
+};
 
 TEST_F(RosterTest, FirstRunGivesOneHeroOnSlotThreeAndSeventyFiveCoins) {
     FactoryDataMgr& roster = MakeRoster();
@@ -146,6 +171,7 @@ TEST_F(RosterTest, MergeAtTheCapIsRefused) {
 }
 
 TEST_F(RosterTest, MergeMakesOneHeroOfTheNextLevelOnTheTargetSlot) {
+    WithWindows windows;
     FactoryDataMgr& roster = MakeRoster();
     HeroPtr first = roster.mHeros().front();           // slot 3
     HeroPtr second = roster.OnSuccessUpSummon(0, 0);  // slot 1
@@ -175,16 +201,19 @@ TEST_F(RosterTest, MergeMakesOneHeroOfTheNextLevelOnTheTargetSlot) {
     EXPECT_TRUE(added.empty());
     EXPECT_EQ(roster.mSummonLV(), counter);
     // A level nobody owned before: the new-hero window shows its model.
-    EXPECT_TRUE(log->Contains("OpenNewHeroWindow Pylon/Hero/H2 showAD:False"));
+    ASSERT_TRUE(WithWindows::IsOpen("NewFloorWindow"));
+    Platform::GameObject* model = Tandem::NewFloorWindow::Instance()->mModelShowView->mModel.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name(), "H2(Clone)");
 }
 
 TEST_F(RosterTest, MergeBelowTheBestHeroOpensNoWindow) {
+    WithWindows windows;
     FactoryDataMgr& roster = MakeRoster();
     roster.OnSuccessUpSummon(5, 0);
     auto pair = Summon(roster, 2, 2);
-    Platform::ScopedCapture log;
     ASSERT_TRUE(roster.MergeHero(pair[0].get(), pair[1].get()).mSuccess);
-    EXPECT_FALSE(log->Contains("OpenNewHeroWindow"));
+    EXPECT_FALSE(WithWindows::IsOpen("NewFloorWindow"));
 }
 
 TEST_F(RosterTest, MovesNeedAFreeSlot) {
@@ -265,14 +294,19 @@ TEST_F(RosterTest, EveryLevelRiseSendsTheDesignEvent) {
 }
 
 TEST_F(RosterTest, RatingPromptOnReachingLevelThree) {
+    WithWindows windows;
+    Tandem::RateMgr& rate = Tandem::RateMgr::Create();
     FactoryDataMgr& roster = MakeRoster();
-    Platform::ScopedCapture log;
     roster.UpMainLevel();  // 2
-    EXPECT_FALSE(log->Contains("ShowRatePrompt"));
+    EXPECT_FALSE(rate.mIsShowRateWindow());
+    EXPECT_FALSE(WithWindows::IsOpen("RateWindow"));
     roster.UpMainLevel();  // 3
-    EXPECT_EQ(log->Count("ShowRatePrompt"), 1);
+    EXPECT_TRUE(rate.mIsShowRateWindow());
+    EXPECT_TRUE(WithWindows::IsOpen("RateWindow"));
+    Tandem::WindowMgr::Instance().CloseWindow("RateWindow");
     roster.UpMainLevel();  // 4
-    EXPECT_EQ(log->Count("ShowRatePrompt"), 1);
+    EXPECT_FALSE(WithWindows::IsOpen("RateWindow"));
+    Tandem::RateMgr::DestroyInstance();
 }
 
 TEST_F(RosterTest, WavesFollowTheLevel) {

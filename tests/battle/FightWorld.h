@@ -23,6 +23,7 @@
 #include "core/EventManager.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
+#include "meta/NoAdMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameStatusData.h"
@@ -100,6 +101,7 @@ protected:
     void TearDown() override {
         Pylon::FactoryDataMgr::DestroyInstance();
         Tandem::CoinMgr::DestroyInstance();
+        Tandem::NoAdMgr::DestroyInstance();
         Tandem::FactoryMgr::DestroyInstance();
         Tandem::CoDelegator::Host().StopAll();
         Platform::Scene::Active().Clear();
@@ -136,6 +138,7 @@ protected:
 
         data = Tandem::DataMgr::Instance();
         data->Init();
+        Tandem::NoAdMgr::Create();
         data->ActGameStatusChange.Add([this](const Tandem::GameStatusData& d) {
             statuses.push_back({d.NewSubStatus, Platform::Time::Now()});
         });

@@ -6,7 +6,11 @@
 
 #include "core/CoDelegator.h"
 #include "meta/AdsMgr.h"
+#include "economy/Util.h"
 #include "meta/MockAdsUI.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -196,6 +200,40 @@ TEST_F(AdsMgrTest, PluggedPlatformTakesTheAds) {
     ASSERT_TRUE(raw->pending);
     raw->pending(true);
     EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+}  // namespace
+
+namespace {
+
+// On screen the panel is a full-screen image on the top canvas with its texts and a real button.
+TEST(MockAdsPanelOnScreen, ShowsItsTextsAndPaysFromTheButton) {
+    Platform::Time::Reset();
+    Tandem::MockAdsUI* ui = Tandem::MockAdsUI::Create(nullptr);
+    Platform::GameObject* panel = ui->Container.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().Path(), "UIRoot/SystemCanvas/MockAdsPanel");
+    int paid = -1;
+    ui->ShowMessge("Reward Ads!", 2.f, [&](bool ok) { paid = ok ? 1 : 0; });
+    auto* text = Tandem::Util::GetChildControl<Platform::Text>(*panel, "Text");
+    auto* time = Tandem::Util::GetChildControl<Platform::Text>(*panel, "TimeText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(text->GetText(), "Reward Ads!");
+    EXPECT_EQ(time->GetText(), "2");
+    auto* close = Tandem::Util::GetChildControl<Platform::Button>(*panel, "CloseBtn");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->gameObject().ActiveSelf());
+    for (int i = 0; i < 130 && !close->gameObject().ActiveSelf(); ++i) {
+        Platform::Time::BeginFrame(1.f / 60.f);
+        Tandem::CoDelegator::Host().Update();
+    }
+    ASSERT_TRUE(close->gameObject().ActiveSelf());
+    EXPECT_EQ(time->GetText(), "");
+    close->Press();
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(panel->ActiveSelf());
+    Platform::Scene::Active().Clear();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/ui/HeroWindowTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
+#include "content/ui/NewFloorWindowTemplate.h"
+#include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
@@ -29,6 +31,9 @@ void RegisterUiTemplates() {
     EndWindowTemplate::Register();
     UpgradeLevelWindowTemplate::Register();
     HeroWindowTemplate::Register();
+    // The meta pop-ups.
+    RateWindowTemplate::Register();
+    NewFloorWindowTemplate::Register();
 }
 
 }  // namespace Pylon

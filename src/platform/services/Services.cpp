@@ -8,6 +8,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
+#include "platform/services/RatePrompt.h"
 
 namespace Platform {
 namespace {
@@ -35,6 +36,7 @@ void Services::Stop() {
     AdService::Stop();
     Analytics::Stop();
     Haptics::Reset();
+    RatePrompt::Reset();
 }
 
 }  // namespace Platform

@@ -1,0 +1,26 @@
+#include "meta/RateMgr.h"
+
+#include "platform/services/RatePrompt.h"
+#include "ui/RateWindow.h"
+#include "ui/WindowMgr.h"
+
+namespace Tandem {
+
+void RateMgr::Init() {
+    mKeyIsShowRateWindow = std::make_unique<BoolCfgKey>(kKeyIsShowRateWindow, false);
+}
+
+bool RateMgr::mIsShowRateWindow() const {
+    return mKeyIsShowRateWindow->Val();
+}
+
+void RateMgr::ShowRateWindow() {
+    mKeyIsShowRateWindow->Val(true);
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+}
+
+void RateMgr::ShowRate() {
+    Platform::RatePrompt::ShowRate();
+}
+
+}  // namespace Tandem
