@@ -26,6 +26,8 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
 #include "ui/CommonBtn.h"
+#include "meta/AdsMgr.h"
+#include "meta/MockAdsUI.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/WindowMgr.h"
@@ -74,6 +76,15 @@ void AutoPlayer::Act() {
 
 // The pop-ups that wait for the player, answered as a player would.
 bool AutoPlayer::AnswerPopup() {
+    // An ad on screen: wait for its countdown, then close it.
+    if (Tandem::AdsMgr::HasInstance()) {
+        Tandem::MockAdsUI* ad = Tandem::AdsMgr::Instance()->mockAdsUI.Get();
+        if (ad && ad->IsShown()) {
+            Platform::GameObject* close = ad->closeBtn.Get();
+            if (close && close->ActiveSelf()) ad->OnCloseClick();
+            return true;
+        }
+    }
     Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
     if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::RateWindow>())) {
         Tandem::RateWindow* rate = Tandem::RateWindow::Instance();
