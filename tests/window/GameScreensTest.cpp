@@ -175,6 +175,7 @@ TEST_F(GameScreensTest, ScriptedSummonMergeAndFightChangeWhatTheScreenShows) {
         Png("2-merged.png") +
         "\n"
         "at 3.5 click UIRoot/ModalCanvas/Win_NewFloorWindow/Root/BG/btnOK\n"
+        "at 3.7 ad complete\n"  // the interstitial that OK brings covers the screen
         "at 4 screenshot " +
         Png("3-ready.png") +
         "\n"
