@@ -214,7 +214,9 @@ void DevMenuView::UpdateReadout() {
     }
     std::string text = fmt::format("fps:{0}", std::round(mFps * 10.f) / 10.f);
     for (const DebugMgr::TextProvider& line : d->DebugInfoForever()) {
-        if (line) text += "\n" + line();
+        if (!line) continue;
+        text += '\n';
+        text += line();
     }
     mReadoutText = text;
     if (Platform::Text* readout = mReadout.Get()) readout->SetText(text);
