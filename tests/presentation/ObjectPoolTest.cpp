@@ -4,7 +4,7 @@
 
 #include "platform/Templates.h"
 #include "platform/Transform.h"
-#include "presentation/PresentationFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using Platform::Transform;
 using Platform::Vector3;
 using Tandem::ObjectPool;
 
-class ObjectPoolTest : public PylonTest::PresentationFixture {
+class ObjectPoolTest : public PylonTest::HeadlessFixture {
 protected:
     void SetUp() override {
-        PresentationFixture::SetUp();
+        HeadlessFixture::SetUp();
         ObjectPool::DestroyInstance();
         Templates::Clear();
         builds = 0;
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         ObjectPool::DestroyInstance();
         Templates::Clear();
-        PresentationFixture::TearDown();
+        HeadlessFixture::TearDown();
     }
     static ObjectPool& pool() { return ObjectPool::Instance(); }
     int builds = 0;

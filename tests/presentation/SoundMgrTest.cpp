@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/Transform.h"
-#include "presentation/PresentationFixture.h"
+#include "support/HeadlessFixture.h"
 
 namespace {
 
 using Tandem::SoundMgr;
 
-class SoundMgrTest : public PylonTest::PresentationFixture {};
+class SoundMgrTest : public PylonTest::HeadlessFixture {};
 
 TEST_F(SoundMgrTest, StartMakesALoopingMusicPlayerAndASoundPlayer) {
     SoundMgr* mgr = SoundMgr::Instance();
