@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "core/Launch.h"
 
 namespace Pylon {
 namespace {
@@ -12,6 +15,26 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// Splits "a,b" into known feature names; an empty or unknown name is an error.
+bool ParseFeatures(const std::string& text, std::vector<std::string>& out, std::string& error) {
+    const auto& known = Tandem::Launch::FeatureNames();
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
+        bool ok = name == "all" || std::find(known.begin(), known.end(), name) != known.end();
+        if (!ok) {
+            error = "--features: unknown feature \"" + name + "\" (known: all";
+            for (std::string_view k : known) error += ", " + std::string(k);
+            error += ")";
+            return false;
+        }
+        out.push_back(name);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
 }
 
 }  // namespace
@@ -96,6 +119,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
         } else if (a == "--dev") {
             cl.dev = true;
+        } else if (a == "--features") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseFeatures(v, cl.features, error)) return std::nullopt;
         } else if (a == "--version") {
             cl.version = true;
         } else if (a == "--help" || a == "-h") {
@@ -121,7 +147,7 @@ std::string CommandLine::Usage() {
            "             [--data-dir DIR] [--assets DIR] [--seed N]\n"
            "             [--script FILE] [--autoplay] [--ads ready|unavailable]\n"
            "             [--screenshot FILE [--at-frame N]] [--log-level info|warning|error]\n"
-           "             [--dev] [--version] [--help]\n"
+           "             [--features LIST] [--dev] [--version] [--help]\n"
            "\n"
            "  --headless        run without a window, with a fixed frame time\n"
            "  --frames N        stop after N frames\n"
@@ -136,6 +162,9 @@ std::string CommandLine::Usage() {
            "  --ads MODE        rewarded videos are ready or unavailable (default ready)\n"
            "  --screenshot FILE write a PNG of frame --at-frame N (default: the last frame)\n"
            "  --log-level L     the lowest level logged: info, warning or error\n"
+           "  --features LIST   also turn on these meta features (comma-separated: upgrade,\n"
+           "                    tip, mission, achievement, shop, spin, rate, offline, fly,\n"
+           "                    moread, flashtxt, or all)\n"
            "  --dev             show the debug menu's actions as on-screen buttons\n"
            "  --version         print the version and exit\n"
            "  --help            print this text and exit\n";

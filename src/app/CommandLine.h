@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<int64_t> atFrame;        // frame of the screenshot
     Platform::LogLevel logLevel = Platform::LogLevel::Info;
     bool dev = false;                      // the debug menu as on-screen buttons
+    std::vector<std::string> features;     // extra feature flags turned on at start
     bool version = false;
     bool help = false;
 

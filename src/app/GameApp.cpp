@@ -247,7 +247,8 @@ int GameApp::Run(const CommandLine& cl) {
     GameScene::Build();
     if (cl.autoplay) AutoPlayer::Install();
     // The first scene: the launcher's object, which the engine would load.
-    Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+    GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+    launch->mExtraFeatures = cl.features;
     // A developer run offers the debug menu on screen and its keys; players never see it.
     if (cl.dev) Tandem::DevMenuView::Install();
 

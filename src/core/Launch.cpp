@@ -63,6 +63,9 @@ void Launch::InitSingleton() {
 void Launch::Start() {
     mGameVersion = std::make_unique<StringCfgKey>("Game_Version", "");
     OnPreInit();
+    for (const std::string& name : mExtraFeatures) {
+        if (!EnableFeature(name)) Platform::Log::Error("Launch unknown feature {0}", name);
+    }
     CoDelegator::Start(InitClient(), "InitClient");
 }
 
@@ -187,6 +190,46 @@ void Launch::InitBaseCommands() {
         DataMgr::Instance()->mIsShowFlyTxt = !DataMgr::Instance()->mIsShowFlyTxt;
     });
     d->AddDebugMenu("Pause-Space", "Space", [] {});
+}
+
+namespace {
+
+// Flag of each feature name, in declaration order.
+struct FeatureFlag {
+    std::string_view name;
+    bool Launch::*flag;
+};
+
+constexpr FeatureFlag kFeatureFlags[] = {
+    {"upgrade", &Launch::mEnableUpgrade},         {"tip", &Launch::mEnableTip},
+    {"mission", &Launch::mEnableMission},         {"achievement", &Launch::mEnableAchievement},
+    {"shop", &Launch::mEnableShop},               {"spin", &Launch::mEnableSpin},
+    {"rate", &Launch::mEnableRate},               {"offline", &Launch::mEnableOffline},
+    {"fly", &Launch::mEnableFly},                 {"moread", &Launch::mEnableMoreAd},
+    {"flashtxt", &Launch::mEnableFlashTxt},
+};
+
+}  // namespace
+
+bool Launch::EnableFeature(std::string_view name) {
+    bool all = name == "all";
+    bool found = false;
+    for (const FeatureFlag& f : kFeatureFlags) {
+        if (all || f.name == name) {
+            this->*f.flag = true;
+            found = true;
+        }
+    }
+    return found;
+}
+
+const std::vector<std::string_view>& Launch::FeatureNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const FeatureFlag& f : kFeatureFlags) out.push_back(f.name);
+        return out;
+    }();
+    return names;
 }
 
 void Launch::OnVersionInit(const std::string&) {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ZrSceneSingleton.h"
@@ -44,6 +45,16 @@ public:
     bool mIsUpdateGameLogic = true;       // the game hook OnLogicUpdate
     bool mIsUpdateFactoryDataMgr = true;  // toggled by the debug menu; read by nothing
     bool mIsUpdateFactoryViewMgr = true;  // toggled by the debug menu; read by nothing
+
+    // Turns on the feature flag named `name` ("upgrade", "tip", "mission", "achievement",
+    // "shop", "spin", "rate", "offline", "fly", "moread", "flashtxt"; "all" turns on every
+    // one). Returns false for an unknown name. Meant for start-up, before InitLogic runs.
+    bool EnableFeature(std::string_view name);
+    // The names EnableFeature accepts, in flag order ("all" not included).
+    static const std::vector<std::string_view>& FeatureNames();
+    // Feature names the launcher turns on right after OnPreInit, on top of the game's own
+    // choice (the command line's --features).
+    std::vector<std::string> mExtraFeatures;
 
     // Project folder + "/" + path (plain concatenation).
     std::string ProjectResPath(const std::string& path) const;

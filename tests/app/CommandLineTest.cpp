@@ -48,12 +48,22 @@ TEST(CommandLineTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "-1"}, {"--frames", "1.5"}, {"--dt", "2"},      {"--dt", "nan"},
         {"--seed", "4294967296"}, {"--at-frame", "3"}, {"--script"}, {"-x"},
+        {"--features", "fly,warp"}, {"--features", ""}, {"--features", "tip,"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLineTest, FeaturesListsKnownNames) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--features", "upgrade,offline", "--features", "all"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->features, (std::vector<std::string>{"upgrade", "offline", "all"}));
+    EXPECT_FALSE(CommandLine::Parse({"--features", "spinn"}, error));
+    EXPECT_NE(error.find("unknown feature \"spinn\""), std::string::npos) << error;
 }
 
 }  // namespace

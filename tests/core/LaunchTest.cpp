@@ -147,6 +147,24 @@ TEST_F(LaunchTest, MoreAdForcesFlashTextOn) {
     EXPECT_TRUE(l->mEnableFlashTxt);
 }
 
+TEST_F(LaunchTest, ExtraFeaturesTurnOnAfterTheGamesOwnChoice) {
+    ProbeLaunch* l = Boot();
+    l->mExtraFeatures = {"rate", "warp"};
+    Platform::ScopedCapture capture;
+    RunUntilInited(l);
+    EXPECT_TRUE(l->mEnableRate);
+    EXPECT_FALSE(l->mEnableFly);
+    EXPECT_EQ(capture->Count("Launch unknown feature warp", Platform::LogLevel::Error), 1);
+
+    EXPECT_TRUE(l->EnableFeature("all"));
+    for (bool on : {l->mEnableUpgrade, l->mEnableTip, l->mEnableMission, l->mEnableAchievement,
+                    l->mEnableShop, l->mEnableSpin, l->mEnableOffline, l->mEnableFly,
+                    l->mEnableMoreAd, l->mEnableFlashTxt})
+        EXPECT_TRUE(on);
+    EXPECT_FALSE(l->EnableFeature("Fly"));
+    EXPECT_EQ(Launch::FeatureNames().size(), 11u);
+}
+
 TEST_F(LaunchTest, ProjectResPathIsPlainConcatenation) {
     ProbeLaunch* l = Boot();
     l->mProjectShortName = "Pylon";
