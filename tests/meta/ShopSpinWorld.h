@@ -4,8 +4,8 @@
 
 #include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
-#include "economy/IModeIncome.h"
 #include "meta/RefShop.h"
+#include "meta/ShopFixedIncome.h"
 #include "meta/RefSpin.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
@@ -13,13 +13,6 @@
 #include "ui/Toast.h"
 
 namespace PylonTest {
-
-// An income provider whose answer the test sets.
-class FixedIncome : public Tandem::IModeIncome {
-public:
-    double IncomeBasePerSec() const override { return mPerSec; }
-    double mPerSec = 2.5;  // coins per second
-};
 
 // The economy over a real store (EconomyWorld) with an income provider of 2.5 coins a second,
 // spin and shop tables filled from texts, and the toasts recorded.
