@@ -22,11 +22,11 @@ public:
     // The row of `key`, or null after the error "error RefShop key:<key>".
     static const RefShop* GetRef(int32_t key);
 
-    int32_t ItemId = 0;                   // the key
-    ItemType Type = ItemType::TimeWarp;   // "ItemType": its group in the shop
-    int32_t Param = 0;                    // price in diamonds
-    int32_t Value = 0;                    // seconds of income (time warp) or of profit buff (boost)
-    std::string Desc;                     // shown on the item
+    int32_t ItemId = 0;                  // the key
+    ItemType Type = ItemType::TimeWarp;  // "ItemType": its group in the shop
+    int32_t Param = 0;                   // price in diamonds
+    int32_t Value = 0;                   // seconds of income (time warp) or of profit buff (boost)
+    std::string Desc;                    // shown on the item
 };
 
 }  // namespace Tandem

@@ -8,8 +8,8 @@ void ShopMgr::Init() {
     Clear();
     for (const auto& [key, row] : RefShop::cacheMap) {
         if (row.Param < 0 || row.Value <= 0) {
-            Platform::Log::Error("ShopMgr skips item {0}: price {1} or value {2} out of range",
-                                 key, row.Param, row.Value);
+            Platform::Log::Error("ShopMgr skips item {0}: price {1} or value {2} out of range", key,
+                                 row.Param, row.Value);
             continue;
         }
         mItemInfoDic[row.Type].emplace_back(&row);

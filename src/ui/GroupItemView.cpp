@@ -52,7 +52,8 @@ void GroupItemView::OnClick() {
     }
 }
 
-void GroupItemView::SetText(const Platform::Handle<Platform::Text>& text, const std::string& value) {
+void GroupItemView::SetText(const Platform::Handle<Platform::Text>& text,
+                            const std::string& value) {
     if (Platform::Text* t = text.Get()) t->SetText(value);
 }
 

@@ -25,8 +25,8 @@ void ResetFloorWindow::SetData(int32_t factoryID, int32_t floorID, int32_t prest
     Refresh();
 }
 
-std::string ResetFloorWindow::PercentText(float factorMinusOne) {
-    return fmt::format("{0}%", static_cast<int64_t>(std::lround(factorMinusOne * 100.0)));
+std::string ResetFloorWindow::PercentText(float fraction) {
+    return fmt::format("{0}%", static_cast<int64_t>(std::lround(fraction * 100.0)));
 }
 
 void ResetFloorWindow::Refresh() {
@@ -46,7 +46,7 @@ void ResetFloorWindow::Refresh() {
     }
     if (Platform::Text* nextStage = txtNextStage.Get()) {
         nextStage->SetText(next >= 0 && next < count ? fmt::format("Stage {0}", next)
-                                                      : std::string("MAX"));
+                                                     : std::string("MAX"));
     }
     if (Platform::Text* profit = txtProfit.Get()) {
         profit->SetText("Profit + " + PercentText(mPrestigeProfit - 1));

@@ -32,10 +32,10 @@ public:
     Platform::Handle<Platform::UiImage> imgIcon;    // "Root/BG/BG/imgIcon"
     Platform::Handle<ZrButton> btnClose;            // "Root/BG/btnClose"
     Platform::Handle<ZrButton> btnReset;            // "Root/BG/Buttons/btnAD"
-    int32_t mFactoryID = 0;       // the floor set offered for reset
-    int32_t mFloorID = 0;         // the floor offered for reset
-    int32_t mPrestigeLv = 0;      // prestige level now
-    float mPrestigeProfit = 1;    // profit factor after the reset (1.5 = +50%)
+    int32_t mFactoryID = 0;                         // the floor set offered for reset
+    int32_t mFloorID = 0;                           // the floor offered for reset
+    int32_t mPrestigeLv = 0;                        // prestige level now
+    float mPrestigeProfit = 1;                      // profit factor after the reset (1.5 = +50%)
 
     // Stores the offer and shows it: the badge of the next prestige level, "Stage <factory> -
     // <floor>", the next stage ("MAX" past the last badge) and the profit bonus in percent.
@@ -50,8 +50,8 @@ public:
     void OnResetClick();
     void OnCloseClick();
 
-    // "+" factor − 1 as a whole percent, e.g. 1.5 -> "50%".
-    static std::string PercentText(float factorMinusOne);
+    // A fraction as a whole percent: 0.5 -> "50%".
+    static std::string PercentText(float fraction);
 
 private:
     void OnResetPaid();

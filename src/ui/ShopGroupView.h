@@ -31,11 +31,11 @@ public:
     // the views beyond the list are hidden.
     void RefreshList();
 
-    Platform::Handle<Platform::GameObject> ItemGO;    // the group's panel
-    Platform::Handle<Platform::Text> txtTitle;        // "title/Text"
-    Platform::Handle<Platform::GameObject> itemTemp;  // "plane/item", hidden
-    std::vector<std::unique_ptr<GroupItemView>> viewList;
-    ItemType itemType;
+    Platform::Handle<Platform::GameObject> ItemGO;         // the group's panel
+    Platform::Handle<Platform::Text> txtTitle;             // "title/Text"
+    Platform::Handle<Platform::GameObject> itemTemp;       // "plane/item", hidden
+    std::vector<std::unique_ptr<GroupItemView>> viewList;  // one per item shown so far, in order
+    ItemType itemType;                                     // the kind this group lists
 
 protected:
     // The view class of this group's items.
@@ -45,8 +45,8 @@ private:
     // A new copy of the item beside the template, at place `index`; null when it cannot be made.
     Platform::GameObject* CopyItem(size_t index);
 
-    std::string mItemTemplate;     // asset of one item
-    Platform::Vector2 mItemStep;   // offset from one item to the next
+    std::string mItemTemplate;    // asset of one item
+    Platform::Vector2 mItemStep;  // offset from one item to the next
 };
 
 }  // namespace Tandem

@@ -23,14 +23,14 @@ class ZrButton;
 class ShopWindow : public BaseWindowWrapper<ShopWindow> {
 public:
     // Content settings, given by the window's asset before it is set up.
-    std::string mItemTemplate;        // asset of one shop item (copied per item)
-    Platform::Vector2 mItemStep;      // offset from one item to the next in a group
+    std::string mItemTemplate;    // asset of one shop item (copied per item)
+    Platform::Vector2 mItemStep;  // offset from one item to the next in a group
 
-    Platform::Handle<ZrButton> btnClose;              // "Root/BG/btnClose"
+    Platform::Handle<ZrButton> btnClose;                // "Root/BG/btnClose"
     Platform::Handle<Platform::GameObject> timeWarpGO;  // "Root/BG/TimeWarp"
     Platform::Handle<Platform::GameObject> boostGO;     // "Root/BG/Boost"
-    std::unique_ptr<TimeWarpGroup> timeWarpGroup;
-    std::unique_ptr<BoostGroup> boostGroup;
+    std::unique_ptr<TimeWarpGroup> timeWarpGroup;       // built on timeWarpGO, or none
+    std::unique_ptr<BoostGroup> boostGroup;             // built on boostGO, or none
 
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -116,8 +116,8 @@ void SpinWindow::OnSpinEnd() {
     prize->GetReward();
     const Platform::Vector3 from = gameObject().transform().Position();
     if (prize->refSpin->Reward == RewardType::Diamond) {
-        EventManager::Broadcast(LGCoinFly(CurrencyType::Diamond, from,
-                                          static_cast<int32_t>(prize->GetRewardValue())));
+        EventManager::Broadcast(
+            LGCoinFly(CurrencyType::Diamond, from, static_cast<int32_t>(prize->GetRewardValue())));
     } else {
         EventManager::Broadcast(LGCoinFly(CurrencyType::Cash, from, kCoinFlyCount));
     }

@@ -26,11 +26,11 @@ public:
     static constexpr float kExtraDegrees = 1080;  // full turns added to every spin
     static constexpr int kCoinFlyCount = 20;      // coins flown for a coin prize
 
-    Platform::Tween spinTweener;                      // the running turn, or none
-    Platform::Handle<ZrButton> btnSpin;               // "Root/BG/btnHire"
-    Platform::Handle<ZrButton> btnClose;              // "Root/BG/btnClose"
+    Platform::Tween spinTweener;                       // the running turn, or none
+    Platform::Handle<ZrButton> btnSpin;                // "Root/BG/btnHire"
+    Platform::Handle<ZrButton> btnClose;               // "Root/BG/btnClose"
     Platform::Handle<Platform::Transform> spinParent;  // "Root/BG/spinBg": the wheel
-    std::vector<SpinView> viewList;                   // one per child of the wheel, child order
+    std::vector<SpinView> viewList;                    // one per child of the wheel, child order
 
     void InitCtrl() override;
     void OnPreOpen() override { RefreshList(); }

@@ -30,8 +30,8 @@ void TimeWarpView::OnClick() {
     }
     info->Unlock();
     const Platform::Transform* from = Trans.Get();
-    EventManager::Broadcast(
-        LGCoinFly(CurrencyType::Cash, from ? from->Position() : Platform::Vector3{}, kCoinFlyCount));
+    EventManager::Broadcast(LGCoinFly(
+        CurrencyType::Cash, from ? from->Position() : Platform::Vector3{}, kCoinFlyCount));
 }
 
 }  // namespace Tandem

@@ -5,8 +5,8 @@
 #include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "meta/RefShop.h"
-#include "meta/ShopFixedIncome.h"
 #include "meta/RefSpin.h"
+#include "meta/ShopFixedIncome.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "tables/D2TableMgr.h"
@@ -50,9 +50,7 @@ protected:
                 "shop", "items\nItemId\tItemType\tParam\tValue\tDesc\n" + rows, 2, 3));
     }
 
-    static void SetDiamonds(double diamonds) {
-        Data()->AddDiamond(diamonds - Data()->mDiamond());
-    }
+    static void SetDiamonds(double diamonds) { Data()->AddDiamond(diamonds - Data()->mDiamond()); }
 
     FixedIncome mIncome;
     std::vector<std::string> toasts;

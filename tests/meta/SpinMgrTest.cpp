@@ -27,7 +27,8 @@ TEST_F(SpinMgrTest, EveryDrawValueLandsOnTheRowItsWeightCovers) {
     };
     const Case cases[] = {
         {"weights 1 and 3", "1\tCoin\t10\t1\n2\tCoin\t20\t3\n", {1, 2, 2, 2}},
-        {"zero weight is never drawn", "7\tCoin\t10\t2\n3\tDiamond\t5\t0\n9\tCoin\t1\t1\n",
+        {"zero weight is never drawn",
+         "7\tCoin\t10\t2\n3\tDiamond\t5\t0\n9\tCoin\t1\t1\n",
          {7, 7, 9}},
         {"table order, not key order", "9\tCoin\t1\t1\n4\tCoin\t1\t2\n", {9, 4, 4}},
         {"a single prize", "5\tDiamond\t3\t4\n", {5, 5, 5, 5}},
@@ -107,12 +108,12 @@ TEST_F(SpinMgrTest, LookupsFindTheEntryOrNothing) {
 TEST_F(SpinMgrTest, EachPrizeKindPaysOnce) {
     struct Case {
         const char* row;
-        double value;    // GetRewardValue
-        double coins;    // balance after GetReward
+        double value;  // GetRewardValue
+        double coins;  // balance after GetReward
         double diamonds;
     };
     const Case cases[] = {
-        {"1\tCoin\t60\t1\n", 150, 250, 10},        // 60 s of income
+        {"1\tCoin\t60\t1\n", 150, 250, 10},  // 60 s of income
         {"1\tDiamond\t7\t1\n", 7, 100, 17},
         {"1\tItem\t9\t1\n", 1, 100, 10},           // items pay nothing here
         {"1\tDynamicCoin\t40\t1\n", 40, 100, 10},  // nor do dynamic coins

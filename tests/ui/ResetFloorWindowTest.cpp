@@ -74,9 +74,9 @@ TEST_F(ResetFloorWindowTest, MissingBadgesAreReportedNotRead) {
     win->SetData(1, 1, 0, 1.5f);
     EXPECT_TRUE(win->imgIcon->GetSprite().Empty());
     EXPECT_EQ(win->txtNextStage->GetText(), "MAX");
-    EXPECT_EQ(log->Count("ResetFloorWindow has no badge for prestige level 1",
-                         Platform::LogLevel::Error),
-              1);
+    EXPECT_EQ(
+        log->Count("ResetFloorWindow has no badge for prestige level 1", Platform::LogLevel::Error),
+        1);
 }
 
 TEST_F(ResetFloorWindowTest, AWatchedVideoResetsTheFloorAndCloses) {

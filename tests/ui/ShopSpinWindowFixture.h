@@ -57,9 +57,10 @@ protected:
         });
         mLive = true;
         Tandem::Toast::SetHandler([this](const std::string& text) { toasts.push_back(text); });
-        Tandem::EventManager::AddListener<Tandem::LGCoinFly>(this, [this](const Tandem::LGCoinFly& e) {
-            flights.push_back({e.mCurrencyType, e.mCount});
-        });
+        Tandem::EventManager::AddListener<Tandem::LGCoinFly>(
+            this, [this](const Tandem::LGCoinFly& e) {
+                flights.push_back({e.mCurrencyType, e.mCount});
+            });
     }
 
     void TearDown() override {

@@ -57,10 +57,8 @@ TEST_F(ShopWindowTest, EachGroupListsItsKindWithWhatItGivesAndItsPrice) {
     };
     const Row rows[] = {
         {warps[0].get(), "30 MIN", "4.5K", "20"},  // 1800 s at 2.5 coins a second
-        {warps[1].get(), "2 HOURS", "18K", "50"},
-        {warps[2].get(), "8 HOURS", "72K", "120"},
-        {boosts[0].get(), "X2", "5 MIN", "15"},
-        {boosts[1].get(), "X2", "30 MIN", "40"},
+        {warps[1].get(), "2 HOURS", "18K", "50"}, {warps[2].get(), "8 HOURS", "72K", "120"},
+        {boosts[0].get(), "X2", "5 MIN", "15"},   {boosts[1].get(), "X2", "30 MIN", "40"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mul + std::string(" ") + row.title);
@@ -87,7 +85,8 @@ TEST_F(ShopWindowTest, BuyingATimeWarpPaysCoinsAndFliesThem) {
     EXPECT_DOUBLE_EQ(Data()->mDiamond(), 10);
     EXPECT_DOUBLE_EQ(Coins(), 10 + 7200 * 2.5);
     EXPECT_EQ(toasts, std::vector<std::string>{"Get 18K Cash!"});
-    EXPECT_EQ(flights, (std::vector<Flight>{{CurrencyType::Cash, Tandem::TimeWarpView::kCoinFlyCount}}));
+    EXPECT_EQ(flights,
+              (std::vector<Flight>{{CurrencyType::Cash, Tandem::TimeWarpView::kCoinFlyCount}}));
 
     // Ten diamonds left: the same item only tells the player so.
     toasts.clear();

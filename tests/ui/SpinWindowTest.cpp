@@ -98,8 +98,9 @@ TEST_F(SpinWindowTest, EightPrizesSitOnTheirSegmentsWithIconAndAmount) {
 }
 
 TEST_F(SpinWindowTest, AShorterWheelSpreadsItsPrizesAndHidesTheRestOfTheSegments) {
-    MakeSpin("1\tCoin\t60\t1\n2\tDiamond\t5\t1\n3\tCoin\t120\t1\n4\tCoin\t300\t1\n"
-             "5\tDiamond\t10\t1\n6\tCoin\t600\t1\n");
+    MakeSpin(
+        "1\tCoin\t60\t1\n2\tDiamond\t5\t1\n3\tCoin\t120\t1\n4\tCoin\t300\t1\n"
+        "5\tDiamond\t10\t1\n6\tCoin\t600\t1\n");
     SpinWindow* win = Open<SpinWindow>();
     ASSERT_NE(win, nullptr);
     ASSERT_EQ(win->viewList.size(), 8u);
@@ -138,11 +139,13 @@ TEST_F(SpinWindowTest, EverySpinStopsOnTheDrawnPrizeAndPaysItOnce) {
         if (prize->refSpin->Reward == Tandem::RewardType::Diamond) {
             EXPECT_DOUBLE_EQ(Data()->mDiamond(), prize->refSpin->Value);
             EXPECT_DOUBLE_EQ(Coins(), 0);
-            EXPECT_EQ(flights, (std::vector<Flight>{{CurrencyType::Diamond, prize->refSpin->Value}}));
+            EXPECT_EQ(flights,
+                      (std::vector<Flight>{{CurrencyType::Diamond, prize->refSpin->Value}}));
         } else {
             EXPECT_DOUBLE_EQ(Coins(), 2.5 * prize->refSpin->Value);
             EXPECT_DOUBLE_EQ(Data()->mDiamond(), 0);
-            EXPECT_EQ(flights, (std::vector<Flight>{{CurrencyType::Cash, SpinWindow::kCoinFlyCount}}));
+            EXPECT_EQ(flights,
+                      (std::vector<Flight>{{CurrencyType::Cash, SpinWindow::kCoinFlyCount}}));
         }
         kinds.insert(flights.empty() ? CurrencyType::Cash : flights[0].currency);
         RunFor(0.5f);  // nothing more is paid afterwards

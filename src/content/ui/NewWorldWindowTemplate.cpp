@@ -23,7 +23,8 @@ constexpr Vector2 kEnterSize{300, 110};
 Platform::GameObject* NewWorldWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("NewWorldWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 40});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 40});
     Platform::Transform* card = &bg->transform();
 
     Platform::Text* text = UiStyle::Label("txtInfo", card, "", 38, {420, 200}, {0, 90});

@@ -39,8 +39,9 @@ void ResetButton(Platform::Transform* card) {
         UiStyle::Box("btnAD", &buttons->transform(), UiStyle::kAccent, kResetSize, {0, 0});
     reset->gameObject().AddComponent<Tandem::ZrButton>();
     UiStyle::Label("Text", &reset->transform(), "RESET", 38, kResetSize);
-    Platform::UiImage* badge = UiStyle::Box("AdBadge", &reset->transform(), UiStyle::kAdBadge,
-                                            {64, 34}, {kResetSize.x * 0.5f - 20, kResetSize.y * 0.5f - 6});
+    Platform::UiImage* badge =
+        UiStyle::Box("AdBadge", &reset->transform(), UiStyle::kAdBadge, {64, 34},
+                     {kResetSize.x * 0.5f - 20, kResetSize.y * 0.5f - 6});
     badge->SetRaycastTarget(false);
     UiStyle::Label("Text", &badge->transform(), "AD", 22, {64, 34})->SetRaycastTarget(false);
 }
@@ -50,11 +51,13 @@ void ResetButton(Platform::Transform* card) {
 Platform::GameObject* ResetFloorWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("ResetFloorWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 20});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 20});
     Platform::Transform* card = &bg->transform();
 
     const float top = kCardSize.y * 0.5f;
-    UiStyle::Label("Title", card, "PRESTIGE", 44, {300, 60}, {0, top - 50})->SetColor(UiStyle::kCoin);
+    UiStyle::Label("Title", card, "PRESTIGE", 44, {300, 60}, {0, top - 50})
+        ->SetColor(UiStyle::kCoin);
     UiStyle::Label("txtCurStage", card, "", 28, {420, 40}, {0, top - 106})
         ->SetColor(UiStyle::kTextDim);
     Platform::UiImage* close =

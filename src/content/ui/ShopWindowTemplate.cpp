@@ -45,7 +45,8 @@ Platform::Text* Caption(const std::string& name, Platform::Transform* parent,
 // The price button: the price ("txtCount") beside a diamond.
 void BuyButton(Platform::Transform* row) {
     const Vector2 size{140, 64};
-    Platform::UiImage* face = UiStyle::Box("btnBuy", row, UiStyle::kAccent, size, {kRowWidth * 0.5f - 84, 0});
+    Platform::UiImage* face =
+        UiStyle::Box("btnBuy", row, UiStyle::kAccent, size, {kRowWidth * 0.5f - 84, 0});
     face->gameObject().AddComponent<Tandem::ZrButton>();
     Deco("Diamond", &face->transform(), UiStyle::kDiamond, {26, 26}, {-40, 0})
         ->transform()
@@ -77,11 +78,13 @@ Platform::GameObject* Group(const std::string& name, Platform::Transform* card,
 Platform::GameObject* ShopWindowTemplate::BuildItem(Platform::Transform* parent) {
     Platform::GameObject* item = Platform::UiFactory::CreateRect("item", parent);
     UiStyle::Place(item, {0.5f, 1.f}, {0.5f, 1.f}, {kRowWidth, kRowHeight}, {0, 0});
-    Platform::Transform* bg = &Deco("BG", &item->transform(), kRow, {kRowWidth, kRowHeight}, {})->transform();
+    Platform::Transform* bg =
+        &Deco("BG", &item->transform(), kRow, {kRowWidth, kRowHeight}, {})->transform();
 
     // Left: the icon with the item's short label under it.
     Platform::GameObject* left = Platform::UiFactory::CreateRect("bg", bg);
-    UiStyle::Place(left, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, kRowHeight}, {-kRowWidth * 0.5f + 62, 0});
+    UiStyle::Place(left, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, kRowHeight},
+                   {-kRowWidth * 0.5f + 62, 0});
     Deco("Back", &left->transform(), kIconBack, {100, kRowHeight - 12}, {});
     Deco("icon (1)", &left->transform(), UiStyle::kDiamond, {36, 36}, {0, 12});
     Caption("txtMul", &left->transform(), "", 20, {100, 26}, {0, -22})->SetColor(UiStyle::kCoin);
@@ -95,7 +98,8 @@ Platform::GameObject* ShopWindowTemplate::BuildItem(Platform::Transform* parent)
 Platform::GameObject* ShopWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("ShopWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 0});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 0});
     Platform::Transform* card = &bg->transform();
 
     const float top = kCardSize.y * 0.5f;

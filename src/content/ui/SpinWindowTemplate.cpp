@@ -19,10 +19,10 @@ namespace {
 using Platform::Vector2;
 
 constexpr Vector2 kCardSize{500, 780};
-constexpr float kWheelY = 40;        // wheel centre above the card centre
-constexpr float kRimSize = 440;      // the still rim (two turned squares)
-constexpr float kTileRadius = 150;   // spoke length: tile centre from the wheel centre
-constexpr Vector2 kTileSize{96, 112};
+constexpr float kWheelY = 10;       // wheel centre above the card centre
+constexpr float kRimSize = 336;     // the still rim (two turned squares)
+constexpr float kTileRadius = 118;  // spoke length: tile centre from the wheel centre
+constexpr Vector2 kTileSize{80, 96};
 constexpr Platform::Color kRim{0.85f, 0.68f, 0.20f, 1.f};
 constexpr Platform::Color kFace{0.18f, 0.21f, 0.33f, 1.f};
 constexpr Platform::Color kTileA{0.26f, 0.36f, 0.62f, 1.f};  // tiles alternate two colours
@@ -62,8 +62,9 @@ void Segment(int index, Platform::Transform* wheel) {
     Platform::Transform* s = &seg->transform();
     const Platform::Color tile = index % 2 == 0 ? kTileA : kTileB;
     Deco("Tile", s, tile, kTileSize, {0, kTileRadius});
-    Deco("Image", s, UiStyle::kCoin, {44, 44}, {0, kTileRadius + 22});
-    Platform::Text* count = UiStyle::Label("Text", s, "", 26, {kTileSize.x, 36}, {0, kTileRadius - 30});
+    Deco("Image", s, UiStyle::kCoin, {38, 38}, {0, kTileRadius + 20});
+    Platform::Text* count =
+        UiStyle::Label("Text", s, "", 24, {kTileSize.x, 32}, {0, kTileRadius - 24});
     count->SetRaycastTarget(false);
 }
 
@@ -73,8 +74,8 @@ void Wheel(Platform::Transform* card) {
     UiStyle::Place(wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {kRimSize, kRimSize}, {0, kWheelY});
     for (int i = 0; i < SpinWindowTemplate::kSegments; ++i) Segment(i, &wheel->transform());
     // Over the wheel: the hub and the marker at the zero angle (the top).
-    Deco("Hub", card, kRim, {70, 70}, {0, kWheelY}, 45);
-    Deco("Marker", card, kMarker, {40, 40}, {0, kWheelY + kRimSize * 0.5f - 6}, 45);
+    Deco("Hub", card, kRim, {60, 60}, {0, kWheelY}, 45);
+    Deco("Marker", card, kMarker, {34, 34}, {0, kWheelY + kRimSize * 0.5f - 4}, 45);
 }
 
 Tandem::ZrButton* LabelButton(const std::string& name, Platform::Transform* parent,
@@ -88,7 +89,8 @@ Tandem::ZrButton* LabelButton(const std::string& name, Platform::Transform* pare
 void SpinButton(Platform::Transform* card) {
     const Vector2 size{280, 96};
     const float y = -kCardSize.y * 0.5f + 80;
-    Tandem::ZrButton* spin = LabelButton("btnHire", card, "SPIN", UiStyle::kAccent, size, {0, y}, 40);
+    Tandem::ZrButton* spin =
+        LabelButton("btnHire", card, "SPIN", UiStyle::kAccent, size, {0, y}, 40);
     // The video badge on the button's corner.
     Platform::UiImage* badge = UiStyle::Box("AdBadge", &spin->transform(), UiStyle::kAdBadge,
                                             {64, 34}, {size.x * 0.5f - 20, size.y * 0.5f - 6});
@@ -101,16 +103,19 @@ void SpinButton(Platform::Transform* card) {
 Platform::GameObject* SpinWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("SpinWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 0});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 0});
     Platform::Transform* card = &bg->transform();
 
     const float top = kCardSize.y * 0.5f;
-    Platform::Text* title = UiStyle::Label("Title", card, "LUCKY SPIN", 44, {360, 60}, {0, top - 56});
+    Platform::Text* title =
+        UiStyle::Label("Title", card, "LUCKY SPIN", 44, {360, 60}, {0, top - 56});
     title->SetColor(UiStyle::kCoin);
-    Platform::Text* desc = UiStyle::Label("Desc", card, "Watch a video, spin the wheel, win a prize!",
-                                          22, {440, 34}, {0, top - 104});
+    Platform::Text* desc = UiStyle::Label(
+        "Desc", card, "Watch a video, spin the wheel, win a prize!", 22, {440, 34}, {0, top - 104});
     desc->SetColor(UiStyle::kTextDim);
-    LabelButton("btnClose", card, "X", kCloseColor, {64, 64}, {kCardSize.x * 0.5f - 46, top - 46}, 32);
+    LabelButton("btnClose", card, "X", kCloseColor, {64, 64}, {kCardSize.x * 0.5f - 46, top - 46},
+                32);
     Wheel(card);
     SpinButton(card);
 
