@@ -66,6 +66,12 @@ void SpinWindow::RefreshList() {
 
 void SpinWindow::OnSpinClick() {
     if (IsTurning()) return;
+    // Without prizes a watched video would pay nothing.
+    SpinMgr* spin = SpinMgr::Instance();
+    if (!spin || spin->totalProbability <= 0) {
+        Platform::Log::Warning("SpinWindow: the wheel has no prize to win");
+        return;
+    }
     Platform::Handle<SpinWindow> self(this);
     DataMgr::Instance()->ShowRewardAD(CommonAdType::CommonAD_Spin, [self] {
         if (SpinWindow* w = self.Get()) w->StartSpin();

@@ -18,7 +18,8 @@ class ZrButton;
 // The lucky wheel. Spin asks for a rewarded video (CommonAD_Spin); once it is watched the
 // spin manager draws a prize, the wheel turns three full turns and more in 3 s until the
 // drawn segment stands at the wheel's zero angle, and the prize is paid and flown to the
-// counters. Spin and close do nothing while the wheel turns.
+// counters. Spin and close do nothing while the wheel turns, and spin asks for no video while
+// the wheel has nothing to win.
 //   SpinWindow::OpenWindow();
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
 public:

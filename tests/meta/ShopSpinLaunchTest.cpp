@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/Launch.h"
@@ -127,6 +130,21 @@ TEST_F(ShopSpinLaunchTest, EachFlagBringsOnlyItsOwnTableAndManager) {
         Platform::Scene::Active().Clear();
         Tandem::WindowMgr::Instance().Clear();
     }
+}
+
+TEST_F(ShopSpinLaunchTest, MissingTablesLeaveEmptyManagersAndStartUpGoesOn) {
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("pylon-no-tables-" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    Platform::Resources::SetRoot(empty);
+    Boot(true, true);
+    EXPECT_EQ(log->Count("Failed Load_RefData from refdata/shop", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count("Failed Load_RefData from refdata/spin", Platform::LogLevel::Error), 1);
+    ASSERT_NE(SpinMgr::Instance(), nullptr);
+    EXPECT_EQ(SpinMgr::Instance()->GetSpinIndex(), 0);
+    ASSERT_NE(ShopMgr::Instance(), nullptr);
+    EXPECT_TRUE(ShopMgr::Instance()->GetTypeList(ItemType::TimeWarp).empty());
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -192,5 +192,16 @@ TEST_F(SpinWindowTest, AnAbandonedVideoTurnsNothing) {
     EXPECT_TRUE(flights.empty());
 }
 
+TEST_F(SpinWindowTest, AWheelWithNothingToWinAsksForNoVideo) {
+    MakeSpin("1\tCoin\t60\t0\n2\tDiamond\t5\t0\n");
+    SpinWindow* win = Open<SpinWindow>();
+    ASSERT_NE(win, nullptr);
+    Click(win->btnSpin.Get());
+    EXPECT_FALSE(AdService::IsShowing());
+    EXPECT_EQ(log->Count("SpinWindow: the wheel has no prize to win", Platform::LogLevel::Warning),
+              1);
+    EXPECT_FALSE(win->IsTurning());
+}
+
 }  // namespace
 }  // namespace PylonTest
