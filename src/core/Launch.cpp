@@ -14,10 +14,15 @@
 #include "economy/FactoryMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
+#include "meta/RefShop.h"
+#include "meta/RefSpin.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
+#include "tables/BaseRefDataMgr.h"
 
 namespace Tandem {
 namespace {
@@ -91,6 +96,8 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    if (mEnableShop) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
+    if (mEnableSpin) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(co_list);
     // Strictly one after another, in list order.
     const size_t count = co_list.size();
@@ -114,6 +121,8 @@ void Launch::InitLogic() {
     NoAdMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableShop) ShopMgr::Create();
+    if (mEnableSpin) SpinMgr::Create();
     if (mEnableRate) RateMgr::Create();
     CoinMgr::Create();
     OnInitLogic();

@@ -8,9 +8,13 @@
 #include "content/ui/LoadingWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
+#include "content/ui/NewWorldWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
+#include "content/ui/ResetFloorWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
+#include "content/ui/ShopWindowTemplate.h"
+#include "content/ui/SpinWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
@@ -34,6 +38,10 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    SpinWindowTemplate::Register();
+    ShopWindowTemplate::Register();
+    NewWorldWindowTemplate::Register();
+    ResetFloorWindowTemplate::Register();
 }
 
 }  // namespace Pylon

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/GroupItemView.h"
+
+namespace Tandem {
+
+// A boost item: the doubled profit ("X2"), how long it lasts and its price.
+class BoostView : public GroupItemView {
+public:
+    using GroupItemView::GroupItemView;
+
+    void Refresh() override;
+};
+
+}  // namespace Tandem
