@@ -180,8 +180,11 @@ void FlyRewardView::OnRewardClick() {
 }
 
 Vector3 FlyRewardView::FixedPos(bool reverse, Vector3 p) const {
-    if (reverse) return {p.x / kUnitX, p.y / kUnitY, p.z};
-    return {p.x * kUnitX, p.y * kUnitY, p.z};
+    if (reverse) {
+        const Vector3 d = p - kOrigin;
+        return {d.x / kUnitX, d.y / kUnitY, d.z};
+    }
+    return Vector3{p.x * kUnitX, p.y * kUnitY, p.z} + kOrigin;
 }
 
 bool FlyRewardView::IsShown() const { return gameObject().ActiveSelf(); }

@@ -22,18 +22,19 @@ class ZrButton;
 // time without a tap flies back out. A tap opens FlyRewardWindow for the kind it shows. The
 // window forwards its hooks (InitCtrl, OnOpen, OnClose, LogicUpdate).
 //
-// Positions are relative to the interface camera, which looks straight at the canvas from its
-// centre: the origin is the middle of the fly area (the view's parent, stretched over the
-// screen) and one relative unit is kUnitX canvas units across and kUnitY up, so that the entry
-// point lies off the portrait screen and the upper hover points clear the HUD's buttons.
-// FixedPos converts both ways.
+// Positions are relative to the interface camera, which looks straight at the canvas: its
+// centre (the origin) lies kOrigin above the middle of the fly area (the view's parent,
+// stretched over the screen), over the open arena, and one relative unit is kUnitX canvas
+// units across and kUnitY up. So the entry point lies off the portrait screen and the hover
+// points stay between the HUD's buttons and the hero floor. FixedPos converts both ways.
 class FlyRewardView : public Platform::Component {
 public:
     static constexpr float ANIM_TIME = 4.0f;               // seconds of one hover move
     static constexpr float WAIT_TIME = 3.0f;               // pause between two hover moves
     static constexpr float REWARD_DISAPPEAR_TIME = 30.0f;  // seconds on screen before it leaves
     static constexpr float kUnitX = 100.f;                 // canvas units per relative unit, x
-    static constexpr float kUnitY = 60.f;                  // the same, y
+    static constexpr float kUnitY = 36.f;                  // the same, y
+    static constexpr Platform::Vector3 kOrigin{0, 64, 0};  // camera centre in the fly area
     static constexpr float kEnterTime = 2.f;               // seconds of the entry and exit moves
     static constexpr int kPathPoints = 5;                  // points of a hover or exit path
 

@@ -87,15 +87,15 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type) {
             RefreshAddHeroByAD();
             SetTexts(AddRunnerTitle,
                      FormatDesc(AddRunnerDesc, FactoryMgr::Instance().CurMaxHeroLevel()));
-            SetIcon(Sprite_FLY_AddRunner, Color_FLY_AddRunner);
+            SetIcon(Sprite_FLY_AddRunner, Color_FLY_AddRunner, Sign_FLY_AddRunner);
             break;
         case FlyRewardType::AutoCollect:
             SetTexts(AutoCollectTitle, FormatDesc(AutoCollectDesc, data->MaxAutoCollectSecs));
-            SetIcon(Sprite_FLY_AutoCollect, Color_FLY_AutoCollect);
+            SetIcon(Sprite_FLY_AutoCollect, Color_FLY_AutoCollect, Sign_FLY_AutoCollect);
             break;
         case FlyRewardType::Boost:
             SetTexts(BoostTitle, FormatDesc(BoostDesc, data->MAX_BOOST_TIME));
-            SetIcon(Sprite_FLY_Boost, Color_FLY_Boost);
+            SetIcon(Sprite_FLY_Boost, Color_FLY_Boost, Sign_FLY_Boost);
             break;
         case FlyRewardType::Coin:
             reward = FactoryMgr::Instance().IncomeBasePerSec() *
@@ -105,11 +105,11 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type) {
             if (Platform::Text* txt = txtReward.Get()) {
                 txt->SetText(Util::ShortStr(reward, data->mShowDecimal));
             }
-            SetIcon(Sprite_FLY_Coin, Color_FLY_Coin);
+            SetIcon(Sprite_FLY_Coin, Color_FLY_Coin, Sign_FLY_Coin);
             break;
         case FlyRewardType::Profit:
             SetTexts(ProfitTitle, FormatDesc(ProfitDesc, data->MaxProfitSecs));
-            SetIcon(Sprite_FLY_profit, Color_FLY_profit);
+            SetIcon(Sprite_FLY_profit, Color_FLY_profit, Sign_FLY_profit);
             break;
     }
     OpenWindow();
@@ -212,11 +212,15 @@ void FlyRewardWindow::SuccessAD(FlyRewardType type, double coins) {
     if (FlyMgr* fly = FlyMgr::Instance()) fly->CloseFlyBtn(type);
 }
 
-void FlyRewardWindow::SetIcon(const Platform::Sprite& sprite, Platform::Color color) {
+void FlyRewardWindow::SetIcon(const Platform::Sprite& sprite, Platform::Color color,
+                              const std::string& sign) {
     Platform::UiImage* icon = imgIcon.Get();
     if (!icon) return;
     icon->SetSprite(sprite);
     icon->SetColor(color);
+    if (auto* txt = Util::GetChildControl<Platform::Text>(icon->gameObject(), "Sign")) {
+        txt->SetText(sign);
+    }
 }
 
 void FlyRewardWindow::SetTexts(const std::string& title, const std::string& desc) {

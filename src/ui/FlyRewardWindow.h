@@ -55,12 +55,18 @@ public:
     std::string AddRunnerDesc = "Add {0} Level Animal";
     std::string ProfitTitle = "Profit";
     std::string ProfitDesc = "PROFIT X2 For {0} SEC!";
-    // The icon's colour per kind, where the icon has no picture (content).
+    // The icon's colour and sign per kind, where the icon has no picture (content; the sign
+    // goes to a text "Sign" under the icon, if there is one).
     Platform::Color Color_FLY_Coin{1.f, 0.80f, 0.15f, 1.f};
     Platform::Color Color_FLY_AutoCollect{0.35f, 0.85f, 1.f, 1.f};
     Platform::Color Color_FLY_Boost{0.95f, 0.45f, 0.15f, 1.f};
     Platform::Color Color_FLY_AddRunner{0.20f, 0.70f, 0.35f, 1.f};
     Platform::Color Color_FLY_profit{0.75f, 0.40f, 0.95f, 1.f};
+    std::string Sign_FLY_Coin = "$";
+    std::string Sign_FLY_AutoCollect = "AUTO";
+    std::string Sign_FLY_Boost = ">>";
+    std::string Sign_FLY_AddRunner = "+1";
+    std::string Sign_FLY_profit = "x2";
 
     FlyRewardType curRewardType = FlyRewardType::Coin;  // kind offered
     double reward = 0;                                  // coins of a coin offer, fixed at open
@@ -85,7 +91,7 @@ public:
     void SuccessAD(FlyRewardType type, double coins);
 
 private:
-    void SetIcon(const Platform::Sprite& sprite, Platform::Color color);
+    void SetIcon(const Platform::Sprite& sprite, Platform::Color color, const std::string& sign);
     void SetTexts(const std::string& title, const std::string& desc);
     // Hands the hero model back to the pool (`toPool`: moved under the pool's object).
     void ReturnHeroModel(bool toPool);

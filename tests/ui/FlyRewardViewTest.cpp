@@ -97,7 +97,8 @@ TEST_F(FlyRewardViewTest, HoverMovesSwapSidesEverySevenSeconds) {
     RunFor(4.f);  // that move has ended on the left
     EXPECT_LT(Local().x, 0.5f);
     EXPECT_NEAR(Local().x, view->repePos.x * -FlyRewardView::kUnitX, 0.5f);
-    EXPECT_NEAR(Local().y, view->repePos.y * FlyRewardView::kUnitY, 0.5f);
+    EXPECT_NEAR(Local().y, view->repePos.y * FlyRewardView::kUnitY + FlyRewardView::kOrigin.y,
+                0.5f);
     RunFor(3.f);  // seven seconds after the first hover move: the next one, to the right
     EXPECT_EQ(view->dir, 1);
     RunFor(4.f);
@@ -200,7 +201,8 @@ TEST_F(FlyRewardViewTest, MovePathsRunAboveTheStartWobblingUpAndDownToTheEnd) {
 TEST_F(FlyRewardViewTest, FixedPosGoesBothWays) {
     const Vector3 p{4, -3, 0.5f};
     const Vector3 placed = view->FixedPos(false, p);
-    EXPECT_EQ(placed, Vector3(4 * FlyRewardView::kUnitX, -3 * FlyRewardView::kUnitY, 0.5f));
+    EXPECT_EQ(placed, Vector3(4 * FlyRewardView::kUnitX,
+                              -3 * FlyRewardView::kUnitY + FlyRewardView::kOrigin.y, 0.5f));
     EXPECT_EQ(view->FixedPos(true, placed), p);
 }
 

@@ -78,13 +78,14 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTitleDescriptionAndIcon) {
         const char* title;
         const char* desc;  // null: the coin amount instead
         bool heroModel;
+        const char* sign;  // on the icon
     };
     const Case cases[] = {
-        {FlyRewardType::Boost, "Boost", "SPEED UP FOR 60 SEC!", false},
-        {FlyRewardType::Profit, "Profit", "PROFIT X2 For 60 SEC!", false},
-        {FlyRewardType::AutoCollect, "Auto Collect", "Auto Collect", false},
-        {FlyRewardType::AddHero, "ADD", "Add 3 Level Animal", true},
-        {FlyRewardType::Coin, "Free Cash", nullptr, false},
+        {FlyRewardType::Boost, "Boost", "SPEED UP FOR 60 SEC!", false, ">>"},
+        {FlyRewardType::Profit, "Profit", "PROFIT X2 For 60 SEC!", false, "x2"},
+        {FlyRewardType::AutoCollect, "Auto Collect", "Auto Collect", false, "AUTO"},
+        {FlyRewardType::AddHero, "ADD", "Add 3 Level Animal", true, "+1"},
+        {FlyRewardType::Coin, "Free Cash", nullptr, false, "$"},
     };
     for (const Case& c : cases) {
         const std::string name(FlyMgr::TypeName(c.type));
@@ -94,8 +95,14 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTitleDescriptionAndIcon) {
         EXPECT_EQ(win->txtTitle->GetText(), c.title) << name;
         EXPECT_EQ(Shown(win->txtDesc.Get()), c.desc != nullptr) << name;
         EXPECT_EQ(Shown(win->txtReward.Get()), c.desc == nullptr) << name;
-        if (c.desc) EXPECT_EQ(win->txtDesc->GetText(), c.desc) << name;
+        if (c.desc) {
+            EXPECT_EQ(win->txtDesc->GetText(), c.desc) << name;
+        }
         EXPECT_EQ(Shown(win->imgIcon.Get()), !c.heroModel) << name;
+        EXPECT_EQ(Tandem::Util::GetChildControl<Platform::Text>(win->imgIcon->gameObject(), "Sign")
+                      ->GetText(),
+                  c.sign)
+            << name;
         EXPECT_EQ(win->mContainerOfHeroModel->gameObject().ActiveSelf(), c.heroModel) << name;
         EXPECT_EQ(win->mHeroModelOfAdBtn.Get() != nullptr, c.heroModel) << name;
         TapOn(win->btnClose.Get());

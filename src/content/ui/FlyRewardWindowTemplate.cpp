@@ -29,7 +29,7 @@ constexpr float kHeaderHeight = 120;
 constexpr float kStageHeight = 260;
 constexpr float kFooterHeight = 210;
 constexpr float kCardY = 20;          // card centre above the screen centre
-constexpr float kModelScale = 120;    // canvas units per model unit
+constexpr float kModelScale = 80;     // canvas units per model unit
 constexpr float kTiltDegrees = 12;    // the stage is seen a little from above
 constexpr Vector2 kIconSize{150, 150};
 constexpr Vector2 kSumitSize{260, 84};
@@ -68,14 +68,17 @@ void Stage(Platform::Transform* card) {
 
     Platform::GameObject* tilt = Platform::GameObject::Create("Tilt", t);
     tilt->SetLayer(Tandem::ModelShowView::kUiLayer);
-    tilt->transform().SetLocalPosition({0, -kStageHeight * 0.32f, 0});
+    tilt->transform().SetLocalPosition({0, -kStageHeight * 0.25f, 0});
     tilt->transform().SetLocalEulerAngles({-kTiltDegrees, 0, 0});
     Platform::GameObject* container = Platform::GameObject::Create("Container", &tilt->transform());
     container->SetLayer(Tandem::ModelShowView::kUiLayer);
     container->transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
     container->SetActive(false);
 
-    Parts::Deco("imgIcon", card, UiStyle::kCoin, kIconSize, {0, StageY()});
+    Platform::UiImage* icon = Parts::Deco("imgIcon", card, UiStyle::kCoin, kIconSize, {0, StageY()});
+    Platform::Text* sign = UiStyle::Label("Sign", &icon->transform(), "$", 56, kIconSize);
+    sign->SetColor(UiStyle::kScreen);
+    sign->SetRaycastTarget(false);
 }
 
 void Footer(Platform::Transform* card) {
