@@ -18,6 +18,7 @@
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
+#include "economy/GameSubStatus.h"
 #include "meta/RateMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -229,7 +230,11 @@ HeroPtr FactoryDataMgr::SummonHeroByAD() {
     HeroPtr hero = SummonHero(mSummonDefaultLV());
     if (!hero) return nullptr;
     Platform::Log::Info("SummonHeroByAD heroInfo {0}", hero->mHeroID);
-    Tandem::EventManager::Broadcast(Tandem::LGEventAddHero(0, hero->mHeroID));
+    // A hero standing idle on the floor during a fight would keep it from ever being lost:
+    // outside the ready status it joins when the next floor is built.
+    if (Tandem::DataMgr::Instance()->SubStatus() == Tandem::GameSubStatus::Ready) {
+        Tandem::EventManager::Broadcast(Tandem::LGEventAddHero(0, hero->mHeroID));
+    }
     return hero;
 }
 

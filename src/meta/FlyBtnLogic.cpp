@@ -6,7 +6,9 @@
 namespace Tandem {
 namespace {
 
-float MaxAdBtnSecs() { return static_cast<float>(DataMgr::Instance()->MaxAdBtnSecs); }
+float MaxAdBtnSecs() {
+    return static_cast<float>(DataMgr::Instance()->MaxAdBtnSecs);
+}
 
 }  // namespace
 

@@ -12,9 +12,9 @@ class FlyBtnLogic {
 public:
     explicit FlyBtnLogic(FlyRewardType type) : mFlyRewardType(type) {}
 
-    bool IsShowFlyBtn = false;      // the offer is open
-    FlyRewardType mFlyRewardType;   // its kind
-    float mFlyBtnPassTime = 0;      // seconds the offer has been open
+    bool IsShowFlyBtn = false;     // the offer is open
+    FlyRewardType mFlyRewardType;  // its kind
+    float mFlyBtnPassTime = 0;     // seconds the offer has been open
 
     // Opens the offer with a fresh time; an open offer is left as it is (no message).
     void OpenFlyBtn();

@@ -75,7 +75,9 @@ void FlyMgr::OpenFlyBtn(FlyRewardType type) {
     GetFlyBtnLogic(type).OpenFlyBtn();
 }
 
-void FlyMgr::CloseFlyBtn(FlyRewardType type) { GetFlyBtnLogic(type).CloseFlyBtn(); }
+void FlyMgr::CloseFlyBtn(FlyRewardType type) {
+    GetFlyBtnLogic(type).CloseFlyBtn();
+}
 
 void FlyMgr::OpenAutoCollect() {
     AutoCollectOpen = true;
@@ -125,11 +127,16 @@ std::optional<FlyRewardType> FlyMgr::DrawFlyType() const {
 
 std::string_view FlyMgr::TypeName(FlyRewardType type) {
     switch (type) {
-        case FlyRewardType::AddHero: return "AddHero";
-        case FlyRewardType::AutoCollect: return "AutoCollect";
-        case FlyRewardType::Boost: return "Boost";
-        case FlyRewardType::Coin: return "Coin";
-        case FlyRewardType::Profit: return "Profit";
+        case FlyRewardType::AddHero:
+            return "AddHero";
+        case FlyRewardType::AutoCollect:
+            return "AutoCollect";
+        case FlyRewardType::Boost:
+            return "Boost";
+        case FlyRewardType::Coin:
+            return "Coin";
+        case FlyRewardType::Profit:
+            return "Profit";
     }
     return {};
 }

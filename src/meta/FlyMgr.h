@@ -31,10 +31,10 @@ public:
     std::unique_ptr<CountDown> mAutoCountDown;  // auto-collect trigger, every 0.5 s while running
     std::function<bool()> mFuncCheckAddHero;    // can an extra hero be added; none: always
     std::map<FlyRewardType, FlyBtnLogic> mFlyBtnLogics;  // one offer state per kind
-    bool IsShowFly = false;         // a flying object is on screen (the view clears it)
-    float curShowFlyTime = 0;       // seconds since the last flying object left the screen
-    bool AutoCollectOpen = false;   // the auto-collect reward runs
-    float mAutoCollectTime = 0;     // seconds the auto-collect reward has run
+    bool IsShowFly = false;        // a flying object is on screen (the view clears it)
+    float curShowFlyTime = 0;      // seconds since the last flying object left the screen
+    bool AutoCollectOpen = false;  // the auto-collect reward runs
+    float mAutoCollectTime = 0;    // seconds the auto-collect reward has run
 
     void Init() override;
     void LogicUpdate();

@@ -19,7 +19,8 @@ void FlyBtnView::OnOpen() {
         });
     }
     Send::RegisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0, [self](MsgArgs args) {
-                          const FlyRewardType* type = BroadcastCallBack::Arg<FlyRewardType>(args, 0);
+                          const FlyRewardType* type =
+                              BroadcastCallBack::Arg<FlyRewardType>(args, 0);
                           const bool* open = BroadcastCallBack::Arg<bool>(args, 1);
                           FlyBtnView* view = self.Get();
                           if (view && type && open) view->OnShowFlyBtn(*type, *open);

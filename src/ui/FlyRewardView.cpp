@@ -146,8 +146,8 @@ std::vector<Vector3> FlyRewardView::GetMovePath(Vector3 start, Vector3 end, int 
     for (int i = 1; i < n; ++i) {
         const float r = (i % 2 == 1) ? Platform::Random::Range(0.05f, 0.15f)
                                      : Platform::Random::Range(-0.15f, -0.05f);
-        rel.push_back({rel.back().x + (end.x - start.x) / static_cast<float>(n),
-                       kPathLift * start.y + r, 0});
+        rel.push_back(
+            {rel.back().x + (end.x - start.x) / static_cast<float>(n), kPathLift * start.y + r, 0});
     }
     rel.back() = end;
     std::vector<Vector3> out;
@@ -160,8 +160,8 @@ void FlyRewardView::RecycleMove() {
     const Vector3 from = FixedPos(true, transform().LocalPosition());
     const Vector3 to{spawnPos.x * static_cast<float>(dir), spawnPos.y, spawnPos.z};
     Platform::Handle<FlyRewardView> self(this);
-    repeTW = Platform::Tween::LocalPath(&transform(), GetMovePath(from, to, kPathPoints), kEnterTime,
-                                        Platform::PathType::CatmullRom, 10)
+    repeTW = Platform::Tween::LocalPath(&transform(), GetMovePath(from, to, kPathPoints),
+                                        kEnterTime, Platform::PathType::CatmullRom, 10)
                  .SetEase(kEase)
                  .OnComplete([self] {
                      if (FlyRewardView* view = self.Get()) view->Hide();
@@ -187,7 +187,9 @@ Vector3 FlyRewardView::FixedPos(bool reverse, Vector3 p) const {
     return Vector3{p.x * kUnitX, p.y * kUnitY, p.z} + kOrigin;
 }
 
-bool FlyRewardView::IsShown() const { return gameObject().ActiveSelf(); }
+bool FlyRewardView::IsShown() const {
+    return gameObject().ActiveSelf();
+}
 
 void FlyRewardView::StopMoves() {
     moveTW.Kill();

@@ -38,18 +38,18 @@ public:
     static constexpr float kEnterTime = 2.f;               // seconds of the entry and exit moves
     static constexpr int kPathPoints = 5;                  // points of a hover or exit path
 
-    int dir = 1;                                        // current horizontal side, +1 or -1
-    Platform::Vector3 spawnPos{4, 0, 0};                // entry and exit point (off screen)
-    Platform::Vector3 repePos{2, 3, 0};                 // current hover target
+    int dir = 1;                          // current horizontal side, +1 or -1
+    Platform::Vector3 spawnPos{4, 0, 0};  // entry and exit point (off screen)
+    Platform::Vector3 repePos{2, 3, 0};   // current hover target
     std::vector<Platform::Vector3> posList{{2, 3, 0}, {0, 0, 0}, {2, -3, 0}};  // hover targets
-    Platform::Handle<ZrButton> btnReward;               // tap target
+    Platform::Handle<ZrButton> btnReward;                                      // tap target
     Platform::Handle<Platform::Transform> rewardModelContainer;  // one child per kind, by name
-    Platform::Tween moveTW;                             // entry move
-    Platform::Tween repeTW;                             // hover or exit path
-    bool isRecycle = false;                             // on its way out
-    Platform::RoutineHandle mDelay;                     // the 7 s repeat of the hover move
-    float startTime = 0;                                // game time of the last entry
-    FlyRewardType curRewardType = FlyRewardType::Coin;  // kind shown
+    Platform::Tween moveTW;                                      // entry move
+    Platform::Tween repeTW;                                      // hover or exit path
+    bool isRecycle = false;                                      // on its way out
+    Platform::RoutineHandle mDelay;                              // the 7 s repeat of the hover move
+    float startTime = 0;                                         // game time of the last entry
+    FlyRewardType curRewardType = FlyRewardType::Coin;           // kind shown
     std::vector<Platform::Handle<Platform::Transform>> rewardModelList;  // the container's children
 
     void InitCtrl();

@@ -43,11 +43,16 @@ std::string FormatDesc(const std::string& text, T value) {
 
 CommonAdType AdTypeOf(FlyRewardType type) {
     switch (type) {
-        case FlyRewardType::AddHero: return CommonAdType::CommonAD_Fly_AddHero;
-        case FlyRewardType::AutoCollect: return CommonAdType::CommonAD_Fly_AutoCollect;
-        case FlyRewardType::Boost: return CommonAdType::CommonAD_Fly_Boost;
-        case FlyRewardType::Coin: return CommonAdType::CommonAD_Fly_Coin;
-        case FlyRewardType::Profit: return CommonAdType::CommonAD_Fly_Profit;
+        case FlyRewardType::AddHero:
+            return CommonAdType::CommonAD_Fly_AddHero;
+        case FlyRewardType::AutoCollect:
+            return CommonAdType::CommonAD_Fly_AutoCollect;
+        case FlyRewardType::Boost:
+            return CommonAdType::CommonAD_Fly_Boost;
+        case FlyRewardType::Coin:
+            return CommonAdType::CommonAD_Fly_Coin;
+        case FlyRewardType::Profit:
+            return CommonAdType::CommonAD_Fly_Profit;
     }
     return CommonAdType::CommonAD_Fly_Coin;
 }
@@ -122,8 +127,8 @@ void FlyRewardWindow::RefreshAddHeroByAD() {
     FactoryMgr& factory = FactoryMgr::Instance();
     if (factory.CurMaxHeroLevel() == 0 || !container) return;
     ReturnHeroModel(false);
-    Platform::GameObject* model = ObjectPool::Instance().Get(factory.CurMaxHeroShowModel(),
-                                                             container, true);
+    Platform::GameObject* model =
+        ObjectPool::Instance().Get(factory.CurMaxHeroShowModel(), container, true);
     mHeroModelOfAdBtn = model;
     if (model) {
         Util::SetLayerRecursively(*model, ModelShowView::kUiLayer);

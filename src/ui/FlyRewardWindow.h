@@ -27,18 +27,19 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
 public:
     using BaseWindowWrapper<FlyRewardWindow>::OpenWindow;
 
-    static constexpr float kPopTime = 0.3f;    // seconds of the panel's pop-in
-    static constexpr int kCoinFlyCount = 20;   // coin sprites of a paid coin reward
-    static constexpr float kSpinTime = 5.f;    // seconds per turn of the hero model
+    static constexpr float kPopTime = 0.3f;   // seconds of the panel's pop-in
+    static constexpr int kCoinFlyCount = 20;  // coin sprites of a paid coin reward
+    static constexpr float kSpinTime = 5.f;   // seconds per turn of the hero model
 
-    Platform::Handle<Platform::Transform> bg;                     // the panel
-    Platform::Handle<ZrButton> btnClose;                          // "Root/BG/btnClose"
-    Platform::Handle<ZrButton> btnSumit;                          // "Root/BG/btnSumit": the video
-    Platform::Handle<Platform::Text> txtTitle;                    // "Root/BG/txtTitle"
-    Platform::Handle<Platform::Text> txtDesc;                     // "Root/BG/txtDesc"
-    Platform::Handle<Platform::Text> txtReward;                   // "Root/BG/txtReward": coins
-    Platform::Handle<Platform::UiImage> imgIcon;                  // "Root/BG/imgIcon"
-    Platform::Handle<Platform::Transform> mContainerOfHeroModel;  // "Root/BG/HeroStage/Tilt/Container"
+    Platform::Handle<Platform::Transform> bg;     // the panel
+    Platform::Handle<ZrButton> btnClose;          // "Root/BG/btnClose"
+    Platform::Handle<ZrButton> btnSumit;          // "Root/BG/btnSumit": the video
+    Platform::Handle<Platform::Text> txtTitle;    // "Root/BG/txtTitle"
+    Platform::Handle<Platform::Text> txtDesc;     // "Root/BG/txtDesc"
+    Platform::Handle<Platform::Text> txtReward;   // "Root/BG/txtReward": coins
+    Platform::Handle<Platform::UiImage> imgIcon;  // "Root/BG/imgIcon"
+    Platform::Handle<Platform::Transform>
+        mContainerOfHeroModel;  // "Root/BG/HeroStage/Tilt/Container"
 
     // Per kind: the icon and the texts (content may change them).
     Platform::Sprite Sprite_FLY_Coin;

@@ -18,8 +18,8 @@ public:
     static constexpr const char* kFlyRewardPath = "Root/FlyReward";  // the flying object
     static constexpr const char* kFlyBtnsPath = "Root/FlyBtns";      // parent of the fly buttons
 
-    Platform::Handle<FlyRewardView> flyRewardProxy;           // the flying object
-    std::vector<Platform::Handle<FlyBtnView>> mFlyBtnViews;   // one fly button per kind
+    Platform::Handle<FlyRewardView> flyRewardProxy;          // the flying object
+    std::vector<Platform::Handle<FlyBtnView>> mFlyBtnViews;  // one fly button per kind
 
     void InitCtrl() override;
     void OnOpen() override;

@@ -11,7 +11,9 @@
 namespace Tandem {
 namespace {
 
-bool FlyEnabled() { return Launch::HasInstance() && Launch::Instance()->mEnableFly; }
+bool FlyEnabled() {
+    return Launch::HasInstance() && Launch::Instance()->mEnableFly;
+}
 
 }  // namespace
 

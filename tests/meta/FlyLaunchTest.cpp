@@ -5,14 +5,18 @@
 
 #include "battle/BattleTables.h"
 #include "battle/FactoryDataMgr.h"
+#include "battle/Floor.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/GameViewMgr.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/EventManager.h"
 #include "core/UIEventSummonHeroByAD.h"
 #include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/GameSubStatus.h"
 #include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
@@ -168,7 +172,29 @@ TEST_F(FlyLaunchTest, TheExtraHeroJoinsAtTheSummonLevelWithoutRaisingThePrice) {
     EXPECT_EQ(roster->mHeros().back()->mLevel(), roster->mSummonDefaultLV());
     EXPECT_EQ(roster->mSummonLV(), summons);
     EXPECT_TRUE(log->Contains("SummonHeroByAD heroInfo"));
+    Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
+    ASSERT_NE(floor, nullptr);
+    EXPECT_NE(floor->HeroUnit(roster->mHeros().back()->mHeroID), nullptr) << "on the floor at once";
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(FlyLaunchTest, AnExtraHeroPaidDuringAFightJoinsAtTheNextReadyFloor) {
+    Boot(true);
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
+    ASSERT_NE(floor, nullptr);
+    Tandem::DataMgr::Instance()->ChangeStatus(Tandem::GameSubStatus::Running);
+    Frames(1);
+
+    Tandem::EventManager::Broadcast(Tandem::UIEventSummonHeroByAD());
+    const int32_t id = roster->mHeros().back()->mHeroID;
+    EXPECT_EQ(floor->HeroUnit(id), nullptr) << "no idle hero among the fighters";
+
+    Tandem::DataMgr::Instance()->ChangeStatus(Tandem::GameSubStatus::Ready);
+    Frames(2);
+    Pylon::Floor* next = Pylon::GameViewMgr::Instance()->mFloor.Get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->HeroUnit(id), nullptr);
 }
 
 TEST_F(FlyLaunchTest, AFullFloorGetsNoExtraHeroOfferAndATipInsteadOfAHero) {

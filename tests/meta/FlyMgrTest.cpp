@@ -1,5 +1,3 @@
-#include "meta/FlyMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +10,7 @@
 #include "core/LGEventAutoCollectTrigger.h"
 #include "core/Send.h"
 #include "economy/DataMgr.h"
+#include "meta/FlyMgr.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "support/HeadlessFixture.h"
@@ -35,10 +34,9 @@ protected:
         Platform::Application::Get().SetFrameTime(kDt);
         DataMgr::Instance()->Init();
         fly = &FlyMgr::Create();
-        Tandem::Send::RegisterMsg(SendType::ShowFlyReward,
-                                  Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) {
-                                      ++flyShown;
-                                  }));
+        Tandem::Send::RegisterMsg(
+            SendType::ShowFlyReward,
+            Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) { ++flyShown; }));
         Tandem::Send::RegisterMsg(
             SendType::ShowFlyBtn, Tandem::BroadcastCallBack(this, 1, [this](Tandem::MsgArgs a) {
                 const auto* type = Tandem::BroadcastCallBack::Arg<FlyRewardType>(a, 0);
@@ -46,19 +44,20 @@ protected:
                 ASSERT_TRUE(type && open);
                 flyBtnMsgs.emplace_back(*type, *open);
             }));
-        Tandem::Send::RegisterMsg(
-            SendType::AutoCollectOpen, Tandem::BroadcastCallBack(this, 2, [this](Tandem::MsgArgs a) {
-                const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 0);
-                ASSERT_NE(open, nullptr);
-                autoMsgs.push_back(*open);
-            }));
+        Tandem::Send::RegisterMsg(SendType::AutoCollectOpen,
+                                  Tandem::BroadcastCallBack(this, 2, [this](Tandem::MsgArgs a) {
+                                      const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 0);
+                                      ASSERT_NE(open, nullptr);
+                                      autoMsgs.push_back(*open);
+                                  }));
         Tandem::EventManager::AddListener<Tandem::LGEventAutoCollectTrigger>(
             this, [this](const Tandem::LGEventAutoCollectTrigger&) { ++autoTriggers; });
     }
 
     void TearDown() override {
         for (int id = 0; id < 3; ++id) {
-            for (SendType t : {SendType::ShowFlyReward, SendType::ShowFlyBtn, SendType::AutoCollectOpen}) {
+            for (SendType t :
+                 {SendType::ShowFlyReward, SendType::ShowFlyBtn, SendType::AutoCollectOpen}) {
                 Tandem::Send::UnregisterMsg(t, Tandem::BroadcastCallBack(this, id));
             }
         }
@@ -185,9 +184,8 @@ TEST_F(FlyMgrTest, ClosingAnOfferIsAnnouncedEvenWhenItWasClosed) {
     Run(3.f);
     fly->CloseFlyBtn(FlyRewardType::Coin);
     fly->CloseFlyBtn(FlyRewardType::Profit);
-    const std::vector<std::pair<FlyRewardType, bool>> expected{{FlyRewardType::Coin, true},
-                                                               {FlyRewardType::Coin, false},
-                                                               {FlyRewardType::Profit, false}};
+    const std::vector<std::pair<FlyRewardType, bool>> expected{
+        {FlyRewardType::Coin, true}, {FlyRewardType::Coin, false}, {FlyRewardType::Profit, false}};
     EXPECT_EQ(flyBtnMsgs, expected);
     EXPECT_EQ(fly->GetFlyBtnLogic(FlyRewardType::Coin).mFlyBtnPassTime, 0.f);
 }
@@ -231,16 +229,36 @@ TEST_F(FlyMgrTest, CandidatesLeaveOutWhatAlreadyRuns) {
     const std::vector<T> defaults = data->FlyRewardTypes;
     const std::vector<T> all{T::AddHero, T::AutoCollect, T::Boost, T::Coin, T::Profit};
     const Case cases[] = {
-        {"defaults, nothing runs", defaults, false, false, false, true,
+        {"defaults, nothing runs",
+         defaults,
+         false,
+         false,
+         false,
+         true,
          {T::AddHero, T::Boost, T::Coin, T::Profit}},
         {"boost and profit run", defaults, true, true, false, true, {T::AddHero, T::Coin}},
         {"floor full", defaults, false, false, false, false, {T::Boost, T::Coin, T::Profit}},
-        {"every kind, auto-collect runs", all, false, false, true, true,
+        {"every kind, auto-collect runs",
+         all,
+         false,
+         false,
+         true,
+         true,
          {T::AddHero, T::Boost, T::Coin, T::Profit}},
-        {"table order is kept", {T::Profit, T::Coin, T::AutoCollect}, false, false, false, true,
+        {"table order is kept",
+         {T::Profit, T::Coin, T::AutoCollect},
+         false,
+         false,
+         false,
+         true,
          {T::Profit, T::Coin, T::AutoCollect}},
         {"only what runs", {T::Boost, T::Profit, T::AutoCollect}, true, true, true, true, {}},
-        {"a value that is no kind", {T::Coin, static_cast<T>(42)}, false, false, false, true,
+        {"a value that is no kind",
+         {T::Coin, static_cast<T>(42)},
+         false,
+         false,
+         false,
+         true,
          {T::Coin}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "ui/FlyRewardView.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/FlyBtnView.h"
+#include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FlyUiFixture.h"
 #include "ui/FlyWrapperWindow.h"
@@ -51,7 +50,8 @@ protected:
     std::vector<std::string> ShownModels() const {
         std::vector<std::string> names;
         for (const auto& child : view->rewardModelList) {
-            if (child && child->gameObject().ActiveSelf()) names.push_back(child->gameObject().Name());
+            if (child && child->gameObject().ActiveSelf())
+                names.push_back(child->gameObject().Name());
         }
         return names;
     }
@@ -78,7 +78,8 @@ TEST_F(FlyRewardViewTest, AMinuteOfPlayBringsTheObjectInShowingItsKind) {
     ASSERT_TRUE(view->IsShown());
     EXPECT_TRUE(fly->IsShowFly);
     EXPECT_EQ(log->Count("OnShowFlyReward"), 1);
-    EXPECT_EQ(ShownModels(), std::vector<std::string>{std::string(FlyMgr::TypeName(view->curRewardType))});
+    EXPECT_EQ(ShownModels(),
+              std::vector<std::string>{std::string(FlyMgr::TypeName(view->curRewardType))});
     EXPECT_NE(view->curRewardType, FlyRewardType::AutoCollect) << "not among the default kinds";
 
     // It enters from the right, off the 540-wide screen, to its hover point.
@@ -134,7 +135,8 @@ TEST_F(FlyRewardViewTest, UntappedItFliesBackAfterThirtySecondsAndTheTimerRunsAg
 
 TEST_F(FlyRewardViewTest, WithNoKindToOfferNothingShowsAndTheTimerRunsAgain) {
     DataMgr* data = DataMgr::Instance();
-    data->FlyRewardTypes = {FlyRewardType::Boost, FlyRewardType::Profit, FlyRewardType::AutoCollect};
+    data->FlyRewardTypes = {FlyRewardType::Boost, FlyRewardType::Profit,
+                            FlyRewardType::AutoCollect};
     data->OpenBoost();
     data->OpenProfitBuff(-1);
     fly->OpenAutoCollect();

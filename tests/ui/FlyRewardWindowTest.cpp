@@ -1,5 +1,3 @@
-#include "ui/FlyRewardWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,8 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "ui/ModelShowView.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/FlyUiFixture.h"
+#include "ui/ModelShowView.h"
 #include "ui/Toast.h"
 
 namespace PylonTest {
@@ -43,16 +42,17 @@ protected:
             this, [this](const Tandem::UIEventSummonHeroByAD&) { ++heroSummons; });
         Tandem::EventManager::AddListener<Tandem::LGCoinFly>(
             this, [this](const Tandem::LGCoinFly& e) { coinFlies.push_back(e.mCount); });
-        Tandem::Send::RegisterMsg(
-            Tandem::SendType::ShowFlyBtn, Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs a) {
-                const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 1);
-                ASSERT_NE(open, nullptr);
-                offerMsgs.push_back(*open);
-            }));
+        Tandem::Send::RegisterMsg(Tandem::SendType::ShowFlyBtn,
+                                  Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs a) {
+                                      const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 1);
+                                      ASSERT_NE(open, nullptr);
+                                      offerMsgs.push_back(*open);
+                                  }));
         Tandem::Toast::SetHandler([this](const std::string& text) { toasts.push_back(text); });
     }
     void TearDown() override {
-        Tandem::Send::UnregisterMsg(Tandem::SendType::ShowFlyBtn, Tandem::BroadcastCallBack(this, 0));
+        Tandem::Send::UnregisterMsg(Tandem::SendType::ShowFlyBtn,
+                                    Tandem::BroadcastCallBack(this, 0));
         Platform::WallClock::ClearFixed();
         FlyUiFixture::TearDown();
     }
@@ -67,8 +67,8 @@ protected:
 
     FlyRewardWindow* win = nullptr;
     int heroSummons = 0;
-    std::vector<int> coinFlies;     // LGCoinFly counts
-    std::vector<bool> offerMsgs;    // ShowFlyBtn open flags
+    std::vector<int> coinFlies;   // LGCoinFly counts
+    std::vector<bool> offerMsgs;  // ShowFlyBtn open flags
     std::vector<std::string> toasts;
 };
 
@@ -163,7 +163,8 @@ TEST_F(FlyRewardWindowTest, EachRewardIsPaidOnceAfterTheVideo) {
     const double coinsBefore = Coins();
     const Case cases[] = {
         {FlyRewardType::AddHero, "CommonAD_Fly_AddHero", [this] { return heroSummons == 1; }},
-        {FlyRewardType::AutoCollect, "CommonAD_Fly_AutoCollect", [this] { return fly->AutoCollectOpen; }},
+        {FlyRewardType::AutoCollect, "CommonAD_Fly_AutoCollect",
+         [this] { return fly->AutoCollectOpen; }},
         {FlyRewardType::Boost, "CommonAD_Fly_Boost", [] { return DataMgr::Instance()->BoostOpen; }},
         {FlyRewardType::Profit, "CommonAD_Fly_Profit",
          [] { return DataMgr::Instance()->QueryProfitMultiTime() == 60.f; }},

@@ -1,5 +1,3 @@
-#include "ui/ProfitBtn.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
@@ -9,6 +7,7 @@
 #include "ui/CoinWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FlyUiFixture.h"
+#include "ui/ProfitBtn.h"
 
 namespace PylonTest {
 namespace {

@@ -28,9 +28,9 @@ constexpr float kCardWidth = 460;
 constexpr float kHeaderHeight = 120;
 constexpr float kStageHeight = 260;
 constexpr float kFooterHeight = 210;
-constexpr float kCardY = 20;          // card centre above the screen centre
-constexpr float kModelScale = 80;     // canvas units per model unit
-constexpr float kTiltDegrees = 12;    // the stage is seen a little from above
+constexpr float kCardY = 20;        // card centre above the screen centre
+constexpr float kModelScale = 80;   // canvas units per model unit
+constexpr float kTiltDegrees = 12;  // the stage is seen a little from above
 constexpr Vector2 kIconSize{150, 150};
 constexpr Vector2 kSumitSize{260, 84};
 constexpr Vector2 kCloseSize{56, 56};
@@ -38,9 +38,13 @@ constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
 constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
 constexpr Platform::Color kCloseColor{0.36f, 0.39f, 0.50f, 1.f};
 
-constexpr float CardHeight() { return kHeaderHeight + kStageHeight + kFooterHeight; }
+constexpr float CardHeight() {
+    return kHeaderHeight + kStageHeight + kFooterHeight;
+}
 // Centre of the stage in the card (the bands are not of equal height).
-constexpr float StageY() { return (kFooterHeight - kHeaderHeight) * 0.5f; }
+constexpr float StageY() {
+    return (kFooterHeight - kHeaderHeight) * 0.5f;
+}
 
 void Header(Platform::Transform* card) {
     const float y = CardHeight() * 0.5f - kHeaderHeight * 0.5f;
@@ -75,7 +79,8 @@ void Stage(Platform::Transform* card) {
     container->transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
     container->SetActive(false);
 
-    Platform::UiImage* icon = Parts::Deco("imgIcon", card, UiStyle::kCoin, kIconSize, {0, StageY()});
+    Platform::UiImage* icon =
+        Parts::Deco("imgIcon", card, UiStyle::kCoin, kIconSize, {0, StageY()});
     Platform::Text* sign = UiStyle::Label("Sign", &icon->transform(), "$", 56, kIconSize);
     sign->SetColor(UiStyle::kScreen);
     sign->SetRaycastTarget(false);
@@ -129,6 +134,8 @@ Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent
     return win;
 }
 
-void FlyRewardWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void FlyRewardWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -83,12 +83,13 @@ void FlyBtns(Platform::Transform* root) {
     float y = kFlyBtnTop;
     for (const KindLook& look : kLooks) {
         const std::string name = "FlyBtn_" + std::string(Tandem::FlyMgr::TypeName(look.type));
-        Tandem::ZrButton* button = Parts::Button(name, &column->transform(), UiStyle::kPanel,
-                                                 {0, 1}, {0, 1}, kFlyBtnSize, {kMargin, y},
-                                                 look.label, 22);
+        Tandem::ZrButton* button =
+            Parts::Button(name, &column->transform(), UiStyle::kPanel, {0, 1}, {0, 1}, kFlyBtnSize,
+                          {kMargin, y}, look.label, 22);
         Platform::Transform* t = &button->transform();
         if (Platform::Transform* label = t->Find("Label")) {
-            UiStyle::Place(&label->gameObject(), {0.5f, 1}, {0.5f, 1}, {kFlyBtnSize.x, 40}, {0, -2});
+            UiStyle::Place(&label->gameObject(), {0.5f, 1}, {0.5f, 1}, {kFlyBtnSize.x, 40},
+                           {0, -2});
         }
         Platform::UiImage* stripe = Parts::Deco("Stripe", t, look.color, {kFlyBtnSize.x, 6});
         UiStyle::Place(&stripe->gameObject(), {0.5f, 1}, {0.5f, 1}, {kFlyBtnSize.x, 6}, {0, 0});
@@ -121,6 +122,8 @@ Platform::GameObject* FlyWrapperWindowTemplate::Build(Platform::Transform* paren
     return win;
 }
 
-void FlyWrapperWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void FlyWrapperWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

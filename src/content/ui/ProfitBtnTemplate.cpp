@@ -14,7 +14,7 @@ namespace {
 
 using Platform::Vector2;
 
-constexpr Vector2 kSize{132, 72};  // as the ready window's side buttons
+constexpr Vector2 kSize{132, 72};      // as the ready window's side buttons
 constexpr Vector2 kPosition{16, -88};  // under the coin counter
 constexpr Vector2 kBadgeSize{44, 26};
 constexpr Vector2 kLineSize{132, 22};
