@@ -37,7 +37,9 @@ void ProfitBtn::OnDestroy() {
 }
 
 void ProfitBtn::RefreshView() {
-    const bool offered = FlyEnabled() && DataMgr::Instance()->QueryProfitMulti() == 1.f;
+    // Before the data manager's start-up there is no buff to ask about: no offer yet.
+    const DataMgr* data = DataMgr::Instance();
+    const bool offered = FlyEnabled() && data->mProfitBuff && data->QueryProfitMulti() == 1.f;
     gameObject().SetActive(offered);
     if (!offered) return;
     if (ZrButton* btn = btnMain.Get()) btn->SetInteractable(true);
