@@ -11,11 +11,14 @@
 #include "battle/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
 #include "core/LGEventAddHero.h"
+#include "core/LGEventAutoCollectTrigger.h"
 #include "core/LGEventFloorUnlock.h"
 #include "core/LGEventMergeHero.h"
+#include "core/UIEventSummonHeroByAD.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
+#include "economy/GameSubStatus.h"
 #include "meta/RateMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -39,6 +42,7 @@ void FactoryDataMgr::Init() {
                                                           Tandem::IntListCfgKey::List{});
     mFloorRow = RefFloor::GetRef(mMainLV());
     LoadHeroes();
+    ListenFlyRewards();
     if (!mKeyInited->Val()) {
         mKeyInited->Val(true);
         OnSuccessUpSummon(0, 0);
@@ -109,6 +113,20 @@ void FactoryDataMgr::RepairSlots() {
         hero->mHeroPos(free.front());
         held.push_back(free.front());
     }
+}
+
+// The flying rewards' events reach whichever roster is current, so a roster made again (a
+// new run in tests) does not leave a second listener behind.
+void FactoryDataMgr::ListenFlyRewards() {
+    static const char kOwner = 0;
+    Tandem::EventManager::AddListener<Tandem::UIEventSummonHeroByAD>(
+        &kOwner, [](const Tandem::UIEventSummonHeroByAD&) {
+            if (FactoryDataMgr* roster = Instance()) roster->SummonHeroByAD();
+        });
+    Tandem::EventManager::AddListener<Tandem::LGEventAutoCollectTrigger>(
+        &kOwner, [](const Tandem::LGEventAutoCollectTrigger&) {
+            if (FactoryDataMgr* roster = Instance()) roster->AutoCollectIncome();
+        });
 }
 
 // ---- values -----------------------------------------------------------------------------
@@ -202,6 +220,26 @@ HeroPtr FactoryDataMgr::OnSuccessUpSummon(int32_t summonLV, int32_t /*showRate*/
     Platform::Log::Info("OnSuccessUpSummon heroInfo {0}", hero->mHeroID);
     Tandem::EventManager::Broadcast(Tandem::LGEventAddHero(0, hero->mHeroID));
     return hero;
+}
+
+HeroPtr FactoryDataMgr::SummonHeroByAD() {
+    if (!CanADSummonUp().mSuccess) {
+        Tandem::Toast::Show(kFloorFullTip);
+        return nullptr;
+    }
+    HeroPtr hero = SummonHero(mSummonDefaultLV());
+    if (!hero) return nullptr;
+    Platform::Log::Info("SummonHeroByAD heroInfo {0}", hero->mHeroID);
+    // A hero standing idle on the floor during a fight would keep it from ever being lost:
+    // outside the ready status it joins when the next floor is built.
+    if (Tandem::DataMgr::Instance()->SubStatus() == Tandem::GameSubStatus::Ready) {
+        Tandem::EventManager::Broadcast(Tandem::LGEventAddHero(0, hero->mHeroID));
+    }
+    return hero;
+}
+
+void FactoryDataMgr::AutoCollectIncome() {
+    AddCoins(IncomeBasePerSec() * Tandem::DataMgr::Instance()->IntervalOfAutoCollectSecs);
 }
 
 HeroPtr FactoryDataMgr::SummonHero(int32_t level) {

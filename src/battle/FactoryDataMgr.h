@@ -80,6 +80,11 @@ public:
     void UpMainLevel();
     std::vector<int32_t> RondomLevels() const;
     std::pair<int32_t, RefPtr<RefEnemy>> mBossEnemy();
+    // The flying rewards: a free hero at the summon level (not counted as a summon; the tip
+    // kFloorFullTip when no slot is free), and one auto-collect tick of income.
+    HeroPtr SummonHeroByAD();
+    void AutoCollectIncome();
+    static constexpr const char* kFloorFullTip = "No Free Slot!";
     void ResetHP() { mTotalAttack = 0; }
     void AccumulateHP(int32_t hp);
 
@@ -94,6 +99,7 @@ public:
 
 private:
     void ReadLauncherSettings();
+    static void ListenFlyRewards();
     void LoadHeroes();
     void RepairSlots();
     int32_t NewHeroID() const;

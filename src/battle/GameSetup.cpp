@@ -12,6 +12,7 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
+#include "meta/FlyMgr.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -45,7 +46,16 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     if (launch.mEnableMission) SetMissionRewardToCoins();
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
-    if (launch.mEnableFly) Tandem::FactoryMgr::Instance().RegHero(&roster);
+    if (launch.mEnableFly) {
+        Tandem::FactoryMgr::Instance().RegHero(&roster);
+        // No extra hero is offered while the floor has no free slot.
+        if (Tandem::FlyMgr* fly = Tandem::FlyMgr::Instance()) {
+            fly->mFuncCheckAddHero = [] {
+                FactoryDataMgr* current = FactoryDataMgr::Instance();
+                return current && current->CanADSummonUp().mSuccess;
+            };
+        }
+    }
 }
 
 void GameSetup::AddDebugCommands() {

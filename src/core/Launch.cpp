@@ -8,10 +8,12 @@
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "presentation/ObjectPool.h"
+#include "ui/FlyWrapperWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/RefShop.h"
@@ -124,6 +126,10 @@ void Launch::InitLogic() {
     if (mEnableShop) ShopMgr::Create();
     if (mEnableSpin) SpinMgr::Create();
     if (mEnableRate) RateMgr::Create();
+    if (mEnableFly) {
+        FlyMgr::Create();
+        WindowMgr::Instance().OpenWindow<FlyWrapperWindow>();
+    }
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
@@ -137,6 +143,9 @@ void Launch::Update() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableFly) {
+            if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
+        }
         CoinMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
     }
@@ -169,13 +178,14 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("钻石-W", "W", [] { DataMgr::Instance()->AddDiamond(1e30); });
     d->AddDebugMenu("Gift-E", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("OpenBoost-R", "R", [] { DataMgr::Instance()->OpenBoost(); });
-    // The flying rewards exist only behind their flag, and are not built into this game yet.
     d->AddDebugMenu("飞行-T", "T", [this] {
-        if (mEnableFly) ReportMissing("Tandem::FlyMgr");
+        if (!mEnableFly) return;
+        if (FlyMgr* fly = FlyMgr::Instance()) fly->OpenFly();
     });
     d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
     d->AddDebugMenu("Auto-U", "U", [this] {
-        if (mEnableFly) ReportMissing("Tandem::FlyMgr");
+        if (!mEnableFly) return;
+        if (FlyMgr* fly = FlyMgr::Instance()) fly->OpenAutoCollect();
     });
     // Without the rating manager the lookup reports it missing and nothing opens.
     d->AddDebugMenu("Rate-I", "I", [] {

@@ -3,6 +3,8 @@
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
+#include "content/ui/FlyRewardWindowTemplate.h"
+#include "content/ui/FlyWrapperWindowTemplate.h"
 #include "content/ui/FxFlyTemplate.h"
 #include "content/ui/HeroWindowTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
@@ -42,6 +44,8 @@ void RegisterUiTemplates() {
     ShopWindowTemplate::Register();
     NewWorldWindowTemplate::Register();
     ResetFloorWindowTemplate::Register();
+    FlyWrapperWindowTemplate::Register();
+    FlyRewardWindowTemplate::Register();
 }
 
 }  // namespace Pylon

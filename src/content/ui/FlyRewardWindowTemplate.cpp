@@ -1,0 +1,141 @@
+#include "content/ui/FlyRewardWindowTemplate.h"
+
+#include <string>
+
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/ModelShowView.h"
+#include "ui/UiModelCamera.h"
+#include "ui/WindowInfo.h"
+#include "ui/ZrButton.h"
+
+namespace Pylon {
+namespace {
+
+using Parts = FightWindowParts;
+using Platform::Vector2;
+using Platform::Vector3;
+
+constexpr float kCardWidth = 460;
+constexpr float kHeaderHeight = 120;
+constexpr float kStageHeight = 260;
+constexpr float kFooterHeight = 210;
+constexpr float kCardY = 20;        // card centre above the screen centre
+constexpr float kModelScale = 80;   // canvas units per model unit
+constexpr float kTiltDegrees = 12;  // the stage is seen a little from above
+constexpr Vector2 kIconSize{150, 150};
+constexpr Vector2 kSumitSize{260, 84};
+constexpr Vector2 kCloseSize{56, 56};
+constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
+constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
+constexpr Platform::Color kCloseColor{0.36f, 0.39f, 0.50f, 1.f};
+
+constexpr float CardHeight() {
+    return kHeaderHeight + kStageHeight + kFooterHeight;
+}
+// Centre of the stage in the card (the bands are not of equal height).
+constexpr float StageY() {
+    return (kFooterHeight - kHeaderHeight) * 0.5f;
+}
+
+void Header(Platform::Transform* card) {
+    const float y = CardHeight() * 0.5f - kHeaderHeight * 0.5f;
+    Parts::Deco("Header", card, kBandColor, {kCardWidth, kHeaderHeight}, {0, y});
+    Platform::Text* title = UiStyle::Label("txtTitle", card, "Free Cash", 44, {360, 60}, {0, y});
+    title->SetColor(UiStyle::kCoin);
+    title->SetRaycastTarget(false);
+    Parts::Button("btnClose", card, kCloseColor, {1, 1}, {1, 1}, kCloseSize, {-12, -12}, "X", 30);
+}
+
+// The stage: a mesh backdrop, the reward's icon, and the hero model's turning container.
+void Stage(Platform::Transform* card) {
+    Platform::GameObject* stage = Platform::UiFactory::CreateRect("HeroStage", card);
+    UiStyle::Place(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight}, {0, StageY()});
+    Platform::Transform* t = &stage->transform();
+
+    Platform::GameObject* backdrop = Platform::GameObject::Create("Backdrop", t);
+    backdrop->SetLayer(Tandem::ModelShowView::kUiLayer);
+    backdrop->transform().SetLocalPosition({0, 0, 400});
+    backdrop->transform().SetLocalScale({kCardWidth, kStageHeight, 1});
+    auto* mesh = backdrop->AddComponent<Platform::MeshRenderer>();
+    mesh->SetShape(Platform::MeshShape::Box);
+    mesh->SetColor(kStageColor);
+    mesh->SetLit(false);
+
+    Platform::GameObject* tilt = Platform::GameObject::Create("Tilt", t);
+    tilt->SetLayer(Tandem::ModelShowView::kUiLayer);
+    tilt->transform().SetLocalPosition({0, -kStageHeight * 0.25f, 0});
+    tilt->transform().SetLocalEulerAngles({-kTiltDegrees, 0, 0});
+    Platform::GameObject* container = Platform::GameObject::Create("Container", &tilt->transform());
+    container->SetLayer(Tandem::ModelShowView::kUiLayer);
+    container->transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
+    container->SetActive(false);
+
+    Platform::UiImage* icon =
+        Parts::Deco("imgIcon", card, UiStyle::kCoin, kIconSize, {0, StageY()});
+    Platform::Text* sign = UiStyle::Label("Sign", &icon->transform(), "$", 56, kIconSize);
+    sign->SetColor(UiStyle::kScreen);
+    sign->SetRaycastTarget(false);
+}
+
+void Footer(Platform::Transform* card) {
+    const float top = -CardHeight() * 0.5f + kFooterHeight;
+    const float y = -CardHeight() * 0.5f + kFooterHeight * 0.5f;
+    Parts::Deco("Footer", card, kBandColor, {kCardWidth, kFooterHeight}, {0, y});
+    Platform::Text* desc = UiStyle::Label("txtDesc", card, "", 26, {420, 44}, {0, top - 40});
+    desc->SetColor(UiStyle::kText);
+    desc->SetRaycastTarget(false);
+    Platform::Text* reward = UiStyle::Label("txtReward", card, "0", 46, {420, 56}, {0, top - 40});
+    reward->SetColor(UiStyle::kCoin);
+    reward->SetRaycastTarget(false);
+
+    Tandem::ZrButton* sumit = Parts::Button("btnSumit", card, UiStyle::kAccent, {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, kSumitSize, {0, y - 30}, "CLAIM", 36);
+    Platform::Transform* s = &sumit->transform();
+    if (Platform::Transform* label = s->Find("Label")) {
+        UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kSumitSize, {24, 0});
+    }
+    Platform::UiImage* badge = Parts::Deco("AdBadge", s, UiStyle::kAdBadge, {64, 40});
+    UiStyle::Place(&badge->gameObject(), {0, 0.5f}, {0, 0.5f}, {64, 40}, {14, 0});
+    Platform::Text* ad = UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
+    ad->SetRaycastTarget(false);
+}
+
+}  // namespace
+
+Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* win = UiStyle::WindowRoot("FlyRewardWindow", parent);
+    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
+    Platform::Transform* r = &root->transform();
+    // Takes the touches outside the card without drawing anything.
+    UiStyle::Fill(
+        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
+
+    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
+    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, CardHeight()}, {0, kCardY});
+    Header(&card->transform());
+    Stage(&card->transform());
+    Footer(&card->transform());
+    Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
+
+    auto* info = win->AddComponent<Tandem::WindowInfo>();
+    info->windowType = Tandem::WindowType::Modal;
+    info->closeAnimType = Tandem::OpenAnimType::Alpha;
+    info->animTime = 0.25f;
+    win->AddComponent<Tandem::FlyRewardWindow>();
+    return win;
+}
+
+void FlyRewardWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
+
+}  // namespace Pylon

@@ -1,0 +1,129 @@
+#include "content/ui/FlyWrapperWindowTemplate.h"
+
+#include <string>
+
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "meta/FlyMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/FlyBtnView.h"
+#include "ui/FlyRewardView.h"
+#include "ui/FlyWrapperWindow.h"
+#include "ui/WindowInfo.h"
+#include "ui/ZrButton.h"
+
+namespace Pylon {
+namespace {
+
+using Parts = FightWindowParts;
+using Platform::Vector2;
+using Tandem::FlyRewardType;
+
+constexpr Vector2 kBadgeSize{104, 104};  // the flying object
+constexpr Vector2 kFaceSize{80, 80};     // one kind's face on it
+constexpr Vector2 kFlyBtnSize{132, 72};  // a fly button, as wide as the HUD's side buttons
+constexpr float kMargin = 16;
+constexpr float kFlyBtnTop = -176;  // below the profit button
+constexpr float kFlyBtnStep = 84;
+
+// How each kind looks: a coloured face and a short sign.
+struct KindLook {
+    FlyRewardType type;
+    Platform::Color color;
+    const char* sign;   // on the flying object
+    const char* label;  // on the fly button
+};
+
+constexpr KindLook kLooks[] = {
+    {FlyRewardType::AddHero, UiStyle::kAccent, "+1", "HERO"},
+    {FlyRewardType::AutoCollect, UiStyle::kDiamond, "AUTO", "AUTO"},
+    {FlyRewardType::Boost, UiStyle::kAdBadge, ">>", "BOOST"},
+    {FlyRewardType::Coin, UiStyle::kCoin, "$", "CASH"},
+    {FlyRewardType::Profit, {0.75f, 0.40f, 0.95f, 1.f}, "x2", "PROFIT"},
+};
+
+// The drifting badge: a dark disc-like tile with a gold rim, the kind's face and a "FREE" tag.
+void FlyReward(Platform::Transform* root) {
+    Platform::GameObject* fly = Platform::UiFactory::CreateRect("FlyReward", root);
+    UiStyle::Place(fly, {0.5f, 0.5f}, {0.5f, 0.5f}, kBadgeSize, {0, 0});
+    Platform::UiImage* rim =
+        UiStyle::Box("btnReward", &fly->transform(), UiStyle::kCoin, kBadgeSize);
+    auto* button = rim->gameObject().AddComponent<Tandem::ZrButton>();
+    Parts::Deco("Disc", &rim->transform(), UiStyle::kPanel, {kBadgeSize.x - 10, kBadgeSize.y - 10});
+
+    Platform::GameObject* models = Platform::UiFactory::CreateRect("Models", &rim->transform());
+    UiStyle::Place(models, {0.5f, 0.5f}, {0.5f, 0.5f}, kFaceSize, {0, 4});
+    for (const KindLook& look : kLooks) {
+        const std::string name(Tandem::FlyMgr::TypeName(look.type));
+        Platform::UiImage* face = Parts::Deco(name, &models->transform(), look.color, kFaceSize);
+        Platform::Text* sign = UiStyle::Label("Sign", &face->transform(), look.sign, 30, kFaceSize);
+        sign->SetColor(UiStyle::kScreen);
+        sign->SetRaycastTarget(false);
+        face->gameObject().SetActive(false);
+    }
+    Platform::UiImage* tag = Parts::Deco("Free", &rim->transform(), UiStyle::kAdBadge, {76, 26},
+                                         {0, -kBadgeSize.y * 0.5f});
+    Platform::Text* free = UiStyle::Label("Label", &tag->transform(), "FREE", 18, {76, 26});
+    free->SetRaycastTarget(false);
+
+    auto* view = fly->AddComponent<Tandem::FlyRewardView>();
+    view->btnReward = button;
+    view->rewardModelContainer = &models->transform();
+}
+
+// One fly button per kind, down the left edge; each hidden until its offer opens.
+void FlyBtns(Platform::Transform* root) {
+    Platform::GameObject* column = Platform::UiFactory::CreateRect("FlyBtns", root);
+    UiStyle::Fill(column);
+    float y = kFlyBtnTop;
+    for (const KindLook& look : kLooks) {
+        const std::string name = "FlyBtn_" + std::string(Tandem::FlyMgr::TypeName(look.type));
+        Tandem::ZrButton* button =
+            Parts::Button(name, &column->transform(), UiStyle::kPanel, {0, 1}, {0, 1}, kFlyBtnSize,
+                          {kMargin, y}, look.label, 22);
+        Platform::Transform* t = &button->transform();
+        if (Platform::Transform* label = t->Find("Label")) {
+            UiStyle::Place(&label->gameObject(), {0.5f, 1}, {0.5f, 1}, {kFlyBtnSize.x, 40},
+                           {0, -2});
+        }
+        Platform::UiImage* stripe = Parts::Deco("Stripe", t, look.color, {kFlyBtnSize.x, 6});
+        UiStyle::Place(&stripe->gameObject(), {0.5f, 1}, {0.5f, 1}, {kFlyBtnSize.x, 6}, {0, 0});
+        Platform::Text* left = UiStyle::Label("TxtLeftTime", t, "00:15", 20, {kFlyBtnSize.x, 28});
+        UiStyle::Place(&left->gameObject(), {0.5f, 0}, {0.5f, 0}, {kFlyBtnSize.x, 28}, {0, 4});
+        left->SetColor(UiStyle::kCoin);
+        left->SetRaycastTarget(false);
+
+        auto* view = button->gameObject().AddComponent<Tandem::FlyBtnView>();
+        view->mFlyRewardType = look.type;
+        view->btnMain = button;
+        view->txtLeftTime = left;
+        button->gameObject().SetActive(false);
+        y -= kFlyBtnStep;
+    }
+}
+
+}  // namespace
+
+Platform::GameObject* FlyWrapperWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* win = UiStyle::WindowRoot("FlyWrapperWindow", parent);
+    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
+    FlyBtns(&root->transform());
+    FlyReward(&root->transform());
+
+    auto* info = win->AddComponent<Tandem::WindowInfo>();
+    info->mBlockCtrl = false;
+    info->windowType = Tandem::WindowType::Tips;
+    win->AddComponent<Tandem::FlyWrapperWindow>();
+    return win;
+}
+
+void FlyWrapperWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
+
+}  // namespace Pylon
