@@ -12,12 +12,15 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
+#include "tables/BaseRefDataMgr.h"
 
 namespace Tandem {
 namespace {
@@ -88,6 +91,7 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    if (mEnableUpgrade) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
     OnProcessRefDatas(co_list);
     // Strictly one after another, in list order.
     const size_t count = co_list.size();
@@ -111,6 +115,7 @@ void Launch::InitLogic() {
     NoAdMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableUpgrade) UpgradeMgr::Create();
     if (mEnableRate) RateMgr::Create();
     CoinMgr::Create();
     OnInitLogic();
