@@ -12,6 +12,7 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
 #include "meta/NoAdMgr.h"
@@ -117,9 +118,12 @@ void Launch::InitLogic() {
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
     if (mEnableUpgrade) UpgradeMgr::Create();
     if (mEnableRate) RateMgr::Create();
+    if (mEnableOffline) OfflineMgr::Create();
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
+    // The start counts as a return: the time since the last focus loss or quit is paid.
+    if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
@@ -139,11 +143,13 @@ void Launch::Update() {
 
 void Launch::OnApplicationFocus(bool focus) {
     Platform::Log::Info("OnApplicationFocus {0}", Platform::BoolText(focus));
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(!focus);
     if (!focus) SaveData();
 }
 
 void Launch::OnApplicationQuit() {
     Platform::Log::Info("OnApplicationQuit");
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(true);
     SaveData();
 }
 

@@ -3,22 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/FactoryMgr.h"
-#include "economy/IModeFacory.h"
+#include "economy/FixedProviders.h"
 #include "economy/RefUpgrade.h"
 #include "tables/D2TableMgr.h"
 
 namespace PylonTest {
-
-// A factory provider whose current factory a test sets.
-class FixedFactory : public Tandem::IModeFacory {
-public:
-    int32_t CurFacID() const override { return mId; }
-    void UnlockCurWorld() override { ++mUnlockCalls; }
-
-    int32_t mId = 1;
-    int mUnlockCalls = 0;
-};
 
 // One upgrade row as the table writes it.
 struct UpgradeRowText {

@@ -8,6 +8,7 @@
 #include "content/ui/LoadingWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
+#include "content/ui/OfflineWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
@@ -34,6 +35,7 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    OfflineWindowTemplate::Register();
 }
 
 }  // namespace Pylon
