@@ -14,6 +14,7 @@
 #include "content/ui/RunningWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
+#include "content/ui/UpgradeWindowTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
 
 namespace Pylon {
@@ -36,6 +37,7 @@ void RegisterUiTemplates() {
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
     OfflineWindowTemplate::Register();
+    UpgradeWindowTemplate::Register();
 }
 
 }  // namespace Pylon
