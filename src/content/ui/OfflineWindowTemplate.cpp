@@ -32,10 +32,9 @@ void Header(Platform::Transform* card) {
 // The earned amount on a frame, with its coin.
 void Reward(Platform::Transform* card) {
     Platform::UiImage* frame = Parts::Deco("RewardBG", card, Parts::kCard, {320, 90}, {0, 70});
-    Parts::Deco("ImgCoin", &frame->transform(), UiStyle::kCoin, {48, 48}, {-110, 0});
-    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 52, {220, 80}, {30, 70});
+    Parts::Deco("ImgCoin", &frame->transform(), UiStyle::kCoin, {48, 48}, {-100, 0});
+    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 52, {200, 80}, {30, 70});
     count->SetColor(UiStyle::kCoin);
-    count->SetAlignment(Platform::TextAlign::Left);
 }
 
 void Offers(Platform::Transform* card) {

@@ -25,7 +25,7 @@ using Platform::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kCardSize{500, 880};
-constexpr Vector2 kPanelSize{480, 690};
+constexpr Vector2 kPanelSize{460, 690};  // as wide as a row
 constexpr float kPanelY = -80;
 constexpr Color kTabColor{0.24f, 0.27f, 0.40f, 1.f};
 constexpr Color kBarColor{0.08f, 0.09f, 0.14f, 1.f};
@@ -42,18 +42,19 @@ Platform::Text* LeftLabel(const std::string& name, Platform::Transform* parent,
 // Icon, name, level, description and the progress bar.
 void RowInfo(Platform::Transform* bg) {
     Parts::Deco("icon", bg, Parts::kCard, {84, 84}, {-178, 0});
-    LeftLabel("txtName", bg, "", 26, {200, 34}, {-26, 36});
-    Platform::Text* lv = LeftLabel("txtLv", bg, "LV 0", 20, {70, 30}, {104, 36});
+    // The texts and the bar share a left edge right of the icon and end before the buttons.
+    LeftLabel("txtName", bg, "", 26, {160, 34}, {-46, 36});
+    Platform::Text* lv = LeftLabel("txtLv", bg, "LV 0", 20, {70, 30}, {66, 36});
     lv->SetColor(UiStyle::kCoin);
-    Platform::Text* desc = LeftLabel("txtDesc", bg, "", 19, {270, 28}, {1, 4});
+    Platform::Text* desc = LeftLabel("txtDesc", bg, "", 19, {230, 28}, {-11, 4});
     desc->SetColor(UiStyle::kTextDim);
 
-    Platform::UiImage* bar = Parts::Deco("fillBg", bg, kBarColor, {270, 24}, {1, -34});
-    Platform::UiImage* fill = Parts::Deco("fill", &bar->transform(), UiStyle::kAccent, {270, 24});
+    Platform::UiImage* bar = Parts::Deco("fillBg", bg, kBarColor, {230, 24}, {-11, -34});
+    Platform::UiImage* fill = Parts::Deco("fill", &bar->transform(), UiStyle::kAccent, {230, 24});
     UiStyle::Fill(&fill->gameObject());
     fill->SetFillMethod(Platform::FillMethod::Horizontal);
     fill->SetFillAmount(0);
-    UiStyle::Label("Text", &bar->transform(), "", 18, {270, 24});
+    UiStyle::Label("Text", &bar->transform(), "", 18, {230, 24});
 }
 
 // The price button (with its grey cover), the free-level button and the MAX badge.
