@@ -28,8 +28,7 @@ public:
     // Pays the automatic share for `secs` seconds away (capped) and opens the offer.
     void OnOfflineSecondsLogic(int64_t secs);
 
-    std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": CurrentSeconds of the last
-                                                // loss or return; 0 = never
+    std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": last loss or return; 0 = never
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
 private:

@@ -25,6 +25,8 @@ const RefUpgrade* RefUpgrade::GetRef(int32_t index) {
     return row;
 }
 
-std::string RefUpgrade::IconPath() const { return "RefTextures/" + IconStr; }
+std::string RefUpgrade::IconPath() const {
+    return "RefTextures/" + IconStr;
+}
 
 }  // namespace Tandem

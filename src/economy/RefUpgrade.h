@@ -21,17 +21,17 @@ public:
     // Resource path of the icon picture: "RefTextures/" + IconStr.
     std::string IconPath() const;
 
-    int32_t Index = 0;                              // the key
-    int32_t FactoryID = 0;                          // factory the item belongs to; 0 = every one
-    UpgradeType mUpgradeType = UpgradeType::Common; // "UpgradeType": coins or diamonds
-    std::string Name;                               // shown on the item
-    std::string IconStr;                            // icon picture under "RefTextures/"
-    std::string Desc;                               // description format; {0} = one level's profit
-    int32_t BaseCost = 0;                           // price base
-    float Profit = 0;                               // profit per level
+    int32_t Index = 0;                                   // the key
+    int32_t FactoryID = 0;                               // its factory; 0 = every factory
+    UpgradeType mUpgradeType = UpgradeType::Common;      // "UpgradeType": coins or diamonds
+    std::string Name;                                    // shown on the item
+    std::string IconStr;                                 // icon picture under "RefTextures/"
+    std::string Desc;                                    // description; {0} = a level's profit
+    int32_t BaseCost = 0;                                // price base
+    float Profit = 0;                                    // profit per level
     ProfitType mProfitType = ProfitType::ConveyorSpeed;  // "ProfitType": what it improves
-    int32_t Max = 0;                                // highest level
-    float GrindRate = 0;                            // price growth rate
+    int32_t Max = 0;                                     // highest level
+    float GrindRate = 0;                                 // price growth rate
 };
 
 }  // namespace Tandem

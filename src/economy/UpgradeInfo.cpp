@@ -1,9 +1,9 @@
 #include "economy/UpgradeInfo.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -36,7 +36,9 @@ int32_t UpgradeInfo::Level() const {
     return std::clamp(mLevel->Val(), 0, std::max(refUpgrade.Max, 0));
 }
 
-bool UpgradeInfo::IsMax() const { return Level() >= refUpgrade.Max; }
+bool UpgradeInfo::IsMax() const {
+    return Level() >= refUpgrade.Max;
+}
 
 float UpgradeInfo::GetLvProgress() const {
     if (refUpgrade.Max <= 0) return 1.f;

@@ -18,7 +18,7 @@ class UpgradeInfo {
 public:
     UpgradeInfo(const RefUpgrade& row, UpgradeMgr* owner);
 
-    RefUpgrade refUpgrade;            // the row (a copy; the cache may be reloaded)
+    RefUpgrade refUpgrade;              // the row (a copy; the cache may be reloaded)
     std::unique_ptr<IntCfgKey> mLevel;  // "UpgradeLv_<Index>": levels bought
 
     // The level in use: the stored level kept within 0..Max (a stored level outside it, say

@@ -21,12 +21,14 @@
 namespace Tandem {
 
 void OfflineWindow::OpenWindow(int64_t offlineTime) {
-    const double offered = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
+    const double offered =
+        FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
     if (!(offered > 0) || !std::isfinite(offered)) return;
     reward = offered;
     mCollected = false;
     DataMgr* data = DataMgr::Instance();
-    if (Platform::Text* count = txtCount.Get()) count->SetText(Util::ShortStr(reward, data->mShowDecimal));
+    if (Platform::Text* count = txtCount.Get())
+        count->SetText(Util::ShortStr(reward, data->mShowDecimal));
     if (Platform::Text* cost = txtCost.Get()) cost->SetText(std::to_string(diamondCost));
     if (ZrButton* diamond = btnDiamond.Get()) diamond->gameObject().SetActive(data->mEnableDiamond);
     OpenWindow();

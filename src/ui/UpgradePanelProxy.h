@@ -40,16 +40,17 @@ public:
     void RefreshList();
     void OnTitleClick();
 
-    Platform::Handle<Platform::GameObject> ItemGO;                // the tab's panel
-    UpgradeType upgradeType = UpgradeType::Common;                // the items it lists
-    Platform::Handle<ZrButton> btnTitle;                          // the tab button
+    Platform::Handle<Platform::GameObject> ItemGO;                  // the tab's panel
+    UpgradeType upgradeType = UpgradeType::Common;                  // the items it lists
+    Platform::Handle<ZrButton> btnTitle;                            // the tab button
     Platform::Handle<Platform::CircularScrollList> circularScroll;  // at "panel"
     Platform::Handle<Platform::ScrollRect> SR;                      // at "panel"
-    std::vector<Platform::Handle<UpgradeView>> viewList;          // the row views made so far
-    UpgradeMgr::InfoList infoList;                                // the items listed
+    std::vector<Platform::Handle<UpgradeView>> viewList;            // the row views made so far
+    UpgradeMgr::InfoList infoList;                                  // the items listed
 
 private:
-    static Platform::Routine ScrollToTopNextFrame(Platform::Handle<Platform::CircularScrollList> list);
+    static Platform::Routine ScrollToTopNextFrame(
+        Platform::Handle<Platform::CircularScrollList> list);
 
     int mTitleListener = 0;  // tab click listener id while wired
 };

@@ -25,24 +25,24 @@ class UpgradeView : public Platform::Component {
 public:
     static constexpr const char* kDescSlot = "{0}";  // where the description takes the profit
 
-    Platform::Handle<Platform::GameObject> ItemGO;   // the row object
-    Platform::Handle<Platform::UiImage> imgOver;     // "BG/over": the item is at its maximum
-    Platform::Handle<Platform::UiImage> imgIcon;     // "BG/icon"
-    Platform::Handle<Platform::Text> txtLv;          // "BG/txtLv": "LV <level>"
-    Platform::Handle<Platform::Text> txtName;        // "BG/txtName"
-    Platform::Handle<Platform::Text> txtDesc;        // "BG/txtDesc": one level's profit
-    Platform::Handle<Platform::UiImage> imgFill;     // "BG/fillBg/fill": level / Max
-    Platform::Handle<Platform::Text> txtFill;        // "BG/fillBg/Text": the profit so far
-    Platform::Handle<ZrButton> btnUpgrade;           // "BG/Btns/btnUpgrade"
+    Platform::Handle<Platform::GameObject> ItemGO;         // the row object
+    Platform::Handle<Platform::UiImage> imgOver;           // "BG/over": at the maximum
+    Platform::Handle<Platform::UiImage> imgIcon;           // "BG/icon"
+    Platform::Handle<Platform::Text> txtLv;                // "BG/txtLv": "LV <level>"
+    Platform::Handle<Platform::Text> txtName;              // "BG/txtName"
+    Platform::Handle<Platform::Text> txtDesc;              // "BG/txtDesc": one level's profit
+    Platform::Handle<Platform::UiImage> imgFill;           // "BG/fillBg/fill": level / Max
+    Platform::Handle<Platform::Text> txtFill;              // "BG/fillBg/Text": the profit so far
+    Platform::Handle<ZrButton> btnUpgrade;                 // "BG/Btns/btnUpgrade"
     Platform::Handle<Platform::GameObject> trBtnUnactive;  // "BG/Btns/btnUpgrade/unactive"
-    Platform::Handle<Platform::Text> txtCost;        // "BG/Btns/btnUpgrade/txtCount": the price
-    Platform::Handle<Platform::GameObject> imgLock;  // "unactive": the item is locked
-    Platform::Handle<ZrButton> btnFree;              // "BG/Btns/btnAds": a level for a video
-    Platform::Handle<Platform::Text> txtFreeCount;   // "BG/Btns/btnAds/Text": "level+<n>"
-    UpgradeInfo* upgradeInfo = nullptr;              // the item shown; owned by UpgradeMgr
-    bool canUpgrade = false;                         // affordable at the last Refresh
-    bool isMax = false;                              // at its maximum at the last Refresh
-    int32_t curUpgradeID = -1;                       // item whose texts are shown; -1 = none
+    Platform::Handle<Platform::Text> txtCost;              // ".../btnUpgrade/txtCount": price
+    Platform::Handle<Platform::GameObject> imgLock;        // "unactive": the item is locked
+    Platform::Handle<ZrButton> btnFree;                    // "BG/Btns/btnAds": a level for a video
+    Platform::Handle<Platform::Text> txtFreeCount;         // "BG/Btns/btnAds/Text": "level+<n>"
+    UpgradeInfo* upgradeInfo = nullptr;                    // the item shown; owned by UpgradeMgr
+    bool canUpgrade = false;                               // affordable at the last Refresh
+    bool isMax = false;                                    // at its maximum at the last Refresh
+    int32_t curUpgradeID = -1;                             // item whose texts are shown; -1 = none
 
     // Finds the controls under the row once and wires the two buttons.
     void Init(Platform::GameObject& row);

@@ -1,10 +1,10 @@
 #include "ui/UpgradeWindow.h"
 
 #include "core/BroadcastCallBack.h"
-#include "core/Send.h"
-#include "core/SendType.h"
 #include "core/EventManager.h"
 #include "core/LGDiamondChange.h"
+#include "core/Send.h"
+#include "core/SendType.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -69,7 +69,9 @@ void UpgradeWindow::ChangeUpgradeType(UpgradeType type) {
     epic.Show(type);
 }
 
-void UpgradeWindow::OnDiamondChange(const LGDiamondChange&) { epic.RefreshList(); }
+void UpgradeWindow::OnDiamondChange(const LGDiamondChange&) {
+    epic.RefreshList();
+}
 
 void UpgradeWindow::OnResearchRefresh() {
     common.RefreshList();

@@ -16,9 +16,9 @@ class ZrButton;
 //   UpgradeWindow::OpenWindow();
 class UpgradeWindow : public BaseWindowWrapper<UpgradeWindow> {
 public:
-    Platform::Handle<ZrButton> btnClose;           // "Root/BG/btnClose"
-    UpgradePanelProxy common;                      // "Root/BG/Common", tab "Root/BG/btnCommon"
-    UpgradePanelProxy epic;                        // "Root/BG/Epic", tab "Root/BG/btnEpic"
+    Platform::Handle<ZrButton> btnClose;            // "Root/BG/btnClose"
+    UpgradePanelProxy common;                       // "Root/BG/Common", tab "Root/BG/btnCommon"
+    UpgradePanelProxy epic;                         // "Root/BG/Epic", tab "Root/BG/btnEpic"
     UpgradeType upgradeType = UpgradeType::Common;  // the tab shown
 
     // Shows the other tab; the same tab again changes nothing.

@@ -99,12 +99,13 @@ TEST_F(OfflineWorld, TenMinutesAwayPaysTheShareAfterASecondAndOffersTheWhole) {
 
 struct AbsenceCase {
     double seconds;
-    double paid;      // the automatic share
-    bool offered;     // the window opens
-    double reward;    // what it offers
+    double paid;    // the automatic share
+    bool offered;   // the window opens
+    double reward;  // what it offers
 };
 
-class OfflineAbsenceTest : public OfflineWorld, public ::testing::WithParamInterface<AbsenceCase> {};
+class OfflineAbsenceTest : public OfflineWorld,
+                           public ::testing::WithParamInterface<AbsenceCase> {};
 
 TEST_P(OfflineAbsenceTest, ShareAndOffer) {
     const AbsenceCase& c = GetParam();
@@ -157,9 +158,9 @@ TEST_F(OfflineWorld, NoIncomeOpensNoWindowAndPaysNothing) {
 }
 
 TEST_F(OfflineWorld, ReturnsAreMeasuredFromTheLastLossOrReturn) {
-    Away(30);  // 3.3
+    Away(30);                            // 3.3
     Platform::WallClock::Advance(1000);  // in the foreground: not offline time
-    Away(40);  // 4.4
+    Away(40);                            // 4.4
     EXPECT_NEAR(Coins()->mCoin(), 7.7, 1e-4);
     EXPECT_EQ(mRaised, (std::vector<int64_t>{30, 40}));
 }

@@ -21,12 +21,12 @@ protected:
     void SetUp() override {
         Platform::Resources::SetRoot(PYLON_ASSETS);
         RefUpgrade::cacheMap.Clear();
-        Tandem::BaseRefDataMgr::Load_RefData(
-            Tandem::BaseRefDataMgr::DefaultPath<RefUpgrade>(),
-            [](const Platform::TextAsset* asset) {
-                Tandem::D2TableMgr::LoadByTable(RefUpgrade::cacheMap,
-                                                Tandem::D2TableMgr::LoadTable(asset, 2, 3));
-            });
+        Tandem::BaseRefDataMgr::Load_RefData(Tandem::BaseRefDataMgr::DefaultPath<RefUpgrade>(),
+                                             [](const Platform::TextAsset* asset) {
+                                                 Tandem::D2TableMgr::LoadByTable(
+                                                     RefUpgrade::cacheMap,
+                                                     Tandem::D2TableMgr::LoadTable(asset, 2, 3));
+                                             });
     }
     void TearDown() override {
         RefUpgrade::cacheMap.Clear();

@@ -32,10 +32,9 @@ protected:
     void SetUp() override {
         EconomyWorld::SetUp();
         Tandem::FactoryMgr::Instance().RegFactory(&mFactory);
-        Tandem::Send::RegisterMsg(Tandem::SendType::ResearchRefresh,
-                                  Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) {
-                                      ++mRefreshes;
-                                  }));
+        Tandem::Send::RegisterMsg(
+            Tandem::SendType::ResearchRefresh,
+            Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) { ++mRefreshes; }));
     }
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
@@ -66,11 +65,11 @@ protected:
 
 struct PriceCase {
     const char* what;
-    UpgradeRowText item;        // the item priced (index 1)
-    int32_t level;              // its stored level
-    int32_t factory;            // current factory
-    int32_t discountLevel;      // level of the every-factory research item (10 % a level)
-    int32_t otherFacDiscount;   // level of the factory-2 research item (5 % a level)
+    UpgradeRowText item;       // the item priced (index 1)
+    int32_t level;             // its stored level
+    int32_t factory;           // current factory
+    int32_t discountLevel;     // level of the every-factory research item (10 % a level)
+    int32_t otherFacDiscount;  // level of the factory-2 research item (5 % a level)
     double expected;
 };
 
@@ -92,27 +91,67 @@ TEST_P(UpgradePriceTest, NextLevelPrice) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpgradePriceTest,
     ::testing::Values(
-        PriceCase{"epic, first level", {1, 0, "Epic", 20, "1", "BoostTime", 5, "10"}, 0, 1, 0, 0,
-                  20},
-        PriceCase{"epic grows by GrindRate a level", {1, 0, "Epic", 20, "1", "BoostTime", 5, "10"},
-                  3, 1, 0, 0, 50},
+        PriceCase{
+            "epic, first level", {1, 0, "Epic", 20, "1", "BoostTime", 5, "10"}, 0, 1, 0, 0, 20},
+        PriceCase{"epic grows by GrindRate a level",
+                  {1, 0, "Epic", 20, "1", "BoostTime", 5, "10"},
+                  3,
+                  1,
+                  0,
+                  0,
+                  50},
         PriceCase{"epic ignores the factory and the discount",
-                  {1, 0, "Epic", 7, "1", "Revenue", 9, "0.1"}, 3, 2, 4, 4, 7.3},
+                  {1, 0, "Epic", 7, "1", "Revenue", 9, "0.1"},
+                  3,
+                  2,
+                  4,
+                  4,
+                  7.3},
         // x = 0.86 x GrindRate x (level + 1): 0.43, 1.29, 2.15.
-        PriceCase{"common level 0", {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 1, 0,
-                  0, 143},
-        PriceCase{"common past one whole x", {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 2,
-                  1, 0, 0, 1290},
-        PriceCase{"common past two whole x", {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 4,
-                  1, 0, 0, 11500},
+        PriceCase{
+            "common level 0", {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 1, 0, 0, 143},
+        PriceCase{"common past one whole x",
+                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  2,
+                  1,
+                  0,
+                  0,
+                  1290},
+        PriceCase{"common past two whole x",
+                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  4,
+                  1,
+                  0,
+                  0,
+                  11500},
         PriceCase{"the next factory is 10^10 dearer",
-                  {1, 2, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 2, 0, 0, 1.43e12},
+                  {1, 2, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  0,
+                  2,
+                  0,
+                  0,
+                  1.43e12},
         PriceCase{"every-factory research takes 20 % off",
-                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 1, 2, 0, 114.4},
+                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  0,
+                  1,
+                  2,
+                  0,
+                  114.4},
         PriceCase{"another factory's research does not count",
-                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 1, 0, 3, 143},
+                  {1, 1, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  0,
+                  1,
+                  0,
+                  3,
+                  143},
         PriceCase{"the factory's own research adds up with the global one",
-                  {1, 2, "Common", 100, "0.05", "Revenue", 20, "0.5"}, 0, 2, 1, 2, 1.43e12 * 0.8}),
+                  {1, 2, "Common", 100, "0.05", "Revenue", 20, "0.5"},
+                  0,
+                  2,
+                  1,
+                  2,
+                  1.43e12 * 0.8}),
     [](const ::testing::TestParamInfo<PriceCase>& p) { return "Case" + std::to_string(p.index); });
 
 // The free level is an exact zero: the near-comparison above would pass for any value at 0.

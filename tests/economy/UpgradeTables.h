@@ -13,12 +13,12 @@ namespace PylonTest {
 struct UpgradeRowText {
     int32_t index;
     int32_t factory;
-    const char* type;    // "Common" or "Epic"
+    const char* type;  // "Common" or "Epic"
     int32_t baseCost;
     const char* profit;  // as written, e.g. "0.05"
     const char* kind;    // ProfitType name
     int32_t max;
-    const char* grind;   // as written
+    const char* grind;  // as written
 };
 
 inline std::string UpgradeHeader() {
@@ -28,9 +28,9 @@ inline std::string UpgradeHeader() {
 
 inline std::string UpgradeLine(const UpgradeRowText& r) {
     const std::string id = std::to_string(r.index);
-    return id + "\t" + std::to_string(r.factory) + "\t" + r.type + "\tItem " + id + "\tIcon_" +
-           id + "\tBetter by {0}\t" + std::to_string(r.baseCost) + "\t" + r.profit + "\t" +
-           r.kind + "\t" + std::to_string(r.max) + "\t" + r.grind + "\n";
+    return id + "\t" + std::to_string(r.factory) + "\t" + r.type + "\tItem " + id + "\tIcon_" + id +
+           "\tBetter by {0}\t" + std::to_string(r.baseCost) + "\t" + r.profit + "\t" + r.kind +
+           "\t" + std::to_string(r.max) + "\t" + r.grind + "\n";
 }
 
 // Fills the upgrade cache from the rows, in this order.

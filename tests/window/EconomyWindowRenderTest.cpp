@@ -87,7 +87,8 @@ TEST_F(EconomyWindowRenderTest, OfflineOfferFitsItsCardWithEveryButtonApart) {
     RunFor(0.5f);
     Image image = Draw("offline");
 
-    const Rect card = WorldRect(win->btnClose->transform().Parent()->GetComponent<Platform::RectTransform>());
+    const Rect card =
+        WorldRect(win->btnClose->transform().Parent()->GetComponent<Platform::RectTransform>());
     const Rect screen{0, 0, 540, 960};
     EXPECT_TRUE(Inside(card, screen));
     const Rect buttons[] = {WorldRect(win->btnAD.Get()), WorldRect(win->btnDiamond.Get()),
@@ -123,7 +124,8 @@ TEST_F(EconomyWindowRenderTest, UpgradeRowsStackInsideTheirPanelWithTheirButtons
     Platform::CircularScrollList* list = win->common.circularScroll.Get();
     ASSERT_NE(list, nullptr);
     const Rect view = WorldRect(list);
-    const Rect card = WorldRect(win->btnClose->transform().Parent()->GetComponent<Platform::RectTransform>());
+    const Rect card =
+        WorldRect(win->btnClose->transform().Parent()->GetComponent<Platform::RectTransform>());
     EXPECT_TRUE(Inside(view, card));
     EXPECT_TRUE(Inside(WorldRect(win->common.btnTitle.Get()), card));
     EXPECT_FALSE(Overlap(WorldRect(win->common.btnTitle.Get()), view));

@@ -38,19 +38,18 @@ void Reward(Platform::Transform* card) {
 }
 
 void Offers(Platform::Transform* card) {
-    Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "",
-                  32);
+    Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "", 32);
     Platform::Transform* ad = card->Find("btnAD");
     UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
     Platform::UiImage* badge = Parts::Deco("AdIcon", ad, UiStyle::kPanel, {64, 40}, {-118, 0});
     UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
 
-    Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -146},
-                  "", 32);
+    Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -146}, "",
+                  32);
     Platform::Transform* diamond = card->Find("btnDiamond");
     UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {240, 60}, {40, 0});
-    Platform::UiImage* gem = Parts::Deco("ImgDiamond", diamond, UiStyle::kDiamond, {26, 26},
-                                         {-140, 0});
+    Platform::UiImage* gem =
+        Parts::Deco("ImgDiamond", diamond, UiStyle::kDiamond, {26, 26}, {-140, 0});
     gem->transform().SetLocalEulerAngles({0, 0, 45});
     Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
     cost->SetColor(UiStyle::kText);

@@ -65,8 +65,8 @@ void RowButtons(Platform::Transform* bg, bool diamonds) {
 
     Parts::Button("btnUpgrade", b, UiStyle::kAccent, kCentre, kCentre, {112, 62}, {0, 16}, "", 24);
     Platform::Transform* up = b->Find("btnUpgrade");
-    Platform::UiImage* unit =
-        Parts::Deco("ImgCost", up, diamonds ? UiStyle::kDiamond : UiStyle::kCoin, {20, 20}, {-38, 0});
+    Platform::UiImage* unit = Parts::Deco(
+        "ImgCost", up, diamonds ? UiStyle::kDiamond : UiStyle::kCoin, {20, 20}, {-38, 0});
     if (diamonds) unit->transform().SetLocalEulerAngles({0, 0, 45});
     UiStyle::Label("txtCount", up, "0", 24, {80, 40}, {12, 0});
     Platform::UiImage* grey = Parts::Deco("unactive", up, kGreyOut, {112, 62});
@@ -95,7 +95,8 @@ void Tab(const std::string& name, Platform::Transform* card, const std::string& 
 void Panel(const std::string& name, Platform::Transform* card, bool diamonds) {
     Platform::GameObject* panel = Platform::UiFactory::CreateRect(name, card);
     UiStyle::Place(panel, kCentre, kCentre, kPanelSize, {0, kPanelY});
-    Platform::ScrollRect* scroll = Platform::UiFactory::CreateScrollView("panel", &panel->transform());
+    Platform::ScrollRect* scroll =
+        Platform::UiFactory::CreateScrollView("panel", &panel->transform());
     UiStyle::Fill(&scroll->gameObject());
     scroll->SetHorizontal(false);
     auto* list = scroll->gameObject().AddComponent<Platform::CircularScrollList>();
@@ -112,14 +113,15 @@ void Panel(const std::string& name, Platform::Transform* card, bool diamonds) {
 Platform::GameObject* UpgradeWindowTemplate::BuildRow(Platform::Transform* parent, bool diamonds) {
     Platform::GameObject* row = Platform::UiFactory::CreateRect("upgrade", parent);
     UiStyle::Place(row, {0, 1}, {0, 1}, {kRowWidth, kRowHeight}, {0, 0});
-    Platform::UiImage* bg = UiStyle::Box("BG", &row->transform(), Parts::kCard, {kRowWidth, kRowHeight});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &row->transform(), Parts::kCard, {kRowWidth, kRowHeight});
     UiStyle::Fill(&bg->gameObject());
     bg->SetColor({0.14f, 0.16f, 0.26f, 1.f});
     RowInfo(&bg->transform());
     RowButtons(&bg->transform(), diamonds);
 
-    Platform::UiImage* lock = UiStyle::Box("unactive", &row->transform(), kLockCover,
-                                           {kRowWidth, kRowHeight});
+    Platform::UiImage* lock =
+        UiStyle::Box("unactive", &row->transform(), kLockCover, {kRowWidth, kRowHeight});
     UiStyle::Fill(&lock->gameObject());
     UiStyle::Label("Text", &lock->transform(), "LOCKED", 30, {kRowWidth, kRowHeight});
     lock->gameObject().SetActive(false);
