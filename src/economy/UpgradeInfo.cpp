@@ -14,9 +14,9 @@
 namespace Tandem {
 namespace {
 
-// "0%" format: the share in whole percent, halves away from zero.
-std::string Percent(float p) {
-    return fmt::format("{0}%", std::lround(static_cast<double>(p) * 100.0));
+// `sign` and the "0%" format: the share in whole percent, halves away from zero.
+std::string Percent(char sign, float p) {
+    return fmt::format("{0}{1}%", sign, std::lround(static_cast<double>(p) * 100.0));
 }
 
 }  // namespace
@@ -91,12 +91,12 @@ std::string UpgradeInfo::GetProfitStr(int _lv) const {
         case ProfitType::Revenue:
         case ProfitType::GoldProduct:
         case ProfitType::FreeCash:
-            return "+" + Percent(p);
+            return Percent('+', p);
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
             return fmt::format("+{0} min", p);
         case ProfitType::ResearchCost:
-            return "-" + Percent(p);
+            return Percent('-', p);
     }
     return {};
 }
