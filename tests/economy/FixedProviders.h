@@ -11,10 +11,9 @@ namespace PylonTest {
 class FixedFactory : public Tandem::IModeFacory {
 public:
     int32_t CurFacID() const override { return mId; }
-    void UnlockCurWorld() override { ++mUnlockCalls; }
+    void UnlockCurWorld() override {}
 
     int32_t mId = 1;
-    int mUnlockCalls = 0;
 };
 
 // An income provider with a set income per second (the roster's at main level 1 by default).

@@ -399,6 +399,18 @@ TEST_F(UpgradeWorld, BoostTimeItemsLengthenTheBoostNowAndAfterARestart) {
     EXPECT_FLOAT_EQ(Data()->mRealMaxBoostTime, 180.f) << "bought minutes count from the start";
 }
 
+TEST_F(UpgradeWorld, WithoutATableThereIsNothingToBuyAndTheBoostKeepsItsBase) {
+    Tandem::RefUpgrade::cacheMap.Clear();
+    UpgradeMgr& up = Upgrades();
+    EXPECT_TRUE(up.upgradeDic.empty());
+    EXPECT_TRUE(up.GetTypeList(UpgradeType::Common, 1).empty());
+    EXPECT_TRUE(up.GetTypeList(UpgradeType::Epic, 1).empty());
+    EXPECT_EQ(up.GetProfit(ProfitType::ResearchCost, 1), 0.f);
+    EXPECT_EQ(up.GetCanUpgradeCount(1), 0);
+    EXPECT_EQ(up.GetInfo(1), nullptr);
+    EXPECT_FLOAT_EQ(Data()->mRealMaxBoostTime, Data()->MAX_BOOST_TIME);
+}
+
 TEST_F(UpgradeWorld, MissingRowIsReported) {
     LoadUpgradeRows({{1, 1, "Common", 10, "0.1", "Revenue", 5, "0.1"}});
     EXPECT_NE(Tandem::RefUpgrade::GetRef(1), nullptr);
