@@ -24,7 +24,8 @@ namespace Pylon {
 
 // The player's progress in the battle game: the main level, the owned heroes and their slots,
 // summoning, merging and moving heroes, the level rise after a won fight, the enemy wave of the
-// level, the fight's coin total, and the income per second the meta rewards are priced by.
+// level, the fight's coin total, the income per second the meta rewards are priced by, and
+// the game's one world (factory id 1) for the factory-bound meta content.
 // Holds no scene objects; the floor mirrors the roster through bus events (LGEventAddHero,
 // LGEventMergeHero, LGEventReloadHero, LGEventFloorUnlock).
 //
