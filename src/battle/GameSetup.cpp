@@ -46,6 +46,11 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     if (launch.mEnableMission) SetMissionRewardToCoins();
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
+    // Features that read the current factory id need a provider: the roster's one world.
+    if (launch.mEnableUpgrade || launch.mEnableTip || launch.mEnableAchievement ||
+        launch.mEnableFly) {
+        Tandem::FactoryMgr::Instance().RegFactory(&roster);
+    }
     if (launch.mEnableFly) {
         Tandem::FactoryMgr::Instance().RegHero(&roster);
         // No extra hero is offered while the floor has no free slot.

@@ -13,6 +13,9 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/FlyMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
@@ -98,6 +101,7 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    if (mEnableUpgrade) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
     if (mEnableShop) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
     if (mEnableSpin) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(co_list);
@@ -123,9 +127,11 @@ void Launch::InitLogic() {
     NoAdMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableUpgrade) UpgradeMgr::Create();
     if (mEnableShop) ShopMgr::Create();
     if (mEnableSpin) SpinMgr::Create();
     if (mEnableRate) RateMgr::Create();
+    if (mEnableOffline) OfflineMgr::Create();
     if (mEnableFly) {
         FlyMgr::Create();
         WindowMgr::Instance().OpenWindow<FlyWrapperWindow>();
@@ -133,6 +139,8 @@ void Launch::InitLogic() {
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
+    // The start counts as a return: the time since the last focus loss or quit is paid.
+    if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
@@ -155,11 +163,13 @@ void Launch::Update() {
 
 void Launch::OnApplicationFocus(bool focus) {
     Platform::Log::Info("OnApplicationFocus {0}", Platform::BoolText(focus));
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(!focus);
     if (!focus) SaveData();
 }
 
 void Launch::OnApplicationQuit() {
     Platform::Log::Info("OnApplicationQuit");
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(true);
     SaveData();
 }
 

@@ -11,6 +11,7 @@
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
 #include "content/ui/NewWorldWindowTemplate.h"
+#include "content/ui/OfflineWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/ResetFloorWindowTemplate.h"
@@ -19,6 +20,7 @@
 #include "content/ui/SpinWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
+#include "content/ui/UpgradeWindowTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
 
 namespace Pylon {
@@ -46,6 +48,8 @@ void RegisterUiTemplates() {
     ResetFloorWindowTemplate::Register();
     FlyWrapperWindowTemplate::Register();
     FlyRewardWindowTemplate::Register();
+    OfflineWindowTemplate::Register();
+    UpgradeWindowTemplate::Register();
 }
 
 }  // namespace Pylon
