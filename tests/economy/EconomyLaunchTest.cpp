@@ -7,7 +7,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"

@@ -6,7 +6,7 @@
 #include "core/Simulation.h"
 #include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "economy/OfflineMgr.h"
 #include "economy/Util.h"
 #include "platform/Prefs.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "economy/RefUpgrade.h"
 #include "tables/D2TableMgr.h"
 

@@ -11,7 +11,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RefShop.h"
 #include "meta/RefSpin.h"
-#include "meta/ShopFixedIncome.h"
+#include "support/FixedProviders.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "platform/GameObject.h"
@@ -34,7 +34,7 @@ public:
     bool mShop = false;
     bool mSpin = false;
     size_t mFrameworkTables = 0;
-    FixedIncome mIncome;
+    FixedIncome mIncome{2.5};
 
 protected:
     void OnPreInit() override {

@@ -6,7 +6,7 @@
 #include "economy/FactoryMgr.h"
 #include "meta/RefShop.h"
 #include "meta/RefSpin.h"
-#include "meta/ShopFixedIncome.h"
+#include "support/FixedProviders.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "tables/D2TableMgr.h"
@@ -52,7 +52,7 @@ protected:
 
     static void SetDiamonds(double diamonds) { Data()->AddDiamond(diamonds - Data()->mDiamond()); }
 
-    FixedIncome mIncome;
+    FixedIncome mIncome{2.5};
     std::vector<std::string> toasts;
 };
 

@@ -10,7 +10,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "meta/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/GameObject.h"

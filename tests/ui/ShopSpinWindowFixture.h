@@ -14,7 +14,7 @@
 #include "meta/NoAdMgr.h"
 #include "meta/RefShop.h"
 #include "meta/RefSpin.h"
-#include "meta/ShopFixedIncome.h"
+#include "support/FixedProviders.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
 #include "persistence/LocalSave.h"
@@ -121,7 +121,7 @@ protected:
         Frames(1);
     }
 
-    FixedIncome mIncome;              // 2.5 coins a second unless a test changes it
+    FixedIncome mIncome{2.5};              // 2.5 coins a second unless a test changes it
     std::vector<std::string> toasts;  // toasts shown
     std::vector<Flight> flights;      // LGCoinFly events
 

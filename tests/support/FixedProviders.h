@@ -19,9 +19,10 @@ public:
 // An income provider with a set income per second (the roster's at main level 1 by default).
 class FixedIncome : public Tandem::IModeIncome {
 public:
+    explicit FixedIncome(double perSec = 1.1) : mPerSec(perSec) {}
     double IncomeBasePerSec() const override { return mPerSec; }
 
-    double mPerSec = 1.1;
+    double mPerSec;  // coins a second
 };
 
 }  // namespace PylonTest
