@@ -8,10 +8,13 @@
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "presentation/ObjectPool.h"
+#include "ui/FlashTxtWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "meta/AdTriggerMgr.h"
+#include "meta/FlashTxtMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "persistence/StringCfgKey.h"
@@ -112,7 +115,12 @@ void Launch::InitLogic() {
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
     if (mEnableRate) RateMgr::Create();
+    if (mEnableMoreAd) AdTriggerMgr::Create();
     CoinMgr::Create();
+    if (mEnableFlashTxt) {
+        FlashTxtMgr::Create();
+        WindowMgr::Instance().OpenWindow<FlashTxtWindow>();
+    }
     OnInitLogic();
     InitBaseCommands();
     DataMgr::Instance()->Ready();
@@ -125,6 +133,8 @@ void Launch::Update() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
+        if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
     }

@@ -3,6 +3,7 @@
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
+#include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/FxFlyTemplate.h"
 #include "content/ui/HeroWindowTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
@@ -34,6 +35,7 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    FlashTxtWindowTemplate::Register();
 }
 
 }  // namespace Pylon
