@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace Pylon {
 
@@ -12,6 +13,7 @@ void EarnTxtMotion::OnEnable() {
     mPlaced = false;
     mTime = 0;
     if (Platform::Graphic* g = mFade.Get()) g->SetAlpha(1);
+    if (Platform::Text* shadow = mShadow.Get()) shadow->SetAlpha(1);
 }
 
 float EarnTxtMotion::ScaleAt(float seconds) const {
@@ -46,10 +48,14 @@ void EarnTxtMotion::Update() {
     }
     t.SetPosition(mStart + Platform::Vector3(0, mRise * RiseAt(mTime), 0));
     t.SetLocalScale(mBaseScale * ScaleAt(mTime));
-    if (Platform::Graphic* g = mFade.Get()) {
-        const float fadeStart = mLifeSecs * mFadeFrom;
-        const float k = mLifeSecs > fadeStart ? (mTime - fadeStart) / (mLifeSecs - fadeStart) : 0;
-        g->SetAlpha(1.f - std::clamp(k, 0.f, 1.f));
+    const float fadeStart = mLifeSecs * mFadeFrom;
+    const float k = mLifeSecs > fadeStart ? (mTime - fadeStart) / (mLifeSecs - fadeStart) : 0;
+    const float alpha = 1.f - std::clamp(k, 0.f, 1.f);
+    if (Platform::Graphic* g = mFade.Get()) g->SetAlpha(alpha);
+    if (Platform::Text* shadow = mShadow.Get()) {
+        if (const Platform::Text* text = mText.Get(); text && shadow->GetText() != text->GetText())
+            shadow->SetText(text->GetText());
+        shadow->SetAlpha(alpha * kShadowAlpha);
     }
 }
 

@@ -28,6 +28,7 @@ using Platform::Vector3;
 namespace {
 
 constexpr Color kGold = Color::Rgb(255, 215, 0);
+constexpr Color kShadow = Color::Rgb(40, 30, 10);
 
 // A character model's blocks, top row first; '#' is a block. Narrow characters have narrow rows.
 struct Glyph {
@@ -129,12 +130,19 @@ GameObject* BuildCoinFlyTxt(Transform* parent) {
     canvas->SetRenderMode(Platform::CanvasRenderMode::WorldSpace);
     canvas->transform().SetLocalScale(Vector3::One() * (kCanvasUnit / EffectTemplates::kEarnTxtScale));
     canvas->GetComponent<Platform::RectTransform>()->SetSizeDelta({320, 64});
-    Platform::Text* txt = Platform::UiFactory::CreateText("Txt", &canvas->transform(), "", 40);
+    // The shadow first, so the text draws over it.
+    Platform::Text* shadow = Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 44);
+    shadow->GetRectTransform()->Stretch();
+    shadow->GetRectTransform()->SetAnchoredPosition({3, -3});
+    shadow->SetColor(kShadow);
+    Platform::Text* txt = Platform::UiFactory::CreateText("Txt", &canvas->transform(), "", 44);
     txt->GetRectTransform()->Stretch();
     txt->SetColor(kGold);
     go->AddComponent<Tandem::FxEarnProxy>();
     auto* motion = go->AddComponent<EarnTxtMotion>();
     motion->mFade = txt;
+    motion->mText = txt;
+    motion->mShadow = shadow;
     return go;
 }
 

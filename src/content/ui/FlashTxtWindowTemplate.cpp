@@ -15,7 +15,7 @@ namespace {
 using Platform::Vector2;
 
 constexpr Vector2 kBannerSize{500, 76};
-constexpr float kBannerTop = -224;  // below the level pill and the fight's coin counter
+constexpr float kBannerTop = -276;  // below the level pill, the side buttons and the fight coins
 constexpr float kEdge = 4;          // the bright rim around the dark strip
 
 }  // namespace
