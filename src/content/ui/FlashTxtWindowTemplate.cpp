@@ -1,5 +1,6 @@
 #include "content/ui/FlashTxtWindowTemplate.h"
 
+#include "content/BannerPulse.h"
 #include "content/ui/UiStyle.h"
 #include "core/FlashTxtType.h"
 #include "platform/GameObject.h"
@@ -34,6 +35,10 @@ Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent)
                                          {kBannerSize.x - 24, kBannerSize.y - 12});
     txt->SetColor(UiStyle::kCoin);
     txt->SetRaycastTarget(false);
+    auto* pulse = rim->gameObject().AddComponent<BannerPulse>();
+    pulse->mText = txt;
+    pulse->mColorA = UiStyle::kCoin;
+    pulse->mColorB = UiStyle::kText;
 
     auto* info = root->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;
