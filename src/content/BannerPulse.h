@@ -15,11 +15,11 @@ namespace Pylon {
 // is shown. Real time, so it also flashes while the game is paused.
 class BannerPulse : public Platform::Component {
 public:
-    float mPeriod = 0.6f;       // seconds of one swell
-    float mAmplitude = 0.04f;   // relative scale at the top of a swell
+    float mPeriod = 0.6f;                    // seconds of one swell
+    float mAmplitude = 0.04f;                // relative scale at the top of a swell
     Platform::Handle<Platform::Text> mText;  // the text whose colour flashes; optional
-    Platform::Color mColorA;    // the text's colour at rest
-    Platform::Color mColorB;    // its colour at the top of a swell
+    Platform::Color mColorA;                 // the text's colour at rest
+    Platform::Color mColorB;                 // its colour at the top of a swell
 
     // 0 at rest, 1 at the top of a swell, `seconds` after the banner was shown.
     float Swell(float seconds) const;

@@ -20,11 +20,11 @@ class EarnTxtMotion : public Platform::Component {
 public:
     static constexpr float kShadowAlpha = 0.6f;  // the shadow's opacity at full text opacity
 
-    float mLifeSecs = 2.f;  // seconds of the whole motion (the text's life)
-    float mRise = 1.1f;     // world units risen over the life
-    float mPopSecs = 0.15f; // the pop-in
-    float mPopScale = 1.3f; // scale at the peak of the pop-in
-    float mFadeFrom = 0.7f; // share of the life after which it shrinks and fades
+    float mLifeSecs = 2.f;   // seconds of the whole motion (the text's life)
+    float mRise = 1.1f;      // world units risen over the life
+    float mPopSecs = 0.15f;  // the pop-in
+    float mPopScale = 1.3f;  // scale at the peak of the pop-in
+    float mFadeFrom = 0.7f;  // share of the life after which it shrinks and fades
     Platform::Handle<Platform::Graphic> mFade;  // faded with the shrink; optional
     Platform::Handle<Platform::Text> mText;     // the text the shadow copies; optional
     Platform::Handle<Platform::Text> mShadow;   // shows mText's text, fading with it; optional
@@ -37,9 +37,9 @@ public:
     float RiseAt(float seconds) const;
 
 private:
-    bool mPlaced = false;         // start pose read (on the first frame after showing)
-    float mTime = 0;              // seconds since shown
-    Platform::Vector3 mStart;     // world position given before the first frame
+    bool mPlaced = false;                   // start pose read (on the first frame after showing)
+    float mTime = 0;                        // seconds since shown
+    Platform::Vector3 mStart;               // world position given before the first frame
     Platform::Vector3 mBaseScale{1, 1, 1};  // local scale given before the first frame
 };
 

@@ -32,7 +32,7 @@ constexpr Color kShadow = Color::Rgb(40, 30, 10);
 
 // A character model's blocks, top row first; '#' is a block. Narrow characters have narrow rows.
 struct Glyph {
-    const char* mName;                                // model name in the pool "Num"
+    const char* mName;  // model name in the pool "Num"
     std::array<const char*, EffectTemplates::kGlyphRows> mRows;
 };
 
@@ -91,8 +91,8 @@ void AddRun(Transform* model, int row, int first, int count, int width) {
     const float p = EffectTemplates::kGlyphPixel;
     const float centreCol = static_cast<float>(first) + static_cast<float>(count - 1) * 0.5f;
     const float x = -(centreCol - static_cast<float>(width - 1) * 0.5f) * p;
-    const float y = (static_cast<float>(EffectTemplates::kGlyphRows - 1) * 0.5f -
-                     static_cast<float>(row)) * p;
+    const float y =
+        (static_cast<float>(EffectTemplates::kGlyphRows - 1) * 0.5f - static_cast<float>(row)) * p;
     GameObject* block = GameObject::Create("Block", model);
     block->transform().SetLocalPosition({x, y, 0});
     block->transform().SetLocalScale({static_cast<float>(count) * p, p, p});
@@ -128,10 +128,12 @@ GameObject* BuildCoinFlyTxt(Transform* parent) {
     constexpr float kCanvasUnit = 0.015f;  // world units per canvas unit once placed
     Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 0, &go->transform());
     canvas->SetRenderMode(Platform::CanvasRenderMode::WorldSpace);
-    canvas->transform().SetLocalScale(Vector3::One() * (kCanvasUnit / EffectTemplates::kEarnTxtScale));
+    canvas->transform().SetLocalScale(Vector3::One() *
+                                      (kCanvasUnit / EffectTemplates::kEarnTxtScale));
     canvas->GetComponent<Platform::RectTransform>()->SetSizeDelta({320, 64});
     // The shadow first, so the text draws over it.
-    Platform::Text* shadow = Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 44);
+    Platform::Text* shadow =
+        Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 44);
     shadow->GetRectTransform()->Stretch();
     shadow->GetRectTransform()->SetAnchoredPosition({3, -3});
     shadow->SetColor(kShadow);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/FlashTxtType.h"
-#include "platform/Object.h"
 #include "persistence/FlashType2String.h"
+#include "platform/Object.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace Platform {
@@ -22,7 +22,7 @@ public:
     static constexpr const char* kTxtParentPath = "TxtParent";  // the banner under the window
     static constexpr const char* kTxtPath = "TxtParent/Txt";    // its text
 
-    FlashType2String mFlashType2String;               // the text of each kind (content)
+    FlashType2String mFlashType2String;                // the text of each kind (content)
     Platform::Handle<Platform::Transform> mTxtParent;  // the banner, hidden when nothing flashes
     Platform::Handle<Platform::Text> mTxt;             // the banner's text
 

@@ -41,9 +41,13 @@ void FxEarnProxy::ClearData() {
     if (IFlyTxtParent* owner = OnClear.Take()) owner->HideEarn(this);
 }
 
-void FxEarnProxy::OnDestroy() { StopLife(); }
+void FxEarnProxy::OnDestroy() {
+    StopLife();
+}
 
-bool FxEarnProxy::IsLifeRunning() const { return CoDelegator::IsRunning(mLifeRoutine); }
+bool FxEarnProxy::IsLifeRunning() const {
+    return CoDelegator::IsRunning(mLifeRoutine);
+}
 
 void FxEarnProxy::StopLife() {
     if (mLifeRoutine.IsValid()) CoDelegator::Stop(mLifeRoutine);

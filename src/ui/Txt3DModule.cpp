@@ -80,9 +80,13 @@ void Txt3DModule::RecycleChars() {
     mDynamicTxtGOs.clear();
 }
 
-void Txt3DModule::OnDestroy() { StopLife(); }
+void Txt3DModule::OnDestroy() {
+    StopLife();
+}
 
-bool Txt3DModule::IsLifeRunning() const { return CoDelegator::IsRunning(mLifeRoutine); }
+bool Txt3DModule::IsLifeRunning() const {
+    return CoDelegator::IsRunning(mLifeRoutine);
+}
 
 void Txt3DModule::StopLife() {
     if (mLifeRoutine.IsValid()) CoDelegator::Stop(mLifeRoutine);

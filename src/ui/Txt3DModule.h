@@ -29,15 +29,15 @@ public:
     static constexpr float kCharY = -1.5f;          // local y of every character
     static constexpr float kCharPitch = 1.5f;       // x shift per character, to centre the text
 
-    std::string mPreStr = "+";                                      // before the amount
-    FlyTxtOwner OnClear;                                            // told when done
+    std::string mPreStr = "+";                                           // before the amount
+    FlyTxtOwner OnClear;                                                 // told when done
     std::vector<Platform::Handle<Platform::GameObject>> mDynamicTxtGOs;  // characters attached
-    std::string mText;                                              // the text shown
+    std::string mText;                                                   // the text shown
 
     // One character's model name ("" for a space) and local position.
     struct CharSlot {
-        std::string mModel;          // name in the pool "Num"; empty: no model
-        Platform::Vector3 mLocalPos; // under this object
+        std::string mModel;           // name in the pool "Num"; empty: no model
+        Platform::Vector3 mLocalPos;  // under this object
     };
     // The layout of `text`: centres side by side, each width from DataMgr::GetSpace (a space
     // is 1 wide), then shifted left by kCharPitch per character.

@@ -44,7 +44,8 @@ TEST_F(EffectTemplatesTest, EveryCharacterOfAShortAmountHasAModel) {
             }
         }
     }
-    for (char c : EffectTemplates::NumChars()) EXPECT_TRUE(Platform::Templates::Has(ModelPath(c))) << c;
+    for (char c : EffectTemplates::NumChars())
+        EXPECT_TRUE(Platform::Templates::Has(ModelPath(c))) << c;
 }
 
 // Laid out by the data manager's widths, neighbouring characters never overlap.
@@ -70,7 +71,8 @@ TEST_F(EffectTemplatesTest, EveryModelFitsInsideItsCharacterWidth) {
 // foot of the "7" ends up on the reader's left.
 TEST_F(EffectTemplatesTest, ATurnedModelReadsLeftToRight) {
     Platform::GameObject* text = Platform::GameObject::Create("Text");
-    Platform::GameObject* seven = Platform::Templates::Instantiate(ModelPath('7'), &text->transform());
+    Platform::GameObject* seven =
+        Platform::Templates::Instantiate(ModelPath('7'), &text->transform());
     seven->transform().SetLocalEulerAngles({0, 180, 0});
     Platform::GameObject* foot = nullptr;
     for (Platform::GameObject* block : seven->ChildObjects()) {

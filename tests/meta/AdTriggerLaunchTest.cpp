@@ -87,7 +87,8 @@ TEST_F(AdTriggerLaunchTest, WithoutTheFlagsNeitherManagerNorBannerExists) {
     log->Clear();
     EXPECT_EQ(AdTriggerMgr::Instance(), nullptr);
     EXPECT_EQ(FlashTxtMgr::Instance(), nullptr);
-    EXPECT_EQ(log->Count("Tandem::AdTriggerMgr has not InitInstance!", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count("Tandem::AdTriggerMgr has not InitInstance!", Platform::LogLevel::Error),
+              1);
     EXPECT_FALSE(Mgr().IsOpen("FlashTxtWindow"));
     log->Clear();
     PlayFor(125.f);
@@ -108,13 +109,16 @@ TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) 
     Boot(true, false);
     Platform::Prefs::SetInt(Tandem::RateMgr::kKeyIsShowRateWindow, 1);
     Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 0);
-    Tandem::CommonBtn* common = Pylon::CommonBtnTemplate::Create("Common", &canvas->transform(), "GO");
+    Tandem::CommonBtn* common =
+        Pylon::CommonBtnTemplate::Create("Common", &canvas->transform(), "GO");
     Platform::Button* plain = Platform::UiFactory::CreateButton("Free", &canvas->transform());
     auto* free = plain->gameObject().AddComponent<Tandem::FreeBtn>();
     free->btnMain = plain;
     Frames(1);  // the views start and wire their clicks
-    common->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false, Tandem::CommonAdType::CommonAD_Income);
-    free->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false, Tandem::CommonAdType::CommonAD_Income);
+    common->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false,
+                      Tandem::CommonAdType::CommonAD_Income);
+    free->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false,
+                    Tandem::CommonAdType::CommonAD_Income);
     int actions = 0;
     common->mCommonEvent.AddListener([&](bool) { ++actions; });
     free->mCommonEvent.AddListener([&](bool) { ++actions; });

@@ -38,7 +38,9 @@ protected:
         Tandem::EventManager::AddListener<Tandem::LGInterShown>(
             this, [this](const Tandem::LGInterShown&) { ++interstitials; });
         Tandem::EventManager::AddListener<Tandem::LGFlashTxt>(
-            this, [this](const Tandem::LGFlashTxt& e) { flashes.emplace_back(e.mFlashTxtType, e.mIsShow); });
+            this, [this](const Tandem::LGFlashTxt& e) {
+                flashes.emplace_back(e.mFlashTxtType, e.mIsShow);
+            });
     }
     void TearDown() override {
         Tandem::AdTriggerMgr::DestroyInstance();
@@ -66,8 +68,8 @@ protected:
     int TriggerLogs() { return log->Count("AdTriggerMgr  ShowInterstitialAD "); }
     int RequestLogs() { return log->Count("DataMgr  ShowInterstitialAD "); }
 
-    int interstitials = 0;                                   // LGInterShown heard
-    std::vector<std::pair<FlashTxtType, bool>> flashes;      // LGFlashTxt heard
+    int interstitials = 0;                               // LGInterShown heard
+    std::vector<std::pair<FlashTxtType, bool>> flashes;  // LGFlashTxt heard
 };
 
 using Flashes = std::vector<std::pair<FlashTxtType, bool>>;
@@ -92,7 +94,8 @@ TEST_F(AdTriggerMgrTest, TwoMinutesOfPlayWarnThreeSecondsBeforeTheInterstitial) 
 
     // The banner counted the frame it started in, so it goes one frame before the ad comes.
     Play(kDt);
-    EXPECT_EQ(flashes, (Flashes{{FlashTxtType::Intertitial, true}, {FlashTxtType::Intertitial, false}}));
+    EXPECT_EQ(flashes,
+              (Flashes{{FlashTxtType::Intertitial, true}, {FlashTxtType::Intertitial, false}}));
     EXPECT_EQ(Flash().mFlashTxtType, FlashTxtType::None);
     EXPECT_EQ(TriggerLogs(), 0);
 
@@ -182,7 +185,10 @@ TEST_F(AdTriggerMgrTest, EveryAdOfAnyKindStartsBothCountsAgain) {
          [] { Data()->ShowRewardAD(Tandem::CommonAdType::CommonAD_Multi, [] {}); }, nullptr},
         {"interstitial through the data manager", [] { Data()->ShowIntertitialAd(); }, nullptr},
         {"paid video",
-         [] { Tandem::EventManager::Broadcast(Tandem::LGRVRewardUser(Tandem::CommonAdType::CommonAD_Multi)); },
+         [] {
+             Tandem::EventManager::Broadcast(
+                 Tandem::LGRVRewardUser(Tandem::CommonAdType::CommonAD_Multi));
+         },
          "AdTriggerMgr LGRVRewardUser"},
         {"shown interstitial", [] { Tandem::EventManager::Broadcast(Tandem::LGInterShown()); },
          "AdTriggerMgr LGInterShown"},

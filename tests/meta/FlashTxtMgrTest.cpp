@@ -24,9 +24,10 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         mgr = &FlashTxtMgr::Create();
-        Tandem::EventManager::AddListener<Tandem::LGFlashTxt>(this, [this](const Tandem::LGFlashTxt& e) {
-            heard.emplace_back(e.mFlashTxtType, e.mIsShow);
-        });
+        Tandem::EventManager::AddListener<Tandem::LGFlashTxt>(
+            this, [this](const Tandem::LGFlashTxt& e) {
+                heard.emplace_back(e.mFlashTxtType, e.mIsShow);
+            });
     }
     void TearDown() override {
         FlashTxtMgr::DestroyInstance();

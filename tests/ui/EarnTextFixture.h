@@ -43,11 +43,13 @@ protected:
     static Tandem::ObjectPool& Pool() { return Tandem::ObjectPool::Instance(); }
 
     // A pooled coin text of `name` ("CoinFlyTxt" or "CoinFly3DTxt"), placed as the floor does.
-    static Platform::GameObject* TakeText(const std::string& name, Platform::Vector3 at = {1, 0, 2}) {
+    static Platform::GameObject* TakeText(const std::string& name,
+                                          Platform::Vector3 at = {1, 0, 2}) {
         Platform::GameObject* go = Pool().Get("Particle", name, nullptr, true);
         if (!go) return nullptr;
         go->transform().SetPosition(at);
-        go->transform().SetLocalScale(Platform::Vector3::One() * Pylon::EffectTemplates::kEarnTxtScale);
+        go->transform().SetLocalScale(Platform::Vector3::One() *
+                                      Pylon::EffectTemplates::kEarnTxtScale);
         return go;
     }
 };

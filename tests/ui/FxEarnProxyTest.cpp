@@ -33,8 +33,8 @@ TEST_F(FxEarnProxyTest, ShowsTheShortAmountRisesAndGoesBackAfterTwoSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {7, false, "+7"},        {0.5, false, "+1"},     {12345, false, "+12.3K"},
-        {2.5, true, "+2.5"},     {1.5e9, false, "+1.5B"}, {1e16, false, "+10aa"},
+        {7, false, "+7"},    {0.5, false, "+1"},      {12345, false, "+12.3K"},
+        {2.5, true, "+2.5"}, {1.5e9, false, "+1.5B"}, {1e16, false, "+10aa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

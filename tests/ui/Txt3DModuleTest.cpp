@@ -29,13 +29,16 @@ protected:
 TEST_F(Txt3DModuleTest, LayoutPutsCharactersSideBySideByTheirWidths) {
     struct Case {
         const char* text;
-        bool unitWidths;                    // every character 1 wide
+        bool unitWidths;  // every character 1 wide
         std::vector<std::string> models;
         std::vector<float> xs;
     };
     const Case cases[] = {
         // n characters of width 1: the first at 0.5 - 1.5n, each next one 1 further right.
-        {"+12.3K", true, {"+", "1", "2", "dot", "3", "K"}, {-8.5f, -7.5f, -6.5f, -5.5f, -4.5f, -3.5f}},
+        {"+12.3K",
+         true,
+         {"+", "1", "2", "dot", "3", "K"},
+         {-8.5f, -7.5f, -6.5f, -5.5f, -4.5f, -3.5f}},
         // The default widths: "+" 3 (other), "1" 2.75 (full), "." 1 (half), "5" 3.
         {"+1.5", false, {"+", "1", "dot", "5"}, {-4.5f, -1.625f, 0.25f, 2.25f}},
         // A space is 1 wide and has no model.
@@ -77,7 +80,8 @@ TEST_F(Txt3DModuleTest, ShowsOnePooledModelPerCharacterAndReturnsThemAll) {
         const Platform::Vector3 s = chars[i]->transform().LocalScale();
         EXPECT_EQ(s, Platform::Vector3(9, 9, 1));
         const Platform::Quaternion q = chars[i]->transform().LocalRotation();
-        EXPECT_NEAR(std::abs(q.x * turned.x + q.y * turned.y + q.z * turned.z + q.w * turned.w), 1.f, 1e-5f);
+        EXPECT_NEAR(std::abs(q.x * turned.x + q.y * turned.y + q.z * turned.z + q.w * turned.w),
+                    1.f, 1e-5f);
     }
 
     RunFor(2.05f);
@@ -85,7 +89,8 @@ TEST_F(Txt3DModuleTest, ShowsOnePooledModelPerCharacterAndReturnsThemAll) {
     EXPECT_TRUE(text->mDynamicTxtGOs.empty());
     EXPECT_EQ(owner.hidden, std::vector<Tandem::IFlyTxtChild*>{text});
     EXPECT_EQ(Pool().IdleCount("CoinFly3DTxt(Clone)"), 1);
-    for (const char* key : {"+(Clone)", "1(Clone)", "2(Clone)", "dot(Clone)", "3(Clone)", "K(Clone)"})
+    for (const char* key :
+         {"+(Clone)", "1(Clone)", "2(Clone)", "dot(Clone)", "3(Clone)", "K(Clone)"})
         EXPECT_EQ(Pool().IdleCount(key), 1) << key;
     for (Platform::GameObject* c : chars) EXPECT_FALSE(c->ActiveSelf());
 

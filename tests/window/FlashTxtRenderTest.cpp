@@ -61,8 +61,12 @@ Ink FindInk(const Image& image, Pred pred) {
     return ink;
 }
 
-bool IsGold(Color c) { return c.r > 0.8f && c.g > 0.6f && c.g < 0.95f && c.b < 0.4f; }
-bool IsOrange(Color c) { return c.r > 0.85f && c.g > 0.3f && c.g < 0.6f && c.b < 0.3f; }
+bool IsGold(Color c) {
+    return c.r > 0.8f && c.g > 0.6f && c.g < 0.95f && c.b < 0.4f;
+}
+bool IsOrange(Color c) {
+    return c.r > 0.85f && c.g > 0.3f && c.g < 0.6f && c.b < 0.3f;
+}
 
 // The banner and the earn texts drawn by the real renderer into a hidden 540 x 960 window,
 // through a camera placed as the game's (24 units from the floor, 55 degrees down).
@@ -103,7 +107,8 @@ TEST_F(FlashTxtRenderTest, TheBannerIsDrawnOnlyWhileAFlashRuns) {
     Tandem::EventManager::Broadcast(Tandem::LGFlashTxt(Tandem::FlashTxtType::Intertitial, true));
     Frames(1);
     const Image shown = Draw();
-    const Rect banner = win->mTxtParent->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+    const Rect banner =
+        win->mTxtParent->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
     const Ink rim = FindInk(shown, IsOrange);
     ASSERT_GT(rim.count, 500);
     EXPECT_GE(rim.left, static_cast<int>(banner.x) - 1);

@@ -23,16 +23,15 @@ constexpr float kEdge = 4;          // the bright rim around the dark strip
 
 Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("FlashTxtWindow", parent);
-    Platform::UiImage* rim = UiStyle::Box(Tandem::FlashTxtWindow::kTxtParentPath, &root->transform(),
-                                          UiStyle::kAdBadge, kBannerSize);
+    Platform::UiImage* rim = UiStyle::Box(Tandem::FlashTxtWindow::kTxtParentPath,
+                                          &root->transform(), UiStyle::kAdBadge, kBannerSize);
     UiStyle::Place(&rim->gameObject(), {0.5f, 1}, {0.5f, 1}, kBannerSize, {0, kBannerTop});
     rim->SetRaycastTarget(false);
-    Platform::UiImage* strip =
-        UiStyle::Box("Strip", &rim->transform(), UiStyle::kPanel,
-                     {kBannerSize.x - 2 * kEdge, kBannerSize.y - 2 * kEdge});
+    Platform::UiImage* strip = UiStyle::Box("Strip", &rim->transform(), UiStyle::kPanel,
+                                            {kBannerSize.x - 2 * kEdge, kBannerSize.y - 2 * kEdge});
     strip->SetRaycastTarget(false);
-    Platform::Text* txt = UiStyle::Label("Txt", &rim->transform(), "", 34,
-                                         {kBannerSize.x - 24, kBannerSize.y - 12});
+    Platform::Text* txt =
+        UiStyle::Label("Txt", &rim->transform(), "", 34, {kBannerSize.x - 24, kBannerSize.y - 12});
     txt->SetColor(UiStyle::kCoin);
     txt->SetRaycastTarget(false);
     auto* pulse = rim->gameObject().AddComponent<BannerPulse>();
@@ -49,6 +48,8 @@ Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent)
     return root;
 }
 
-void FlashTxtWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void FlashTxtWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon
