@@ -6,6 +6,7 @@
 #include "battle/BattleRes.h"
 #include "battle/Floor.h"
 #include "battle/ItemCollider.h"
+#include "content/EffectTemplates.h"
 #include "content/ModelLook.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -60,6 +61,7 @@ Transform* AddSpawnPoints(GameObject& root) {
 GameObject* BuildArena(const ArenaTemplates::Arena& arena, Transform* parent) {
     GameObject* root = GameObject::Create(std::string(arena.mName), parent);
     auto* floor = root->AddComponent<Floor>();
+    floor->FlyTxtBaseScale = EffectTemplates::kEarnTxtScale;
 
     ModelLook ground{Platform::MeshShape::Plane, {14, 1, 26}, arena.mGround, {0, -0.1f, 2}};
     ground.Attach(*root);

@@ -9,6 +9,7 @@
 #include "economy/CoinMgr.h"
 #include "presentation/ObjectPool.h"
 #include "ui/FlyWrapperWindow.h"
+#include "ui/FlashTxtWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
@@ -17,6 +18,8 @@
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
 #include "meta/FlyMgr.h"
+#include "meta/AdTriggerMgr.h"
+#include "meta/FlashTxtMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/RefShop.h"
@@ -136,7 +139,12 @@ void Launch::InitLogic() {
         FlyMgr::Create();
         WindowMgr::Instance().OpenWindow<FlyWrapperWindow>();
     }
+    if (mEnableMoreAd) AdTriggerMgr::Create();
     CoinMgr::Create();
+    if (mEnableFlashTxt) {
+        FlashTxtMgr::Create();
+        WindowMgr::Instance().OpenWindow<FlashTxtWindow>();
+    }
     OnInitLogic();
     InitBaseCommands();
     // The start counts as a return: the time since the last focus loss or quit is paid.
@@ -154,6 +162,8 @@ void Launch::Update() {
         if (mEnableFly) {
             if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
         }
+        if (mEnableMoreAd) AdTriggerMgr::Instance()->LogicUpdate();
+        if (mEnableFlashTxt) FlashTxtMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
     }

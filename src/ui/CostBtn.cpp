@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/Launch.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
+#include "meta/AdTriggerMgr.h"
 #include "meta/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -46,6 +48,10 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
 }
 
 void CostBtn::OnNormal() {
+    // Every press counts towards an interstitial; the trigger exists only under its flag.
+    if (Launch::HasInstance() && Launch::Instance()->mEnableMoreAd) {
+        if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->IncClickCount();
+    }
     DataMgr* data = DataMgr::Instance();
     if (mCheckResult.mCheckStatus == CheckStatus::Fail_CoinNotEnough) {
         Platform::Handle<CostBtn> self(this);

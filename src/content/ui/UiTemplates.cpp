@@ -3,6 +3,7 @@
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
+#include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/FlyRewardWindowTemplate.h"
 #include "content/ui/FlyWrapperWindowTemplate.h"
 #include "content/ui/FxFlyTemplate.h"
@@ -50,6 +51,7 @@ void RegisterUiTemplates() {
     FlyRewardWindowTemplate::Register();
     OfflineWindowTemplate::Register();
     UpgradeWindowTemplate::Register();
+    FlashTxtWindowTemplate::Register();
 }
 
 }  // namespace Pylon

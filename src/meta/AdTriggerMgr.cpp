@@ -1,0 +1,77 @@
+#include "meta/AdTriggerMgr.h"
+
+#include "core/EventManager.h"
+#include "core/FlashTxtType.h"
+#include "core/LGInterShown.h"
+#include "core/LGRVRewardUser.h"
+#include "core/Simulation.h"
+#include "economy/DataMgr.h"
+#include "meta/FlashTxtMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "persistence/LocalSave.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace Tandem {
+
+void AdTriggerMgr::Init() {
+    mCurShowAdTime = 0;
+    EventManager::AddListener<LGRVRewardUser>(this, &AdTriggerMgr::OnRVRewardUser);
+    EventManager::AddListener<LGInterShown>(this, &AdTriggerMgr::OnInterShown);
+    // The data manager raises this before every ad request. A replaced manager is kept alive
+    // (LogicSingleton), so the captured pointer never dangles.
+    DataMgr::Instance()->OnAdTriggerReset.Add([this] { ResetTrigger(); });
+}
+
+void AdTriggerMgr::OnRVRewardUser(const LGRVRewardUser&) {
+    Platform::Log::Info("AdTriggerMgr LGRVRewardUser");
+    ResetTrigger();
+}
+
+void AdTriggerMgr::OnInterShown(const LGInterShown&) {
+    Platform::Log::Info("AdTriggerMgr LGInterShown");
+    ResetTrigger();
+}
+
+void AdTriggerMgr::LogicUpdate() {
+    DataMgr* data = DataMgr::Instance();
+    mCurShowAdTime += Platform::Time::DeltaTime();
+    if (mCurShowAdTime < static_cast<float>(data->TriggerAdAfterSecs)) return;
+    mCurShowAdTime = 0;
+    NoAdMgr* noAd = NoAdMgr::Instance();
+    if (!(noAd && noAd->IsNoAd())) {
+        // The flash texts exist whenever this manager does (the launcher forces them on).
+        if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
+            flash->FlashTxt(FlashTxtType::Intertitial, kWarnSecs);
+    }
+    // The timer keeps running while the call waits. A replaced manager stays alive, so the
+    // captured pointer is safe; nobody keeps the call, so it may be reused once it ran.
+    Simulation::ScheduleCall(kWarnSecs, [this] { ShowAd(); })->ShouldCache = true;
+}
+
+void AdTriggerMgr::IncClickCount() {
+    ++mClickCount;
+    if (mClickCount < DataMgr::Instance()->TriggerAdAfterClickCount) return;
+    mClickCount = 0;
+    ShowAd();
+}
+
+void AdTriggerMgr::ShowAd() {
+    ResetTrigger();
+    Platform::Log::Info("AdTriggerMgr  ShowInterstitialAD ");
+    if (MayShowInterstitial()) DataMgr::Instance()->ShowIntertitialAd();
+}
+
+void AdTriggerMgr::ResetTrigger() {
+    mCurShowAdTime = 0;
+    mClickCount = 0;
+}
+
+bool AdTriggerMgr::MayShowInterstitial() {
+    if (DataMgr::Instance()->mIgnoreRate) return true;
+    // The record itself rather than the rating manager, which exists only under its flag.
+    return LocalSave::GetBool(RateMgr::kKeyIsShowRateWindow, false);
+}
+
+}  // namespace Tandem

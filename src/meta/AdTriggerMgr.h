@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/LogicSingleton.h"
+
+namespace Tandem {
+
+class LGInterShown;
+class LGRVRewardUser;
+
+// Asks for an interstitial after a stretch of play (DataMgr.TriggerAdAfterSecs) or after a
+// number of presses on the ad and free buttons (DataMgr.TriggerAdAfterClickCount). A timed one
+// is announced by the Intertitial flash text kWarnSecs before it comes. Interstitials wait until
+// the rating prompt has been shown once (or DataMgr.mIgnoreRate). Every ad request through the
+// data manager, every paid video and every shown interstitial starts both counts again, so the
+// timed interstitial comes a full period after the last ad of any kind.
+//
+// Created by the launcher only under mEnableMoreAd (which also makes the flash texts exist):
+//   if (launch->mEnableMoreAd) AdTriggerMgr::Instance()->IncClickCount();
+class AdTriggerMgr : public LogicSingleton<AdTriggerMgr> {
+public:
+    static constexpr float kWarnSecs = 3.f;  // warning banner, then the interstitial
+
+    float mCurShowAdTime = 0;  // seconds since the last trigger or reset
+    int mClickCount = 0;       // ad and free button presses since then
+
+    // Listens to paid videos, shown interstitials and the data manager's ad requests.
+    void Init() override;
+    // Per frame (the launcher): the play-time trigger.
+    void LogicUpdate();
+    // One press on an ad or free button.
+    void IncClickCount();
+    // Starts both counts again and, once the rating prompt was shown, asks for an interstitial.
+    void ShowAd();
+    // Both counts to 0.
+    void ResetTrigger();
+
+private:
+    void OnRVRewardUser(const LGRVRewardUser&);
+    void OnInterShown(const LGInterShown&);
+    // Interstitials are allowed: mIgnoreRate, or the rating prompt's persisted record.
+    static bool MayShowInterstitial();
+};
+
+}  // namespace Tandem

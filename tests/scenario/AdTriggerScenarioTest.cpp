@@ -1,0 +1,83 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyValueStore.h"
+#include "support/RunPylon.h"
+
+using namespace PylonTest;
+
+namespace {
+
+constexpr const char* kRateNo = "UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnNo";
+constexpr const char* kTriggered = "AdTriggerMgr  ShowInterstitialAD ";
+constexpr const char* kRequested = "DataMgr  ShowInterstitialAD ";
+constexpr const char* kServiceShows = "AdService ShowInterstitial\n";
+
+RunResult Play(const TempDir& dir, const std::string& script, double seconds) {
+    return RunPylon({"--headless", "--seed", "1", "--data-dir", dir.Path(), "--seconds",
+                     fmt::format("{0}", seconds), "--script", dir.Write("play.txt", script)});
+}
+
+int CountOf(const RunResult& r, const std::string& part) {
+    int n = 0;
+    for (size_t at = r.Find(part); at != std::string::npos; at = r.Find(part, at + 1)) ++n;
+    return n;
+}
+
+// The player sees the rating prompt early and declines it; two minutes into play the warning
+// banner comes, and three seconds later the interstitial, which the player closes.
+TEST(AdTriggerScenario, TwoMinutesAfterTheRatingPromptATimedInterstitialPlays) {
+    TempDir dir;
+    const std::string script = fmt::format(
+        "at 1 debug Rate-I\n"
+        "at 2 click {0}\n"
+        "at 124.5 ad complete\n",
+        kRateNo);
+    RunResult r = Play(dir, script, 126);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(r.Has("lands on")) << r.out;
+    EXPECT_FALSE(r.Has("script line")) << r.out;
+    EXPECT_FALSE(r.Has("[error]")) << r.out;
+
+    const size_t triggered = r.Find(kTriggered);
+    ASSERT_NE(triggered, std::string::npos) << r.out;
+    const size_t requested = r.Find(kRequested, triggered);
+    const size_t shown = r.Find(kServiceShows, triggered);
+    const size_t heard = r.Find("AdTriggerMgr LGInterShown", triggered);
+    const size_t closed = r.Find("AdService Interstitial closed", triggered);
+    ASSERT_NE(closed, std::string::npos) << r.out;
+    EXPECT_LT(requested, shown);
+    EXPECT_LT(shown, heard);
+    EXPECT_LT(heard, closed);
+    EXPECT_EQ(CountOf(r, kTriggered), 1) << r.out;
+    EXPECT_EQ(CountOf(r, kServiceShows), 1) << r.out;
+
+    Platform::KeyValueStore store;
+    ASSERT_TRUE(store.Open(dir.Path()).Ok());
+    EXPECT_EQ(store.GetInt("RateMgr_IsShowRateWindow", 0), 1);
+    store.Close();
+}
+
+// The trigger fires 123 s into play (120 s and the 3 s warning), not before.
+TEST(AdTriggerScenario, NothingComesBeforeTwoMinutesAndTheWarning) {
+    TempDir dir;
+    RunResult r = Play(dir, fmt::format("at 1 debug Rate-I\nat 2 click {0}\n", kRateNo), 122.9);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(r.Has(kTriggered)) << r.out;
+    EXPECT_FALSE(r.Has(kServiceShows)) << r.out;
+}
+
+// Without the rating prompt the trigger fires but asks for nothing.
+TEST(AdTriggerScenario, BeforeTheRatingPromptTheTriggerRequestsNoInterstitial) {
+    TempDir dir;
+    RunResult r = Play(dir, "at 1 focus on\n", 126);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(CountOf(r, kTriggered), 1) << r.out;
+    EXPECT_FALSE(r.Has(kRequested)) << r.out;
+    EXPECT_FALSE(r.Has(kServiceShows)) << r.out;
+}
+
+}  // namespace
