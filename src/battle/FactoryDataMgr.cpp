@@ -232,7 +232,8 @@ HeroPtr FactoryDataMgr::SummonHeroByAD() {
         Tandem::Toast::Show(kFloorFullTip);
         return nullptr;
     }
-    HeroPtr hero = SummonHero(mSummonDefaultLV());
+    // The offer shows the best hero owned and promises its level: the video pays exactly that.
+    HeroPtr hero = SummonHero(std::max(CurMaxHeroLevel(), mSummonDefaultLV()));
     if (!hero) return nullptr;
     Platform::Log::Info("SummonHeroByAD heroInfo {0}", hero->mHeroID);
     // A hero standing idle on the floor during a fight would keep it from ever being lost:

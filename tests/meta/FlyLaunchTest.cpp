@@ -155,9 +155,11 @@ TEST_F(FlyLaunchTest, TheDebugCommandsReleaseAFlyingObjectAndStartAutoCollect) {
     EXPECT_NEAR(Coins() - before, 60 * 1.1, 0.6);
 }
 
-TEST_F(FlyLaunchTest, TheExtraHeroJoinsAtTheSummonLevelWithoutRaisingThePrice) {
+TEST_F(FlyLaunchTest, TheExtraHeroJoinsAtTheBestLevelWithoutRaisingThePrice) {
     Boot(true);
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    ASSERT_NE(roster->SummonHero(4), nullptr);  // the best hero owned, above the summon level
+    ASSERT_GT(roster->CurMaxHeroLevel(), roster->mSummonDefaultLV());
     const int heroes = roster->mHeroNum();
     const int summons = roster->mSummonLV();
 
@@ -169,7 +171,7 @@ TEST_F(FlyLaunchTest, TheExtraHeroJoinsAtTheSummonLevelWithoutRaisingThePrice) {
     ASSERT_TRUE(Platform::AdService::EndAd(true));
     Frames(1);
     ASSERT_EQ(roster->mHeroNum(), heroes + 1);
-    EXPECT_EQ(roster->mHeros().back()->mLevel(), roster->mSummonDefaultLV());
+    EXPECT_EQ(roster->mHeros().back()->mLevel(), 4) << "the level the offer showed";
     EXPECT_EQ(roster->mSummonLV(), summons);
     EXPECT_TRUE(log->Contains("SummonHeroByAD heroInfo"));
     Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
