@@ -14,10 +14,15 @@
 #include "economy/FactoryMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
+#include "meta/RefTipGift.h"
+#include "meta/RefTipGuide.h"
+#include "meta/RefTipNew.h"
+#include "meta/TipMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
+#include "tables/BaseRefDataMgr.h"
 
 namespace Tandem {
 namespace {
@@ -88,6 +93,11 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    if (mEnableTip) {
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
+    }
     OnProcessRefDatas(co_list);
     // Strictly one after another, in list order.
     const size_t count = co_list.size();
@@ -109,6 +119,7 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
+    if (mEnableTip) TipMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
     if (mEnableRate) RateMgr::Create();
@@ -125,6 +136,7 @@ void Launch::Update() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableTip) TipMgr::Instance()->LogicUpdate();
         CoinMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
     }
@@ -155,13 +167,20 @@ void Launch::InitBaseCommands() {
     });
     d->AddDebugMenu("加钱-Q", "Q", [] { CoinMgr::Instance()->AddCoin(1e96); });
     d->AddDebugMenu("钻石-W", "W", [] { DataMgr::Instance()->AddDiamond(1e30); });
-    d->AddDebugMenu("Gift-E", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("Gift-E", [] {
+        if (TipMgr* tip = TipMgr::Instance()) {
+            tip->tipGift.RandomGift();
+            tip->tipGift.RandomGold();
+        }
+    });
     d->AddDebugMenu("OpenBoost-R", "R", [] { DataMgr::Instance()->OpenBoost(); });
     // The flying rewards exist only behind their flag, and are not built into this game yet.
     d->AddDebugMenu("飞行-T", "T", [this] {
         if (mEnableFly) ReportMissing("Tandem::FlyMgr");
     });
-    d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("Guide-Y", "Y", [] {
+        if (TipMgr* tip = TipMgr::Instance()) tip->tipGuide.RandomGuide();
+    });
     d->AddDebugMenu("Auto-U", "U", [this] {
         if (mEnableFly) ReportMissing("Tandem::FlyMgr");
     });
@@ -169,7 +188,9 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("Rate-I", "I", [] {
         if (RateMgr* rate = RateMgr::Instance()) rate->ShowRateWindow();
     });
-    d->AddDebugMenu("News-O", "O", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("News-O", "O", [] {
+        if (TipMgr* tip = TipMgr::Instance()) tip->tipNews.RandomTip();
+    });
     d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });

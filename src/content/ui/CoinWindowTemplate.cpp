@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/TipBtnPanelTemplate.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -37,6 +38,7 @@ Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("CoinWindow", parent);
     Counter(&root->transform(), "Coin", {0, 1}, {kMargin, -kMargin}, UiStyle::kCoin);
     Counter(&root->transform(), "Diamond", {1, 1}, {-kMargin, -kMargin}, UiStyle::kDiamond);
+    TipBtnPanelTemplate::Build(&root->transform());
 
     auto* info = root->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;

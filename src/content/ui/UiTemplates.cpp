@@ -11,6 +11,10 @@
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
+#include "content/ui/TipGiftWindowTemplate.h"
+#include "content/ui/TipGoldItemWindowTemplate.h"
+#include "content/ui/TipGuideWindowTemplate.h"
+#include "content/ui/TipNewsWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
@@ -34,6 +38,10 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    TipGuideWindowTemplate::Register();
+    TipNewsWindowTemplate::Register();
+    TipGiftWindowTemplate::Register();
+    TipGoldItemWindowTemplate::Register();
 }
 
 }  // namespace Pylon

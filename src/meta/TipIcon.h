@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Sprite.h"
+
+namespace Tandem {
+
+// The icon pictures of the tip tables: "RefTextures/<name>" inside the project's resources.
+class TipIcon {
+public:
+    TipIcon() = delete;
+
+    // The sprite of picture `iconStr`, made afresh on every call; none for an empty name.
+    static Platform::Sprite Load(const std::string& iconStr);
+    // Its resource path: the launcher's project folder + "/RefTextures/" + iconStr (without a
+    // launcher, as in tools and tests, just "RefTextures/" + iconStr).
+    static std::string Path(const std::string& iconStr);
+};
+
+}  // namespace Tandem
