@@ -25,12 +25,15 @@ std::string TextWrap::Wrap(const std::string& text, size_t maxChars) {
             lastSpace = std::string::npos;
             continue;
         }
+        if (out[i] == ' ') {  // a space never makes a line too long: it may become the break
+            lastSpace = i;
+            continue;
+        }
         if (CharCount(out, lineStart, i + 1) > maxChars && lastSpace != std::string::npos) {
             out[lastSpace] = '\n';
             lineStart = lastSpace + 1;
             lastSpace = std::string::npos;
         }
-        if (out[i] == ' ') lastSpace = i;
     }
     return out;
 }

@@ -35,7 +35,7 @@ TipBtnView::~TipBtnView() {
 }
 
 void TipBtnView::Show(TipInfo* tip) {
-    if (tipInfo && tipInfo != tip) tipInfo->Recycle();
+    if (tipInfo) tipInfo->Recycle();  // its offer goes back, even for the same gift object
     tipInfo = tip;
     isShow = true;
     if (Platform::UiImage* icon = imgIcon.Get()) {

@@ -23,8 +23,8 @@ public:
     TipBtnView(const TipBtnView&) = delete;
     TipBtnView& operator=(const TipBtnView&) = delete;
 
-    // Shows `tip` with its sprite, last among the button's siblings. A different tip still on
-    // the button is recycled first.
+    // Shows `tip` with its sprite, last among the button's siblings. Every Show carries one
+    // offer: a tip still on the button is recycled first.
     void Show(TipInfo* tip);
     // Takes the tip off (recycled) and hides the button.
     void Close();

@@ -20,7 +20,7 @@ void TipGoldItemWindow::OpenWindow(TipGiftInfo* info) {
         Platform::Log::Error("tipGiftInfo cant be null");
         return;
     }
-    if (tipGiftInfo != info) ReleaseTip();
+    ReleaseTip();  // the chest shown before, if any, goes back (see TipInfoWindow)
     tipGiftInfo = info;
     reward = info->GetRewardCount();
     if (hasOpen) {

@@ -35,7 +35,7 @@ public:
     double reward = 0;                           // coins of the sale
 
     // Shows the chest `info` with a fresh reward and opens; null logs "tipGiftInfo cant be
-    // null". A chest handed over while open replaces the one shown, which goes back.
+    // null". A chest handed over while open replaces the one shown, whose offer goes back.
     void OpenWindow(TipGiftInfo* info);
 
     void InitCtrl() override;

@@ -18,8 +18,9 @@ namespace Tandem {
 // come from BaseWindowWrapper<T>.
 //
 // Ownership: a tip handed to the window (by the tip button) belongs to it until the window
-// closes, when it is recycled and forgotten. A tip handed over while the window is already
-// open with another one replaces it: the one shown before goes back to its part.
+// closes, when it is recycled and forgotten. Every hand-over carries one offer of its part; a
+// tip handed over while the window is open replaces the one shown, whose offer goes back to
+// its part (also when both are the same gift object, offered twice).
 template <class T>
 class TipInfoWindow : public BaseWindowWrapper<T> {
 public:
@@ -77,7 +78,7 @@ public:
 protected:
     // Takes `info` as the tip to show (see the ownership rule above).
     void TakeTip(TipInfo* info) {
-        if (tipInfo != info) ReleaseTip();
+        ReleaseTip();
         tipInfo = info;
     }
 
