@@ -162,6 +162,11 @@ std::string FactoryDataMgr::CurMaxHeroShowModel() const {
     return GameSetup::ProjectResPath("Hero/" + row->ShowPrefab);
 }
 
+void FactoryDataMgr::UnlockCurWorld() {
+    Platform::Log::Warning("UnlockCurWorld: world {0} is the last, there is no next world",
+                           kFactoryID);
+}
+
 HeroPtr FactoryDataMgr::HeroOfID(int32_t id) const {
     for (const HeroPtr& hero : mHeroList) {
         if (hero->mHeroID == id) return hero;

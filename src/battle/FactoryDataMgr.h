@@ -13,6 +13,7 @@
 #include "battle/RefHero.h"
 #include "core/CheckResult.h"
 #include "core/LogicSingleton.h"
+#include "economy/IModeFacory.h"
 #include "economy/IModeHero.h"
 #include "economy/IModeIncome.h"
 #include "persistence/BoolCfgKey.h"
@@ -32,9 +33,11 @@ namespace Pylon {
 // CheckResult and change nothing. Main thread only.
 class FactoryDataMgr : public Tandem::LogicSingleton<FactoryDataMgr>,
                        public Tandem::IModeIncome,
-                       public Tandem::IModeHero {
+                       public Tandem::IModeHero,
+                       public Tandem::IModeFacory {
 public:
     static constexpr double kFirstRunCoins = 75.0;  // balance after the first-run set-up
+    static constexpr int32_t kFactoryID = 1;        // the game has one world
 
     void Init() override;
     void LogicUpdate() {}  // nothing per frame
@@ -63,6 +66,10 @@ public:
     double IncomeBasePerSec() const override;
     static double HP2Reward(double attack);
     std::string CurMaxHeroShowModel() const override;
+    // The one world: factory-bound meta content (upgrades, tips, achievements) reads id 1.
+    int32_t CurFacID() const override { return kFactoryID; }
+    // There is no next world to unlock: logs that and changes nothing.
+    void UnlockCurWorld() override;
 
     // Lookups: the first hero with that id or slot, or null.
     HeroPtr HeroOfID(int32_t id) const;

@@ -46,6 +46,11 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
     if (launch.mEnableFly) Tandem::FactoryMgr::Instance().RegHero(&roster);
+    // Features that read the current factory id need a provider: the roster's one world.
+    if (launch.mEnableUpgrade || launch.mEnableTip || launch.mEnableAchievement ||
+        launch.mEnableFly) {
+        Tandem::FactoryMgr::Instance().RegFactory(&roster);
+    }
 }
 
 void GameSetup::AddDebugCommands() {

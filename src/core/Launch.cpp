@@ -12,6 +12,9 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
 #include "meta/RefTipGift.h"
@@ -93,6 +96,7 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    if (mEnableUpgrade) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
     if (mEnableTip) {
         co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
         co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
@@ -119,13 +123,17 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
-    if (mEnableTip) TipMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    if (mEnableUpgrade) UpgradeMgr::Create();
+    if (mEnableTip) TipMgr::Create();  // its chest timer reads the upgrades' gold profit
     if (mEnableRate) RateMgr::Create();
+    if (mEnableOffline) OfflineMgr::Create();
     CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
+    // The start counts as a return: the time since the last focus loss or quit is paid.
+    if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
@@ -146,11 +154,13 @@ void Launch::Update() {
 
 void Launch::OnApplicationFocus(bool focus) {
     Platform::Log::Info("OnApplicationFocus {0}", Platform::BoolText(focus));
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(!focus);
     if (!focus) SaveData();
 }
 
 void Launch::OnApplicationQuit() {
     Platform::Log::Info("OnApplicationQuit");
+    if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(true);
     SaveData();
 }
 

@@ -1,6 +1,9 @@
 #include "meta/TipGift.h"
 
+#include "core/Launch.h"
 #include "core/Send.h"
+#include "economy/FactoryMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/RefTipGift.h"
 #include "platform/Random.h"
 
@@ -57,7 +60,13 @@ TipGiftInfo* TipGift::GetGiftTip(TipGiftType type) {
 }
 
 float TipGift::GoldProductProfit() {
-    return 0;
+    // The upgrades exist only under their flag; without a launcher (tools, tests) the manager
+    // is asked directly.
+    const Launch* launch = Launch::HasInstance() ? Launch::Instance() : nullptr;
+    if (launch && !launch->mEnableUpgrade) return 0;
+    const UpgradeMgr* upgrades = UpgradeMgr::Instance();
+    if (!upgrades) return 0;
+    return upgrades->GetProfit(ProfitType::GoldProduct, FactoryMgr::Instance().CurFacID());
 }
 
 }  // namespace Tandem

@@ -30,7 +30,8 @@ public:
     // The first tip in list order whose row has `type`, or null.
     TipGiftInfo* GetGiftTip(TipGiftType type);
 
-    // Gold-product profit of the current factory (the upgrades'); 0 without upgrades.
+    // Gold-product profit of the current factory (UpgradeMgr); 0 while the launcher has
+    // upgrades off.
     static float GoldProductProfit();
 
     std::vector<std::unique_ptr<TipGiftInfo>> infoList;  // one per row; they never move

@@ -6,6 +6,9 @@
 
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/FixedProviders.h"
+#include "economy/UpgradeMgr.h"
+#include "economy/UpgradeTables.h"
 #include "meta/TipGiftInfo.h"
 #include "meta/TipGuideInfo.h"
 #include "meta/TipMgr.h"
@@ -22,7 +25,9 @@ using Tandem::TipMgr;
 using Tandem::TipType;
 using namespace Tips;
 
-// The tip manager over small tables of its own, on the game clock of a clean headless world.
+// The tip manager over small tables of its own, on the game clock of a clean headless world,
+// with factory 1 current and three gold-product upgrades, none bought yet:
+//   1: factory 1, +0.5 a level   2: factory 2, +5 a level   3: every factory (epic), +0.25
 class TipMgrTest : public HeadlessFixture {
 protected:
     void SetUp() override {
@@ -31,14 +36,31 @@ protected:
         LoadGift(GiftTable({"Cash", "GoldProduct"}));
         LoadGuide(GuideTable({{"Mission", 300}, {"Farm", 240}}));
         LoadNews(NewsTable(2));
+        Tandem::FactoryMgr::Instance().RegFactory(&mFactory);
+        LoadUpgradeRows({{1, 1, "Common", 10, "0.5", "GoldProduct", 10, "1"},
+                         {2, 2, "Common", 10, "5", "GoldProduct", 10, "1"},
+                         {3, 0, "Epic", 10, "0.25", "GoldProduct", 10, "1"}});
+        Tandem::UpgradeMgr::Create();
     }
     void TearDown() override {
         recorder.reset();
         TipMgr::DestroyInstance();
+        Tandem::UpgradeMgr::DestroyInstance();
+        Tandem::RefUpgrade::cacheMap.Clear();
         ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
+        Tandem::FactoryMgr::Instance().RegFactory(nullptr);
         HeadlessFixture::TearDown();
     }
+
+    // Buys `levels` levels of upgrade row `index`.
+    static void Buy(int32_t index, int levels) {
+        Tandem::UpgradeInfo* item = Tandem::UpgradeMgr::Instance()->GetInfo(index);
+        ASSERT_NE(item, nullptr);
+        for (int i = 0; i < levels; ++i) item->Upgrade(true);
+    }
+
+    FixedFactory mFactory;  // factory 1
 
     TipMgr& Make() {
         TipMgr& mgr = TipMgr::Create();
@@ -160,12 +182,36 @@ TEST_F(TipMgrTest, ChangeShowCountRestartsTheGiftTimersOnlyAtTheMaximum) {
     EXPECT_EQ(mgr.tipNews.curShowCount, 2);
 }
 
-TEST_F(TipMgrTest, AChestTimerWithoutGoldProfitStaysAtItsBaseTime) {
+TEST_F(TipMgrTest, EachPointOfGoldProductProfitBringsTheNextChest50SecondsSooner) {
     TipMgr& mgr = Make();
-    mgr.tipGift.mGoldCountDown->mTargetTime = 5;
-    mgr.tipGift.RandomGold();
-    EXPECT_FLOAT_EQ(mgr.tipGift.mGoldCountDown->mTargetTime, 180);
-    EXPECT_EQ(Shown(), 1u);
+    struct Case {
+        const char* name;
+        int32_t item;  // upgrade bought one more level first; 0: none
+        int levels;
+        float target;
+    };
+    const Case cases[] = {
+        {"no profit", 0, 0, 180},
+        {"profit 1.0 of the current factory", 1, 2, 130},
+        {"another factory's items do not count", 2, 3, 130},
+        {"items of every factory do", 3, 1, 117.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.item) Buy(c.item, c.levels);
+        const size_t before = Shown();
+        mgr.tipGift.RandomGold();
+        EXPECT_FLOAT_EQ(mgr.tipGift.mGoldCountDown->mTargetTime, c.target);
+        ASSERT_EQ(Shown(), before + 1) << "a chest comes at every firing";
+        EXPECT_EQ(Last(), mgr.tipGift.infoList[1].get());
+        Last()->Recycle();
+    }
+    // The timer runs to its new target.
+    Advance(mgr, 117.25f);
+    const size_t before = Shown();
+    Advance(mgr, 0.25f);
+    EXPECT_EQ(Shown(), before + 1);
+    EXPECT_EQ(Last(), mgr.tipGift.infoList[1].get());
 }
 
 TEST_F(TipMgrTest, ATableWithoutTheKindOffersNothingButStillSetsTheTimers) {
@@ -317,7 +363,8 @@ TEST_F(TipMgrTest, TheManagerUpdateRunsTheGuidePartAndTheOthersOnlyWhenAllowed) 
 }
 
 TEST_F(TipMgrTest, TheRewardIsSecondsOfIncomeAndAChestIsWorthTenGifts) {
-    FixedIncome income(2.0);
+    FixedIncome income;
+    income.mPerSec = 2.0;
     Tandem::FactoryMgr::Instance().RegIncome(&income);
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     TipMgr& mgr = Make();

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/Send.h"
-#include "economy/FactoryMgr.h"
-#include "economy/IModeIncome.h"
 #include "meta/RefTipGift.h"
 #include "meta/RefTipGuide.h"
 #include "meta/RefTipNew.h"
@@ -91,13 +89,6 @@ public:
     ShowTipRecorder& operator=(const ShowTipRecorder&) = delete;
 
     std::vector<Tandem::TipInfo*> shown;  // in order of announcement
-};
-
-// A fixed base income for the rewards.
-struct FixedIncome : Tandem::IModeIncome {
-    explicit FixedIncome(double perSec) : mPerSec(perSec) {}
-    double IncomeBasePerSec() const override { return mPerSec; }
-    double mPerSec;
 };
 
 // Moves the game clock on by `seconds` in frames of `step` (exact in binary), running the

@@ -129,7 +129,7 @@ TEST_F(TipBtnViewTest, CloseRecyclesTheTipAndHidesTheButton) {
 
 TEST_F(TipBtnViewTest, ShownButtonsStackFromTheTopAndAFullColumnSendsTheTipBack) {
     mTips->tipGift.RandomGift();
-    mTips->tipGift.RandomGold();
+    Announce(Offer(Gift(2)));
     mTips->tipGuide.RandomGuide();
     mTips->tipGuide.RandomGuide();
     Frames(1);

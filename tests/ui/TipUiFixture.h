@@ -7,6 +7,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/FixedProviders.h"
 #include "meta/NoAdMgr.h"
 #include "meta/TipMgr.h"
 #include "meta/TipTestSupport.h"
@@ -34,6 +35,7 @@ protected:
         Tandem::DataMgr::Instance()->Init();
         Tandem::NoAdMgr::Create();
         Tandem::CoinMgr::Create();
+        mIncome.mPerSec = 2.0;
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Platform::Random::InitState(11);
         Tips::LoadGift(Tips::GiftTable({"Cash", "Cash", "GoldProduct"}));
@@ -93,7 +95,7 @@ protected:
         mFlownCoins += evt.mCount;
     }
 
-    Tips::FixedIncome mIncome{2.0};
+    FixedIncome mIncome;  // 2 coins a second
     Tandem::TipMgr* mTips = nullptr;
     int mFlights = 0;     // LGCoinFly broadcasts
     int mFlownCoins = 0;  // coins they carried

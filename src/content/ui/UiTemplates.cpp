@@ -8,6 +8,7 @@
 #include "content/ui/LoadingWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
+#include "content/ui/OfflineWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
@@ -17,6 +18,7 @@
 #include "content/ui/TipNewsWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
+#include "content/ui/UpgradeWindowTemplate.h"
 #include "content/ui/WindowCloseTemplate.h"
 
 namespace Pylon {
@@ -38,6 +40,8 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    OfflineWindowTemplate::Register();
+    UpgradeWindowTemplate::Register();
     TipGuideWindowTemplate::Register();
     TipNewsWindowTemplate::Register();
     TipGiftWindowTemplate::Register();

@@ -1,0 +1,83 @@
+#include "content/ui/OfflineWindowTemplate.h"
+
+#include "content/ui/FightWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/OfflineWindow.h"
+#include "ui/WindowInfo.h"
+
+namespace Pylon {
+namespace {
+
+using Parts = FightWindowParts;
+using Platform::Vector2;
+
+constexpr Vector2 kCardSize{460, 560};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kOfferSize{340, 84};
+constexpr Platform::Color kQuiet{0.36f, 0.39f, 0.50f, 1.f};  // the close choice
+
+void Header(Platform::Transform* card) {
+    Platform::Text* title = UiStyle::Label("Title", card, "WELCOME BACK!", 42, {420, 60}, {0, 226});
+    title->SetColor(UiStyle::kCoin);
+    Platform::Text* desc = UiStyle::Label(
+        "Desc", card, "Your heroes kept earning\nwhile you were away", 24, {420, 70}, {0, 160});
+    desc->SetColor(UiStyle::kTextDim);
+}
+
+// The earned amount on a frame, with its coin.
+void Reward(Platform::Transform* card) {
+    Platform::UiImage* frame = Parts::Deco("RewardBG", card, Parts::kCard, {320, 90}, {0, 70});
+    Parts::Deco("ImgCoin", &frame->transform(), UiStyle::kCoin, {48, 48}, {-110, 0});
+    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 52, {220, 80}, {30, 70});
+    count->SetColor(UiStyle::kCoin);
+    count->SetAlignment(Platform::TextAlign::Left);
+}
+
+void Offers(Platform::Transform* card) {
+    Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "",
+                  32);
+    Platform::Transform* ad = card->Find("btnAD");
+    UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
+    Platform::UiImage* badge = Parts::Deco("AdIcon", ad, UiStyle::kPanel, {64, 40}, {-118, 0});
+    UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
+
+    Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -146},
+                  "", 32);
+    Platform::Transform* diamond = card->Find("btnDiamond");
+    UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {240, 60}, {40, 0});
+    Platform::UiImage* gem = Parts::Deco("ImgDiamond", diamond, UiStyle::kDiamond, {26, 26},
+                                         {-140, 0});
+    gem->transform().SetLocalEulerAngles({0, 0, 45});
+    Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
+    cost->SetColor(UiStyle::kText);
+
+    Parts::Button("btnClose", card, kQuiet, kCentre, kCentre, {220, 60}, {0, -236}, "NO THANKS",
+                  26);
+}
+
+}  // namespace
+
+Platform::GameObject* OfflineWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* win = UiStyle::WindowRoot("OfflineWindow", parent);
+    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
+    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize);
+    Platform::Transform* card = &bg->transform();
+    Header(card);
+    Reward(card);
+    Offers(card);
+
+    Parts::PopupInfo(win);
+    win->AddComponent<Tandem::OfflineWindow>();
+    return win;
+}
+
+void OfflineWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
+
+}  // namespace Pylon

@@ -1,0 +1,56 @@
+#include "economy/OfflineMgr.h"
+
+#include <algorithm>
+
+#include "core/Simulation.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/Util.h"
+#include "platform/Log.h"
+#include "ui/OfflineWindow.h"
+
+namespace Tandem {
+
+void OfflineMgr::Init() {
+    mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
+}
+
+void OfflineMgr::OnPause(bool pauseStatus) {
+    const int64_t now = Util::CurrentSeconds();
+    if (pauseStatus) {
+        mKeyLastTimes->Val(now);
+        return;
+    }
+    const int64_t last = mKeyLastTimes->Val();
+    if (last < 1) return;
+    int64_t elapsed = now - last;
+    mKeyLastTimes->Val(now);
+    Platform::Log::Info("passTime {0}", elapsed);
+    if (elapsed < 0) {
+        Platform::Log::Warning("OfflineMgr: the clock went back {0} s; no offline time", -elapsed);
+        elapsed = 0;
+    }
+    OnOfflineSecondsLogic(elapsed);
+    OnOfflineSeconds.Raise(elapsed);
+}
+
+void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
+    const int64_t paid = std::min(secs, DataMgr::Instance()->OfflineRewardMaxSeconds);
+    if (paid <= 0) return;  // nothing earned
+    Simulation::ScheduleCall(kPayDelay, [paid] { PayOffline(paid); });
+}
+
+void OfflineMgr::PayOffline(int64_t paid) {
+    DataMgr* data = DataMgr::Instance();
+    const double income = FactoryMgr::Instance().IncomeBasePerSec();
+    const double share = income * static_cast<double>(paid) * data->OfflineRewardDefaultMulti;
+    if (share > 0) {
+        if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(share);
+    }
+    if (paid > data->OfflineRewardMinSeconds) {
+        if (OfflineWindow* win = OfflineWindow::Instance()) win->OpenWindow(paid);
+    }
+}
+
+}  // namespace Tandem

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/LogicSingleton.h"
+#include "persistence/LongCfgKey.h"
+#include "persistence/Notification.h"
+
+namespace Tandem {
+
+// Offline earnings: measures the time the game spent in the background or closed and, one
+// second of game time after the return, pays a share of the income for it at once
+// (OfflineRewardDefaultMulti of at most OfflineRewardMaxSeconds) and, for an absence longer
+// than OfflineRewardMinSeconds, offers the whole of it in OfflineWindow. Created by the
+// launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
+// has completed, and OnPause(false) at the end of start-up (a cold start is a return).
+class OfflineMgr : public LogicSingleton<OfflineMgr> {
+public:
+    static constexpr float kPayDelay = 1.0f;  // game seconds from the return to the payment
+
+    void Init() override;
+
+    // true: the game goes away (the time is recorded). false: it is back (the time away is
+    // measured from the last record, paid and offered). Nothing is measured before the first
+    // record; a clock that went backwards counts as no time away.
+    void OnPause(bool pauseStatus);
+    // Pays the automatic share for `secs` seconds away (capped) and opens the offer.
+    void OnOfflineSecondsLogic(int64_t secs);
+
+    std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": CurrentSeconds of the last
+                                                // loss or return; 0 = never
+    Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
+
+private:
+    static void PayOffline(int64_t paid);
+};
+
+}  // namespace Tandem
