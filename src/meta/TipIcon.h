@@ -11,10 +11,11 @@ class TipIcon {
 public:
     TipIcon() = delete;
 
-    // The sprite of picture `iconStr`, made afresh on every call; none for an empty name.
+    // The sprite of picture `iconStr` ("<Path>.png" among the resources), made afresh on every
+    // call; none for an empty name or a missing picture (with a warning, once per picture).
     static Platform::Sprite Load(const std::string& iconStr);
     // Its resource path: the launcher's project folder + "/RefTextures/" + iconStr (without a
-    // launcher, as in tools and tests, just "RefTextures/" + iconStr).
+    // launcher or project folder, as in tools and tests, just "RefTextures/" + iconStr).
     static std::string Path(const std::string& iconStr);
 };
 

@@ -1,12 +1,15 @@
 #include "ui/TipBtnPanel.h"
 
 #include "core/Send.h"
+#include "economy/Util.h"
 #include "meta/TipInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/TipBtnView.h"
+#include "ui/WindowMgr.h"
 
 namespace Tandem {
 
@@ -61,7 +64,16 @@ bool TipBtnPanel::ShowTip(TipInfo* tip) {
 }
 
 void TipBtnPanel::Update() {
+    FollowPopups();
     Layout();
+}
+
+void TipBtnPanel::FollowPopups() {
+    const bool hidden = WindowMgr::Instance().mBlockCtrl();
+    Platform::CanvasGroup* group = Util::AddMissingComponent<Platform::CanvasGroup>(gameObject());
+    group->SetAlpha(hidden ? 0.f : 1.f);
+    group->SetBlocksRaycasts(!hidden);
+    group->SetInteractable(!hidden);
 }
 
 void TipBtnPanel::Layout() {

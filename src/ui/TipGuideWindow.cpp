@@ -1,5 +1,6 @@
 #include "ui/TipGuideWindow.h"
 
+#include "core/Launch.h"
 #include "meta/RefTipGuide.h"
 #include "meta/TipGuideInfo.h"
 #include "platform/Log.h"
@@ -44,9 +45,15 @@ void TipGuideWindow::Refresh() {
 void TipGuideWindow::OnOKClick() {
     const TipGuideType type =
         tipGuideInfo ? tipGuideInfo->refTipGuide->mTipGuideType : TipGuideType::Upgrade;
-    // By name: the feature windows belong to their own managers.
-    if (type == TipGuideType::Mission) WindowMgr::Instance().OpenWindow("MissionWindow");
-    if (type == TipGuideType::Spin) WindowMgr::Instance().OpenWindow("SpinWindow");
+    // By name: the feature windows belong to their own managers, which exist only under their
+    // flags (without a launcher, as in tools, the window is simply asked for).
+    const Launch* launch = Launch::HasInstance() ? Launch::Instance() : nullptr;
+    if (type == TipGuideType::Mission && (!launch || launch->mEnableMission)) {
+        WindowMgr::Instance().OpenWindow("MissionWindow");
+    }
+    if (type == TipGuideType::Spin && (!launch || launch->mEnableSpin)) {
+        WindowMgr::Instance().OpenWindow("SpinWindow");
+    }
     CloseWindow();
 }
 

@@ -9,7 +9,8 @@ namespace Tandem {
 class TipGuideInfo;
 
 // A guide tip: the feature's picture and a line of text. OK opens the feature's window for
-// missions ("OK") and the spin wheel ("GO"), then closes; the other features only close.
+// missions ("OK") and the spin wheel ("GO") when that feature is on, then closes; the other
+// features only close.
 //   TipGuideWindow::Instance()->OpenWindow(tip);   // the tip button
 class TipGuideWindow : public TipInfoWindow<TipGuideWindow> {
 public:

@@ -11,6 +11,7 @@
 #include "economy/UpgradeTables.h"
 #include "meta/TipGiftInfo.h"
 #include "meta/TipGuideInfo.h"
+#include "meta/TipIcon.h"
 #include "meta/TipMgr.h"
 #include "meta/TipNewsInfo.h"
 #include "meta/TipTestSupport.h"
@@ -383,11 +384,18 @@ TEST_F(TipMgrTest, TheRewardIsSecondsOfIncomeAndAChestIsWorthTenGifts) {
     EXPECT_DOUBLE_EQ(cash.GetRewardCount(), 150.0 * 0.10000000149011612);
 }
 
-TEST_F(TipMgrTest, TipsShowTheirRowsIconUnderRefTextures) {
+TEST_F(TipMgrTest, TipsShowTheirRowsPictureFromRefTexturesAndNoneWhenItIsMissing) {
+    IconFolder pictures({"GiftIcon2", "GuideIcon1", "NewsIcon2"});
     TipMgr& mgr = Make();
     EXPECT_EQ(mgr.tipGift.infoList[1]->TipSprite().mPath, "RefTextures/GiftIcon2");
     EXPECT_EQ(mgr.tipGuide.infoList[0]->TipSprite().mPath, "RefTextures/GuideIcon1");
     EXPECT_EQ(mgr.tipNews.infoList[1]->TipSprite().mPath, "RefTextures/NewsIcon2");
+    EXPECT_EQ(log->Count("", Platform::LogLevel::Warning), 0);
+
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Tandem::TipIcon::Load("NotPaintedYet").Empty());
+    EXPECT_EQ(log->Count("Tip icon RefTextures/NotPaintedYet is missing", Platform::LogLevel::Warning),
+              1) << "reported once";
+    EXPECT_TRUE(Tandem::TipIcon::Load("").Empty());
     const Tandem::TipInfo base;
     EXPECT_TRUE(base.TipSprite().Empty());
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/Send.h"
@@ -9,6 +13,8 @@
 #include "meta/RefTipNew.h"
 #include "meta/TipInfo.h"
 #include "meta/TipMgr.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "tables/D2TableMgr.h"
 
@@ -89,6 +95,33 @@ public:
     ShowTipRecorder& operator=(const ShowTipRecorder&) = delete;
 
     std::vector<Tandem::TipInfo*> shown;  // in order of announcement
+};
+
+// A resources root of its own while it lives, holding the pictures "RefTextures/<name>.png"
+// of the given names (empty files: only their presence matters here).
+class IconFolder {
+public:
+    explicit IconFolder(std::initializer_list<std::string> names)
+        : mOldRoot(Platform::Resources::Root()),
+          mDir(std::filesystem::temp_directory_path() /
+               ("pylon_tip_icons_" + std::to_string(Platform::Random::NextU32()))) {
+        std::filesystem::create_directories(mDir / "RefTextures");
+        for (const std::string& name : names) {
+            std::ofstream(mDir / "RefTextures" / (name + ".png")).put('\0');
+        }
+        Platform::Resources::SetRoot(mDir);
+    }
+    ~IconFolder() {
+        Platform::Resources::SetRoot(mOldRoot);
+        std::error_code ignored;
+        std::filesystem::remove_all(mDir, ignored);
+    }
+    IconFolder(const IconFolder&) = delete;
+    IconFolder& operator=(const IconFolder&) = delete;
+
+private:
+    std::filesystem::path mOldRoot;
+    std::filesystem::path mDir;
 };
 
 // Moves the game clock on by `seconds` in frames of `step` (exact in binary), running the

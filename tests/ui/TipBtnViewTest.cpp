@@ -11,6 +11,7 @@
 #include "meta/TipNewsInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "ui/CoinWindow.h"
@@ -167,6 +168,29 @@ TEST_F(TipBtnViewTest, TheHudLetsATipReachItsWindowFromTheTimers) {
     ASSERT_TRUE(Platform::AdService::EndAd(true));
     EXPECT_DOUBLE_EQ(Coins(), before + 10 * reward);
     EXPECT_EQ(mTips->tipGift.curShowCount, 0);
+}
+
+TEST_F(TipBtnViewTest, TheColumnHidesAndIgnoresTapsWhileAPopupIsOpen) {
+    mTips->tipGift.RandomGift();
+    mTips->tipNews.RandomTip();
+    Frames(1);
+    auto* group = mPanel->GetComponent<Platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    TapView(View(0));
+    ASSERT_EQ(OpenTipWindows(), std::vector<std::string>{"TipGiftWindow"});
+    Frames(1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    TapView(View(1));  // the news button, under the gift window
+    EXPECT_EQ(OpenTipWindows(), std::vector<std::string>{"TipGiftWindow"});
+    EXPECT_TRUE(View(1).isShow);
+
+    Mgr().CloseWindow<Tandem::TipGiftWindow>();
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    TapView(View(1));
+    EXPECT_EQ(OpenTipWindows(), std::vector<std::string>{"TipNewsWindow"});
 }
 
 TEST_F(TipBtnViewTest, AShowTipWithoutATipIsReported) {

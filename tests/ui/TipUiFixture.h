@@ -43,6 +43,9 @@ protected:
             Tips::GuideTable({{"Mission", 100}, {"Spin", 100}, {"Farm", 100}, {"Research", 100}}));
         Tips::LoadNews(Tips::NewsTable(2));
         mTips = &Tandem::TipMgr::Create();
+        mPictures = std::make_unique<Tips::IconFolder>(std::initializer_list<std::string>{
+            "GiftIcon1", "GiftIcon2", "GiftIcon3", "Title1", "Title2", "Title3", "Title4",
+            "GuideIcon1", "GuideIcon2", "GuideIcon3", "GuideIcon4", "NewsIcon1", "NewsIcon2"});
         RegisterProbe<AlphaWindow>({}, "ui/Win_MissionWindow");
         RegisterProbe<BetaWindow>({}, "ui/Win_SpinWindow");
         Tandem::EventManager::AddListener<Tandem::LGCoinFly>(this, &TipUiFixture::OnCoinFly);
@@ -51,6 +54,7 @@ protected:
     void TearDown() override {
         Tandem::EventManager::RemoveListener<Tandem::LGCoinFly>(this, &TipUiFixture::OnCoinFly);
         Tandem::TipMgr::DestroyInstance();
+        mPictures.reset();
         Tips::ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::CoinMgr::DestroyInstance();
@@ -97,6 +101,7 @@ protected:
 
     FixedIncome mIncome;  // 2 coins a second
     Tandem::TipMgr* mTips = nullptr;
+    std::unique_ptr<Tips::IconFolder> mPictures;  // every picture of the tables above
     int mFlights = 0;     // LGCoinFly broadcasts
     int mFlownCoins = 0;  // coins they carried
 };

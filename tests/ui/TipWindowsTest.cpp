@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Launch.h"
 #include "economy/Util.h"
 #include "meta/RefTipGift.h"
 #include "meta/RefTipGuide.h"
@@ -76,6 +77,33 @@ TEST_F(TipWindowsTest, AGuideShowsItsTextPictureAndButtonAndOKOpensItsFeature) {
             Mgr().CloseWindow(feature);
         }
         RunFor(0.5f);
+    }
+}
+
+// A launcher whose start-up never runs here: only its feature flags are read.
+class FlagsOnlyLaunch : public Tandem::Launch {};
+
+TEST_F(TipWindowsTest, AGuideOpensItsFeatureOnlyWhenTheLauncherHasItOn) {
+    auto* launch = Platform::GameObject::Create("Launch")->AddComponent<FlagsOnlyLaunch>();
+    struct Case {
+        size_t row;
+        const char* feature;
+        bool Tandem::Launch::*flag;
+    };
+    const Case cases[] = {{0, "MissionWindow", &Tandem::Launch::mEnableMission},
+                          {1, "SpinWindow", &Tandem::Launch::mEnableSpin}};
+    for (const Case& c : cases) {
+        for (bool on : {false, true}) {
+            SCOPED_TRACE(std::string(c.feature) + (on ? " on" : " off"));
+            launch->*c.flag = on;
+            TipGuideWindow* win = TipGuideWindow::Instance();
+            win->OpenWindow(Offer(Guide(c.row)));
+            win->OnOKClick();  // no frames: the launcher is never started
+            EXPECT_EQ(Mgr().IsOpen(c.feature), on);
+            EXPECT_FALSE(Mgr().IsOpen("TipGuideWindow"));
+            EXPECT_EQ(mTips->tipGuide.curShowCount, 0);
+            Mgr().CloseWindow(c.feature);
+        }
     }
 }
 

@@ -19,7 +19,7 @@ constexpr Vector2 kAdSize{320, 96};
 
 // The reward line: the amount with a coin on its left ("txtCount" and its "Iamge").
 void RewardLine(Platform::Transform* card) {
-    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 34, {200, 50}, {24, -40});
+    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 34, {120, 50}, {24, -68});
     count->SetColor(UiStyle::kCoin);
     Platform::UiImage* coin = UiStyle::Box("Iamge", &count->transform(), UiStyle::kCoin, {36, 36});
     UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {36, 36}, {-8, 0});
@@ -28,7 +28,7 @@ void RewardLine(Platform::Transform* card) {
 
 // The video offer: a video badge and the multiplier on the left, the amount on the right.
 void AdButton(Platform::Transform* card) {
-    Platform::UiImage* face = UiStyle::Box("btnAD", card, UiStyle::kAdBadge, kAdSize, {0, -130});
+    Platform::UiImage* face = UiStyle::Box("btnAD", card, UiStyle::kAdBadge, kAdSize, {0, -150});
     face->gameObject().AddComponent<Tandem::ZrButton>();
     Platform::Transform* t = &face->transform();
     Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
@@ -47,17 +47,17 @@ void AdButton(Platform::Transform* card) {
 Platform::GameObject* TipGiftWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = nullptr;
     Platform::Transform* card = TipWindowParts::Card("TipGiftWindow", parent, win);
-    UiStyle::Label("title", card, "RANDOM GIFT", 40, {360, 56}, {0, 225});
+    UiStyle::Label("title", card, "RANDOM GIFT", 40, {360, 56}, {0, 238});
     TipWindowParts::CloseButton(card);
     Platform::UiImage* disc =
-        UiStyle::Box("imgRewardIcon", card, UiStyle::kCoin, {170, 170}, {0, 125});
+        UiStyle::Box("imgRewardIcon", card, UiStyle::kCoin, {136, 136}, {0, 132});
     disc->SetRaycastTarget(false);
-    Platform::UiImage* icon = UiStyle::Box("icon", card, UiStyle::kAdBadge, {120, 120}, {0, 125});
+    Platform::UiImage* icon = UiStyle::Box("icon", card, UiStyle::kAdBadge, {96, 96}, {0, 132});
     icon->SetRaycastTarget(false);
-    TipWindowParts::Body("txtDesc", card, "", {420, 50}, {0, 20});
+    TipWindowParts::Body("txtDesc", card, "", {420, 90}, {0, 12});
     RewardLine(card);
     AdButton(card);
-    TipWindowParts::LabelButton("btnOK", card, "COLLECT", UiStyle::kAccent, {200, 64}, {0, -230});
+    TipWindowParts::LabelButton("btnOK", card, "COLLECT", UiStyle::kAccent, {200, 60}, {0, -240});
 
     TipWindowParts::Finish(win);
     win->AddComponent<Tandem::TipGiftWindow>();
