@@ -21,10 +21,10 @@ public:
     // The icon, loaded from "RefTextures/" + IconStr on every read.
     Platform::Sprite Icon() const;
 
-    int32_t Index = 0;                         // the key
+    int32_t Index = 0;                             // the key
     TipGiftType mTipGiftType = TipGiftType::None;  // cash gift or chest ("TipGiftType")
-    std::string IconStr;                       // picture name under "RefTextures/"
-    std::string Desc;                          // text of the gift window
+    std::string IconStr;                           // picture name under "RefTextures/"
+    std::string Desc;                              // text of the gift window
 };
 
 }  // namespace Tandem

@@ -24,11 +24,11 @@ public:
     // The guide window's picture, loaded from "RefTextures/" + TitleIconStr on every read.
     Platform::Sprite TitleIcon() const;
 
-    int32_t Index = 0;                                  // the key
-    TipGuideType mTipGuideType = TipGuideType::Upgrade; // the feature ("TipGuideType")
-    std::string IconStr;                                // button picture under "RefTextures/"
-    std::string Desc;                                   // text of the guide window
-    float Time = 0;                                     // seconds before it may be drawn again
+    int32_t Index = 0;                                   // the key
+    TipGuideType mTipGuideType = TipGuideType::Upgrade;  // the feature ("TipGuideType")
+    std::string IconStr;                                 // button picture under "RefTextures/"
+    std::string Desc;                                    // text of the guide window
+    float Time = 0;                                      // seconds before it may be drawn again
     std::string TitleIconStr;  // window picture: the optional column "TitleIconStr", else IconStr
 };
 

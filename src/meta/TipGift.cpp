@@ -15,8 +15,10 @@ void TipGift::Init() {
         tip->Init(TipType::Gift);
         infoList.push_back(std::move(tip));
     }
-    mGiftCountDown = std::make_unique<CountDown>(baseGiftTime, [this] { RandomGift(); }, "TipGift");
-    mGoldCountDown = std::make_unique<CountDown>(baseGoldTime, [this] { RandomGold(); }, "TipGold");
+    mGiftCountDown = std::make_unique<CountDown>(
+        baseGiftTime, [this] { RandomGift(); }, "TipGift");
+    mGoldCountDown = std::make_unique<CountDown>(
+        baseGoldTime, [this] { RandomGold(); }, "TipGold");
 }
 
 void TipGift::LogicUpdate() {

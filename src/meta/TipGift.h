@@ -35,11 +35,11 @@ public:
     static float GoldProductProfit();
 
     std::vector<std::unique_ptr<TipGiftInfo>> infoList;  // one per row; they never move
-    int curShowCount = 0;       // gifts and chests on offer
-    int maxShowCount = 2;       // the timers stop at this many
-    float baseGiftTime = 120;   // seconds between two cash-gift draws
-    float baseGoldTime = 180;   // seconds between two chests without gold-product profit
-    bool firstGift = true;      // no cash gift offered yet in this run
+    int curShowCount = 0;                                // gifts and chests on offer
+    int maxShowCount = 2;                                // the timers stop at this many
+    float baseGiftTime = 120;                            // seconds between two cash-gift draws
+    float baseGoldTime = 180;  // seconds between two chests without gold-product profit
+    bool firstGift = true;     // no cash gift offered yet in this run
     std::unique_ptr<CountDown> mGiftCountDown;  // draws RandomGift
     std::unique_ptr<CountDown> mGoldCountDown;  // draws RandomGold
 };

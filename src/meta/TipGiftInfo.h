@@ -22,7 +22,7 @@ public:
     // gives all of it, any other gift a tenth (the gift window offers ten times that for a video).
     double GetRewardCount() const;
 
-    TipGift* tipGift;               // the owning part; outlives the tip
+    TipGift* tipGift;              // the owning part; outlives the tip
     const RefTipGift* refTipGift;  // the table row; never null once built
 };
 

@@ -13,8 +13,8 @@ void TipGuide::Init() {
         tip->Init(TipType::Guide);
         infoList.push_back(std::move(tip));
     }
-    mGuideCountDown =
-        std::make_unique<CountDown>(randomTime, [this] { RandomGuide(); }, "TipGuide");
+    mGuideCountDown = std::make_unique<CountDown>(
+        randomTime, [this] { RandomGuide(); }, "TipGuide");
 }
 
 void TipGuide::LogicUpdate() {
@@ -29,8 +29,8 @@ void TipGuide::RandomGuide() {
     }
     Platform::Log::Info("RandomGuide list {0}", candidates.size());
     if (candidates.empty()) return;
-    TipGuideInfo* tip =
-        candidates[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+    TipGuideInfo* tip = candidates[static_cast<size_t>(
+        Platform::Random::Range(0, static_cast<int>(candidates.size())))];
     tip->Use();
     ChangeShowCount(1);
     Send::SendMsg(SendType::ShowTip, static_cast<TipInfo*>(tip));

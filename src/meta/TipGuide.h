@@ -25,10 +25,10 @@ public:
     void RandomGuide();
 
     std::vector<std::unique_ptr<TipGuideInfo>> infoList;  // one per row; they never move
-    int curShowCount = 0;      // guide tips on offer
-    int maxShowCount = 2;      // the timer stops at this many
-    float randomTime = 120;    // seconds between two draws
-    std::unique_ptr<CountDown> mGuideCountDown;  // draws RandomGuide
+    int curShowCount = 0;                                 // guide tips on offer
+    int maxShowCount = 2;                                 // the timer stops at this many
+    float randomTime = 120;                               // seconds between two draws
+    std::unique_ptr<CountDown> mGuideCountDown;           // draws RandomGuide
 };
 
 }  // namespace Tandem

@@ -8,7 +8,8 @@ namespace Tandem {
 TipGuideInfo::TipGuideInfo(TipGuide* owner, const RefTipGuide* row)
     : tipGuide(owner),
       refTipGuide(row),
-      mCanUseCD(row->Time, [this] { canUse = true; }, "TipGuideCanUse") {}
+      mCanUseCD(
+          row->Time, [this] { canUse = true; }, "TipGuideCanUse") {}
 
 void TipGuideInfo::Use() {
     canUse = false;
@@ -28,7 +29,8 @@ Platform::Sprite TipGuideInfo::TipSprite() const {
 }
 
 bool TipGuideInfo::CheckCanUse() const {
-    return static_cast<int>(refTipGuide->mTipGuideType) >= static_cast<int>(TipGuideType::Achievement);
+    return static_cast<int>(refTipGuide->mTipGuideType) >=
+           static_cast<int>(TipGuideType::Achievement);
 }
 
 }  // namespace Tandem

@@ -21,10 +21,14 @@ enum class TipGuideType : int32_t {
 
 // The names the guide table writes.
 inline constexpr EnumName<TipGuideType> kTipGuideTypeNames[] = {
-    {"Upgrade", TipGuideType::Upgrade},   {"Research", TipGuideType::Research},
-    {"Achievement", TipGuideType::Achievement}, {"Mission", TipGuideType::Mission},
-    {"Farm", TipGuideType::Farm},         {"Shop", TipGuideType::Shop},
-    {"GoldItem", TipGuideType::GoldItem}, {"Spin", TipGuideType::Spin},
+    {"Upgrade", TipGuideType::Upgrade},
+    {"Research", TipGuideType::Research},
+    {"Achievement", TipGuideType::Achievement},
+    {"Mission", TipGuideType::Mission},
+    {"Farm", TipGuideType::Farm},
+    {"Shop", TipGuideType::Shop},
+    {"GoldItem", TipGuideType::GoldItem},
+    {"Spin", TipGuideType::Spin},
 };
 
 }  // namespace Tandem

@@ -13,7 +13,8 @@ void TipNews::Init() {
         tip->Init(TipType::News);
         infoList.push_back(std::move(tip));
     }
-    mNewsCD = std::make_unique<CountDown>(spawnTime, [this] { RandomTip(); }, "TipNews");
+    mNewsCD = std::make_unique<CountDown>(
+        spawnTime, [this] { RandomTip(); }, "TipNews");
 }
 
 void TipNews::LogicUpdate() {
@@ -27,8 +28,8 @@ void TipNews::RandomTip() {
         if (tip->canUse) candidates.push_back(tip.get());
     }
     if (candidates.empty()) return;
-    TipNewsInfo* tip =
-        candidates[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+    TipNewsInfo* tip = candidates[static_cast<size_t>(
+        Platform::Random::Range(0, static_cast<int>(candidates.size())))];
     tip->Use();
     ChangeShowCount(1);
     Send::SendMsg(SendType::ShowTip, static_cast<TipInfo*>(tip));

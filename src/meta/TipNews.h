@@ -29,10 +29,10 @@ public:
     void RandomTip();
 
     std::vector<std::unique_ptr<TipNewsInfo>> infoList;  // one per row; they never move
-    int curShowCount = 0;     // news tips on offer
-    int maxShowCount = 1;     // the timer stops at this many
-    float spawnTime = 180;    // seconds between two draws
-    std::unique_ptr<CountDown> mNewsCD;  // draws RandomTip
+    int curShowCount = 0;                                // news tips on offer
+    int maxShowCount = 1;                                // the timer stops at this many
+    float spawnTime = 180;                               // seconds between two draws
+    std::unique_ptr<CountDown> mNewsCD;                  // draws RandomTip
 
 private:
     const TipMgr* mTipMgr;  // the owner, for CanShowNews

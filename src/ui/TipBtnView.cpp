@@ -77,7 +77,8 @@ bool TipBtnView::OpenTipWindow(TipInfo* tip) {
                 if (win) win->OpenWindow(tip);
                 return win != nullptr;
             }
-            Platform::Log::Error("TipBtnView: no window for a gift of type {0}", static_cast<int>(kind));
+            Platform::Log::Error("TipBtnView: no window for a gift of type {0}",
+                                 static_cast<int>(kind));
             return false;
         }
         case TipType::News: {

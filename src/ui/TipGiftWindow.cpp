@@ -48,8 +48,10 @@ void TipGiftWindow::Refresh() {
     if (!tipGiftInfo) return;
     const bool decimal = DataMgr::Instance()->mShowDecimal;
     if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(tipGiftInfo->TipSprite());
-    if (Platform::Text* desc = txtDesc.Get()) desc->SetText(TextWrap::Wrap(tipGiftInfo->refTipGift->Desc, kDescChars));
-    if (Platform::Text* count = txtRewardCount.Get()) count->SetText(Util::ShortStr(reward, decimal));
+    if (Platform::Text* desc = txtDesc.Get())
+        desc->SetText(TextWrap::Wrap(tipGiftInfo->refTipGift->Desc, kDescChars));
+    if (Platform::Text* count = txtRewardCount.Get())
+        count->SetText(Util::ShortStr(reward, decimal));
     if (Platform::Text* ad = txtADReward.Get()) {
         ad->SetText(Util::ShortStr(reward * static_cast<double>(adMul), decimal));
     }

@@ -16,17 +16,17 @@ public:
     static constexpr float kCollectDelay = 2;  // seconds before the plain collect button shows
     static constexpr int kFlyCoins = 10;       // coins flying to the counter on collect
 
-    TipGiftInfo* tipGiftInfo = nullptr;                  // the tip shown, as a gift
-    Platform::Handle<Platform::UiImage> imgRewardIcon;   // "Root/BG/imgRewardIcon"
-    Platform::Handle<Platform::UiImage> imgCountIcon;    // "Root/BG/txtCount/Iamge"
-    Platform::Handle<Platform::Text> txtDesc;            // "Root/BG/txtDesc"
-    Platform::Handle<Platform::Text> txtRewardCount;     // "Root/BG/txtCount"
-    double reward = 0;                                   // coins of a plain collect
-    float adMul = 10;                                    // the video's multiplier
-    Platform::Handle<ZrButton> btnAD;                    // "Root/BG/btnAD"
-    Platform::Handle<Platform::UiImage> imgAD;           // "Root/BG/btnAD/layout/icon"
-    Platform::Handle<Platform::Text> txtAdMul;           // "Root/BG/btnAD/layout/txtMul"
-    Platform::Handle<Platform::Text> txtADReward;        // "Root/BG/btnAD/txtCount"
+    TipGiftInfo* tipGiftInfo = nullptr;                 // the tip shown, as a gift
+    Platform::Handle<Platform::UiImage> imgRewardIcon;  // "Root/BG/imgRewardIcon"
+    Platform::Handle<Platform::UiImage> imgCountIcon;   // "Root/BG/txtCount/Iamge"
+    Platform::Handle<Platform::Text> txtDesc;           // "Root/BG/txtDesc"
+    Platform::Handle<Platform::Text> txtRewardCount;    // "Root/BG/txtCount"
+    double reward = 0;                                  // coins of a plain collect
+    float adMul = 10;                                   // the video's multiplier
+    Platform::Handle<ZrButton> btnAD;                   // "Root/BG/btnAD"
+    Platform::Handle<Platform::UiImage> imgAD;          // "Root/BG/btnAD/layout/icon"
+    Platform::Handle<Platform::Text> txtAdMul;          // "Root/BG/btnAD/layout/txtMul"
+    Platform::Handle<Platform::Text> txtADReward;       // "Root/BG/btnAD/txtCount"
 
     // Shows `info` (a gift tip) with a fresh reward and opens; logs "tipGiftInfo cant be null"
     // for anything else.

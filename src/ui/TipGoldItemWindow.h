@@ -26,13 +26,13 @@ public:
     static constexpr const char* kDesc =
         "Great, we got a treasure chest. You can get a lot of money by selling it!";
 
-    Platform::Handle<ZrButton> btnSell;          // "Root/btnOK"
-    Platform::Handle<Platform::Text> txtTitle;   // "Root/title/txtTitle"
-    Platform::Handle<Platform::Text> txtDesc;    // "Root/txtTip"
-    Platform::Handle<Platform::Text> txtCount;   // the worth; set by the window's template
-    Platform::Handle<Platform::UiImage> imgIcon; // "Root/iconGold"
-    TipGiftInfo* tipGiftInfo = nullptr;          // the chest shown; owned while open
-    double reward = 0;                           // coins of the sale
+    Platform::Handle<ZrButton> btnSell;           // "Root/btnOK"
+    Platform::Handle<Platform::Text> txtTitle;    // "Root/title/txtTitle"
+    Platform::Handle<Platform::Text> txtDesc;     // "Root/txtTip"
+    Platform::Handle<Platform::Text> txtCount;    // the worth; set by the window's template
+    Platform::Handle<Platform::UiImage> imgIcon;  // "Root/iconGold"
+    TipGiftInfo* tipGiftInfo = nullptr;           // the chest shown; owned while open
+    double reward = 0;                            // coins of the sale
 
     // Shows the chest `info` with a fresh reward and opens; null logs "tipGiftInfo cant be
     // null". A chest handed over while open replaces the one shown, whose offer goes back.

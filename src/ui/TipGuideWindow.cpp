@@ -24,8 +24,10 @@ std::string TipGuideWindow::ButtonText(int guideType) {
     switch (static_cast<TipGuideType>(guideType)) {
         case TipGuideType::Research:
         case TipGuideType::Shop:
-        case TipGuideType::Spin: return "GO";
-        default: return "OK";
+        case TipGuideType::Spin:
+            return "GO";
+        default:
+            return "OK";
     }
 }
 
@@ -39,7 +41,8 @@ void TipGuideWindow::Refresh() {
     const RefTipGuide& row = *tipGuideInfo->refTipGuide;
     if (Platform::Text* desc = txtDesc.Get()) desc->SetText(TextWrap::Wrap(row.Desc, kDescChars));
     if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(row.TitleIcon());
-    if (Platform::Text* btn = txtBtn.Get()) btn->SetText(ButtonText(static_cast<int>(row.mTipGuideType)));
+    if (Platform::Text* btn = txtBtn.Get())
+        btn->SetText(ButtonText(static_cast<int>(row.mTipGuideType)));
 }
 
 void TipGuideWindow::OnOKClick() {

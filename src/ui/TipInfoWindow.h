@@ -24,12 +24,12 @@ namespace Tandem {
 template <class T>
 class TipInfoWindow : public BaseWindowWrapper<T> {
 public:
-    Platform::Handle<ZrButton> btnClose;        // "Root/BG/btnClose"
-    Platform::Handle<ZrButton> btnOK;           // "Root/BG/btnOK"
-    Platform::Handle<Platform::Text> txtTitle;  // "Root/BG/title"
-    Platform::Handle<Platform::Text> txtBtn;    // "Root/BG/btnOK/Text"
+    Platform::Handle<ZrButton> btnClose;          // "Root/BG/btnClose"
+    Platform::Handle<ZrButton> btnOK;             // "Root/BG/btnOK"
+    Platform::Handle<Platform::Text> txtTitle;    // "Root/BG/title"
+    Platform::Handle<Platform::Text> txtBtn;      // "Root/BG/btnOK/Text"
     Platform::Handle<Platform::UiImage> imgIcon;  // "Root/BG/icon"
-    TipInfo* tipInfo = nullptr;                 // the tip shown; owned while open
+    TipInfo* tipInfo = nullptr;                   // the tip shown; owned while open
 
     static constexpr size_t kDescChars = 30;  // line width of the description texts, characters
 

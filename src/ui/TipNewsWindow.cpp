@@ -29,7 +29,8 @@ void TipNewsWindow::Refresh() {
     if (!tipNewsInfo) return;
     const RefTipNew& row = *tipNewsInfo->refTipNews;
     if (Platform::Text* title = txtNewsTitle.Get()) title->SetText(row.Title);
-    if (Platform::Text* desc = txtNewsDesc.Get()) desc->SetText(TextWrap::Wrap(row.Desc, kDescChars));
+    if (Platform::Text* desc = txtNewsDesc.Get())
+        desc->SetText(TextWrap::Wrap(row.Desc, kDescChars));
 }
 
 void TipNewsWindow::OnPreClose() {

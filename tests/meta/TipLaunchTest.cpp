@@ -13,8 +13,8 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "presentation/DebugMgr.h"
-#include "ui/UiFixture.h"
 #include "tables/BaseRefDataMgr.h"
+#include "ui/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(TipLaunchTest, TheDebugCommandsDrawEachPart) {
     Tandem::DebugMgr* debug = Tandem::DebugMgr::Instance();
     ASSERT_TRUE(debug->RunMenu("Gift-E"));
     ASSERT_EQ(recorder->shown.size(), 2u) << "the first cash gift, then a chest";
-    EXPECT_EQ(recorder->shown[0], TipMgr::Instance()->tipGift.GetGiftTip(Tandem::TipGiftType::Cash));
+    EXPECT_EQ(recorder->shown[0],
+              TipMgr::Instance()->tipGift.GetGiftTip(Tandem::TipGiftType::Cash));
     EXPECT_EQ(recorder->shown[1],
               TipMgr::Instance()->tipGift.GetGiftTip(Tandem::TipGiftType::GoldProduct));
     log->Clear();
@@ -125,7 +126,8 @@ TEST_F(TipLaunchTest, TheDebugCommandsDrawEachPart) {
         const char* label;
         const char* key;
     };
-    for (const Binding& b : {Binding{"Gift-E", ""}, Binding{"Guide-Y", "Y"}, Binding{"News-O", "O"}}) {
+    for (const Binding& b :
+         {Binding{"Gift-E", ""}, Binding{"Guide-Y", "Y"}, Binding{"News-O", "O"}}) {
         bool found = false;
         for (const auto& menu : debug->Menus()) {
             if (menu.name != b.label) continue;

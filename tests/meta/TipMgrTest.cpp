@@ -239,7 +239,8 @@ TEST_F(TipMgrTest, ATableWithoutTheKindOffersNothingButStillSetsTheTimers) {
         EXPECT_FLOAT_EQ(mgr.tipGift.mGiftCountDown->mTargetTime, 120);
         EXPECT_FLOAT_EQ(mgr.tipGift.mGoldCountDown->mTargetTime, 180);
         EXPECT_EQ(log->Count("RandomGuide list 0"), 1);
-        EXPECT_EQ(mgr.tipGift.curShowCount + mgr.tipGuide.curShowCount + mgr.tipNews.curShowCount, 0);
+        EXPECT_EQ(mgr.tipGift.curShowCount + mgr.tipGuide.curShowCount + mgr.tipNews.curShowCount,
+                  0);
     }
 }
 
@@ -393,8 +394,9 @@ TEST_F(TipMgrTest, TipsShowTheirRowsPictureFromRefTexturesAndNoneWhenItIsMissing
     EXPECT_EQ(log->Count("", Platform::LogLevel::Warning), 0);
 
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Tandem::TipIcon::Load("NotPaintedYet").Empty());
-    EXPECT_EQ(log->Count("Tip icon RefTextures/NotPaintedYet is missing", Platform::LogLevel::Warning),
-              1) << "reported once";
+    EXPECT_EQ(
+        log->Count("Tip icon RefTextures/NotPaintedYet is missing", Platform::LogLevel::Warning), 1)
+        << "reported once";
     EXPECT_TRUE(Tandem::TipIcon::Load("").Empty());
     const Tandem::TipInfo base;
     EXPECT_TRUE(base.TipSprite().Empty());

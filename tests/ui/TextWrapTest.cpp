@@ -1,9 +1,9 @@
-#include "ui/TextWrap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+
+#include "ui/TextWrap.h"
 
 namespace PylonTest {
 namespace {

@@ -41,7 +41,8 @@ protected:
         ASSERT_NE(panel, nullptr);
         mPanel = panel->gameObject().GetComponent<TipBtnPanel>();
         ASSERT_NE(mPanel, nullptr);
-        ASSERT_EQ(mPanel->Views().size(), static_cast<size_t>(Pylon::TipBtnPanelTemplate::kButtons));
+        ASSERT_EQ(mPanel->Views().size(),
+                  static_cast<size_t>(Pylon::TipBtnPanelTemplate::kButtons));
     }
 
     TipBtnView& View(size_t i) const { return *mPanel->Views()[i]; }
@@ -80,7 +81,8 @@ TEST_F(TipBtnViewTest, TheButtonsStartHiddenAndADrawnTipAppearsWithItsPicture) {
     EXPECT_TRUE(view.go->ActiveInHierarchy());
     EXPECT_EQ(view.imgIcon->GetSprite().mPath, "RefTextures/GiftIcon1");
     EXPECT_EQ(view.go->transform().GetSiblingIndex(),
-              view.go->transform().Parent()->ChildCount() - 1) << "moved last";
+              view.go->transform().Parent()->ChildCount() - 1)
+        << "moved last";
 }
 
 TEST_F(TipBtnViewTest, ATapOpensTheWindowOfTheTipsKindAndHandsTheTipOver) {

@@ -102,8 +102,8 @@ protected:
     FixedIncome mIncome;  // 2 coins a second
     Tandem::TipMgr* mTips = nullptr;
     std::unique_ptr<Tips::IconFolder> mPictures;  // every picture of the tables above
-    int mFlights = 0;     // LGCoinFly broadcasts
-    int mFlownCoins = 0;  // coins they carried
+    int mFlights = 0;                             // LGCoinFly broadcasts
+    int mFlownCoins = 0;                          // coins they carried
 };
 
 }  // namespace PylonTest

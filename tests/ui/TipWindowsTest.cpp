@@ -51,8 +51,10 @@ TEST_F(TipWindowsTest, AGuideShowsItsTextPictureAndButtonAndOKOpensItsFeature) {
         const char* button;
         const char* opens;  // window opened by OK, or null
     };
-    const Case cases[] = {
-        {0, "OK", "MissionWindow"}, {1, "GO", "SpinWindow"}, {2, "OK", nullptr}, {3, "GO", nullptr}};
+    const Case cases[] = {{0, "OK", "MissionWindow"},
+                          {1, "GO", "SpinWindow"},
+                          {2, "OK", nullptr},
+                          {3, "GO", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         Tandem::TipGuideInfo* tip = Guide(c.row);
@@ -139,7 +141,8 @@ TEST_F(TipWindowsTest, TheWindowsRefuseAMissingOrForeignTipAndLoseNothing) {
     EXPECT_EQ(mTips->tipNews.curShowCount, 0);
     EXPECT_EQ(mTips->tipGift.curShowCount, 0);
     EXPECT_EQ(mTips->tipGuide.curShowCount, 0);
-    for (const char* name : {"TipGuideWindow", "TipNewsWindow", "TipGiftWindow", "TipGoldItemWindow"}) {
+    for (const char* name :
+         {"TipGuideWindow", "TipNewsWindow", "TipGiftWindow", "TipGoldItemWindow"}) {
         EXPECT_FALSE(Mgr().IsOpen(name)) << name;
     }
 }
@@ -302,8 +305,10 @@ TEST_F(TipWindowsTest, AChestShowsItsWorthAndSellingPaysItClosesAndShowsAnInters
 TEST_F(TipWindowsTest, AChestHandedToAnOpenChestWindowReplacesIt) {
     TipGoldItemWindow* win = TipGoldItemWindow::Instance();
     win->OpenWindow(static_cast<Tandem::TipGiftInfo*>(Offer(Gift(2))));
-    win->OpenWindow(static_cast<Tandem::TipGiftInfo*>(Offer(Gift(2))));  // the same chest, twice on offer
-    EXPECT_EQ(mTips->tipGift.curShowCount, 1) << "one chest object, two offers: the first went back";
+    win->OpenWindow(
+        static_cast<Tandem::TipGiftInfo*>(Offer(Gift(2))));  // the same chest, twice on offer
+    EXPECT_EQ(mTips->tipGift.curShowCount, 1)
+        << "one chest object, two offers: the first went back";
     EXPECT_EQ(win->tipGiftInfo, Gift(2));
     Mgr().CloseWindow<TipGoldItemWindow>();
     EXPECT_EQ(mTips->tipGift.curShowCount, 0);

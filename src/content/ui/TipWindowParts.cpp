@@ -16,7 +16,8 @@ Platform::Transform* TipWindowParts::Card(const std::string& name, Platform::Tra
                                           Platform::GameObject*& root) {
     root = UiStyle::WindowRoot(name, parent);
     Platform::GameObject* inner = UiStyle::WindowRoot("Root", &root->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &inner->transform(), UiStyle::kPanel, kCardSize, {0, 30});
+    Platform::UiImage* bg =
+        UiStyle::Box("BG", &inner->transform(), UiStyle::kPanel, kCardSize, {0, 30});
     return &bg->transform();
 }
 
@@ -37,8 +38,8 @@ Tandem::ZrButton* TipWindowParts::LabelButton(const std::string& name, Platform:
 
 Platform::UiImage* TipWindowParts::Icon(const std::string& name, Platform::Transform* parent,
                                         Platform::Color color, Vector2 size, Vector2 position) {
-    Platform::UiImage* frame = UiStyle::Box(name + "Frame", parent, kIconFrame,
-                                            {size.x + 20, size.y + 20}, position);
+    Platform::UiImage* frame =
+        UiStyle::Box(name + "Frame", parent, kIconFrame, {size.x + 20, size.y + 20}, position);
     frame->SetRaycastTarget(false);
     Platform::UiImage* icon = UiStyle::Box(name, parent, color, size, position);
     icon->SetRaycastTarget(false);
