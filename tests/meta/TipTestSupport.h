@@ -13,9 +13,9 @@
 #include "meta/RefTipNew.h"
 #include "meta/TipInfo.h"
 #include "meta/TipMgr.h"
+#include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "platform/Time.h"
 #include "tables/D2TableMgr.h"
 
 namespace PylonTest::Tips {
@@ -124,11 +124,12 @@ private:
     std::filesystem::path mDir;
 };
 
-// Moves the game clock on by `seconds` in frames of `step` (exact in binary), running the
-// manager's update once per frame.
+// Runs frames of `step` seconds (exact in binary) for `seconds` of game time, the manager's
+// update after each, as the launcher does.
 inline void Advance(Tandem::TipMgr& mgr, float seconds, float step = 0.25f) {
+    Platform::Application& app = Platform::Application::Get();
     for (float t = 0; t < seconds - step * 0.5f; t += step) {
-        Platform::Time::BeginFrame(step);
+        app.Frame(step);
         mgr.LogicUpdate();
     }
 }

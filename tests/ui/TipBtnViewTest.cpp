@@ -130,6 +130,18 @@ TEST_F(TipBtnViewTest, CloseRecyclesTheTipAndHidesTheButton) {
     EXPECT_TRUE(OpenTipWindows().empty());
 }
 
+TEST_F(TipBtnViewTest, ShowingOverATipStillOnTheButtonSendsThatOfferBack) {
+    TipBtnView& view = View(0);
+    view.Show(Offer(Guide(0)));
+    view.Show(Offer(Gift(0)));
+    EXPECT_EQ(mTips->tipGuide.curShowCount, 0);
+    EXPECT_EQ(view.tipInfo, Gift(0));
+    view.Show(Offer(Gift(0)));  // the same gift offered again: one offer stays
+    EXPECT_EQ(mTips->tipGift.curShowCount, 1);
+    view.Close();
+    EXPECT_EQ(mTips->tipGift.curShowCount, 0);
+}
+
 TEST_F(TipBtnViewTest, ShownButtonsStackFromTheTopAndAFullColumnSendsTheTipBack) {
     mTips->tipGift.RandomGift();
     Announce(Offer(Gift(2)));
