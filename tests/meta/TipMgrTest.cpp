@@ -393,10 +393,11 @@ TEST_F(TipMgrTest, TipsShowTheirRowsPictureFromRefTexturesAndNoneWhenItIsMissing
     EXPECT_EQ(mgr.tipNews.infoList[1]->TipSprite().mPath, "RefTextures/NewsIcon2");
     EXPECT_EQ(log->Count("", Platform::LogLevel::Warning), 0);
 
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Tandem::TipIcon::Load("NotPaintedYet").Empty());
-    EXPECT_EQ(
-        log->Count("Tip icon RefTextures/NotPaintedYet is missing", Platform::LogLevel::Warning), 1)
-        << "reported once";
+    static int round = 0;  // a picture of its own each time: the report is once per process
+    const std::string missing = "NotPaintedYet" + std::to_string(++round);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Tandem::TipIcon::Load(missing).Empty());
+    const std::string report = "Tip icon RefTextures/" + missing + " is missing";
+    EXPECT_EQ(log->Count(report, Platform::LogLevel::Warning), 1) << "reported once";
     EXPECT_TRUE(Tandem::TipIcon::Load("").Empty());
     const Tandem::TipInfo base;
     EXPECT_TRUE(base.TipSprite().Empty());
