@@ -22,8 +22,7 @@ double TipGiftInfo::GetRewardCount() const {
         Platform::Random::Range(data->FlyCashRewardMinSeconds, data->FlyCashRewardMaxSeconds);
     const double base = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds);
     if (refTipGift->mTipGiftType == TipGiftType::GoldProduct) return base;
-    return base *
-           static_cast<double>(0.1f);  // the single-precision tenth, as the reward has always been
+    return base * static_cast<double>(0.1f);  // a single-precision tenth, widened
 }
 
 }  // namespace Tandem

@@ -27,12 +27,11 @@ public:
     // News waits while any gift or guide tip is on offer.
     bool CanShowNews() const;
 
-    TipGift tipGift;      // cash gifts and chests
-    TipGuide tipGuide;    // guide tips
-    TipNews tipNews;      // news
-    bool inited = false;  // the parts are built; gates the update
-    bool mRunGiftAndNews =
-        true;  // gifts and news come on their own timers, not only by debug command
+    TipGift tipGift;              // cash gifts and chests
+    TipGuide tipGuide;            // guide tips
+    TipNews tipNews;              // news
+    bool inited = false;          // the parts are built; gates the update
+    bool mRunGiftAndNews = true;  // gift and news timers run too (the tip buttons show them)
 };
 
 }  // namespace Tandem
