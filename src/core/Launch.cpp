@@ -22,6 +22,10 @@
 #include "meta/FlashTxtMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
+#include "meta/RefTipGift.h"
+#include "meta/RefTipGuide.h"
+#include "meta/RefTipNew.h"
+#include "meta/TipMgr.h"
 #include "meta/RefShop.h"
 #include "meta/RefSpin.h"
 #include "meta/ShopMgr.h"
@@ -105,6 +109,11 @@ Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
     if (mEnableUpgrade) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
+    if (mEnableTip) {
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
+    }
     if (mEnableShop) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
     if (mEnableSpin) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(co_list);
@@ -131,6 +140,7 @@ void Launch::InitLogic() {
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
     if (mEnableUpgrade) UpgradeMgr::Create();
+    if (mEnableTip) TipMgr::Create();  // its chest timer reads the upgrades' gold profit
     if (mEnableShop) ShopMgr::Create();
     if (mEnableSpin) SpinMgr::Create();
     if (mEnableRate) RateMgr::Create();
@@ -159,6 +169,7 @@ void Launch::Update() {
     if (!inited) return;
     if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr) {
+        if (mEnableTip) TipMgr::Instance()->LogicUpdate();
         if (mEnableFly) {
             if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
         }
@@ -196,13 +207,20 @@ void Launch::InitBaseCommands() {
     });
     d->AddDebugMenu("加钱-Q", "Q", [] { CoinMgr::Instance()->AddCoin(1e96); });
     d->AddDebugMenu("钻石-W", "W", [] { DataMgr::Instance()->AddDiamond(1e30); });
-    d->AddDebugMenu("Gift-E", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("Gift-E", [] {
+        if (TipMgr* tip = TipMgr::Instance()) {
+            tip->tipGift.RandomGift();
+            tip->tipGift.RandomGold();
+        }
+    });
     d->AddDebugMenu("OpenBoost-R", "R", [] { DataMgr::Instance()->OpenBoost(); });
     d->AddDebugMenu("飞行-T", "T", [this] {
         if (!mEnableFly) return;
         if (FlyMgr* fly = FlyMgr::Instance()) fly->OpenFly();
     });
-    d->AddDebugMenu("Guide-Y", "Y", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("Guide-Y", "Y", [] {
+        if (TipMgr* tip = TipMgr::Instance()) tip->tipGuide.RandomGuide();
+    });
     d->AddDebugMenu("Auto-U", "U", [this] {
         if (!mEnableFly) return;
         if (FlyMgr* fly = FlyMgr::Instance()) fly->OpenAutoCollect();
@@ -211,7 +229,9 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("Rate-I", "I", [] {
         if (RateMgr* rate = RateMgr::Instance()) rate->ShowRateWindow();
     });
-    d->AddDebugMenu("News-O", "O", [] { ReportMissing("Tandem::TipMgr"); });
+    d->AddDebugMenu("News-O", "O", [] {
+        if (TipMgr* tip = TipMgr::Instance()) tip->tipNews.RandomTip();
+    });
     d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/ProfitBtnTemplate.h"
+#include "content/ui/TipBtnPanelTemplate.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -39,6 +40,7 @@ Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     Counter(&root->transform(), "Coin", {0, 1}, {kMargin, -kMargin}, UiStyle::kCoin);
     Counter(&root->transform(), "Diamond", {1, 1}, {-kMargin, -kMargin}, UiStyle::kDiamond);
     ProfitBtnTemplate::Create(&root->transform());
+    TipBtnPanelTemplate::Build(&root->transform());
 
     auto* info = root->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;

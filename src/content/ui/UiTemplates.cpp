@@ -19,6 +19,10 @@
 #include "content/ui/RunningWindowTemplate.h"
 #include "content/ui/ShopWindowTemplate.h"
 #include "content/ui/SpinWindowTemplate.h"
+#include "content/ui/TipGiftWindowTemplate.h"
+#include "content/ui/TipGoldItemWindowTemplate.h"
+#include "content/ui/TipGuideWindowTemplate.h"
+#include "content/ui/TipNewsWindowTemplate.h"
 #include "content/ui/UIRootTemplate.h"
 #include "content/ui/UpgradeLevelWindowTemplate.h"
 #include "content/ui/UpgradeWindowTemplate.h"
@@ -52,6 +56,10 @@ void RegisterUiTemplates() {
     OfflineWindowTemplate::Register();
     UpgradeWindowTemplate::Register();
     FlashTxtWindowTemplate::Register();
+    TipGuideWindowTemplate::Register();
+    TipNewsWindowTemplate::Register();
+    TipGiftWindowTemplate::Register();
+    TipGoldItemWindowTemplate::Register();
 }
 
 }  // namespace Pylon

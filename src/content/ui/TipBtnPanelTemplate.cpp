@@ -1,0 +1,44 @@
+#include "content/ui/TipBtnPanelTemplate.h"
+
+#include <string>
+
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/TipBtnPanel.h"
+#include "ui/ZrButton.h"
+
+namespace Pylon {
+namespace {
+
+using Platform::Vector2;
+
+constexpr Vector2 kButtonSize{84, 84};
+constexpr Vector2 kCorner{16, -92};  // under the coin counter
+constexpr float kStep = 96;          // between two shown buttons
+
+void TipButton(Platform::Transform* panel, int index) {
+    Platform::GameObject* slot =
+        Platform::UiFactory::CreateRect("TipBtn" + std::to_string(index), panel);
+    UiStyle::Place(slot, {0, 1}, {0, 1}, kButtonSize, {0, 0});
+    Platform::UiImage* face =
+        UiStyle::Box("BtnInformation", &slot->transform(), UiStyle::kAdBadge, kButtonSize);
+    face->gameObject().AddComponent<Tandem::ZrButton>();
+    Platform::UiImage* icon = UiStyle::Box("Image", &face->transform(), UiStyle::kCoin, {56, 56});
+    icon->SetRaycastTarget(false);
+    Platform::UiImage* dot = UiStyle::Box("Dot", &face->transform(), UiStyle::kText, {18, 18});
+    UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, {18, 18}, {-6, -6});
+    dot->SetRaycastTarget(false);
+}
+
+}  // namespace
+
+void TipBtnPanelTemplate::Build(Platform::Transform* hud) {
+    Platform::GameObject* panel = Platform::UiFactory::CreateRect("TipBtns", hud);
+    UiStyle::Place(panel, {0, 1}, {0, 1}, {kButtonSize.x, kStep * kButtons}, kCorner);
+    for (int i = 1; i <= kButtons; ++i) TipButton(&panel->transform(), i);
+    panel->AddComponent<Tandem::TipBtnPanel>()->mStep = kStep;
+}
+
+}  // namespace Pylon

@@ -1,0 +1,71 @@
+#include "content/ui/TipGiftWindowTemplate.h"
+
+#include "content/ui/TipWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/ZrButton.h"
+
+namespace Pylon {
+namespace {
+
+using Platform::Vector2;
+
+constexpr Vector2 kAdSize{320, 96};
+
+// The reward line: the amount with a coin on its left ("txtCount" and its "Iamge").
+void RewardLine(Platform::Transform* card) {
+    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 34, {120, 50}, {24, -68});
+    count->SetColor(UiStyle::kCoin);
+    Platform::UiImage* coin = UiStyle::Box("Iamge", &count->transform(), UiStyle::kCoin, {36, 36});
+    UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {36, 36}, {-8, 0});
+    coin->SetRaycastTarget(false);
+}
+
+// The video offer: a video badge and the multiplier on the left, the amount on the right.
+void AdButton(Platform::Transform* card) {
+    Platform::UiImage* face = UiStyle::Box("btnAD", card, UiStyle::kAdBadge, kAdSize, {0, -150});
+    face->gameObject().AddComponent<Tandem::ZrButton>();
+    Platform::Transform* t = &face->transform();
+    Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
+    UiStyle::Place(layout, {0, 0.5f}, {0, 0.5f}, {130, 80}, {14, 0});
+    Platform::UiImage* play = UiStyle::Box("icon", &layout->transform(), UiStyle::kText, {40, 30});
+    UiStyle::Place(&play->gameObject(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {6, 0});
+    play->SetRaycastTarget(false);
+    Platform::Text* mul = UiStyle::Label("txtMul", &layout->transform(), "x10", 32, {76, 60});
+    UiStyle::Place(&mul->gameObject(), {0, 0.5f}, {0, 0.5f}, {76, 60}, {52, 0});
+    Platform::Text* amount = UiStyle::Label("txtCount", t, "0", 34, {170, 60});
+    UiStyle::Place(&amount->gameObject(), {1, 0.5f}, {1, 0.5f}, {170, 60}, {-14, 0});
+}
+
+}  // namespace
+
+Platform::GameObject* TipGiftWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* win = nullptr;
+    Platform::Transform* card = TipWindowParts::Card("TipGiftWindow", parent, win);
+    UiStyle::Label("title", card, "RANDOM GIFT", 40, {360, 56}, {0, 238});
+    TipWindowParts::CloseButton(card);
+    Platform::UiImage* disc =
+        UiStyle::Box("imgRewardIcon", card, UiStyle::kCoin, {136, 136}, {0, 132});
+    disc->SetRaycastTarget(false);
+    Platform::UiImage* icon = UiStyle::Box("icon", card, UiStyle::kAdBadge, {96, 96}, {0, 132});
+    icon->SetRaycastTarget(false);
+    TipWindowParts::Body("txtDesc", card, "", {420, 90}, {0, 12});
+    RewardLine(card);
+    AdButton(card);
+    TipWindowParts::LabelButton("btnOK", card, "COLLECT", UiStyle::kAccent, {200, 60}, {0, -240});
+
+    TipWindowParts::Finish(win);
+    win->AddComponent<Tandem::TipGiftWindow>();
+    return win;
+}
+
+void TipGiftWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
+
+}  // namespace Pylon

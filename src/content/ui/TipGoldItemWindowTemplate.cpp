@@ -1,0 +1,46 @@
+#include "content/ui/TipGoldItemWindowTemplate.h"
+
+#include "content/ui/TipWindowParts.h"
+#include "content/ui/UiStyle.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/TipGoldItemWindow.h"
+
+namespace Pylon {
+namespace {
+
+constexpr float kCardY = 30;  // the card's centre above the screen centre
+constexpr Platform::Color kBand{0.55f, 0.40f, 0.08f, 1.f};  // the gold title band
+
+}  // namespace
+
+Platform::GameObject* TipGoldItemWindowTemplate::Build(Platform::Transform* parent) {
+    Platform::GameObject* win = UiStyle::WindowRoot("TipGoldItemWindow", parent);
+    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
+    Platform::Transform* r = &root->transform();
+    // The controls sit directly under Root, over a card drawn first.
+    UiStyle::Box("BG", r, UiStyle::kPanel, TipWindowParts::kCardSize, {0, kCardY});
+    Platform::UiImage* band = UiStyle::Box("title", r, kBand, {460, 84}, {0, kCardY + 238});
+    UiStyle::Label("txtTitle", &band->transform(), "", 38, {440, 60})->SetColor(UiStyle::kCoin);
+    TipWindowParts::Icon("iconGold", r, UiStyle::kCoin, {150, 150}, {0, kCardY + 100});
+    TipWindowParts::Body("txtTip", r, "", {420, 110}, {0, kCardY - 50});
+    Platform::Text* count = UiStyle::Label("txtCount", r, "0", 40, {220, 56}, {24, kCardY - 135});
+    count->SetColor(UiStyle::kCoin);
+    Platform::UiImage* coin = UiStyle::Box("Coin", &count->transform(), UiStyle::kCoin, {40, 40});
+    UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {40, 40}, {-8, 0});
+    coin->SetRaycastTarget(false);
+    TipWindowParts::LabelButton("btnOK", r, "SELL", UiStyle::kAccent, {240, 84}, {0, kCardY - 218});
+
+    TipWindowParts::Finish(win);
+    auto* window = win->AddComponent<Tandem::TipGoldItemWindow>();
+    window->txtCount = count;
+    return win;
+}
+
+void TipGoldItemWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
+
+}  // namespace Pylon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/BroadcastCallBack.h"
+#include "platform/Component.h"
+
+namespace Tandem {
+
+class TipBtnView;
+class TipInfo;
+
+// The column of tip buttons on the head-up display: the receiver of ShowTip. Each child with
+// a "BtnInformation" is one tip button (TipBtnView); a drawn tip goes on the first free one,
+// and the shown buttons are stacked from the top in sibling order, mStep apart. A tip that
+// finds every button taken goes straight back to its part. While a window that blocks play
+// input is open (the tip windows among them) the column is hidden and takes no taps: the HUD
+// is drawn above the pop-ups.
+class TipBtnPanel : public Platform::Component {
+public:
+    float mStep = 96;  // distance between two shown buttons, canvas units downwards
+
+    TipBtnPanel();
+    ~TipBtnPanel() override;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Puts `tip` on the first free button; false (and the tip recycled) when none is free.
+    bool ShowTip(TipInfo* tip);
+    // The buttons, in child order.
+    const std::vector<std::unique_ptr<TipBtnView>>& Views() const { return mViews; }
+
+private:
+    void BuildViews();
+    void OnShowTip(MsgArgs args);
+    // Stacks the shown buttons in sibling order.
+    void Layout();
+    // Hides the column while a blocking window is open.
+    void FollowPopups();
+
+    std::vector<std::unique_ptr<TipBtnView>> mViews;  // one per button child
+    bool mBuilt = false;                              // the views were made
+};
+
+}  // namespace Tandem

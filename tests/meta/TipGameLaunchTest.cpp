@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battle/BattleTables.h"
+#include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
+#include "content/Content.h"
+#include "content/GameScene.h"
+#include "economy/CoinMgr.h"
+#include "economy/FactoryMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/TipMgr.h"
+#include "meta/TipTestSupport.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/services/AdService.h"
+#include "presentation/DebugMgr.h"
+#include "ui/CoinWindow.h"
+#include "ui/TipBtnPanel.h"
+#include "ui/TipBtnView.h"
+#include "ui/UiFixture.h"
+
+namespace PylonTest {
+namespace {
+
+// The game's own launcher with tips switched on at start, as a feature switch would.
+class TipGameLaunch : public Pylon::GameLaunch {
+protected:
+    void OnPreInit() override {
+        GameLaunch::OnPreInit();
+        mEnableTip = true;
+    }
+};
+
+// The whole game started in this process with tips on: the shipped tables and templates, the
+// game scene, the launcher's start-up.
+class TipGameLaunchTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        mOldRoot = Platform::Resources::Root();
+        Platform::Resources::SetRoot(PYLON_ASSETS);
+        Platform::AdService::Start(true);
+        Platform::PhysicsSystem::Get().Reset();
+        Platform::PhysicsSystem::InstallHook();
+        Pylon::GameSetup::Forget();
+        Pylon::Content::RegisterAll();
+        Pylon::GameScene::Build();
+        mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<TipGameLaunch>();
+        for (int i = 0; i < 200 && !mLaunch->inited; ++i) Frames(1);
+    }
+    void TearDown() override {
+        Tandem::TipMgr::DestroyInstance();
+        Pylon::FactoryDataMgr::DestroyInstance();
+        Tandem::RateMgr::DestroyInstance();
+        Tandem::CoinMgr::DestroyInstance();
+        Tandem::NoAdMgr::DestroyInstance();
+        Tandem::FactoryMgr::DestroyInstance();
+        Tips::ClearTables();
+        Pylon::Tables::ClearBattleTables();
+        Pylon::GameSetup::Forget();
+        Platform::AdService::Stop();
+        UiFixture::TearDown();
+        Platform::PhysicsSystem::Get().Reset();
+        Platform::Resources::SetRoot(mOldRoot);
+    }
+
+    std::filesystem::path mOldRoot;
+    Pylon::GameLaunch* mLaunch = nullptr;
+};
+
+TEST_F(TipGameLaunchTest, TheGameStartsWithTipsAndTheirButtonsOnTheCoinHud) {
+    ASSERT_TRUE(mLaunch->inited);
+    for (const auto& line : log->Lines()) {
+        if (line.level == Platform::LogLevel::Error) ADD_FAILURE() << line.text;
+    }
+    Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(tips->tipGuide.infoList.empty());
+
+    Tandem::CoinWindow* hud = Tandem::CoinWindow::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->hasOpen);
+    Platform::Transform* column = hud->transform().Find("TipBtns");
+    ASSERT_NE(column, nullptr);
+    auto* panel = column->gameObject().GetComponent<Tandem::TipBtnPanel>();
+    ASSERT_NE(panel, nullptr);
+
+    // The debug command draws a cash gift and a chest; the chest reads the current factory,
+    // which the roster answers when tips are on.
+    log->Clear();
+    ASSERT_TRUE(Tandem::DebugMgr::Instance()->RunMenu("Gift-E"));
+    EXPECT_EQ(log->Count("", Platform::LogLevel::Error), 0);
+    ASSERT_TRUE(panel->Views()[0]->isShow);
+    ASSERT_TRUE(panel->Views()[1]->isShow);
+    EXPECT_EQ(tips->tipGift.curShowCount, 2);
+    EXPECT_EQ(Tandem::FactoryMgr::Instance().CurFacID(), Pylon::FactoryDataMgr::kFactoryID);
+
+    // The guide timer runs with the game's frames.
+    const float before = tips->tipGuide.mGuideCountDown->CurTime();
+    Frames(60);
+    EXPECT_GT(tips->tipGuide.mGuideCountDown->CurTime(), before);
+}
+
+}  // namespace
+}  // namespace PylonTest
