@@ -44,11 +44,6 @@ std::string& VersionOverride() {
     return version;
 }
 
-// The error a logic-singleton lookup gives for a manager this build never creates.
-void ReportMissing(const char* fullTypeName) {
-    Platform::Log::Error("{0} has not InitInstance!", fullTypeName);
-}
-
 }  // namespace
 
 Launch::Launch() = default;

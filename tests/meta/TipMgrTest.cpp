@@ -6,7 +6,7 @@
 
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/UpgradeTables.h"
 #include "meta/TipGiftInfo.h"

@@ -7,7 +7,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/FixedProviders.h"
+#include "support/FixedProviders.h"
 #include "meta/NoAdMgr.h"
 #include "meta/TipMgr.h"
 #include "meta/TipTestSupport.h"
