@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RunPylon.h"
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -102,25 +104,20 @@ public:
 class IconFolder {
 public:
     explicit IconFolder(std::initializer_list<std::string> names)
-        : mOldRoot(Platform::Resources::Root()),
-          mDir(std::filesystem::temp_directory_path() /
-               ("pylon_tip_icons_" + std::to_string(Platform::Random::NextU32()))) {
+        : mOldRoot(Platform::Resources::Root()), mDir(mTemp.Path()) {
         std::filesystem::create_directories(mDir / "RefTextures");
         for (const std::string& name : names) {
             std::ofstream(mDir / "RefTextures" / (name + ".png")).put('\0');
         }
         Platform::Resources::SetRoot(mDir);
     }
-    ~IconFolder() {
-        Platform::Resources::SetRoot(mOldRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(mDir, ignored);
-    }
+    ~IconFolder() { Platform::Resources::SetRoot(mOldRoot); }
     IconFolder(const IconFolder&) = delete;
     IconFolder& operator=(const IconFolder&) = delete;
 
 private:
     std::filesystem::path mOldRoot;
+    TempDir mTemp;               // unique per process: tests run in parallel
     std::filesystem::path mDir;
 };
 

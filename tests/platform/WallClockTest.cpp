@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -189,9 +191,15 @@ TEST_F(WallClockTest, DeviceClockIsLocalTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tz);
         ScopedTimeZone zone(c.tz);
-        int64_t before = static_cast<int64_t>(std::time(nullptr));
+        // The same clock as the device's: time() may read a coarser one that lags behind.
+        auto unixSeconds = [] {
+            return static_cast<int64_t>(std::chrono::floor<std::chrono::seconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count());
+        };
+        int64_t before = unixSeconds();
         int64_t local = WallClock::DeviceTicks() / WallClock::kTicksPerSecond;
-        int64_t after = static_cast<int64_t>(std::time(nullptr));
+        int64_t after = unixSeconds();
         EXPECT_GE(local, before + WallClock::kUnixEpochSeconds + c.utcOffset);
         EXPECT_LE(local, after + WallClock::kUnixEpochSeconds + c.utcOffset);
     }
