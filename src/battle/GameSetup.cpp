@@ -12,6 +12,7 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
+#include "meta/MissionMgr.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -67,8 +68,8 @@ void GameSetup::OnLogicUpdate() {
 }
 
 void GameSetup::SetMissionRewardToCoins() {
-    // Stands in for MissionMgr's default reward type = RewardType.Coin until missions land.
-    Platform::Log::Info("SetMissionRewardToCoins");
+    if (Tandem::MissionMgr* missions = Tandem::MissionMgr::Instance())
+        missions->mDefaultRewardType = Tandem::RewardType::Coin;
 }
 
 GameLaunch* GameSetup::Launcher() { return sLaunch; }

@@ -12,12 +12,17 @@
 #include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "meta/AchievementMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
+#include "meta/RefAchievement.h"
+#include "meta/RefMission.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
+#include "tables/BaseRefDataMgr.h"
 
 namespace Tandem {
 namespace {
@@ -88,6 +93,10 @@ void Launch::CheckVersion() {
 Platform::Routine Launch::InitRefDatas() {
     Platform::Log::Info("RefDataMgr Init Start!!!");
     std::vector<Platform::Routine> co_list;
+    // The framework's tables, each behind its flag, from their default paths.
+    if (mEnableMission) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (mEnableAchievement)
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
     OnProcessRefDatas(co_list);
     // Strictly one after another, in list order.
     const size_t count = co_list.size();
@@ -109,6 +118,9 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
+    // Missions listen to the coin account's events, so they come before it.
+    if (mEnableMission) MissionMgr::Create();
+    if (mEnableAchievement) AchievementMgr::Create();
     // The feature managers, each behind its flag. The rating manager must exist before the
     // game's logic: the roster shows the rating prompt when the main level reaches 3.
     if (mEnableRate) RateMgr::Create();

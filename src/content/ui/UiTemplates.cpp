@@ -1,11 +1,13 @@
 #include "content/ui/UiTemplates.h"
 
+#include "content/ui/AchievementWindowTemplate.h"
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
 #include "content/ui/FxFlyTemplate.h"
 #include "content/ui/HeroWindowTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
+#include "content/ui/MissionWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
@@ -34,6 +36,8 @@ void RegisterUiTemplates() {
     // The meta pop-ups.
     RateWindowTemplate::Register();
     NewFloorWindowTemplate::Register();
+    MissionWindowTemplate::Register();
+    AchievementWindowTemplate::Register();
 }
 
 }  // namespace Pylon
