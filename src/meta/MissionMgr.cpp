@@ -76,12 +76,12 @@ void MissionMgr::InitMissionData() {
     for (const auto& [id, row] : RefMission::cacheMap) {
         if (row.IsActive != 0) mMissionDataList.emplace_back(row);
     }
+    // Every stored slot is loaded before any empty one is filled, so that a refill after a
+    // restart sees the kinds of the later slots too and never doubles one of them.
     mCurMissionList.clear();
-    for (int32_t i = 0; i < mMaxMissionCount; ++i) {
-        auto info = std::make_unique<MissionInfo>(i);
-        if (info->Type() == MissionType::Null) FillMissionInfo(*info);
-        mCurMissionList.push_back(std::move(info));
-    }
+    for (int32_t i = 0; i < mMaxMissionCount; ++i)
+        mCurMissionList.push_back(std::make_unique<MissionInfo>(i));
+    FillEmptySlots();
     RefreshMissionTip();
 }
 
