@@ -70,6 +70,9 @@ protected:
             Tandem::WindowMgr::Instance().LogicUpdate();
         });
         mLive = true;
+        hints.clear();
+        flights.clear();
+        toasts.clear();
         Tandem::EventManager::AddListener<Tandem::LGMissionHint>(
             this, [this](const Tandem::LGMissionHint& e) { hints.push_back(e.mNum); });
         Tandem::EventManager::AddListener<Tandem::LGCoinFly>(
