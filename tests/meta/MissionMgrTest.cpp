@@ -18,7 +18,12 @@
 #include "core/LGMissionChange.h"
 #include "core/LGMissionComplete.h"
 #include "core/LGRVRewardUser.h"
+#include "battle/BattleTables.h"
+#include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
 #include "meta/MissionWorld.h"
+#include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
@@ -145,6 +150,29 @@ TEST_F(MissionMgrTest, GeneratedRewardFollowsTheDefaultRewardType) {
             EXPECT_LE(Slot(i).mReward.Val(), c.maxReward);
         }
     }
+}
+
+// The game's start-up hook, which runs between the manager's creation and the building of the
+// slots, makes generated missions pay coins: 100 seconds of the roster's level-1 income.
+TEST_F(MissionMgrTest, StartUpHookMakesGeneratedMissionsPayCoins) {
+    auto* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<Pylon::GameLaunch>();
+    launch->SetEnabled(false);  // only its hooks run here
+    Pylon::GameSetup::OnPreInit(*launch);
+    Pylon::Tables::LoadHeroText(Pylon::Tables::HeroTable(1, 20));
+    Pylon::Tables::LoadEnemyText(Pylon::Tables::EnemyTable(10, {6}));
+    Pylon::Tables::LoadFloorText(Pylon::Tables::FloorTable(12));
+    MissionMgr& missions = StartMissions(RewardType::Diamond, {}, [launch] {
+        Pylon::GameSetup::OnInitLogic(*launch);
+    });
+    EXPECT_EQ(missions.mDefaultRewardType, RewardType::Coin);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Slot(i).mRewardType.Val(), RewardType::Coin);
+        EXPECT_EQ(Slot(i).mReward.Val(), 110);
+    }
+    EXPECT_EQ(missions.mKeySummonHeroTimes.Val(), 1);  // the roster's first-run hero
+    Pylon::FactoryDataMgr::DestroyInstance();
+    Pylon::Tables::ClearBattleTables();
+    Pylon::GameSetup::Forget();
 }
 
 // Each generated kind moves through the event the game sends for it, from the moment the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,17 @@ protected:
 
     // Creates the mission manager (and the coin account after it) with `rewardType` as the
     // generated missions' reward; `kinds`, when given, replaces the generator's kinds before
-    // the slots are built.
+    // the slots are built. `beforeSlots` runs after the creation and before the scheduler tick
+    // that builds the slots, where the rest of the launcher's start-up runs.
     Tandem::MissionMgr& StartMissions(Tandem::RewardType rewardType = Tandem::RewardType::Coin,
-                                      const std::vector<Tandem::MissionType>& kinds = {}) {
+                                      const std::vector<Tandem::MissionType>& kinds = {},
+                                      const std::function<void()>& beforeSlots = {}) {
         Tandem::MissionMgr& missions = Tandem::MissionMgr::Create();
         missions.mDefaultRewardType = rewardType;
         if (!kinds.empty()) missions.mRandomTypeList = kinds;
         if (!mCoins) Tandem::CoinMgr::Create();
         mCoins = true;
+        if (beforeSlots) beforeSlots();
         Tandem::Simulation::Tick();
         return missions;
     }
