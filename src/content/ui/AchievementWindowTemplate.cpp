@@ -85,7 +85,7 @@ Platform::GameObject* AchievementWindowTemplate::BuildItem(Platform::Transform* 
     Platform::GameObject* top = Platform::UiFactory::CreateRect("Top", b);
     UiStyle::Fill(top);
     LeftLabel("txtReward", &top->transform(), 22, {300, 30}, {18, -12})->SetColor(UiStyle::kCoin);
-    LeftLabel("txtDesc", b, 26, {300, 60}, {18, -44});
+    LeftLabel("txtDesc", b, 24, {290, 60}, {18, -44});
     CountBar(b);
     Claim(b);
     return item;

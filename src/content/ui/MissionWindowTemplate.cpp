@@ -19,11 +19,11 @@ namespace {
 using Parts = FightWindowParts;
 using Platform::Vector2;
 
-constexpr Vector2 kPanelSize{500, 640};
+constexpr Vector2 kPanelSize{500, 600};
 constexpr Vector2 kListSize{470, 480};  // three rows
 constexpr Vector2 kItemSize{460, 140};
 constexpr float kItemStep = 156;        // row height and the gap below it
-constexpr float kListTop = 250;         // the list's top edge above the panel centre
+constexpr float kListTop = 200;         // the list's top edge above the panel centre
 constexpr Vector2 kBarSize{250, 20};
 constexpr Vector2 kButtonSize{136, 64};
 constexpr Platform::Color kBarBack{0.06f, 0.07f, 0.12f, 1.f};
@@ -87,7 +87,7 @@ Platform::GameObject* MissionWindowTemplate::Build(Platform::Transform* parent) 
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
     Platform::UiImage* panel = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kPanelSize);
     Platform::Transform* p = &panel->transform();
-    UiStyle::Label("Title", p, "MISSIONS", 44, {300, 60}, {0, kPanelSize.y / 2 - 50});
+    UiStyle::Label("Title", p, "MISSIONS", 44, {300, 60}, {0, kPanelSize.y / 2 - 48});
     Parts::Button("btnClose", p, Parts::kFight, {1, 1}, {1, 1}, {60, 60}, {-12, -12}, "X", 32);
 
     // The list clips the rows as they slide out of and into the panel.
