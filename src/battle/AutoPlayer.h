@@ -17,9 +17,9 @@ class UserDrag;
 // it summons whenever the summon button shows an affordable price, drags equal heroes onto
 // each other, and otherwise presses fight; at the end of a fight it dismisses the level-up
 // window, if any, and presses the end window's collect button. When the ready window shows the
-// mission hint it opens the missions, claims what can be claimed and closes them again. It acts through the calls a
-// player's input makes (a click on the windows' buttons, a pointer drag on the screen), one
-// action every `mActionInterval` seconds, so a run with a seed repeats exactly.
+// mission hint it opens the missions, claims what can be claimed and closes them again. It acts
+// through the calls a player's input makes (a click on the windows' buttons, a pointer drag on the
+// screen), one action every `mActionInterval` seconds, so a run with a seed repeats exactly.
 class AutoPlayer : public Platform::Component {
 public:
     float mActionInterval = 0.25f;  // game seconds between two actions

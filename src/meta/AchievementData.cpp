@@ -13,8 +13,8 @@ namespace Tandem {
 AchievementData::AchievementData(const RefAchievement& ref)
     : mRef(&ref),
       m_curValue(LocalSave::GetInt(CurValueKey(ref.Index), 0)),
-      m_state(static_cast<AchievementState>(LocalSave::GetInt(
-          StateKey(ref.Index), static_cast<int32_t>(AchievementState::Doing)))) {}
+      m_state(static_cast<AchievementState>(
+          LocalSave::GetInt(StateKey(ref.Index), static_cast<int32_t>(AchievementState::Doing)))) {}
 
 std::string AchievementData::CurValueKey(int32_t index) {
     return "AchievementCurValue_" + std::to_string(index);

@@ -8,7 +8,9 @@
 namespace Tandem {
 namespace {
 
-std::string Key(const char* prefix, int32_t index) { return prefix + std::to_string(index); }
+std::string Key(const char* prefix, int32_t index) {
+    return prefix + std::to_string(index);
+}
 
 }  // namespace
 
@@ -40,8 +42,8 @@ void MissionInfo::ResetData(double v) {
     EventManager::Broadcast(LGMissionChange(MissionIndex));
 }
 
-void MissionInfo::SetData(int32_t missionId, double target, int32_t reward,
-                          RewardType rewardType, const std::string& desc, MissionType type) {
+void MissionInfo::SetData(int32_t missionId, double target, int32_t reward, RewardType rewardType,
+                          const std::string& desc, MissionType type) {
     mData.Val(0);
     mMissionID.Val(missionId);
     mTarget.Val(target);

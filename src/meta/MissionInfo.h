@@ -41,15 +41,15 @@ public:
 
     MissionType Type() const { return mType.Val(); }
 
-    const int32_t MissionIndex;          // slot index
-    IntCfgKey mMissionID;                // table id of a fixed mission; 0 for a generated one
-    DoubleCfgKey mData;                  // progress
-    DoubleCfgKey mTarget;                // target
-    IntCfgKey mReward;                   // reward amount
-    RewardTypeCfgKey mRewardType;        // reward kind (default Diamond)
-    StringCfgKey mDesc;                  // description format
-    EnumCfgKey<MissionType> mType;       // kind; Null = empty slot
-    float mMissionBornTime = 0;          // game time when set; not persisted (0 after a restart)
+    const int32_t MissionIndex;     // slot index
+    IntCfgKey mMissionID;           // table id of a fixed mission; 0 for a generated one
+    DoubleCfgKey mData;             // progress
+    DoubleCfgKey mTarget;           // target
+    IntCfgKey mReward;              // reward amount
+    RewardTypeCfgKey mRewardType;   // reward kind (default Diamond)
+    StringCfgKey mDesc;             // description format
+    EnumCfgKey<MissionType> mType;  // kind; Null = empty slot
+    float mMissionBornTime = 0;     // game time when set; not persisted (0 after a restart)
 };
 
 }  // namespace Tandem

@@ -147,8 +147,8 @@ void MissionMgr::FillGeneratedMission(MissionInfo& info, const std::vector<Missi
         Platform::Log::Warning("not find mission");
         return;
     }
-    const MissionType type =
-        candidates[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+    const MissionType type = candidates[static_cast<size_t>(
+        Platform::Random::Range(0, static_cast<int>(candidates.size())))];
     Platform::Log::Info("FillMissionInfo type:{0}", MissionTypeName(type));
 
     double target = 1;
@@ -171,39 +171,63 @@ void MissionMgr::FillGeneratedMission(MissionInfo& info, const std::vector<Missi
     }
     const int32_t count = Util::RangeWithMax(6, 10);
     const RewardType rewardType = mDefaultRewardType;
-    const int32_t reward = IsCoinReward(rewardType)
-                               ? static_cast<int32_t>(income * mDynamicCoinRewardSecs)
-                               : count;
+    const int32_t reward =
+        IsCoinReward(rewardType) ? static_cast<int32_t>(income * mDynamicCoinRewardSecs) : count;
     Platform::Log::Info("Mission setData target {0}", target);
     info.SetData(0, target, reward, rewardType, GeneratedDesc(type), type);
 }
 
 const char* MissionMgr::GeneratedDesc(MissionType type) {
     switch (type) {
-        case MissionType::C_Earn: return "Earn {0} cash";
-        case MissionType::C_Spend: return "Spend {0} cash";
-        case MissionType::C_KillEnemyCount: return "Kill Enemy {0} times";
-        case MissionType::C_KillBossCount: return "Kill Boss";
-        case MissionType::C_WinFloor: return "Win for {0} times";
-        case MissionType::C_MergeHeroTimes: return "Merge for {0} times";
-        case MissionType::C_PlayTime: return "Play for {0}m";
-        case MissionType::C_AdClickCount: return "Click AD {0} Times";
-        case MissionType::C_AdClickMulti: return "Click Multi AD";
-        default: return "";
+        case MissionType::C_Earn:
+            return "Earn {0} cash";
+        case MissionType::C_Spend:
+            return "Spend {0} cash";
+        case MissionType::C_KillEnemyCount:
+            return "Kill Enemy {0} times";
+        case MissionType::C_KillBossCount:
+            return "Kill Boss";
+        case MissionType::C_WinFloor:
+            return "Win for {0} times";
+        case MissionType::C_MergeHeroTimes:
+            return "Merge for {0} times";
+        case MissionType::C_PlayTime:
+            return "Play for {0}m";
+        case MissionType::C_AdClickCount:
+            return "Click AD {0} Times";
+        case MissionType::C_AdClickMulti:
+            return "Click Multi AD";
+        default:
+            return "";
     }
 }
 
 void MissionMgr::UpdateDataByGlobal(MissionInfo* info) {
     if (!info) return;
     switch (info->Type()) {
-        case MissionType::T_ReachFactory: mKeyReachFac.ProcessMission(*info); break;
-        case MissionType::T_ReachFloor: mKeyReachFloor.ProcessMission(*info); break;
-        case MissionType::T_SummonHeroTimes: mKeySummonHeroTimes.ProcessMission(*info); break;
-        case MissionType::T_MergeHeroTimes: mKeyMergeHeroTimes.ProcessMission(*info); break;
-        case MissionType::T_UpgradeAttrTimes: mKeyUpgradeAttrTimes.ProcessMission(*info); break;
-        case MissionType::T_Earn: mKeyTotalEarn.ProcessMission(*info); break;
-        case MissionType::T_Spend: mKeyTotalSpend.ProcessMission(*info); break;
-        default: return;
+        case MissionType::T_ReachFactory:
+            mKeyReachFac.ProcessMission(*info);
+            break;
+        case MissionType::T_ReachFloor:
+            mKeyReachFloor.ProcessMission(*info);
+            break;
+        case MissionType::T_SummonHeroTimes:
+            mKeySummonHeroTimes.ProcessMission(*info);
+            break;
+        case MissionType::T_MergeHeroTimes:
+            mKeyMergeHeroTimes.ProcessMission(*info);
+            break;
+        case MissionType::T_UpgradeAttrTimes:
+            mKeyUpgradeAttrTimes.ProcessMission(*info);
+            break;
+        case MissionType::T_Earn:
+            mKeyTotalEarn.ProcessMission(*info);
+            break;
+        case MissionType::T_Spend:
+            mKeyTotalSpend.ProcessMission(*info);
+            break;
+        default:
+            return;
     }
     RefreshMissionTip();
 }
@@ -234,10 +258,15 @@ void MissionMgr::OnCompleteMission(int32_t index) {
     }
     const int32_t reward = info->mReward.Val();
     switch (info->mRewardType.Val()) {
-        case RewardType::Diamond: DataMgr::Instance()->AddDiamond(reward); break;
+        case RewardType::Diamond:
+            DataMgr::Instance()->AddDiamond(reward);
+            break;
         case RewardType::Coin:
-        case RewardType::DynamicCoin: CoinMgr::Instance()->AddCoin(reward); break;
-        default: break;  // Item: nothing to pay
+        case RewardType::DynamicCoin:
+            CoinMgr::Instance()->AddCoin(reward);
+            break;
+        default:
+            break;  // Item: nothing to pay
     }
     EventManager::Broadcast(LGMissionComplete(index));
     info->mType.Val(MissionType::Null);

@@ -45,10 +45,10 @@ public:
     int32_t DefaultMaxMissionCount = 3;                  // number of slots
 
     RewardType mDefaultRewardType = RewardType::Diamond;  // set to Coin by the game's start-up
-    float mDynamicCoinRewardSecs = 100;                   // income seconds a generated coin mission pays
-    int32_t mMaxMissionCount = 3;                         // number of slots
-    std::vector<MissionType> mRandomTypeList;             // kinds the generator may draw
-    int32_t CompleteCount = 0;                            // slots claimable now
+    float mDynamicCoinRewardSecs = 100;        // income seconds a generated coin mission pays
+    int32_t mMaxMissionCount = 3;              // number of slots
+    std::vector<MissionType> mRandomTypeList;  // kinds the generator may draw
+    int32_t CompleteCount = 0;                 // slots claimable now
     std::vector<std::unique_ptr<MissionInfo>> mCurMissionList;  // the slots, by index
     std::vector<MissionData> mMissionDataList;                  // the active fixed missions
 

@@ -11,24 +11,24 @@ namespace Tandem {
 // table) measured by lifetime counters; kinds above it are generated and measured from the
 // moment the mission was set.
 enum class MissionType : int32_t {
-    Null = 0,                 // empty slot
-    T_ReachFactory = 1,       // highest factory id reached
-    T_ReachFloor = 2,         // highest floor id reached
-    T_SummonHeroTimes = 3,    // heroes added, lifetime
-    T_MergeHeroTimes = 4,     // merges, lifetime
-    T_UpgradeAttrTimes = 5,   // attribute upgrades, lifetime
-    T_Earn = 6,               // coins earned, lifetime
-    T_Spend = 7,              // coins spent, lifetime
-    DynamicMission = 100,     // marker between the two families; never a mission's kind
-    C_Earn = 101,             // coins earned since set
-    C_Spend = 102,            // coins spent since set
-    C_KillEnemyCount = 103,   // enemies killed since set
-    C_KillBossCount = 104,    // bosses killed since set
-    C_WinFloor = 105,         // levels won since set
-    C_MergeHeroTimes = 106,   // merges since set
-    C_PlayTime = 107,         // minutes played since set
-    C_AdClickCount = 108,     // rewarded videos completed since set
-    C_AdClickMulti = 109,     // multiplier videos completed since set
+    Null = 0,                // empty slot
+    T_ReachFactory = 1,      // highest factory id reached
+    T_ReachFloor = 2,        // highest floor id reached
+    T_SummonHeroTimes = 3,   // heroes added, lifetime
+    T_MergeHeroTimes = 4,    // merges, lifetime
+    T_UpgradeAttrTimes = 5,  // attribute upgrades, lifetime
+    T_Earn = 6,              // coins earned, lifetime
+    T_Spend = 7,             // coins spent, lifetime
+    DynamicMission = 100,    // marker between the two families; never a mission's kind
+    C_Earn = 101,            // coins earned since set
+    C_Spend = 102,           // coins spent since set
+    C_KillEnemyCount = 103,  // enemies killed since set
+    C_KillBossCount = 104,   // bosses killed since set
+    C_WinFloor = 105,        // levels won since set
+    C_MergeHeroTimes = 106,  // merges since set
+    C_PlayTime = 107,        // minutes played since set
+    C_AdClickCount = 108,    // rewarded videos completed since set
+    C_AdClickMulti = 109,    // multiplier videos completed since set
 };
 
 // Every kind with its name, as tables and log lines write it.

@@ -20,13 +20,13 @@ public:
     // The target: Difficulty x Condition in single precision, truncated towards zero.
     int32_t Target() const;
 
-    int32_t Index = 0;       // the key; names the persisted keys
-    int32_t FactoryID = 0;   // factory the achievement belongs to
-    std::string Desc;        // description; "{0}" stands for the target
-    int32_t FloorNum = 0;    // floor whose values count; 0 = every floor
-    int32_t Condition = 0;   // base target
-    float Profit = 0;        // profit granted when completed
-    float Difficulty = 0;    // factor on the base target
+    int32_t Index = 0;      // the key; names the persisted keys
+    int32_t FactoryID = 0;  // factory the achievement belongs to
+    std::string Desc;       // description; "{0}" stands for the target
+    int32_t FloorNum = 0;   // floor whose values count; 0 = every floor
+    int32_t Condition = 0;  // base target
+    float Profit = 0;       // profit granted when completed
+    float Difficulty = 0;   // factor on the base target
 };
 
 }  // namespace Tandem

@@ -23,14 +23,15 @@ class ZrButton;
 // a completed one. Nothing in this game opens it yet; it reads the factory from FactoryMgr.
 class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
 public:
-    Platform::Handle<ZrButton> btnClose;                        // "Root/BG/btnClose"
-    Platform::Handle<Platform::GameObject> itemTemplate;        // the list's model row, hidden
-    Platform::Handle<Platform::CircularScrollList> circularScroll;  // "Root/BG/achievementBg/Scroll"
-    Platform::Handle<Platform::ScrollRect> SR;                  // the same object's scroll area
-    std::vector<AchievementData>* dataList = nullptr;           // AchievementMgr's list, or none
-    Platform::Handle<Platform::GameObject> completePanel;       // "Root/Complete"
-    Platform::Handle<Platform::Text> txtTip;                    // "Root/Complete/txtTip"
-    Platform::Handle<ZrButton> btnOK;                           // "Root/Complete/btnOK"
+    Platform::Handle<ZrButton> btnClose;                  // "Root/BG/btnClose"
+    Platform::Handle<Platform::GameObject> itemTemplate;  // the list's model row, hidden
+    Platform::Handle<Platform::CircularScrollList>
+        circularScroll;                                    // "Root/BG/achievementBg/Scroll"
+    Platform::Handle<Platform::ScrollRect> SR;             // the same object's scroll area
+    std::vector<AchievementData>* dataList = nullptr;      // AchievementMgr's list, or none
+    Platform::Handle<Platform::GameObject> completePanel;  // "Root/Complete"
+    Platform::Handle<Platform::Text> txtTip;               // "Root/Complete/txtTip"
+    Platform::Handle<ZrButton> btnOK;                      // "Root/Complete/btnOK"
 
     void InitCtrl() override;
     void OnPreOpen() override;

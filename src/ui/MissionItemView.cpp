@@ -69,7 +69,8 @@ void MissionItemView::Refresh() {
     if (!info) return;
     const bool showDecimal = DataMgr::HasInstance() && DataMgr::Instance()->mShowDecimal;
     if (Platform::Text* desc = txtDesc.Get()) desc->SetText(info->DescText(showDecimal));
-    if (Platform::Text* reward = txtReward.Get()) reward->SetText(fmt::format("{0}", info->mReward.Val()));
+    if (Platform::Text* reward = txtReward.Get())
+        reward->SetText(fmt::format("{0}", info->mReward.Val()));
     if (Platform::UiImage* fill = imgFill.Get())
         fill->SetFillAmount(static_cast<float>(info->mData.Val() / info->mTarget.Val()));
 
@@ -88,7 +89,7 @@ void MissionItemView::Refresh() {
     }
 }
 
-void MissionItemView::FlyReward(int32_t count) const {
+void MissionItemView::FlyReward(const ZrButton* from, int32_t count) const {
     if (!missionInfo) return;
     const RewardType type = missionInfo->mRewardType.Val();
     CurrencyType currency;
@@ -99,14 +100,13 @@ void MissionItemView::FlyReward(int32_t count) const {
     } else {
         return;  // an item flies nothing
     }
-    const ZrButton* from = btnComplete.Get();
     const Platform::Vector3 at = from ? from->transform().Position() : transform().Position();
     EventManager::Broadcast(LGCoinFly(currency, at, count));
 }
 
 void MissionItemView::OnCompleteClick() {
     if (IsSliding() || !missionInfo || !missionInfo->CanComplete()) return;
-    FlyReward(20);
+    FlyReward(btnComplete.Get(), 20);
     if (MissionMgr* missions = MissionMgr::Instance())
         missions->OnCompleteMission(missionInfo->MissionIndex);
 }
@@ -124,7 +124,8 @@ void MissionItemView::OnAdComplete(Platform::Handle<MissionItemView> self, int32
     MissionMgr* missions = MissionMgr::Instance();
     if (!missions) return;
     MissionInfo* info = missions->GetMissionInfo(index);
-    if (MissionItemView* row = self.Get(); row && row->missionInfo == info) row->FlyReward(10);
+    if (MissionItemView* row = self.Get(); row && row->missionInfo == info)
+        row->FlyReward(row->btnSkip.Get(), 10);
     missions->OnCompleteMission(index);
     if (NoAdMgr* noAd = NoAdMgr::Instance()) noAd->IncLimitCount(kSkipAd, 1);
 }

@@ -53,7 +53,8 @@ public:
     bool IsSliding() const { return tweener.IsActive(); }
 
 private:
-    void FlyReward(int32_t count) const;
+    // The reward's flight from the pressed button (the row when it has none).
+    void FlyReward(const ZrButton* from, int32_t count) const;
     static void OnAdComplete(Platform::Handle<MissionItemView> self, int32_t index);
 };
 

@@ -54,7 +54,8 @@ MissionItemView* MissionWindow::RowAt(size_t i) {
     if (i < mViewList.size()) return mViewList[i].Get();
     Platform::GameObject* model = itemTemplate.Get();
     if (!model) return nullptr;
-    Platform::GameObject* go = Platform::Templates::Instantiate(mItemPath, model->transform().Parent());
+    Platform::GameObject* go =
+        Platform::Templates::Instantiate(mItemPath, model->transform().Parent());
     MissionItemView* view = go ? go->GetComponent<MissionItemView>() : nullptr;
     if (!view) {
         Platform::Log::Error("MissionWindow: row template {0} gives no MissionItemView", mItemPath);
@@ -93,7 +94,8 @@ void MissionWindow::OnMissionComplete(const LGMissionComplete& e) {
     inAnim = true;
     bool taken = false;
     for (auto& handle : mViewList) {
-        if (MissionItemView* row = handle.Get()) taken = row->CheckComplete(e.mMissionIndex) || taken;
+        if (MissionItemView* row = handle.Get())
+            taken = row->CheckComplete(e.mMissionIndex) || taken;
     }
     // No row shows that slot: nothing slides, so nothing would ever end the wait.
     if (!taken) CheckAnim();

@@ -22,11 +22,11 @@ class ZrButton;
 // the close button does nothing.
 class MissionWindow : public BaseWindowWrapper<MissionWindow> {
 public:
-    bool inAnim = false;                               // a claimed row is sliding out
-    Platform::Handle<ZrButton> btnClose;               // "Root/BG/btnClose"
+    bool inAnim = false;                                  // a claimed row is sliding out
+    Platform::Handle<ZrButton> btnClose;                  // "Root/BG/btnClose"
     Platform::Handle<Platform::GameObject> itemTemplate;  // "Root/BG/Missions/MissionItem", hidden
-    std::string mItemPath;                             // template rows are built from (content)
-    float mItemStep = 150;                             // rows' vertical spacing (content)
+    std::string mItemPath;                                // template rows are built from (content)
+    float mItemStep = 150;                                // rows' vertical spacing (content)
     std::vector<Platform::Handle<MissionItemView>> mViewList;  // row i shows slot i
 
     void InitCtrl() override;

@@ -5,17 +5,17 @@
 #include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
 #include "battle/ReadyWindow.h"
+#include "core/LGEventFloorUnlock.h"
 #include "core/LGEventKillBoss.h"
+#include "core/LGMissionHint.h"
 #include "core/Simulation.h"
 #include "economy/FactoryMgr.h"
-#include "meta/MissionMgr.h"
-#include "ui/MissionWindow.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGMissionHint.h"
 #include "economy/GameSubStatus.h"
+#include "meta/MissionMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/CommonBtn.h"
+#include "ui/MissionWindow.h"
 
 namespace Pylon {
 namespace {
@@ -249,8 +249,7 @@ void StopMissions() {
 TEST_F(ReadyWindowTest, MissionButtonOpensTheMissions) {
     ReadyWindow* win = OpenReady();
     ASSERT_NE(win, nullptr);
-    StartMissions(Roster(), {Tandem::MissionType::C_KillBossCount,
-                             Tandem::MissionType::C_WinFloor,
+    StartMissions(Roster(), {Tandem::MissionType::C_KillBossCount, Tandem::MissionType::C_WinFloor,
                              Tandem::MissionType::C_MergeHeroTimes});
     Click(win->mBtnMission.Get());
     RunFor(0.35f);

@@ -43,18 +43,21 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         Load(kRows);
-        for (SendType type : {SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
-            Tandem::Send::RegisterMsg(type, Tandem::BroadcastCallBack(this, static_cast<int>(type),
-                                                                      [this, type](Tandem::MsgArgs args) {
-                const int32_t* fac = Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
-                messages.push_back(std::to_string(static_cast<int>(type)) + ":" +
-                                   (fac ? std::to_string(*fac) : "-"));
-            }));
+        for (SendType type :
+             {SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
+            Tandem::Send::RegisterMsg(
+                type, Tandem::BroadcastCallBack(
+                          this, static_cast<int>(type), [this, type](Tandem::MsgArgs args) {
+                              const int32_t* fac = Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
+                              messages.push_back(std::to_string(static_cast<int>(type)) + ":" +
+                                                 (fac ? std::to_string(*fac) : "-"));
+                          }));
         }
     }
     void TearDown() override {
         for (SendType type : {SendType::AchievementCanComplete, SendType::AchievementProfitChange})
-            Tandem::Send::UnregisterMsg(type, Tandem::BroadcastCallBack(this, static_cast<int>(type)));
+            Tandem::Send::UnregisterMsg(type,
+                                        Tandem::BroadcastCallBack(this, static_cast<int>(type)));
         AchievementMgr::DestroyInstance();
         Tandem::RefAchievement::cacheMap.Clear();
         HeadlessFixture::TearDown();

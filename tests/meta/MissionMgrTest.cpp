@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTables.h"
+#include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
 #include "core/LGCoinChange.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventFactoryUnlock.h"
@@ -18,10 +22,6 @@
 #include "core/LGMissionChange.h"
 #include "core/LGMissionComplete.h"
 #include "core/LGRVRewardUser.h"
-#include "battle/BattleTables.h"
-#include "battle/FactoryDataMgr.h"
-#include "battle/GameLaunch.h"
-#include "battle/GameSetup.h"
 #include "meta/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -53,7 +53,9 @@ protected:
             &mChanges,
             [this](const Tandem::LGMissionChange& e) { mChanges.push_back(e.mMissionIndex); });
     }
-    void StopListeningChanges() { EventManager::RemoveListener<Tandem::LGMissionChange>(&mChanges); }
+    void StopListeningChanges() {
+        EventManager::RemoveListener<Tandem::LGMissionChange>(&mChanges);
+    }
 
 private:
     std::vector<int> mChanges;
@@ -161,9 +163,8 @@ TEST_F(MissionMgrTest, StartUpHookMakesGeneratedMissionsPayCoins) {
     Pylon::Tables::LoadHeroText(Pylon::Tables::HeroTable(1, 20));
     Pylon::Tables::LoadEnemyText(Pylon::Tables::EnemyTable(10, {6}));
     Pylon::Tables::LoadFloorText(Pylon::Tables::FloorTable(12));
-    MissionMgr& missions = StartMissions(RewardType::Diamond, {}, [launch] {
-        Pylon::GameSetup::OnInitLogic(*launch);
-    });
+    MissionMgr& missions = StartMissions(RewardType::Diamond, {},
+                                         [launch] { Pylon::GameSetup::OnInitLogic(*launch); });
     EXPECT_EQ(missions.mDefaultRewardType, RewardType::Coin);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Slot(i).mRewardType.Val(), RewardType::Coin);
@@ -185,11 +186,17 @@ TEST_F(MissionMgrTest, GeneratedProgressComesFromTheGameEvents) {
     } cases[] = {
         {MissionType::C_Earn, [] { Tandem::CoinMgr::Instance()->AddCoin(50); }, 50},
         {MissionType::C_Spend, [] { Tandem::CoinMgr::Instance()->AddCoin(-30); }, 30},
-        {MissionType::C_KillEnemyCount, [] { EventManager::Broadcast(Tandem::LGEventKillEnemy(2)); }, 2},
-        {MissionType::C_KillBossCount, [] { EventManager::Broadcast(Tandem::LGEventKillBoss()); }, 1},
-        {MissionType::C_WinFloor, [] { EventManager::Broadcast(Tandem::LGEventFloorUnlock(1, 2)); }, 1},
+        {MissionType::C_KillEnemyCount,
+         [] { EventManager::Broadcast(Tandem::LGEventKillEnemy(2)); }, 2},
+        {MissionType::C_KillBossCount, [] { EventManager::Broadcast(Tandem::LGEventKillBoss()); },
+         1},
+        {MissionType::C_WinFloor, [] { EventManager::Broadcast(Tandem::LGEventFloorUnlock(1, 2)); },
+         1},
         {MissionType::C_MergeHeroTimes,
-         [] { EventManager::Broadcast(Tandem::LGEventMergeHero(0, 3, {1, 2})); }, 1},
+         [] {
+             EventManager::Broadcast(Tandem::LGEventMergeHero(0, 3, {1, 2}));
+         },
+         1},
         {MissionType::C_PlayTime,
          [] {
              auto& seconds = *Tandem::DataMgr::Instance()->mKeyPlaySeconds;
@@ -219,8 +226,10 @@ TEST_F(MissionMgrTest, GeneratedProgressComesFromTheGameEvents) {
 
 TEST_F(MissionMgrTest, VideoMissionIgnoresRewardsInItsFirstSecondAndOtherPlacementsForMulti) {
     StartMissions(RewardType::Coin, {MissionType::C_AdClickCount, MissionType::C_AdClickMulti});
-    Tandem::MissionInfo* count = Tandem::MissionMgr::Instance()->MissionInfoByType(MissionType::C_AdClickCount);
-    Tandem::MissionInfo* multi = Tandem::MissionMgr::Instance()->MissionInfoByType(MissionType::C_AdClickMulti);
+    Tandem::MissionInfo* count =
+        Tandem::MissionMgr::Instance()->MissionInfoByType(MissionType::C_AdClickCount);
+    Tandem::MissionInfo* multi =
+        Tandem::MissionMgr::Instance()->MissionInfoByType(MissionType::C_AdClickMulti);
     ASSERT_NE(count, nullptr);
     ASSERT_NE(multi, nullptr);
     Wait(0.5f);
@@ -331,9 +340,8 @@ TEST_F(MissionMgrTest, ClaimPaysByRewardKindAndRefillsTheSlot) {
         const double diamonds = Diamonds();
         std::vector<int> claimed;
         EventManager::AddListener<Tandem::LGMissionComplete>(
-            &claimed, [&claimed](const Tandem::LGMissionComplete& e) {
-                claimed.push_back(e.mMissionIndex);
-            });
+            &claimed,
+            [&claimed](const Tandem::LGMissionComplete& e) { claimed.push_back(e.mMissionIndex); });
 
         missions.CompleteMission(0);  // progress 0 of 1: refused
         EXPECT_TRUE(claimed.empty());
@@ -345,7 +353,8 @@ TEST_F(MissionMgrTest, ClaimPaysByRewardKindAndRefillsTheSlot) {
         EXPECT_DOUBLE_EQ(Coins(), c.coins);
         EXPECT_DOUBLE_EQ(Diamonds() - diamonds, c.diamonds);
         EXPECT_EQ(missions.GetMissionData(1)->State(), MissionState::Complete);
-        EXPECT_EQ(Tandem::LocalSave::GetInt("MissionState_1"), static_cast<int>(MissionState::Complete));
+        EXPECT_EQ(Tandem::LocalSave::GetInt("MissionState_1"),
+                  static_cast<int>(MissionState::Complete));
         EXPECT_TRUE(log->Contains("OnCompleteMission 0"));
         // Refilled at once: a generated mission (the fixed one is done for good).
         EXPECT_NE(Slot(0).Type(), MissionType::Null);
@@ -376,16 +385,17 @@ TEST_F(MissionMgrTest, AnEmptySlotCannotBeClaimed) {
 }
 
 TEST_F(MissionMgrTest, HintAnnouncesEveryChangeOfTheClaimableCount) {
-    MissionMgr& missions = StartMissions(RewardType::Coin, {MissionType::C_KillBossCount,
-                                                            MissionType::C_AdClickMulti,
-                                                            MissionType::C_WinFloor});
+    MissionMgr& missions = StartMissions(
+        RewardType::Coin,
+        {MissionType::C_KillBossCount, MissionType::C_AdClickMulti, MissionType::C_WinFloor});
     EXPECT_TRUE(hints.empty());  // none claimable at start: the count stays 0
     EventManager::Broadcast(Tandem::LGEventKillBoss());
     EventManager::Broadcast(Tandem::LGEventKillBoss());  // no change of the count
     EventManager::Broadcast(Tandem::LGRVRewardUser(CommonAdType::CommonAD_Multi));
     EXPECT_EQ(hints, (std::vector<int>{1, 2}));
     EXPECT_EQ(missions.CompleteCount, 2);
-    missions.CompleteMission(missions.MissionInfoByType(MissionType::C_KillBossCount)->MissionIndex);
+    missions.CompleteMission(
+        missions.MissionInfoByType(MissionType::C_KillBossCount)->MissionIndex);
     EXPECT_EQ(hints, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(missions.CompleteCount, 1);
 }

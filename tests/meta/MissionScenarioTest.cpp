@@ -18,8 +18,8 @@ struct SavedKeys {
 };
 
 RunResult Play(const TempDir& dir, const char* seconds) {
-    return RunPylon({"--headless", "--seconds", seconds, "--autoplay", "--seed", "1",
-                     "--data-dir", dir.Path()});
+    return RunPylon({"--headless", "--seconds", seconds, "--autoplay", "--seed", "1", "--data-dir",
+                     dir.Path()});
 }
 
 // The autoplayer plays the first minute as a player would: its summons and merges complete

@@ -153,9 +153,9 @@ protected:
 
     FixedIncome mIncome;
     FixedFactory mFactory;
-    std::vector<int> hints;                    // LGMissionHint counts, in order
-    std::vector<Tandem::LGCoinFly> flights;    // coin flights
-    std::vector<std::string> toasts;           // toasts shown
+    std::vector<int> hints;                  // LGMissionHint counts, in order
+    std::vector<Tandem::LGCoinFly> flights;  // coin flights
+    std::vector<std::string> toasts;         // toasts shown
 
 private:
     bool mLive = false;   // the managers exist (the frame hook may run them)

@@ -32,8 +32,9 @@ protected:
     void SetUp() override {
         MissionWorld::SetUp();
         Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::D2TableMgr::LoadByTable(Tandem::RefAchievement::cacheMap,
-                                        Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
+        Tandem::D2TableMgr::LoadByTable(
+            Tandem::RefAchievement::cacheMap,
+            Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
         AchievementMgr::Create();
     }
     void TearDown() override {

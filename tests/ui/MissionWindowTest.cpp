@@ -173,8 +173,8 @@ TEST_F(MissionWindowTest, SkipByVideoCompletesTheMission) {
             EXPECT_EQ(Platform::AdService::ShowingPlacement(), "CommonAD_MissionSkip");
             ASSERT_TRUE(Platform::AdService::EndAd(ending == Ending::Watched));
         }
-        const int used = Tandem::NoAdMgr::Instance()->QueryUsedCount(
-            Tandem::CommonAdType::CommonAD_MissionSkip);
+        const int used =
+            Tandem::NoAdMgr::Instance()->QueryUsedCount(Tandem::CommonAdType::CommonAD_MissionSkip);
         if (ending == Ending::Abandoned) {
             EXPECT_TRUE(flights.empty());
             EXPECT_DOUBLE_EQ(Coins(), coins);

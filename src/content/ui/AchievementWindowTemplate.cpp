@@ -63,7 +63,8 @@ void Claim(Platform::Transform* body) {
 void CompletePanel(Platform::Transform* root) {
     Platform::GameObject* panel = Platform::UiFactory::CreateRect("Complete", root);
     UiStyle::Fill(panel);
-    UiStyle::Fill(&UiStyle::Box("Dim", &panel->transform(), UiStyle::kBackdrop, {0, 0})->gameObject());
+    UiStyle::Fill(
+        &UiStyle::Box("Dim", &panel->transform(), UiStyle::kBackdrop, {0, 0})->gameObject());
     Platform::UiImage* card =
         UiStyle::Box("Card", &panel->transform(), UiStyle::kPanel, kTipPanelSize);
     UiStyle::Label("Title", &card->transform(), "ACHIEVEMENT!", 36, {380, 50}, {0, 80});
@@ -101,7 +102,8 @@ Platform::GameObject* AchievementWindowTemplate::Build(Platform::Transform* pare
 
     Platform::GameObject* frame = Platform::UiFactory::CreateRect("achievementBg", p);
     UiStyle::Place(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, kScrollSize, {0, -40});
-    Platform::ScrollRect* scroll = Platform::UiFactory::CreateScrollView("Scroll", &frame->transform());
+    Platform::ScrollRect* scroll =
+        Platform::UiFactory::CreateScrollView("Scroll", &frame->transform());
     UiStyle::Fill(&scroll->gameObject());
     scroll->SetHorizontal(false);
     scroll->SetMovementType(Platform::ScrollMovementType::Clamped);

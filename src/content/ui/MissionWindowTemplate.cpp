@@ -22,8 +22,8 @@ using Platform::Vector2;
 constexpr Vector2 kPanelSize{500, 600};
 constexpr Vector2 kListSize{470, 480};  // three rows
 constexpr Vector2 kItemSize{460, 140};
-constexpr float kItemStep = 156;        // row height and the gap below it
-constexpr float kListTop = 200;         // the list's top edge above the panel centre
+constexpr float kItemStep = 156;  // row height and the gap below it
+constexpr float kListTop = 200;   // the list's top edge above the panel centre
 constexpr Vector2 kBarSize{250, 20};
 constexpr Vector2 kButtonSize{136, 64};
 constexpr Platform::Color kBarBack{0.06f, 0.07f, 0.12f, 1.f};
