@@ -109,7 +109,8 @@ bool AutoPlayer::TryMissions() {
         for (auto& handle : missions->mViewList) {
             Tandem::MissionItemView* row = handle.Get();
             if (!row || !row->missionInfo || !row->missionInfo->CanComplete()) continue;
-            if (row->IsSliding() || !Click(row->btnComplete.Get())) continue;
+            if (row->IsSliding()) return true;  // claimable once it has slid in
+            if (!Click(row->btnComplete.Get())) continue;
             ++mMissionsClaimed;
             Platform::Log::Info("AutoPlayer mission {0} claimed", mMissionsClaimed);
             return true;
