@@ -29,6 +29,12 @@ bool Contains(const std::vector<MissionType>& types, MissionType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+// A kind a slot can hold: any named one but the empty slot and the family marker.
+bool IsOfferable(MissionType type) {
+    return type != MissionType::Null && type != MissionType::DynamicMission &&
+           !MissionTypeName(type).empty();
+}
+
 }  // namespace
 
 MissionMgr::MissionMgr() = default;
@@ -74,13 +80,27 @@ void MissionMgr::ClearMsg() {
 void MissionMgr::InitMissionData() {
     mMissionDataList.clear();
     for (const auto& [id, row] : RefMission::cacheMap) {
-        if (row.IsActive != 0) mMissionDataList.emplace_back(row);
+        if (row.IsActive == 0) continue;
+        // A row no slot could ever show or complete would be used up for nothing.
+        if (!IsOfferable(row.Type) || row.Condition <= 0) {
+            Platform::Log::Error("RefMission {0}: kind {1} with target {2} cannot be offered",
+                                 row.MissionId, static_cast<int32_t>(row.Type), row.Condition);
+            continue;
+        }
+        mMissionDataList.emplace_back(row);
     }
     // Every stored slot is loaded before any empty one is filled, so that a refill after a
     // restart sees the kinds of the later slots too and never doubles one of them.
     mCurMissionList.clear();
-    for (int32_t i = 0; i < mMaxMissionCount; ++i)
-        mCurMissionList.push_back(std::make_unique<MissionInfo>(i));
+    for (int32_t i = 0; i < mMaxMissionCount; ++i) {
+        auto info = std::make_unique<MissionInfo>(i);
+        if (info->Type() != MissionType::Null && !IsOfferable(info->Type())) {
+            Platform::Log::Error("Mission slot {0} holds the unknown kind {1}; it is filled anew",
+                                 i, static_cast<int32_t>(info->Type()));
+            info->mType.Val(MissionType::Null);
+        }
+        mCurMissionList.push_back(std::move(info));
+    }
     FillEmptySlots();
     RefreshMissionTip();
 }

@@ -56,7 +56,7 @@ void MissionItemView::SetData(MissionInfo* info) {
                 if (MissionItemView* row = self.Get()) row->tweener = {};
             });
         }
-    } else if (body) {
+    } else if (body && !IsSliding()) {  // a redraw during the slide-in leaves it running
         body->transform().SetLocalPosition({0, 0, 0});
     }
     missionInfo = info;

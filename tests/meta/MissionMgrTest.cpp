@@ -277,6 +277,27 @@ TEST_F(MissionMgrTest, FixedMissionsAreOfferedInTableOrderOncePerKind) {
     EXPECT_TRUE(log->Contains("FillMissionInfo MissionId:1"));
 }
 
+// Rows and stored slots no slot could ever show or complete are reported and left out.
+TEST_F(MissionMgrTest, UnusableRowsAndStoredKindsAreReportedAndReplaced) {
+    LoadMissions(
+        "1\t1\tNull\t3\tNothing\tCoin\t40\n"
+        "2\t1\tT_MergeHeroTimes\t0\tNo target\tCoin\t40\n"
+        "3\t1\tT_ReachFloor\t3\tReach level {0}\tCoin\t90\n");
+    Tandem::LocalSave::SetInt("Missiont_Type_1", 55);  // a damaged save
+    Tandem::LocalSave::SetString("Missiont_Target_1", "4");
+    MissionMgr& missions = StartMissions();
+    ASSERT_EQ(missions.mMissionDataList.size(), 1u);
+    EXPECT_EQ(missions.mMissionDataList[0].Ref().MissionId, 3);
+    EXPECT_EQ(log->Count("cannot be offered", Platform::LogLevel::Error), 2);
+    EXPECT_EQ(log->Count("holds the unknown kind 55", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(Slot(0).mMissionID.Val(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(Slot(i).Type(), MissionType::Null) << i;
+        EXPECT_NE(static_cast<int>(Slot(i).Type()), 55) << i;
+    }
+    EXPECT_EQ(Tandem::LocalSave::GetInt("MissionState_1", -1), -1);  // never touched
+}
+
 // A counter kind measures the whole game: what happened before the mission was offered counts.
 TEST_F(MissionMgrTest, CounterMissionsFollowTheirLifetimeCounters) {
     LoadMissions(

@@ -131,6 +131,8 @@ TEST_F(MissionWindowTest, ClaimSlidesTheRowOutAndTheNextMissionIn) {
     EXPECT_FALSE(win->inAnim);
     EXPECT_EQ(row->txtDesc->GetText(), "Summon 10 more");
     EXPECT_LT(BodyX(row), 0.f);
+    Summons(1);  // progress redraws the list; the slide goes on from where it was
+    EXPECT_LT(BodyX(row), 0.f);
     RunFor(0.55f);
     EXPECT_FLOAT_EQ(BodyX(row), 0.f);
     EXPECT_FALSE(row->IsSliding());
