@@ -27,7 +27,10 @@
 #include "platform/ui/PointerHandlers.h"
 #include "ui/CommonBtn.h"
 #include "meta/AdsMgr.h"
+#include "meta/MissionInfo.h"
 #include "meta/MockAdsUI.h"
+#include "ui/MissionItemView.h"
+#include "ui/MissionWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/WindowMgr.h"
@@ -70,7 +73,7 @@ void AutoPlayer::Act() {
         return;
     }
     if (data->SubStatus() != GameSubStatus::Ready || !GameViewMgr::Instance()->mFloor) return;
-    if (TrySummon() || TryMerge()) return;
+    if (TryMissions() || TrySummon() || TryMerge()) return;
     StartFight();
 }
 
@@ -95,6 +98,29 @@ bool AutoPlayer::AnswerPopup() {
         return hero && Click(hero->btnOK.Get());
     }
     return false;
+}
+
+bool AutoPlayer::TryMissions() {
+    const bool open = Tandem::WindowMgr::Instance().IsOpen(
+        Tandem::WindowMgr::WindowName<Tandem::MissionWindow>());
+    Tandem::MissionWindow* missions = open ? Tandem::MissionWindow::Instance() : nullptr;
+    if (missions && missions->hasOpen) {
+        if (missions->inAnim) return true;  // a claimed row slides out
+        for (auto& handle : missions->mViewList) {
+            Tandem::MissionItemView* row = handle.Get();
+            if (!row || !row->missionInfo || !row->missionInfo->CanComplete()) continue;
+            if (row->IsSliding()) return true;  // claimable once it has slid in
+            if (!Click(row->btnComplete.Get())) continue;
+            ++mMissionsClaimed;
+            Platform::Log::Info("AutoPlayer mission {0} claimed", mMissionsClaimed);
+            return true;
+        }
+        Click(missions->btnClose.Get());
+        return true;
+    }
+    ReadyWindow* ready = ReadyWindow::Instance();
+    Platform::GameObject* hint = ready && ready->hasOpen ? ready->mGOMissionHint.Get() : nullptr;
+    return hint && hint->ActiveSelf() && Click(ready->mBtnMission.Get());
 }
 
 bool AutoPlayer::TrySummon() {

@@ -13,6 +13,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -82,8 +83,8 @@ void GameSetup::OnLogicUpdate() {
 }
 
 void GameSetup::SetMissionRewardToCoins() {
-    // Stands in for MissionMgr's default reward type = RewardType.Coin until missions land.
-    Platform::Log::Info("SetMissionRewardToCoins");
+    if (Tandem::MissionMgr* missions = Tandem::MissionMgr::Instance())
+        missions->mDefaultRewardType = Tandem::RewardType::Coin;
 }
 
 GameLaunch* GameSetup::Launcher() { return sLaunch; }

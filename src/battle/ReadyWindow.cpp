@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
 #include "battle/HeroWindow.h"
 #include "core/EventManager.h"
 #include "core/LGCoinOptChange.h"
@@ -15,11 +17,13 @@
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
 #include "meta/CommonAdType.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/CommonBtn.h"
+#include "ui/MissionWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
 
@@ -136,7 +140,17 @@ void ReadyWindow::RefreshSummonBtn() {
                       kSummonAd);
 }
 
+bool ReadyWindow::MissionsEnabled() {
+    const GameLaunch* launch = GameSetup::Launcher();
+    return launch && launch->mEnableMission;
+}
+
 void ReadyWindow::RefreshMissionHint() {
+    // The count may have changed while the window was closed and deaf to the hint.
+    if (MissionsEnabled()) {
+        if (const Tandem::MissionMgr* missions = Tandem::MissionMgr::Instance())
+            mCompleteCount = missions->CompleteCount;
+    }
     if (Platform::GameObject* hint = mGOMissionHint.Get()) hint->SetActive(mCompleteCount > 0);
 }
 
@@ -177,7 +191,7 @@ void ReadyWindow::OnBtnFight() {
 }
 
 void ReadyWindow::OnBtnMission() {
-    Tandem::WindowMgr::Instance().OpenWindow(kMissionWindow);
+    Tandem::MissionWindow::OpenWindow();
 }
 
 void ReadyWindow::OnBtnHero() {

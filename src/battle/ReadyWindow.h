@@ -31,7 +31,6 @@ namespace Pylon {
 // Tutorial steps it triggers: 1 on any summon from here, 2 on any merge, 3 on the fight button.
 class ReadyWindow : public Tandem::BaseWindowWrapper<ReadyWindow> {
 public:
-    static constexpr const char* kMissionWindow = "MissionWindow";  // opened by name: a meta window
     static constexpr int kGuideSummon = 1;
     static constexpr int kGuideMerge = 2;
     static constexpr int kGuideFight = 3;
@@ -44,7 +43,7 @@ public:
     Platform::Handle<Platform::GameObject> mGOMissionHint;  // optional: claimable missions
     Platform::Handle<Platform::GameObject> mFinger;         // optional: the summon step's finger
     Platform::Handle<Platform::GameObject> mFightFinger;    // optional: the fight step's finger
-    int32_t mCompleteCount = 0;  // claimable missions, as the missions last announced
+    int32_t mCompleteCount = 0;  // claimable missions (the mission manager's CompleteCount)
 
     // Finds the controls and wires the buttons (once).
     void InitCtrl() override;
@@ -62,6 +61,9 @@ public:
 
     // Whether today's free rewards of the summon placement are used up (ad-free mode only).
     static bool SummonAdLimitReached();
+    // The launcher has the missions on (no launcher: tests and tools, which announce the
+    // count through LGMissionHint only).
+    static bool MissionsEnabled();
 
 private:
     void RefreshSummonBtn();

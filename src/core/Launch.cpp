@@ -7,34 +7,38 @@
 #include "core/LGEventGameSave.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
-#include "presentation/ObjectPool.h"
-#include "ui/FlyWrapperWindow.h"
-#include "ui/FlashTxtWindow.h"
-#include "ui/LoadingWindow.h"
-#include "ui/WindowMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
-#include "meta/FlyMgr.h"
+#include "meta/AchievementMgr.h"
 #include "meta/AdTriggerMgr.h"
 #include "meta/FlashTxtMgr.h"
+#include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
+#include "meta/RefAchievement.h"
+#include "meta/RefMission.h"
+#include "meta/RefShop.h"
+#include "meta/RefSpin.h"
 #include "meta/RefTipGift.h"
 #include "meta/RefTipGuide.h"
 #include "meta/RefTipNew.h"
-#include "meta/TipMgr.h"
-#include "meta/RefShop.h"
-#include "meta/RefSpin.h"
 #include "meta/ShopMgr.h"
 #include "meta/SpinMgr.h"
+#include "meta/TipMgr.h"
 #include "persistence/StringCfgKey.h"
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
+#include "presentation/ObjectPool.h"
 #include "tables/BaseRefDataMgr.h"
+#include "ui/FlashTxtWindow.h"
+#include "ui/FlyWrapperWindow.h"
+#include "ui/LoadingWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace Tandem {
 namespace {
@@ -109,6 +113,10 @@ Platform::Routine Launch::InitRefDatas() {
         co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
         co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
     }
+    // The framework's tables, each behind its flag, from their default paths.
+    if (mEnableMission) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (mEnableAchievement)
+        co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
     if (mEnableShop) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap));
     if (mEnableSpin) co_list.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(co_list);
@@ -132,10 +140,13 @@ void Launch::InitLogic() {
     OnInitCamera();
     DataMgr::Instance()->Init();
     NoAdMgr::Create();
-    // The feature managers, each behind its flag. The rating manager must exist before the
-    // game's logic: the roster shows the rating prompt when the main level reaches 3.
+    // The feature managers, each behind its flag. Missions listen to the coin account's events
+    // and the rating manager must exist before the game's logic (the roster shows the rating
+    // prompt when the main level reaches 3), so all of them come before both.
     if (mEnableUpgrade) UpgradeMgr::Create();
     if (mEnableTip) TipMgr::Create();  // its chest timer reads the upgrades' gold profit
+    if (mEnableMission) MissionMgr::Create();
+    if (mEnableAchievement) AchievementMgr::Create();
     if (mEnableShop) ShopMgr::Create();
     if (mEnableSpin) SpinMgr::Create();
     if (mEnableRate) RateMgr::Create();

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "battle/FightWindowFixture.h"
+#include "battle/GameLaunch.h"
 #include "battle/ReadyWindow.h"
 #include "core/LGEventFloorUnlock.h"
+#include "core/LGEventKillBoss.h"
 #include "core/LGMissionHint.h"
+#include "core/Simulation.h"
+#include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
+#include "meta/MissionMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/CommonBtn.h"
+#include "ui/MissionWindow.h"
 
 namespace Pylon {
 namespace {
@@ -220,6 +226,65 @@ TEST_F(ReadyWindowTest, ClosedWindowHearsNothing) {
     EXPECT_EQ(win->mTxtLevel->GetText(), "LEVEL 1");
     EXPECT_FALSE(win->mGOMissionHint->ActiveSelf());
     EXPECT_EQ(Tandem::EventManager::ListenerCount<Tandem::LGMissionHint>(), 0u);
+}
+
+// The missions as the launcher makes them, paid in coins, over the roster's income, with
+// only the generated kinds the test names.
+Tandem::MissionMgr& StartMissions(Pylon::FactoryDataMgr& roster,
+                                  std::vector<Tandem::MissionType> kinds) {
+    Tandem::FactoryMgr::Instance().RegIncome(&roster);
+    Tandem::MissionMgr& missions = Tandem::MissionMgr::Create();
+    missions.mDefaultRewardType = Tandem::RewardType::Coin;
+    missions.mRandomTypeList = std::move(kinds);
+    Tandem::Simulation::Tick();
+    return missions;
+}
+
+void StopMissions() {
+    Tandem::MissionMgr::Instance()->ClearMsg();
+    Tandem::MissionMgr::DestroyInstance();
+    Tandem::FactoryMgr::Instance().RegIncome(nullptr);
+}
+
+TEST_F(ReadyWindowTest, MissionButtonOpensTheMissions) {
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    StartMissions(Roster(), {Tandem::MissionType::C_KillBossCount, Tandem::MissionType::C_WinFloor,
+                             Tandem::MissionType::C_MergeHeroTimes});
+    Click(win->mBtnMission.Get());
+    RunFor(0.35f);
+    EXPECT_TRUE(Mgr().IsOpen("MissionWindow"));
+    Tandem::MissionWindow* missions = Tandem::MissionWindow::Instance();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->mViewList.size(), 3u);
+    EXPECT_FALSE(log->Contains("无法获得窗口"));
+    StopMissions();
+}
+
+// The hint follows the missions' claimable count while the window is open, and after a
+// reopen (the count may change while the window is closed and deaf).
+TEST_F(ReadyWindowTest, MissionHintFollowsTheClaimableCount) {
+    auto* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+    launch->SetEnabled(false);  // its own start-up does not run here
+    GameSetup::OnPreInit(*launch);
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    Tandem::MissionMgr& missions = StartMissions(Roster(), {Tandem::MissionType::C_KillBossCount});
+    EXPECT_FALSE(win->mGOMissionHint->ActiveSelf());
+    Tandem::EventManager::Broadcast(Tandem::LGEventKillBoss());
+    EXPECT_TRUE(win->mGOMissionHint->ActiveSelf());
+    missions.CompleteMission(0);
+    EXPECT_EQ(missions.CompleteCount, 0);
+    EXPECT_FALSE(win->mGOMissionHint->ActiveSelf());
+
+    Mgr().CloseWindow<ReadyWindow>();
+    RunFor(0.35f);
+    Tandem::EventManager::Broadcast(Tandem::LGEventKillBoss());
+    EXPECT_EQ(missions.CompleteCount, 1);
+    win = Open<ReadyWindow>();
+    EXPECT_TRUE(win->mGOMissionHint->ActiveSelf());
+    StopMissions();
+    GameSetup::Forget();
 }
 
 TEST_F(ReadyWindowTest, HeroButtonOpensTheHeroBook) {

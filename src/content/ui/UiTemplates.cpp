@@ -1,5 +1,6 @@
 #include "content/ui/UiTemplates.h"
 
+#include "content/ui/AchievementWindowTemplate.h"
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
@@ -9,6 +10,7 @@
 #include "content/ui/FxFlyTemplate.h"
 #include "content/ui/HeroWindowTemplate.h"
 #include "content/ui/LoadingWindowTemplate.h"
+#include "content/ui/MissionWindowTemplate.h"
 #include "content/ui/MsgTipWindowTemplate.h"
 #include "content/ui/NewFloorWindowTemplate.h"
 #include "content/ui/NewWorldWindowTemplate.h"
@@ -60,6 +62,8 @@ void RegisterUiTemplates() {
     TipNewsWindowTemplate::Register();
     TipGiftWindowTemplate::Register();
     TipGoldItemWindowTemplate::Register();
+    MissionWindowTemplate::Register();
+    AchievementWindowTemplate::Register();
 }
 
 }  // namespace Pylon
