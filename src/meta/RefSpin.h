@@ -11,13 +11,6 @@ namespace Tandem {
 // One prize of the lucky wheel (table refdata/spin, key "Index"), in wheel order.
 class RefSpin : public RefRow<RefSpin> {
 public:
-    static constexpr EnumName<RewardType> kRewardTypeNames[] = {
-        {"Coin", RewardType::Coin},
-        {"Item", RewardType::Item},
-        {"Diamond", RewardType::Diamond},
-        {"DynamicCoin", RewardType::DynamicCoin},
-    };
-
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RefCells& _value, int _line) override;
 
