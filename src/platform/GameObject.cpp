@@ -10,6 +10,7 @@ namespace Platform {
 
 GameObject::GameObject(std::string name) : mName(std::move(name)) {
     auto transform = std::make_unique<Transform>();
+    transform->mHooks = 0;  // no frame hooks
     mTransform = transform.get();
     Attach(std::move(transform));
 }
@@ -52,11 +53,11 @@ void GameObject::PropagateActivation(bool nowActive) {
                 c->Awake();
             }
             if (c->mEnabled && !c->mEnabledCalled && !c->IsPendingDestroy()) {
-                c->mEnabledCalled = true;
+                c->SetEnabledCalled(true);
                 c->OnEnable();
             }
         } else if (c->mEnabledCalled) {
-            c->mEnabledCalled = false;
+            c->SetEnabledCalled(false);
             c->OnDisable();
         }
     }
@@ -89,7 +90,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->mAwoken = true;
     c->Awake();
     if (c->mEnabled && !c->mEnabledCalled && !c->IsPendingDestroy()) {
-        c->mEnabledCalled = true;
+        c->SetEnabledCalled(true);
         c->OnEnable();
     }
 }

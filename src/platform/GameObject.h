@@ -38,6 +38,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        NoteHooks<T>(raw);
         Attach(std::move(owned));
         return raw;
     }
@@ -77,6 +78,9 @@ private:
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string name);
+    // Records which frame hooks T overrides on its new component `c`.
+    template <class T>
+    static void NoteHooks(T* c);
     void Attach(std::unique_ptr<Component> component);
     // Runs the wake/enable/disable callbacks after this object's hierarchy activity changed.
     void PropagateActivation(bool nowActive);
@@ -101,6 +105,11 @@ private:
 #include "platform/Component.h"
 
 namespace Platform {
+
+template <class T>
+void GameObject::NoteHooks(T* c) {
+    static_cast<Component*>(c)->mHooks = Component::HooksOf<T>();
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
