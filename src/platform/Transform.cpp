@@ -122,11 +122,9 @@ std::string Transform::Path() const {
     return path;
 }
 
-Vector3 Transform::Position() const {
-    if (mPositionVersion != mVersion) {
-        mPosition = mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
-        mPositionVersion = mVersion;
-    }
+Vector3 Transform::ComputePosition() const {
+    mPosition = mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+    mPositionVersion = mVersion;
     return mPosition;
 }
 
@@ -134,16 +132,14 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::Rotation() const {
-    if (mRotationVersion != mVersion) {
-        // Through the chain from here up, the same product whatever is kept above.
-        Quaternion q = mLocalRotation;
-        for (const Transform* t = mParent; t; t = t->mParent) {
-            if (!IsIdentity(t->mLocalRotation)) q = t->mLocalRotation * q;
-        }
-        mRotation = q;
-        mRotationVersion = mVersion;
+Quaternion Transform::ComputeRotation() const {
+    // Through the chain from here up, the same product whatever is kept above.
+    Quaternion q = mLocalRotation;
+    for (const Transform* t = mParent; t; t = t->mParent) {
+        if (!IsIdentity(t->mLocalRotation)) q = t->mLocalRotation * q;
     }
+    mRotation = q;
+    mRotationVersion = mVersion;
     return mRotation;
 }
 
@@ -151,11 +147,9 @@ void Transform::SetRotation(Quaternion world) {
     SetLocalRotation(mParent ? mParent->Rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::LossyScale() const {
-    if (mScaleVersion != mVersion) {
-        mLossyScale = mParent ? Vector3::Scale(mParent->LossyScale(), mLocalScale) : mLocalScale;
-        mScaleVersion = mVersion;
-    }
+Vector3 Transform::ComputeScale() const {
+    mLossyScale = mParent ? Vector3::Scale(mParent->LossyScale(), mLocalScale) : mLocalScale;
+    mScaleVersion = mVersion;
     return mLossyScale;
 }
 

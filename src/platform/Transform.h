@@ -43,13 +43,13 @@ public:
     // Moves on every change of parent anywhere in the scene.
     static uint64_t HierarchyEpoch() { return sHierarchyEpoch; }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return mPositionVersion == mVersion ? mPosition : ComputePosition(); }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return mRotationVersion == mVersion ? mRotation : ComputeRotation(); }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return mScaleVersion == mVersion ? mLossyScale : ComputeScale(); }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -66,6 +66,10 @@ private:
     void DetachFromParent();
     // This transform's world values changed, and with them its descendants'.
     void Changed();
+    // The world values through the parent chain, kept until the next change.
+    Vector3 ComputePosition() const;
+    Quaternion ComputeRotation() const;
+    Vector3 ComputeScale() const;
 
     static inline uint64_t sHierarchyEpoch = 1;
 
