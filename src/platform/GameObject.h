@@ -29,7 +29,9 @@ public:
     void SetTag(std::string tag) { mTag = std::move(tag); }
 
     bool ActiveSelf() const { return mActive; }
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor too. Kept up to date by every change of an active flag
+    // or of a parent, as every pass of a frame asks for it.
+    bool ActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
 
     Transform& transform() const { return *mTransform; }
@@ -84,18 +86,16 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Runs the wake/enable/disable callbacks after this object's hierarchy activity changed.
     void PropagateActivation(bool nowActive);
-    // Every change of an active flag or of a parent calls this: the cached hierarchy activity
-    // of every object is then out of date.
-    static void ActivationChanged() { ++sActivationEpoch; }
-
-    static inline uint64_t sActivationEpoch = 1;  // counts the changes of activity anywhere
+    // Every change of this object's active flag or parent calls this: brings the hierarchy
+    // activity of the object and of its descendants up to date, before any callback runs.
+    void UpdateActivity();
+    void SetActivityTree(bool active);
 
     std::string mName;
     std::string mTag = "Untagged";
     int mLayer = 0;
     bool mActive = true;
-    mutable bool mActiveInHierarchy = false;  // ActiveInHierarchy() as of mActiveEpoch
-    mutable uint64_t mActiveEpoch = 0;        // the activation epoch the cache belongs to
+    bool mActiveInHierarchy = true;  // mActive and the parent's mActiveInHierarchy
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
 };

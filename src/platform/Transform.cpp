@@ -54,9 +54,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = gameObject().ActiveInHierarchy();
     DetachFromParent();
     mParent = parent;
-    GameObject::ActivationChanged();
     ++sHierarchyEpoch;
     if (parent) parent->mChildren.push_back(this);
+    gameObject().UpdateActivity();
     Changed();
     if (worldPositionStays) {
         SetPosition(pos);
@@ -71,8 +71,8 @@ void Transform::DetachFromParent() {
     auto& siblings = mParent->mChildren;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     mParent = nullptr;
-    GameObject::ActivationChanged();
     ++sHierarchyEpoch;
+    gameObject().UpdateActivity();
     Changed();
 }
 

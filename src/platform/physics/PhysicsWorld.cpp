@@ -117,6 +117,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         // sine and cosine and a broad-phase update of its shapes, which units turning every
         // frame would otherwise pay in every step.
         bool anglePending = false;
+        uint64_t turnStamp = 0;  // a new stamp with every rotation; see ShapeSlot
     };
     struct ShapeSlot {
         b2Fixture* fixture = nullptr;
@@ -125,7 +126,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         bool pendingDestroy = false;
         uint32_t body = 0;
         ShapeDef def;
+        // The shape's height offset and half height under its body's rotation, kept from the
+        // body's turn stamp `heightFor` on (0: to be computed).
+        mutable uint64_t heightFor = 0;
+        mutable float lift = 0.f;
+        mutable float half = 0.f;
     };
+    uint64_t lastTurnStamp = 0;
 
     std::vector<BodySlot> bodies;
     std::vector<ShapeSlot> shapes;
@@ -261,25 +268,31 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     // The height range a shape covers in the world. Runs for every touching pair every step.
+    // The height range a shape covers in the world. Runs for every touching pair every step;
+    // what the rotation gives is worked out once per turn of the body.
     void HeightRange(const ShapeSlot& shape, float& lo, float& hi) const {
         const BodySlot& b = bodies[shape.body];
         const Vector3& c = shape.def.mCenter;
-        float y = b.height;
-        if (c.x != 0.f || c.y != 0.f || c.z != 0.f) y += (b.rotation * c).y;
-        float half = 0.f;
-        switch (shape.def.mKind) {
-            case ShapeKind::Sphere: half = shape.def.mRadius; break;
-            case ShapeKind::Cylinder: half = shape.def.mHeight * 0.5f; break;
-            case ShapeKind::Box: {
-                Vector3 h = shape.def.mSize * 0.5f;
-                half = std::fabs((b.rotation * Vector3{h.x, 0, 0}).y) +
-                       std::fabs((b.rotation * Vector3{0, h.y, 0}).y) +
-                       std::fabs((b.rotation * Vector3{0, 0, h.z}).y);
-                break;
+        const bool lifted = c.x != 0.f || c.y != 0.f || c.z != 0.f;
+        if (shape.heightFor != b.turnStamp) {
+            shape.heightFor = b.turnStamp;
+            shape.lift = lifted ? (b.rotation * c).y : 0.f;
+            switch (shape.def.mKind) {
+                case ShapeKind::Sphere: shape.half = shape.def.mRadius; break;
+                case ShapeKind::Cylinder: shape.half = shape.def.mHeight * 0.5f; break;
+                case ShapeKind::Box: {
+                    Vector3 h = shape.def.mSize * 0.5f;
+                    shape.half = std::fabs((b.rotation * Vector3{h.x, 0, 0}).y) +
+                                 std::fabs((b.rotation * Vector3{0, h.y, 0}).y) +
+                                 std::fabs((b.rotation * Vector3{0, 0, h.z}).y);
+                    break;
+                }
             }
         }
-        lo = y - half;
-        hi = y + half;
+        float y = b.height;
+        if (lifted) y += shape.lift;
+        lo = y - shape.half;
+        hi = y + shape.half;
     }
 
     bool RayTest(const ShapeSlot& shape, const Ray& ray, RayEntry& entry) const {
@@ -403,6 +416,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     s.anglePending = false;
     s.height = position.y;
     s.rotation = def.mRotation;
+    s.turnStamp = ++w.lastTurnStamp;
     s.mass = def.mMass;
     if (!(s.mass > 0.f && std::isfinite(s.mass))) {
         Log::Error("PhysicsWorld: body mass {0} is not above 0; using 1", def.mMass);
@@ -463,6 +477,7 @@ void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
     Impl::BodySlot* s = mImpl->Find(id);
     if (!s) return;
     s->rotation = rotation;
+    s->turnStamp = ++mImpl->lastTurnStamp;
     if (mImpl->AngleMatters(*s) || mImpl->WouldRefile(*s)) {
         s->anglePending = false;
         s->body->SetTransform(s->body->GetPosition(), PlaneAngleOf(rotation));
@@ -588,6 +603,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId body, const ShapeDef& def) {
     }
     Impl::ShapeSlot& s = w.shapes[index];
     s.def = Sanitized(def);
+    s.heightFor = 0;
     s.alive = true;
     s.pendingDestroy = false;
     s.body = body.mIndex;
@@ -637,6 +653,7 @@ void PhysicsWorld::UpdateShape(ShapeId id, const ShapeDef& def) {
     ShapeDef next = Sanitized(def);
     bool layerChanged = next.mLayer != s->def.mLayer;
     s->def = next;
+    s->heightFor = 0;
     b2Shape* shape = s->fixture->GetShape();
     if (next.mKind == ShapeKind::Box) {
         SetPlaneBox(*static_cast<b2PolygonShape*>(shape), next);
