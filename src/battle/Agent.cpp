@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -148,22 +149,31 @@ void Agent::Fight_SuperUpdate() {
 }
 
 void Agent::TurnTowardsTarget() {
-    Vector3 toTarget = mTarget->transform().Position() - transform().Position();
-    float len = toTarget.Length();
+    const Vector3 toTarget = mTarget->transform().Position() - transform().Position();
+    // The signed angle between world forward and the way to the target: its size from the
+    // target's distance off the forward axis, its sign that of (forward × toTarget).y, which
+    // is toTarget.x. One arc tangent instead of the cosine's arc and a cross product.
     float wanted = 0.f;
-    if (len > 1e-6f) {
-        float cosine = std::clamp(Vector3::Dot(Vector3::Forward(), toTarget / len), -1.f, 1.f);
-        wanted = std::acos(cosine) * Platform::kRad2Deg;
-        if (Vector3::Cross(Vector3::Forward(), toTarget).y < 0.f) wanted = -wanted;
+    if (toTarget.SqrLength() > 1e-12f) {
+        const float off = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
+        wanted = std::atan2(off, toTarget.z) * Platform::kRad2Deg;
+        if (toTarget.x < 0.f) wanted = -wanted;
     }
-    // The yaw of the Euler angles, and a rotation about the up axis alone: the same values as
-    // EulerAngles().y and SetEulerAngles((0, yaw, 0)), without the two other angles' work.
+    // The yaw this unit turned to last frame, unless something else turned it since; only then
+    // is it read back from the rotation.
     const Platform::Quaternion q = transform().Rotation();
-    float yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
-                Platform::kRad2Deg;
-    float next = SmoothDamp::Angle(yaw, wanted, _refRotationVelocity, mRotationTime,
-                                   SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
-    transform().SetRotation(Platform::Quaternion::AngleAxis(next, Vector3::Up()));
+    float yaw = mTurnedYaw;
+    if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
+        yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
+              Platform::kRad2Deg;
+    }
+    const float next = SmoothDamp::Angle(yaw, wanted, _refRotationVelocity, mRotationTime,
+                                         SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
+    // A turn about the up axis alone: (0, sin, 0, cos) of the half angle.
+    const float half = next * Platform::kDeg2Rad * 0.5f;
+    transform().SetRotation(Platform::Quaternion{0.f, std::sin(half), 0.f, std::cos(half)});
+    mTurnedTo = transform().Rotation();
+    mTurnedYaw = SmoothDamp::DeltaAngle(0.f, next);  // kept within one turn
 }
 
 void Agent::Fly_EnterState() {

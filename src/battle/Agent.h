@@ -104,6 +104,8 @@ private:
 
     Platform::Handle<AnimationPlayer> mAnimation;  // idle animation, looked up on first use
     bool mAnimationLooked = false;
+    Platform::Quaternion mTurnedTo{0.f, 0.f, 0.f, 0.f};  // rotation the last turn left; none yet
+    float mTurnedYaw = 0.f;                              // its yaw, degrees
 };
 
 }  // namespace Pylon

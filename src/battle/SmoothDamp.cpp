@@ -34,7 +34,9 @@ float SmoothDamp::Float(float current, float target, float& velocity, float smoo
 }
 
 float SmoothDamp::DeltaAngle(float current, float target) {
-    float d = std::fmod(target - current, 360.f);
+    float d = target - current;
+    // Within a turn either way the remainder is the difference itself, bit for bit.
+    if (!(d > -360.f && d < 360.f)) d = std::fmod(d, 360.f);
     if (d < 0.f) d += 360.f;
     if (d > 180.f) d -= 360.f;
     return d;

@@ -18,12 +18,17 @@ void Component::SetEnabled(bool enabled) {
     mEnabled = enabled;
     if (!mGameObject->ActiveInHierarchy() || !mAwoken) return;
     if (enabled && !mEnabledCalled) {
-        mEnabledCalled = true;
+        SetEnabledCalled(true);
         OnEnable();
     } else if (!enabled && mEnabledCalled) {
-        mEnabledCalled = false;
+        SetEnabledCalled(false);
         OnDisable();
     }
+}
+
+void Component::SetEnabledCalled(bool called) {
+    mEnabledCalled = called;
+    Scene::Active().RefreshPasses(this);
 }
 
 bool Component::IsActiveAndEnabled() const {

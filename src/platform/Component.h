@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/Object.h"
 
@@ -45,17 +47,56 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // The per-frame hooks a class overrides (kHook* bits), worked out when it is added to an
+    // object. The scene's passes visit only the components whose class has the hook, so an
+    // empty hook costs nothing. A hook the check cannot see (not public, overloaded) counts as
+    // overridden.
+    static constexpr uint8_t kHookStart = 1;
+    static constexpr uint8_t kHookUpdate = 2;
+    static constexpr uint8_t kHookFixedUpdate = 4;
+    static constexpr uint8_t kAllHooks = kHookStart | kHookUpdate | kHookFixedUpdate;
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        return (Overrides<T>(kHookStart) ? kHookStart : 0) |
+               (Overrides<T>(kHookUpdate) ? kHookUpdate : 0) |
+               (Overrides<T>(kHookFixedUpdate) ? kHookFixedUpdate : 0);
+    }
+    uint8_t Hooks() const { return mHooks; }
+
 protected:
     void OnDestroyRequested() override;
 
 private:
     friend class GameObject;
     friend class Scene;
+
+    using Hook = void (Component::*)();
+    template <class T>
+    static constexpr bool Overrides(uint8_t hook) {
+        if (hook == kHookStart) {
+            if constexpr (requires { &T::Start; })
+                return !std::is_same_v<decltype(&T::Start), Hook>;
+        } else if (hook == kHookUpdate) {
+            if constexpr (requires { &T::Update; })
+                return !std::is_same_v<decltype(&T::Update), Hook>;
+        } else {
+            if constexpr (requires { &T::FixedUpdate; })
+                return !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+        }
+        return true;
+    }
+    // Sets mEnabledCalled and lets the scene's passes know.
+    void SetEnabledCalled(bool called);
+
     GameObject* mGameObject = nullptr;
+    uint64_t mOrder = 0;               // creation order in the scene; passes run in it
+    uint8_t mHooks = kAllHooks;        // see HooksOf()
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
-    bool mEnabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool mEnabledCalled = false;       // OnEnable ran without a matching OnDisable
+    bool mInUpdatePass = false;        // listed in the scene's Update pass
+    bool mInFixedPass = false;         // listed in the scene's FixedUpdate pass
 };
 
 }  // namespace Platform

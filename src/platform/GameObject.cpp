@@ -10,6 +10,7 @@ namespace Platform {
 
 GameObject::GameObject(std::string name) : mName(std::move(name)) {
     auto transform = std::make_unique<Transform>();
+    transform->mHooks = 0;  // no frame hooks
     mTransform = transform.get();
     Attach(std::move(transform));
 }
@@ -20,24 +21,26 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return Scene::Active().CreateObject(name, parent);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    // Asked for every component in every pass of the frame: each object walks up once per
-    // change of activity anywhere in the scene, and remembers the answer until the next one.
-    if (mActiveEpoch == sActivationEpoch) return mActiveInHierarchy;
-    bool active = mActive;
-    if (active) {
-        if (Transform* parent = mTransform->Parent()) active = parent->gameObject().ActiveInHierarchy();
-    }
+void GameObject::UpdateActivity() {
+    Transform* parent = mTransform->Parent();
+    SetActivityTree(mActive && (!parent || parent->gameObject().mActiveInHierarchy));
+}
+
+void GameObject::SetActivityTree(bool active) {
+    // Below an object whose activity stays, nothing changes.
+    if (mActiveInHierarchy == active) return;
     mActiveInHierarchy = active;
-    mActiveEpoch = sActivationEpoch;
-    return active;
+    for (Transform* child : mTransform->Children()) {
+        GameObject& object = child->gameObject();
+        object.SetActivityTree(active && object.mActive);
+    }
 }
 
 void GameObject::SetActive(bool active) {
     if (active == mActive) return;
     bool was = ActiveInHierarchy();
     mActive = active;
-    ActivationChanged();
+    UpdateActivity();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -52,11 +55,11 @@ void GameObject::PropagateActivation(bool nowActive) {
                 c->Awake();
             }
             if (c->mEnabled && !c->mEnabledCalled && !c->IsPendingDestroy()) {
-                c->mEnabledCalled = true;
+                c->SetEnabledCalled(true);
                 c->OnEnable();
             }
         } else if (c->mEnabledCalled) {
-            c->mEnabledCalled = false;
+            c->SetEnabledCalled(false);
             c->OnDisable();
         }
     }
@@ -89,7 +92,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->mAwoken = true;
     c->Awake();
     if (c->mEnabled && !c->mEnabledCalled && !c->IsPendingDestroy()) {
-        c->mEnabledCalled = true;
+        c->SetEnabledCalled(true);
         c->OnEnable();
     }
 }

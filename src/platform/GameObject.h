@@ -29,7 +29,9 @@ public:
     void SetTag(std::string tag) { mTag = std::move(tag); }
 
     bool ActiveSelf() const { return mActive; }
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor too. Kept up to date by every change of an active flag
+    // or of a parent, as every pass of a frame asks for it.
+    bool ActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
 
     Transform& transform() const { return *mTransform; }
@@ -38,6 +40,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        NoteHooks<T>(raw);
         Attach(std::move(owned));
         return raw;
     }
@@ -77,21 +80,22 @@ private:
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string name);
+    // Records which frame hooks T overrides on its new component `c`.
+    template <class T>
+    static void NoteHooks(T* c);
     void Attach(std::unique_ptr<Component> component);
     // Runs the wake/enable/disable callbacks after this object's hierarchy activity changed.
     void PropagateActivation(bool nowActive);
-    // Every change of an active flag or of a parent calls this: the cached hierarchy activity
-    // of every object is then out of date.
-    static void ActivationChanged() { ++sActivationEpoch; }
-
-    static inline uint64_t sActivationEpoch = 1;  // counts the changes of activity anywhere
+    // Every change of this object's active flag or parent calls this: brings the hierarchy
+    // activity of the object and of its descendants up to date, before any callback runs.
+    void UpdateActivity();
+    void SetActivityTree(bool active);
 
     std::string mName;
     std::string mTag = "Untagged";
     int mLayer = 0;
     bool mActive = true;
-    mutable bool mActiveInHierarchy = false;  // ActiveInHierarchy() as of mActiveEpoch
-    mutable uint64_t mActiveEpoch = 0;        // the activation epoch the cache belongs to
+    bool mActiveInHierarchy = true;  // mActive and the parent's mActiveInHierarchy
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
 };
@@ -101,6 +105,11 @@ private:
 #include "platform/Component.h"
 
 namespace Platform {
+
+template <class T>
+void GameObject::NoteHooks(T* c) {
+    static_cast<Component*>(c)->mHooks = Component::HooksOf<T>();
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

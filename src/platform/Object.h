@@ -26,13 +26,28 @@ public:
     virtual std::string ToString() const = 0;
 
     // Registry lookup used by handles: the object in `slot` if it still has `generation`.
-    static Object* Lookup(uint32_t slot, uint32_t generation);
+    // Inline, as handles are read everywhere in a frame.
+    static Object* Lookup(uint32_t slot, uint32_t generation) {
+        if (slot == 0 || slot >= sInstanceSlotCount) return nullptr;
+        const InstanceSlot& s = sInstanceSlots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 protected:
     virtual void OnDestroyRequested() = 0;
     bool mPendingDestroy = false;
 
 private:
+    struct InstanceSlot {
+        Object* object = nullptr;  // the object in the slot; null while free
+        uint32_t generation = 0;   // moves when the object goes
+    };
+    struct InstanceTable;
+    static InstanceTable& TheInstanceTable();
+    // The registry's slots as the lookup reads them; set whenever the registry grows.
+    static inline const InstanceSlot* sInstanceSlots = nullptr;
+    static inline uint32_t sInstanceSlotCount = 0;
+
     uint32_t mSlot = 0;
     uint32_t mGeneration = 0;
 };

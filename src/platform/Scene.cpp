@@ -39,31 +39,69 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::EnsureStarted(Component* c) {
-    if (c->mStarted) return;
-    c->mStarted = true;
-    c->Start();
+void Scene::RegisterComponent(Component* c) {
+    c->mOrder = mNextOrder++;
+    mComponents.push_back(c);
 }
 
-void Scene::FixedUpdate() {
-    size_t count = mComponents.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = mComponents[i];
-        if (!c || c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
-        EnsureStarted(c);
-        if (mComponents[i] == c && c->IsActiveAndEnabled()) c->FixedUpdate();
+void Scene::List(Pass& pass, Component* c, bool& listed, bool wanted) {
+    if (listed == wanted) return;
+    listed = wanted;
+    auto& items = pass.mItems;
+    auto at = std::lower_bound(items.begin(), items.end(), c->mOrder,
+                               [](const Component* a, uint64_t order) { return a->mOrder < order; });
+    if (wanted) {
+        items.insert(at, c);
+    } else if (at != items.end() && *at == c) {
+        items.erase(at);
+    }
+    ++pass.mChanges;
+}
+
+void Scene::RefreshPasses(Component* c) {
+    const bool live = c->mEnabledCalled;
+    const bool startDue = !c->mStarted && (c->mHooks & Component::kHookStart);
+    List(mUpdatePass, c, c->mInUpdatePass,
+         live && (startDue || (c->mHooks & Component::kHookUpdate)));
+    List(mFixedPass, c, c->mInFixedPass,
+         live && (startDue || (c->mHooks & Component::kHookFixedUpdate)));
+}
+
+void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
+    const uint64_t end = mNextOrder;
+    uint64_t seen = pass.mChanges;
+    uint64_t last = 0;  // creation order of the component visited last
+    size_t i = 0;
+    for (;;) {
+        auto& items = pass.mItems;
+        if (pass.mChanges != seen) {
+            // A callback changed the list: go on after the last one visited.
+            seen = pass.mChanges;
+            i = static_cast<size_t>(
+                std::upper_bound(items.begin(), items.end(), last,
+                                 [](uint64_t order, const Component* a) { return order < a->mOrder; }) -
+                items.begin());
+        }
+        if (i >= items.size()) break;
+        Component* c = items[i++];
+        if (c->mOrder >= end) break;
+        last = c->mOrder;
+        if (c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
+        if (!c->mStarted) {
+            Handle<Component> alive(c);
+            c->mStarted = true;
+            c->Start();
+            if (!alive) continue;
+            RefreshPasses(c);
+            if (!c->IsActiveAndEnabled()) continue;
+        }
+        if (c->mHooks & hook) (c->*call)();
     }
 }
 
-void Scene::Update() {
-    size_t count = mComponents.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = mComponents[i];
-        if (!c || c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
-        EnsureStarted(c);
-        if (mComponents[i] == c && c->IsActiveAndEnabled()) c->Update();
-    }
-}
+void Scene::FixedUpdate() { RunPass(mFixedPass, Component::kHookFixedUpdate, &Component::FixedUpdate); }
+
+void Scene::Update() { RunPass(mUpdatePass, Component::kHookUpdate, &Component::Update); }
 
 void Scene::BroadcastFocus(bool focus) {
     size_t count = mComponents.size();
@@ -94,13 +132,20 @@ void Scene::FlushDestroyed() {
             }
         }
     }
+    if (!mHasForgotten) return;
+    mHasForgotten = false;
     mComponents.erase(std::remove(mComponents.begin(), mComponents.end(), nullptr),
                       mComponents.end());
 }
 
 void Scene::Forget(Component* c) {
+    List(mUpdatePass, c, c->mInUpdatePass, false);
+    List(mFixedPass, c, c->mInFixedPass, false);
     auto it = std::find(mComponents.begin(), mComponents.end(), c);
-    if (it != mComponents.end()) *it = nullptr;
+    if (it != mComponents.end()) {
+        *it = nullptr;
+        mHasForgotten = true;
+    }
     mPending.erase(std::remove(mPending.begin(), mPending.end(), static_cast<Object*>(c)),
                    mPending.end());
 }
@@ -112,7 +157,7 @@ void Scene::DestroyComponentNow(Component* c) {
         return;
     }
     if (c->mEnabledCalled) {
-        c->mEnabledCalled = false;
+        c->SetEnabledCalled(false);
         c->OnDisable();
     }
     if (c->mAwoken) c->OnDestroy();
@@ -130,7 +175,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
     for (auto& comp : go->mComponents) {
         Component* c = comp.get();
         if (c->mEnabledCalled) {
-            c->mEnabledCalled = false;
+            c->SetEnabledCalled(false);
             c->OnDisable();
         }
         if (c->mAwoken) c->OnDestroy();
@@ -150,6 +195,9 @@ void Scene::Clear() {
     FlushDestroyed();
     mObjects.clear();
     mComponents.clear();
+    mHasForgotten = false;
+    mUpdatePass = Pass{};
+    mFixedPass = Pass{};
     mPending.clear();
     mClearing = false;
 }

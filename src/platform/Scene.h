@@ -54,18 +54,40 @@ public:
     void Clear();
     int ObjectCount() const { return static_cast<int>(mObjects.size()); }
 
+    // Components listed in the Update and FixedUpdate passes (tests, benchmarks).
+    int UpdatePassSize() const { return static_cast<int>(mUpdatePass.mItems.size()); }
+    int FixedPassSize() const { return static_cast<int>(mFixedPass.mItems.size()); }
+
 private:
     friend class GameObject;
     friend class Component;
-    void RegisterComponent(Component* c) { mComponents.push_back(c); }
+
+    // The components one pass visits: enabled ones on active objects whose class has the
+    // pass's hook, or that still wait for Start. Kept in creation order, so a pass runs in it.
+    struct Pass {
+        std::vector<Component*> mItems;  // sorted by Component::mOrder
+        uint64_t mChanges = 0;           // counts insertions and removals
+    };
+
+    void RegisterComponent(Component* c);
     void RequestDestroy(Object* o) { mPending.push_back(o); }
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void Forget(Component* c);
-    static void EnsureStarted(Component* c);
+    // Puts `c` into or takes it out of the passes after its enabled or started state changed.
+    void RefreshPasses(Component* c);
+    static void List(Pass& pass, Component* c, bool& listed, bool wanted);
+    // Runs `hook` of every component listed in `pass` (Start first where it is due), in
+    // creation order. Components made during the pass wait for the next one; one enabled
+    // during it is visited if its turn has not passed yet.
+    void RunPass(Pass& pass, uint8_t hook, void (Component::*call)());
 
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<Component*> mComponents;  // creation order; null where destroyed
+    bool mHasForgotten = false;           // mComponents holds nulls to sweep
+    Pass mUpdatePass;
+    Pass mFixedPass;
+    uint64_t mNextOrder = 1;              // creation order of the next component
     std::vector<Object*> mPending;
     bool mClearing = false;
 };

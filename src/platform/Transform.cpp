@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/GameObject.h"
 
@@ -11,7 +12,37 @@ namespace {
 // Most nodes of a scene are not turned: their rotation step is skipped.
 bool IsIdentity(const Quaternion& q) { return q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f; }
 
+// Bit for bit: writing back the value a transform already holds is no change (and a zero of
+// the other sign is one).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+void Transform::Changed() {
+    ++mVersion;
+    for (Transform* child : mChildren) child->Changed();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p, mLocalPosition)) return;
+    mLocalPosition = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    if (SameBits(q, mLocalRotation)) return;
+    mLocalRotation = q;
+    Changed();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(s, mLocalScale)) return;
+    mLocalScale = s;
+    Changed();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == mParent || parent == this) return;
@@ -23,8 +54,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = gameObject().ActiveInHierarchy();
     DetachFromParent();
     mParent = parent;
-    GameObject::ActivationChanged();
+    ++sHierarchyEpoch;
     if (parent) parent->mChildren.push_back(this);
+    gameObject().UpdateActivity();
+    Changed();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -38,7 +71,9 @@ void Transform::DetachFromParent() {
     auto& siblings = mParent->mChildren;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     mParent = nullptr;
-    GameObject::ActivationChanged();
+    ++sHierarchyEpoch;
+    gameObject().UpdateActivity();
+    Changed();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -87,28 +122,35 @@ std::string Transform::Path() const {
     return path;
 }
 
-Vector3 Transform::Position() const {
-    return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+Vector3 Transform::ComputePosition() const {
+    mPosition = mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition;
+    mPositionVersion = mVersion;
+    return mPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    mLocalPosition = mParent ? mParent->InverseTransformPoint(world) : world;
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::Rotation() const {
+Quaternion Transform::ComputeRotation() const {
+    // Through the chain from here up, the same product whatever is kept above.
     Quaternion q = mLocalRotation;
     for (const Transform* t = mParent; t; t = t->mParent) {
         if (!IsIdentity(t->mLocalRotation)) q = t->mLocalRotation * q;
     }
-    return q;
+    mRotation = q;
+    mRotationVersion = mVersion;
+    return mRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
-    mLocalRotation = mParent ? mParent->Rotation().Inverse() * world : world;
+    SetLocalRotation(mParent ? mParent->Rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::LossyScale() const {
-    return mParent ? Vector3::Scale(mParent->LossyScale(), mLocalScale) : mLocalScale;
+Vector3 Transform::ComputeScale() const {
+    mLossyScale = mParent ? Vector3::Scale(mParent->LossyScale(), mLocalScale) : mLocalScale;
+    mScaleVersion = mVersion;
+    return mLossyScale;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

@@ -28,21 +28,28 @@ public:
     std::string Path() const;
 
     Vector3 LocalPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return mLocalRotation; }
-    void SetLocalRotation(Quaternion q) { mLocalRotation = q; }
+    void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return mLocalScale; }
-    void SetLocalScale(Vector3 s) { mLocalScale = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 LocalEulerAngles() const { return mLocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 deg) { mLocalRotation = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
-    Vector3 Position() const;
+    // Moves on every change of this transform's world pose or scale: of its own local values
+    // or parent, or of any ancestor's. While it stays, so do Position(), Rotation() and
+    // LossyScale(), which are kept from their last computation until then.
+    uint64_t Version() const { return mVersion; }
+    // Moves on every change of parent anywhere in the scene.
+    static uint64_t HierarchyEpoch() { return sHierarchyEpoch; }
+
+    Vector3 Position() const { return mPositionVersion == mVersion ? mPosition : ComputePosition(); }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return mRotationVersion == mVersion ? mRotation : ComputeRotation(); }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return mScaleVersion == mVersion ? mLossyScale : ComputeScale(); }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -57,12 +64,27 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // This transform's world values changed, and with them its descendants'.
+    void Changed();
+    // The world values through the parent chain, kept until the next change.
+    Vector3 ComputePosition() const;
+    Quaternion ComputeRotation() const;
+    Vector3 ComputeScale() const;
+
+    static inline uint64_t sHierarchyEpoch = 1;
 
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
+    uint64_t mVersion = 1;                    // see Version()
+    mutable uint64_t mPositionVersion = 0;    // the version mPosition was computed at
+    mutable uint64_t mRotationVersion = 0;    // the same for mRotation
+    mutable uint64_t mScaleVersion = 0;       // the same for mLossyScale
+    mutable Vector3 mPosition;                // Position() as last computed
+    mutable Quaternion mRotation;             // Rotation() as last computed
+    mutable Vector3 mLossyScale;              // LossyScale() as last computed
 };
 
 }  // namespace Platform

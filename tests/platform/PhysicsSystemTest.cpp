@@ -316,3 +316,76 @@ TEST_F(PhysicsSystemTest, BadSettingsAreRefusedWithAnError) {
     EXPECT_EQ(log->Count("", LogLevel::Error), 2);
     EXPECT_TRUE(log->Contains("mass -1 of 'Unit' is not above 0"));
 }
+
+// Bodies and colliders are brought up to date only when their transforms changed; a change
+// above them (a parent moved or scaled, a unit re-parented) is such a change.
+TEST_F(PhysicsSystemTest, ChangesAboveBodiesAndCollidersReachTheWorld) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* unit = Unit("Unit", {}, {}, true);
+    unit->transform().SetParent(&holder->transform(), false);
+    GameObject* slot = GameObject::Create("Slot");
+    slot->AddComponent<BoxCollider>()->SetSize({1.f, 1.f, 1.f});
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetPosition({-5.f, 0.f, 0.f});
+    Steps(1);
+    BodyId body = unit->GetComponent<Rigidbody>()->Body();
+    ShapeId unitShape = unit->GetComponent<CylinderCollider>()->Shape();
+    ShapeId slotShape = slot->GetComponent<BoxCollider>()->Shape();
+
+    holder->transform().SetPosition({2.f, 0.f, 1.f});
+    Steps(1);
+    ExpectNear(Physics().World().GetPosition(body), {2.f, 0.f, 1.f}, 1e-6f);
+
+    holder->transform().SetLocalScale({2.f, 2.f, 2.f});
+    Steps(1);
+    EXPECT_NEAR(Physics().World().GetShapeDef(unitShape).mRadius, 1.f, 1e-6f);
+
+    unit->transform().SetParent(&other->transform(), false);
+    Steps(1);
+    ExpectNear(Physics().World().GetPosition(body), {-5.f, 0.f, 0.f}, 1e-6f);
+    EXPECT_NEAR(Physics().World().GetShapeDef(unitShape).mRadius, 0.5f, 1e-6f);
+
+    // A static collider follows its parent as well.
+    slot->transform().SetParent(&holder->transform(), false);
+    Steps(1);
+    BodyId slotBody = Physics().World().GetShapeBody(slotShape);
+    ExpectNear(Physics().World().GetPosition(slotBody), {2.f, 0.f, 1.f}, 1e-6f);
+    holder->transform().SetPosition({0.f, 0.f, 4.f});
+    Steps(1);
+    ExpectNear(Physics().World().GetPosition(Physics().World().GetShapeBody(slotShape)),
+               {0.f, 0.f, 4.f}, 1e-6f);
+}
+
+// A collider takes the rigidbody that is in play nearest above it, and looks again when one
+// comes, goes or the hierarchy changes.
+TEST_F(PhysicsSystemTest, ColliderFindsItsOwnerAgainWhenRigidbodiesComeAndGo) {
+    GameObject* top = GameObject::Create("Top");
+    Rigidbody* topBody = top->AddComponent<Rigidbody>();
+    GameObject* mid = GameObject::Create("Mid", &top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+    auto* collider = leaf->AddComponent<SphereCollider>();
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), topBody);
+
+    Rigidbody* midBody = mid->AddComponent<Rigidbody>();
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), midBody);
+
+    midBody->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), topBody);
+
+    mid->transform().SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr);  // a static collider now
+    EXPECT_EQ(Physics().World().GetBodyType(Physics().World().GetShapeBody(collider->Shape())),
+              BodyType::Static);
+
+    midBody->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), midBody);
+    Object::Destroy(midBody);
+    Scene::Active().FlushDestroyed();
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
+}

@@ -405,3 +405,118 @@ TEST(PhysicsWorldTest, PlaneMapsXZAndKeepsHeightAndRotation) {
     ExpectNear(world.GetPosition(body), {2.f, 2.f, 2.f}, 1e-4f);
     EXPECT_EQ(world.GetRotation(body), def.mRotation);
 }
+
+namespace {
+
+// A small generator of its own, so that both worlds below see the same numbers.
+struct Numbers {
+    uint32_t state = 2463534242u;
+    float Next(float lo, float hi) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return lo + (hi - lo) * static_cast<float>(state % 10000u) / 10000.f;
+    }
+};
+
+Quaternion Yaw(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::Up()); }
+
+void ExpectSameBits(float a, float b, const char* what, int step, int body) {
+    EXPECT_EQ(a, b) << what << " of body " << body << " after step " << step;
+}
+
+}  // namespace
+
+// Turning a body whose shapes are circles on its origin moves nothing in the plane; the world
+// keeps such turns from Box2D. The simulation must still be, bit for bit, the one in which
+// every turn placed the body where it stands (as turning did before): crowds turned every
+// step in one world and placed in the other, with changes of body type, once with knock-backs
+// fast enough to outgrow the broad-phase margins and once quiet.
+TEST(PhysicsWorldTest, TurnsThatMoveNoShapeStepAsPlacingTheBodyDoes) {
+    struct Case {
+        const char* name;
+        float knockSpeed;  // 0: no knock-backs
+        float pull;        // towards the middle, per unit of distance
+    };
+    const Case cases[] = {{"fast knock-backs", 9.f, 0.5f}, {"quiet", 0.f, 0.05f}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        constexpr int kBodies = 40;
+        PhysicsWorld turned, placed;
+        std::vector<BodyId> a, b;
+        Numbers setup;
+        const float speed = test.knockSpeed > 0.f ? 2.f : 0.3f;
+        for (int i = 0; i < kBodies; ++i) {
+            Vector3 at{setup.Next(-3.f, 3.f), 0.5f, setup.Next(-3.f, 3.f)};
+            Vector3 v{setup.Next(-speed, speed), 0.f, setup.Next(-speed, speed)};
+            BodyType type = i % 9 == 0 ? BodyType::Kinematic : BodyType::Dynamic;
+            float radius = setup.Next(0.2f, 0.45f);
+            a.push_back(Circle(turned, at, v, type, 0, radius));
+            b.push_back(Circle(placed, at, v, type, 0, radius));
+            float mass = setup.Next(0.5f, 3.f);
+            turned.SetMass(a.back(), mass);
+            placed.SetMass(b.back(), mass);
+        }
+        Numbers run;
+        for (int step = 0; step < 600; ++step) {
+            for (int i = 0; i < kBodies; ++i) {
+                turned.SetRotation(a[i], Yaw(run.Next(-180.f, 180.f)));
+                placed.SetPosition(b[i], placed.GetPosition(b[i]));
+                // Pull everyone to the middle, so that the crowd stays packed.
+                Vector3 pull = turned.GetPosition(a[i]) * -test.pull;
+                turned.AddForce(a[i], pull, ForceMode::Acceleration);
+                placed.AddForce(b[i], pull, ForceMode::Acceleration);
+            }
+            if (test.knockSpeed > 0.f && step % 7 == 0) {
+                int i = static_cast<int>(run.Next(0.f, kBodies - 0.01f));
+                float k = test.knockSpeed;
+                Vector3 v{run.Next(-k, k), 0.f, run.Next(-k, k)};
+                turned.SetVelocity(a[i], v);
+                placed.SetVelocity(b[i], v);
+            }
+            if (step % 11 == 0) {  // a unit entering or leaving the fight
+                int i = static_cast<int>(run.Next(0.f, kBodies - 0.01f));
+                BodyType type = turned.GetBodyType(a[i]) == BodyType::Dynamic
+                                    ? BodyType::Kinematic
+                                    : BodyType::Dynamic;
+                turned.SetBodyType(a[i], type);
+                placed.SetBodyType(b[i], type);
+            }
+            turned.Step(kStep);
+            placed.Step(kStep);
+            ASSERT_EQ(turned.Contacts().size(), placed.Contacts().size()) << "step " << step;
+            for (size_t c = 0; c < turned.Contacts().size(); ++c) {
+                EXPECT_EQ(turned.Contacts()[c].mBodyA.mIndex, placed.Contacts()[c].mBodyA.mIndex);
+                EXPECT_EQ(turned.Contacts()[c].mBodyB.mIndex, placed.Contacts()[c].mBodyB.mIndex);
+            }
+            for (int i = 0; i < kBodies; ++i) {
+                Vector3 pa = turned.GetPosition(a[i]), pb = placed.GetPosition(b[i]);
+                Vector3 va = turned.GetVelocity(a[i]), vb = placed.GetVelocity(b[i]);
+                ExpectSameBits(pa.x, pb.x, "x", step, i);
+                ExpectSameBits(pa.z, pb.z, "z", step, i);
+                ExpectSameBits(va.x, vb.x, "vx", step, i);
+                ExpectSameBits(va.z, vb.z, "vz", step, i);
+            }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+// A kept turn reaches Box2D as soon as a shape that turns with the body joins it.
+TEST(PhysicsWorldTest, AKeptTurnAppliesToAShapeOffTheBodyOrigin) {
+    PhysicsWorld world;
+    BodyDef def;
+    BodyId body = world.CreateBody(def);
+    ShapeDef centred;
+    centred.mRadius = 0.2f;
+    world.CreateShape(body, centred);
+    world.SetRotation(body, Yaw(90.f));  // turns +x to −z
+    ShapeDef off;
+    off.mCenter = {1.f, 0.f, 0.f};
+    off.mRadius = 0.3f;
+    world.CreateShape(body, off);
+    BodyId probe = Circle(world, {0.f, 0.f, -1.f}, {}, BodyType::Static, 0, 0.2f);
+    std::vector<ContactEvent> events = StepAndCollect(world, 1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(Names(events[0], body, probe));
+}

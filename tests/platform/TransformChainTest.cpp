@@ -117,3 +117,42 @@ TEST_F(TransformChainTest, ComponentsInChildrenAreFoundDepthFirstWithoutTheInact
 }
 
 }  // namespace
+
+// The activity of a whole tree is up to date before the first callback of a change runs, and
+// an object switched off itself stays off while its parents come and go.
+TEST_F(TransformChainTest, ActivityIsCurrentInCallbacksAndInnerSwitchesHold) {
+    struct Watcher : Component {
+        void OnEnable() override {
+            GameObject* top = &gameObject();
+            while (top->transform().Parent()) {
+                top = &top->transform().Parent()->gameObject();
+                mSeen.push_back(top->ActiveInHierarchy());
+            }
+        }
+        std::vector<bool> mSeen;
+    };
+    std::vector<GameObject*> chain = Chain();
+    GameObject* root = chain[0];
+    GameObject* mid = chain[1];
+    GameObject* leaf = chain[2];
+    GameObject* sibling = GameObject::Create("Sibling", &mid->transform());
+    auto* watcher = sibling->AddComponent<Watcher>();
+    root->SetActive(false);
+    watcher->mSeen.clear();
+    root->SetActive(true);
+    EXPECT_EQ(watcher->mSeen, (std::vector<bool>{true, true}));
+
+    mid->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_FALSE(sibling->ActiveInHierarchy());
+    leaf->SetActive(false);
+    mid->SetActive(true);
+    EXPECT_TRUE(sibling->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -50,6 +52,11 @@ private:
     Vector3 mBuiltOffset;            // centre relative to the owner, when attached to one
     Vector3 mSyncedPosition;         // own static body: transform pose last pushed
     Quaternion mSyncedRotation;
+    uint64_t mSyncedVersion = 0;     // the transform's version at the last sync
+    Handle<Rigidbody> mFoundOwner;   // the owner found at mOwnerHierarchy and mOwnerBodies
+    bool mHasFoundOwner = false;     // mFoundOwner was set (it may have gone since)
+    uint64_t mOwnerHierarchy = 0;    // Transform::HierarchyEpoch() when it was looked up
+    uint64_t mOwnerBodies = 0;       // the physics system's bodies epoch then
 };
 
 }  // namespace Platform

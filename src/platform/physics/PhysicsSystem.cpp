@@ -89,6 +89,8 @@ void PhysicsSystem::Add(Rigidbody* body) {
     body->mBody = mWorld->CreateBody(def);
     body->mSyncedPosition = def.mPosition;
     body->mSyncedRotation = def.mRotation;
+    body->mSyncedVersion = t.Version();
+    BodiesChanged();
 }
 
 void PhysicsSystem::Remove(Rigidbody* body) {
@@ -98,6 +100,7 @@ void PhysicsSystem::Remove(Rigidbody* body) {
     // Its colliders' shapes go with it; they find a new home at the next sync.
     mWorld->DestroyBody(body->mBody);
     body->mBody = {};
+    BodiesChanged();
 }
 
 void PhysicsSystem::Add(Collider* collider) {
@@ -115,6 +118,8 @@ void PhysicsSystem::Remove(Collider* collider) {
 
 void PhysicsSystem::SyncBody(Rigidbody& body) {
     Transform& t = body.transform();
+    if (t.Version() == body.mSyncedVersion) return;  // not moved since body and transform agreed
+    body.mSyncedVersion = t.Version();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
     if (position != body.mSyncedPosition) mWorld->SetPosition(body.mBody, position);
@@ -129,6 +134,22 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) {
         if (body && !body->mBody.IsNull() && body->IsActiveAndEnabled()) return body;
     }
     return nullptr;
+}
+
+Rigidbody* PhysicsSystem::CachedOwnerOf(Collider& collider) const {
+    const uint64_t hierarchy = Transform::HierarchyEpoch();
+    if (collider.mOwnerHierarchy == hierarchy && collider.mOwnerBodies == mBodiesEpoch) {
+        Rigidbody* owner = collider.mFoundOwner.Get();
+        if (!collider.mHasFoundOwner) return nullptr;
+        // Still in the world and in play (a deactivation may be on its way to OnDisable).
+        if (owner && !owner->mBody.IsNull() && owner->IsActiveAndEnabled()) return owner;
+    }
+    Rigidbody* owner = OwnerOf(collider);
+    collider.mFoundOwner = owner;
+    collider.mHasFoundOwner = owner != nullptr;
+    collider.mOwnerHierarchy = hierarchy;
+    collider.mOwnerBodies = mBodiesEpoch;
+    return owner;
 }
 
 ShapeDef PhysicsSystem::ShapeFor(const Collider& collider, Rigidbody* owner,
@@ -169,10 +190,21 @@ void PhysicsSystem::Detach(Collider& collider) {
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
-    Rigidbody* owner = OwnerOf(collider);
+    Rigidbody* owner = CachedOwnerOf(collider);
     bool attached = mWorld->IsValid(collider.mShape) && collider.mOwner.Get() == owner &&
                     (owner ? owner->mBody == collider.mOwnerBody
                            : mWorld->IsValid(collider.mStaticBody));
+    if (attached && !collider.mChanged &&
+        collider.gameObject().Layer() == mWorld->GetShapeLayer(collider.mShape)) {
+        Transform& t = collider.transform();
+        // On its rigidbody's own object the shape depends on the scale alone, however the
+        // body moves; anywhere else on the transform's pose, which its version tells.
+        const bool onOwner = owner && &owner->gameObject() == &collider.gameObject();
+        if (onOwner ? t.LossyScale() == collider.mBuiltScale
+                    : t.Version() == collider.mSyncedVersion) {
+            return;
+        }
+    }
     Vector3 offset;
     ShapeDef def = ShapeFor(collider, owner, offset);
     Transform& t = collider.transform();
@@ -219,6 +251,7 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     collider.mChanged = false;
     collider.mBuiltScale = t.LossyScale();
     collider.mBuiltOffset = offset;
+    collider.mSyncedVersion = t.Version();
 }
 
 void PhysicsSystem::WriteBack() {
@@ -229,6 +262,7 @@ void PhysicsSystem::WriteBack() {
         t.SetPosition({p.x, body->mSyncedPosition.y, p.z});
         // What the transform reads back is what the next sync compares with.
         body->mSyncedPosition = t.Position();
+        body->mSyncedVersion = t.Version();
     }
 }
 
@@ -298,6 +332,7 @@ void PhysicsSystem::Reset() {
     mColliders.clear();
     mShapeOwners.clear();
     mWorld = std::make_unique<PhysicsWorld>();
+    BodiesChanged();
 }
 
 }  // namespace Platform

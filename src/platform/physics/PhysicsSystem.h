@@ -58,6 +58,8 @@ private:
 
     void Add(Rigidbody* body);
     void Remove(Rigidbody* body);
+    // Some rigidbody came, went or changed places: the colliders look for their owner again.
+    void BodiesChanged() { ++mBodiesEpoch; }
     void Add(Collider* collider);
     void Remove(Collider* collider);
 
@@ -66,6 +68,8 @@ private:
     void Detach(Collider& collider);
     ShapeDef ShapeFor(const Collider& collider, Rigidbody* owner, Vector3& offset) const;
     static Rigidbody* OwnerOf(const Collider& collider);
+    // OwnerOf(), looked up again only when a parent or a rigidbody changed since the last time.
+    Rigidbody* CachedOwnerOf(Collider& collider) const;
     void WriteBack();
     void Deliver(const ContactEvent& event);
     bool ToHit(const ShapeHit& shapeHit, RaycastHit& hit) const;
@@ -75,6 +79,7 @@ private:
     std::vector<Rigidbody*> mRigidbodies;  // enabled, in enabling order
     std::vector<Collider*> mColliders;     // enabled, in enabling order
     std::vector<Handle<Collider>> mShapeOwners;  // by shape slot: the collider of the shape
+    uint64_t mBodiesEpoch = 1;                   // see BodiesChanged()
 };
 
 }  // namespace Platform

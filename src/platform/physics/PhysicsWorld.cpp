@@ -33,6 +33,15 @@ float YawOf(Quaternion rotation) {
 // A positive yaw turns clockwise seen from above, which is a negative angle in the plane.
 float PlaneAngleOf(Quaternion rotation) { return -YawOf(rotation); }
 
+// Box2D keeps a fixture's broad-phase proxies to itself; a member pointer formed in a derived
+// class reads them (to foresee whether placing a body would re-file its shapes).
+struct FixtureProxies : b2Fixture {
+    static int32 Count(const b2Fixture& f) { return f.*(&FixtureProxies::m_proxyCount); }
+    static int32 Id(const b2Fixture& f, int32 child) {
+        return (f.*(&FixtureProxies::m_proxies))[child].proxyId;
+    }
+};
+
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
         case BodyType::Static: return b2_staticBody;
@@ -103,6 +112,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         float mass = 1.f;
         void* userData = nullptr;
         std::vector<uint32_t> shapes;
+        // A turn that moves none of the shapes (circles on the body's origin) is kept in
+        // `rotation` and handed to Box2D only once it matters: placing a body costs the turn's
+        // sine and cosine and a broad-phase update of its shapes, which units turning every
+        // frame would otherwise pay in every step.
+        bool anglePending = false;
+        uint64_t turnStamp = 0;  // a new stamp with every rotation; see ShapeSlot
     };
     struct ShapeSlot {
         b2Fixture* fixture = nullptr;
@@ -111,7 +126,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         bool pendingDestroy = false;
         uint32_t body = 0;
         ShapeDef def;
+        // The shape's height offset and half height under its body's rotation, kept from the
+        // body's turn stamp `heightFor` on (0: to be computed).
+        mutable uint64_t heightFor = 0;
+        mutable float lift = 0.f;
+        mutable float half = 0.f;
     };
+    uint64_t lastTurnStamp = 0;
 
     std::vector<BodySlot> bodies;
     std::vector<ShapeSlot> shapes;
@@ -138,6 +159,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<ShapeId> pendingShapes;
     int deliveryDepth = 0;
     bool stepping = false;
+    bool contactSearchOwed = false;  // see PayOwedContactSearch()
     b2World world{b2Vec2(0.f, 0.f)};
 
     Impl() {
@@ -166,6 +188,66 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         if (++generation == 0) generation = 1;  // 0 is kept for the null id
     }
 
+    // The plane angle the body has, handed to Box2D or not.
+    static float AngleOf(const BodySlot& s) {
+        return s.anglePending ? PlaneAngleOf(s.rotation) : s.body->GetAngle();
+    }
+
+    // Whether placing the body where it stands would re-file a shape in the broad phase: as
+    // Box2D decides it, when the tree's box of the shape has grown more than four margins
+    // beyond the shape's own margin (after fast moves). Only such a placement changes the
+    // simulation; any other leaves it as it was, but for the angle and the search for new
+    // contacts at the start of the next step (see Step()).
+    bool WouldRefile(const BodySlot& s) const {
+        const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+        const b2Transform& xf = s.body->GetTransform();
+        const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+        for (const b2Fixture* f = s.body->GetFixtureList(); f; f = f->GetNext()) {
+            for (int32 child = 0; child < FixtureProxies::Count(*f); ++child) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, xf, child);
+                const b2AABB& tree = broadPhase.GetFatAABB(FixtureProxies::Id(*f, child));
+                if (!tree.Contains(box)) return true;
+                b2AABB huge;
+                huge.lowerBound = (box.lowerBound - margin) - 4.0f * margin;
+                huge.upperBound = (box.upperBound + margin) + 4.0f * margin;
+                if (!huge.Contains(tree)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Placing a body makes Box2D look for new contacts before the next step; a kept turn owes
+    // that search. It is paid by placing one body where it stands, with its angle, where that
+    // re-files nothing: the search is then all that changes.
+    void PayOwedContactSearch() {
+        if (!contactSearchOwed) return;
+        contactSearchOwed = false;
+        for (BodySlot& s : bodies) {
+            if (!s.alive || WouldRefile(s)) continue;
+            s.body->SetTransform(s.body->GetPosition(), AngleOf(s));
+            s.anglePending = false;
+            return;
+        }
+    }
+
+    // Whether turning the body moves any of its shapes in the plane.
+    bool AngleMatters(const BodySlot& s) const {
+        for (uint32_t index : s.shapes) {
+            const ShapeDef& def = shapes[index].def;
+            if (def.mKind == ShapeKind::Box || def.mCenter.x != 0.f || def.mCenter.z != 0.f)
+                return true;
+        }
+        return false;
+    }
+
+    // Box2D gets the kept angle before anything that depends on it.
+    static void ApplyPendingAngle(BodySlot& s) {
+        if (!s.anglePending) return;
+        s.anglePending = false;
+        s.body->SetTransform(s.body->GetPosition(), PlaneAngleOf(s.rotation));
+    }
+
     void ApplyMass(BodySlot& s) {
         if (s.body->GetType() != b2_dynamicBody) return;
         b2MassData data;
@@ -186,25 +268,31 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     // The height range a shape covers in the world. Runs for every touching pair every step.
+    // The height range a shape covers in the world. Runs for every touching pair every step;
+    // what the rotation gives is worked out once per turn of the body.
     void HeightRange(const ShapeSlot& shape, float& lo, float& hi) const {
         const BodySlot& b = bodies[shape.body];
         const Vector3& c = shape.def.mCenter;
-        float y = b.height;
-        if (c.x != 0.f || c.y != 0.f || c.z != 0.f) y += (b.rotation * c).y;
-        float half = 0.f;
-        switch (shape.def.mKind) {
-            case ShapeKind::Sphere: half = shape.def.mRadius; break;
-            case ShapeKind::Cylinder: half = shape.def.mHeight * 0.5f; break;
-            case ShapeKind::Box: {
-                Vector3 h = shape.def.mSize * 0.5f;
-                half = std::fabs((b.rotation * Vector3{h.x, 0, 0}).y) +
-                       std::fabs((b.rotation * Vector3{0, h.y, 0}).y) +
-                       std::fabs((b.rotation * Vector3{0, 0, h.z}).y);
-                break;
+        const bool lifted = c.x != 0.f || c.y != 0.f || c.z != 0.f;
+        if (shape.heightFor != b.turnStamp) {
+            shape.heightFor = b.turnStamp;
+            shape.lift = lifted ? (b.rotation * c).y : 0.f;
+            switch (shape.def.mKind) {
+                case ShapeKind::Sphere: shape.half = shape.def.mRadius; break;
+                case ShapeKind::Cylinder: shape.half = shape.def.mHeight * 0.5f; break;
+                case ShapeKind::Box: {
+                    Vector3 h = shape.def.mSize * 0.5f;
+                    shape.half = std::fabs((b.rotation * Vector3{h.x, 0, 0}).y) +
+                                 std::fabs((b.rotation * Vector3{0, h.y, 0}).y) +
+                                 std::fabs((b.rotation * Vector3{0, 0, h.z}).y);
+                    break;
+                }
             }
         }
-        lo = y - half;
-        hi = y + half;
+        float y = b.height;
+        if (lifted) y += shape.lift;
+        lo = y - shape.half;
+        hi = y + shape.half;
     }
 
     bool RayTest(const ShapeSlot& shape, const Ray& ray, RayEntry& entry) const {
@@ -325,8 +413,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     }
     s.alive = true;
     s.pendingDestroy = false;
+    s.anglePending = false;
     s.height = position.y;
     s.rotation = def.mRotation;
+    s.turnStamp = ++w.lastTurnStamp;
     s.mass = def.mMass;
     if (!(s.mass > 0.f && std::isfinite(s.mass))) {
         Log::Error("PhysicsWorld: body mass {0} is not above 0; using 1", def.mMass);
@@ -374,7 +464,8 @@ void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
         return;
     }
     s->height = position.y;
-    s->body->SetTransform(ToPlane(position), s->body->GetAngle());
+    s->body->SetTransform(ToPlane(position), Impl::AngleOf(*s));
+    s->anglePending = false;
 }
 
 Vector3 PhysicsWorld::GetPosition(BodyId id) const {
@@ -386,7 +477,14 @@ void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
     Impl::BodySlot* s = mImpl->Find(id);
     if (!s) return;
     s->rotation = rotation;
-    s->body->SetTransform(s->body->GetPosition(), PlaneAngleOf(rotation));
+    s->turnStamp = ++mImpl->lastTurnStamp;
+    if (mImpl->AngleMatters(*s) || mImpl->WouldRefile(*s)) {
+        s->anglePending = false;
+        s->body->SetTransform(s->body->GetPosition(), PlaneAngleOf(rotation));
+    } else {
+        s->anglePending = true;
+        mImpl->contactSearchOwed = true;
+    }
 }
 
 Quaternion PhysicsWorld::GetRotation(BodyId id) const {
@@ -505,6 +603,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId body, const ShapeDef& def) {
     }
     Impl::ShapeSlot& s = w.shapes[index];
     s.def = Sanitized(def);
+    s.heightFor = 0;
     s.alive = true;
     s.pendingDestroy = false;
     s.body = body.mIndex;
@@ -523,6 +622,7 @@ ShapeId PhysicsWorld::CreateShape(BodyId body, const ShapeDef& def) {
     fd.friction = PlaneFriction(s.def);
     fd.restitution = PlaneRestitution(s.def);
     fd.userData.pointer = index;
+    Impl::ApplyPendingAngle(*b);  // the new shape may turn with the body
     s.fixture = b->body->CreateFixture(&fd);
     b->shapes.push_back(index);
     w.ApplyMass(*b);
@@ -553,6 +653,7 @@ void PhysicsWorld::UpdateShape(ShapeId id, const ShapeDef& def) {
     ShapeDef next = Sanitized(def);
     bool layerChanged = next.mLayer != s->def.mLayer;
     s->def = next;
+    s->heightFor = 0;
     b2Shape* shape = s->fixture->GetShape();
     if (next.mKind == ShapeKind::Box) {
         SetPlaneBox(*static_cast<b2PolygonShape*>(shape), next);
@@ -562,8 +663,9 @@ void PhysicsWorld::UpdateShape(ShapeId id, const ShapeDef& def) {
     s->fixture->SetFriction(PlaneFriction(next));
     s->fixture->SetRestitution(PlaneRestitution(next));
     // Placing the body where it is refreshes the broad-phase bounds of its shapes.
-    b2Body* body = s->fixture->GetBody();
-    body->SetTransform(body->GetPosition(), body->GetAngle());
+    Impl::BodySlot& owner = mImpl->bodies[s->body];
+    owner.body->SetTransform(owner.body->GetPosition(), Impl::AngleOf(owner));
+    owner.anglePending = false;
     if (layerChanged) s->fixture->Refilter();
 }
 
@@ -632,6 +734,7 @@ void PhysicsWorld::Step(float dt) {
     }
     w.contacts.clear();
     if (!(dt > 0.f && std::isfinite(dt))) return;
+    w.PayOwedContactSearch();
     w.stepping = true;
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.stepping = false;

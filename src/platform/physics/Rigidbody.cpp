@@ -46,4 +46,8 @@ void Rigidbody::OnEnable() { PhysicsSystem::Get().Add(this); }
 
 void Rigidbody::OnDisable() { PhysicsSystem::Get().Remove(this); }
 
+// The first rigidbody of an object decides which body the colliders join, so its going away
+// counts even when it was never enabled.
+void Rigidbody::OnDestroy() { PhysicsSystem::Get().BodiesChanged(); }
+
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -32,6 +34,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class PhysicsSystem;
@@ -41,6 +44,7 @@ private:
     BodyId mBody;                 // the world's body while simulated
     Vector3 mSyncedPosition;      // transform pose when body and transform last agreed
     Quaternion mSyncedRotation;
+    uint64_t mSyncedVersion = 0;  // the transform's version then
 };
 
 }  // namespace Platform
