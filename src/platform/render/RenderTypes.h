@@ -50,8 +50,9 @@ struct UiQuad {
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 enum class TextVAlign { Top = 0, Middle = 1, Bottom = 2 };
 
-// One block of UTF-8 text of the UI pass; "\n" starts a new line. Text is not wrapped and
-// may overflow its rectangle.
+// One block of UTF-8 text of the UI pass; "\n" starts a new line. Wrapped text breaks its
+// lines at the rectangle's width (at spaces, and around CJK glyphs); unwrapped text may run
+// over its rectangle.
 struct TextDraw {
     std::string mText;
     Rect mRect;                          // the block is aligned inside this rectangle
@@ -60,6 +61,7 @@ struct TextDraw {
     TextAlign mAlign = TextAlign::Left;
     TextVAlign mVAlign = TextVAlign::Middle;
     FontId mFont = 0;
+    bool mWrap = false;                  // break lines at mRect.width
     Matrix4 mTransform;                  // canvas-space transform of the glyph corners
 };
 

@@ -358,15 +358,8 @@ void Renderer::DrawText(const TextDraw& text) {
     if (text.mText.empty() || text.mColor.a <= 0.f) return;
     const int size = FontAtlas::ClampSize(text.mSize);
     const FontId font = text.mFont;
-    std::u32string codepoints = FontAtlas::DecodeUtf8(text.mText);
-    std::vector<std::u32string> lines(1);
-    for (char32_t cp : codepoints) {
-        if (cp == U'\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(cp);
-        }
-    }
+    const std::vector<std::u32string> lines =
+        mFonts->WrapLines(FontAtlas::DecodeUtf8(text.mText), font, size, text.mWrap ? text.mRect.width : 0.f);
     const int lineSkip = mFonts->LineSkip(font, size);
     const float blockHeight = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
     const Rect& r = text.mRect;
@@ -410,9 +403,9 @@ void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop
     }
 }
 
-Vector2 Renderer::MeasureText(std::string_view text, float size, FontId font) {
+Vector2 Renderer::MeasureText(std::string_view text, float size, FontId font, float maxWidth) {
     if (!mReady || !mFonts->HasFont(font)) return {};
-    return mFonts->Measure(text, font, FontAtlas::ClampSize(size));
+    return mFonts->Measure(text, font, FontAtlas::ClampSize(size), maxWidth);
 }
 
 TextureId Renderer::CreateTexture(const Image& image) {

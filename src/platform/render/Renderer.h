@@ -91,8 +91,9 @@ public:
 
     // Fonts for text; -1 (and a logged error) when the file cannot be read.
     FontId LoadFont(const std::string& path);
-    // Size of the text block in pixels: widest line by lines x line height.
-    Vector2 MeasureText(std::string_view text, float size, FontId font = 0);
+    // Size of the text block in pixels: widest line by lines x line height; with `maxWidth`
+    // above 0, of the block wrapped at that width.
+    Vector2 MeasureText(std::string_view text, float size, FontId font = 0, float maxWidth = 0.f);
 
     // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
     void Finish();
