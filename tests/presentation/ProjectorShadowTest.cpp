@@ -95,6 +95,7 @@ TEST_F(ProjectorShadowTest, StartSetsUpTextureProjectorAndCameraInCommandMode) {
     EXPECT_FLOAT_EQ(cam->FarClipPlane(), 60.f);
     EXPECT_EQ(cam->TargetTexture(), shadow->mShadowRT);
     EXPECT_EQ(cam->PixelViewport().mWidth, 2048.f) << "the camera draws the whole texture";
+    EXPECT_EQ(Platform::Camera::Main(), nullptr) << "a camera drawing into a texture is no main view";
 
     // Command mode: no layers, one list, the caster material made hidden from the shader.
     EXPECT_EQ(cam->CullingMask(), 0u);

@@ -26,7 +26,8 @@ Camera* Camera::Main() {
     for (Camera* c : Registry()) {
         if (c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
         if (c->gameObject().Tag() == kMainCameraTag) return c;
-        if (!first) first = c;
+        // A camera drawing into a texture (a shadow, a window's models) is nobody's view.
+        if (!first && !c->mTarget) first = c;
     }
     return first;
 }

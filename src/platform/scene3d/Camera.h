@@ -41,7 +41,7 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera whose object is tagged "MainCamera"; failing that, the first
-    // enabled camera; null when there is none.
+    // enabled camera that draws to the screen; null when there is none.
     static Camera* Main();
     // Enabled cameras in drawing order (ascending depth, then enabling order).
     static std::vector<Camera*> AllCameras();
