@@ -23,9 +23,9 @@ using Platform::Vector2;
 
 constexpr Vector2 kPanelSize{460, 520};
 constexpr Vector2 kFrame{170, 170};
-constexpr float kModelScale = 80;    // canvas units per model unit: a hero fills its frame
+constexpr float kModelScale = 60;    // canvas units per model unit: a hero fills its frame
 constexpr float kTiltDegrees = 12;   // the models are seen a little from above
-constexpr float kFeet = -58;         // where the models stand, below the frame's centre
+constexpr float kFeet = -40;         // where the models stand, below the frame's centre
 
 // One side: a framed model slot and the level under it. The model stands on the frame's lower
 // part, turned a little towards the viewer; the window's model camera draws it.
