@@ -126,11 +126,8 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
 }
 
 void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit) {
-    if (mPass == Pass::Projected) {
-        mScene->Add(shape, model, color, lit);
-        return;
-    }
-    if (!InPass(Pass::Scene, "DrawMesh")) return;
+    // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
+    if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
     mScene->Add(shape, model, color, lit);
 }
 

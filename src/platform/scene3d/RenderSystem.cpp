@@ -136,18 +136,20 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, bool targets
 
 void RenderSystem::DrawCamera(Camera& camera) {
     const Matrix4 viewProjection = camera.ViewProjection();
-    RunCommands(camera, static_cast<int>(CameraEvent::BeforeOpaque));
-    DrawLayers(camera, viewProjection);
-    RunCommands(camera, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque));
+    // Each camera starts from a clear depth buffer, whichever of its passes comes first.
+    bool clearDepth = true;
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeOpaque), clearDepth);
+    DrawLayers(camera, viewProjection, clearDepth);
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque), clearDepth);
     DrawProjections(camera, viewProjection);
 }
 
-void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection) {
+void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth) {
     const uint32_t mask = camera.CullingMask();
     if (mask == 0) return;
     Renderer& r = *mRenderer;
     const Shader* replacement = camera.ReplacementShader();
-    r.BeginScenePass(viewProjection, Light::Current(), true);
+    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false));
     for (MeshRenderer* mesh : MeshRenderer::All()) {
         if (!Drawable(*mesh) || !OnLayer(mask, mesh->gameObject().Layer())) continue;
         const Matrix4 model = mesh->transform().LocalToWorld();
@@ -162,11 +164,12 @@ void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection) {
     r.EndScenePass();
 }
 
-void RenderSystem::RunCommands(const Camera& camera, int event) {
+void RenderSystem::RunCommands(const Camera& camera, const Matrix4& viewProjection, int event,
+                               bool& clearDepth) {
     const auto& buffers = camera.GetCommandBuffers(static_cast<CameraEvent>(event));
     if (buffers.empty()) return;
     Renderer& r = *mRenderer;
-    r.BeginScenePass(camera.ViewProjection(), Light::Current(), false);
+    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false));
     for (const auto& buffer : buffers) {
         for (const CommandBuffer::Draw& draw : buffer->Draws()) {
             MeshRenderer* mesh = draw.mRenderer.Get();

@@ -66,8 +66,8 @@ private:
     RenderSystem();
     void DrawCameras(const std::vector<Camera*>& cameras, bool targets);
     void DrawCamera(Camera& camera);
-    void DrawLayers(Camera& camera, const Matrix4& viewProjection);
-    void RunCommands(const Camera& camera, int event);
+    void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth);
+    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event, bool& clearDepth);
     void DrawProjections(const Camera& camera, const Matrix4& viewProjection);
     void DrawWorldCanvases();
     void DrawOverlayCanvases();
