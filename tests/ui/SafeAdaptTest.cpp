@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/CoinWindow.h"
 #include "ui/UiFixture.h"
 
 namespace PylonTest {
@@ -130,6 +131,25 @@ TEST_F(SafeAdaptTest, APanelWithoutRectangleLayoutIsReported) {
     EXPECT_EQ(adaptPlain->_sdkVersion, 27);
     EXPECT_TRUE(log->Contains("RectTransfrom is null!"));
     EXPECT_EQ(plain->transform().LocalPosition(), Platform::Vector3::Zero());
+}
+
+}  // namespace
+}  // namespace PylonTest
+
+namespace PylonTest {
+namespace {
+
+// The top HUD carries it: on an old Android's tall screen the counters come down by 88.
+TEST_F(SafeAdaptTest, TheCoinWindowIsShiftedOnOldTallAndroids) {
+    SafeAdapt::SetOsDescription([] { return std::string("Android OS 8.1.0 / API-27 (OPM1)"); });
+    Platform::Screen::SetSize(1080, 2280);
+    Tandem::CoinWindow* win = Tandem::CoinWindow::Instance();
+    ASSERT_NE(win, nullptr);
+    auto* adaptOnWin = win->GetComponent<SafeAdapt>();
+    ASSERT_NE(adaptOnWin, nullptr);
+    EXPECT_EQ(adaptOnWin->_sdkVersion, 27);
+    EXPECT_EQ(adaptOnWin->device, SafeAdapt::Device::PhoneX);
+    EXPECT_FLOAT_EQ(win->GetComponent<Platform::RectTransform>()->AnchoredPosition().y, -88.f);
 }
 
 }  // namespace
