@@ -21,7 +21,8 @@ template <class F>
 void ForEachMarker(Platform::Transform& t, F& visit) {
     Platform::GameObject& go = t.gameObject();
     if (!go.ActiveInHierarchy()) return;
-    if (RenderVis* marker = go.GetComponent<RenderVis>(); marker && marker->IsActiveAndEnabled()) visit(*marker);
+    if (RenderVis* marker = go.GetComponent<RenderVis>(); marker && marker->IsActiveAndEnabled())
+        visit(*marker);
     for (Platform::Transform* child : t.Children()) ForEachMarker(*child, visit);
 }
 
@@ -30,7 +31,8 @@ void ForEachMarker(Platform::Transform& t, F& visit) {
 void ProjectorShadow::Start() {
     Platform::Log::Info("ProjectShadow Start");
     if (!replaceshader) {
-        Platform::Log::Error("ProjectorShadow: no caster shader set; using {0}", Platform::Shader::kShadowCaster);
+        Platform::Log::Error("ProjectorShadow: no caster shader set; using {0}",
+                             Platform::Shader::kShadowCaster);
         replaceshader = Platform::Shader::Find(Platform::Shader::kShadowCaster);
     }
     mProjectorSize = ProjectorSize;
@@ -43,7 +45,8 @@ void ProjectorShadow::Start() {
 
 void ProjectorShadow::CreateShadowTexture() {
     if (mRenderTexSize < 16 || mRenderTexSize > 8192) {
-        Platform::Log::Error("ProjectorShadow: shadow texture size {0} is not 16..8192; using 2048", mRenderTexSize);
+        Platform::Log::Error("ProjectorShadow: shadow texture size {0} is not 16..8192; using 2048",
+                             mRenderTexSize);
         mRenderTexSize = 2048;
     }
     mShadowRT = std::make_shared<Platform::RenderTexture>(mRenderTexSize, mRenderTexSize, 0,
@@ -64,8 +67,8 @@ void ProjectorShadow::SetUpProjector() {
     if (!projector->GetMaterial()) {
         Platform::Log::Error("ProjectorShadow: the projector has no material; using {0}",
                              Platform::Shader::kProjectorShadow);
-        projector->SetMaterial(
-            std::make_shared<Platform::Material>(Platform::Shader::Find(Platform::Shader::kProjectorShadow)));
+        projector->SetMaterial(std::make_shared<Platform::Material>(
+            Platform::Shader::Find(Platform::Shader::kProjectorShadow)));
     }
     projector->GetMaterial()->SetTexture(Platform::Projector::kShadowTexture, mShadowRT);
     mProjector = projector;
@@ -109,7 +112,8 @@ void ProjectorShadow::SwitchCommandBuffer() {
 
 void ProjectorShadow::RemoveCommandBuffer() {
     if (!mCommandBuf) return;
-    if (Platform::Camera* camera = mShadowCam.Get()) camera->RemoveCommandBuffer(kCommandEvent, mCommandBuf);
+    if (Platform::Camera* camera = mShadowCam.Get())
+        camera->RemoveCommandBuffer(kCommandEvent, mCommandBuf);
     mCommandBuf->Release();
     mCommandBuf.reset();
 }
@@ -126,14 +130,16 @@ void ProjectorShadow::Update() {
     }
     SetEnabled(true);
     if (!(ProjectorSize > 0.f)) {
-        Platform::Log::Warning("ProjectorShadow: projector size {0} must be above 0; keeping {1}", ProjectorSize,
-                               mProjectorSize);
+        Platform::Log::Warning("ProjectorShadow: projector size {0} must be above 0; keeping {1}",
+                               ProjectorSize, mProjectorSize);
         ProjectorSize = mProjectorSize;
     }
     if (ProjectorSize != mProjectorSize) {
         mProjectorSize = ProjectorSize;
-        if (Platform::Projector* projector = mProjector.Get()) projector->SetOrthographicSize(mProjectorSize);
-        if (Platform::Camera* camera = mShadowCam.Get()) camera->SetOrthographicSize(mProjectorSize);
+        if (Platform::Projector* projector = mProjector.Get())
+            projector->SetOrthographicSize(mProjectorSize);
+        if (Platform::Camera* camera = mShadowCam.Get())
+            camera->SetOrthographicSize(mProjectorSize);
     }
     if (UseCommandBuf != mUseCommandBuf) {
         mUseCommandBuf = UseCommandBuf;

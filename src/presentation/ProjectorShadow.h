@@ -32,22 +32,23 @@ public:
     static constexpr const char* kShadowTexName = "ShadowRT";
     static constexpr const char* kCommandBufName = "ShadowCasters";
 
-    bool UseShadow = true;                 // read every frame
-    float mProjectorSize = 23.f;           // the size applied to projector and camera
-    float ProjectorSize = 23.f;            // the size asked for; applied in the next frame
-    int mRenderTexSize = 2048;             // width and height of the shadow texture
-    uint32_t mLayerCaster = 0;             // layers drawn as casters in replacement mode
-    uint32_t mLayerIgnoreReceiver = 0;     // layers the projector leaves alone
-    Platform::Handle<Platform::Transform> mRenderTarget;  // root of the casters (command mode)
-    bool mUseCommandBuf = true;            // the drawing mode applied: command list or replacement
-    bool UseCommandBuf = true;             // the mode asked for; applied in the next frame
+    bool UseShadow = true;              // read every frame
+    float mProjectorSize = 23.f;        // the size applied to projector and camera
+    float ProjectorSize = 23.f;         // the size asked for; applied in the next frame
+    int mRenderTexSize = 2048;          // width and height of the shadow texture
+    uint32_t mLayerCaster = 0;          // layers drawn as casters in replacement mode
+    uint32_t mLayerIgnoreReceiver = 0;  // layers the projector leaves alone
+    bool mUseCommandBuf = true;         // the mode applied: command list or replacement shader
+    bool UseCommandBuf = true;          // the mode asked for; applied in the next frame
+    // Root under which the casters' markers are found (command mode).
+    Platform::Handle<Platform::Transform> mRenderTarget;
 
     Platform::Handle<Platform::Projector> mProjector;
     Platform::Handle<Platform::Camera> mShadowCam;
     std::shared_ptr<Platform::RenderTexture> mShadowRT;
     std::shared_ptr<Platform::CommandBuffer> mCommandBuf;  // command mode only
-    const Platform::Shader* replaceshader = nullptr;         // the caster shader (setting)
-    std::shared_ptr<Platform::Material> mReplaceMat;        // made once from replaceshader
+    const Platform::Shader* replaceshader = nullptr;       // the caster shader (setting)
+    std::shared_ptr<Platform::Material> mReplaceMat;       // made once from replaceshader
 
     void Start() override;
     void Update() override;

@@ -13,8 +13,8 @@ namespace Tandem {
 // sees the caster (a headless run has no cameras drawing, so it stays false there).
 class RenderVis : public Platform::Component {
 public:
-    bool mIsVisible = false;   // a renderer under the marker was seen in the last frame drawn
-    int mSubmeshIndex = 0;     // the sub-mesh drawn (setting)
+    bool mIsVisible = false;  // a renderer under the marker was seen in the last frame drawn
+    int mSubmeshIndex = 0;    // the sub-mesh drawn (setting)
 
     bool IsVisible() const { return mIsVisible; }
 
@@ -49,9 +49,11 @@ void RenderVis::Walk(const Platform::GameObject& go, F& visit) {
     if (!go.ActiveInHierarchy()) return;
     for (const auto& component : go.Components()) {
         auto* renderer = dynamic_cast<Platform::MeshRenderer*>(component.get());
-        if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsPendingDestroy()) visit(*renderer);
+        if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsPendingDestroy())
+            visit(*renderer);
     }
-    for (const Platform::Transform* child : go.transform().Children()) Walk(child->gameObject(), visit);
+    for (const Platform::Transform* child : go.transform().Children())
+        Walk(child->gameObject(), visit);
 }
 
 }  // namespace Tandem

@@ -41,9 +41,11 @@ int SafeAdapt::ParseSdkVersion(const std::string& description) {
     const size_t dash = description.find('-');
     if (dash == std::string::npos || description.size() - dash - 1 < 3) return kUnknown;
     std::string digits = description.substr(dash + 1, 3);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back())))
+        digits.pop_back();
     size_t first = 0;
-    while (first < digits.size() && std::isspace(static_cast<unsigned char>(digits[first]))) ++first;
+    while (first < digits.size() && std::isspace(static_cast<unsigned char>(digits[first])))
+        ++first;
     digits.erase(0, first);
     if (digits.empty()) return kUnknown;
     for (char c : digits) {

@@ -22,9 +22,9 @@ public:
     static constexpr int kUnknown = -2;       // the description holds no level
     static constexpr int kLastOldLevel = 27;  // levels above this need no shift
 
-    int _sdkVersion = kNotRead;    // the API level, read once
+    int _sdkVersion = kNotRead;  // the API level, read once
     Device device = Device::Phone;
-    float AdaptMoveY = -88.f;      // added to the anchored y on tall screens (setting)
+    float AdaptMoveY = -88.f;  // added to the anchored y on tall screens (setting)
 
     void Awake() override;
 

@@ -1,5 +1,3 @@
-#include "presentation/ProjectorShadow.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
@@ -11,6 +9,7 @@
 #include "platform/scene3d/Projector.h"
 #include "platform/scene3d/RenderTexture.h"
 #include "platform/scene3d/Shader.h"
+#include "presentation/ProjectorShadow.h"
 #include "presentation/RenderVis.h"
 #include "support/HeadlessFixture.h"
 
@@ -33,8 +32,8 @@ protected:
         rig = Platform::GameObject::Create("Shadow");
         projector = rig->AddComponent<Platform::Projector>();
         projector->SetClipPlanes(1.f, 60.f);
-        projector->SetMaterial(
-            std::make_shared<Platform::Material>(Platform::Shader::Find(Platform::Shader::kProjectorShadow)));
+        projector->SetMaterial(std::make_shared<Platform::Material>(
+            Platform::Shader::Find(Platform::Shader::kProjectorShadow)));
         shadow = rig->AddComponent<ProjectorShadow>();
         shadow->replaceshader = Platform::Shader::Find(Platform::Shader::kShadowCaster);
         shadow->mLayerCaster = 1u << kCasterLayer;
@@ -46,14 +45,17 @@ protected:
     RenderVis* Caster(int renderers, int submesh = 0) {
         Platform::GameObject* go = Platform::GameObject::Create("Unit", &casters->transform());
         for (int i = 0; i < renderers; ++i)
-            Platform::GameObject::Create("Model", &go->transform())->AddComponent<Platform::MeshRenderer>();
+            Platform::GameObject::Create("Model", &go->transform())
+                ->AddComponent<Platform::MeshRenderer>();
         auto* marker = go->AddComponent<RenderVis>();
         marker->mSubmeshIndex = submesh;
         return marker;
     }
 
     Platform::Camera* Cam() const { return shadow->mShadowCam.Get(); }
-    int Draws() const { return shadow->mCommandBuf ? static_cast<int>(shadow->mCommandBuf->Draws().size()) : -1; }
+    int Draws() const {
+        return shadow->mCommandBuf ? static_cast<int>(shadow->mCommandBuf->Draws().size()) : -1;
+    }
 
     Platform::GameObject* casters = nullptr;
     Platform::GameObject* rig = nullptr;
@@ -95,13 +97,15 @@ TEST_F(ProjectorShadowTest, StartSetsUpTextureProjectorAndCameraInCommandMode) {
     EXPECT_FLOAT_EQ(cam->FarClipPlane(), 60.f);
     EXPECT_EQ(cam->TargetTexture(), shadow->mShadowRT);
     EXPECT_EQ(cam->PixelViewport().mWidth, 2048.f) << "the camera draws the whole texture";
-    EXPECT_EQ(Platform::Camera::Main(), nullptr) << "a camera drawing into a texture is no main view";
+    EXPECT_EQ(Platform::Camera::Main(), nullptr)
+        << "a camera drawing into a texture is no main view";
 
     // Command mode: no layers, one list, the caster material made hidden from the shader.
     EXPECT_EQ(cam->CullingMask(), 0u);
     EXPECT_EQ(cam->ReplacementShader(), nullptr);
     ASSERT_EQ(cam->GetCommandBuffers(CameraEvent::BeforeImageEffectsOpaque).size(), 1u);
-    EXPECT_EQ(cam->GetCommandBuffers(CameraEvent::BeforeImageEffectsOpaque)[0], shadow->mCommandBuf);
+    EXPECT_EQ(cam->GetCommandBuffers(CameraEvent::BeforeImageEffectsOpaque)[0],
+              shadow->mCommandBuf);
     ASSERT_TRUE(shadow->mReplaceMat);
     EXPECT_EQ(shadow->mReplaceMat->GetShader(), shadow->replaceshader);
     EXPECT_EQ(shadow->mReplaceMat->mHideFlags, Platform::Material::HideFlags::HideAndDontSave);
@@ -110,7 +114,8 @@ TEST_F(ProjectorShadowTest, StartSetsUpTextureProjectorAndCameraInCommandMode) {
 TEST_F(ProjectorShadowTest, TheListHoldsEveryRendererUnderEveryMarkerEachFrame) {
     RenderVis* two = Caster(2, 0);
     Caster(1, 3);
-    Platform::GameObject::Create("Prop", &casters->transform())->AddComponent<Platform::MeshRenderer>();
+    Platform::GameObject::Create("Prop", &casters->transform())
+        ->AddComponent<Platform::MeshRenderer>();
     Frames(2);
     ASSERT_EQ(Draws(), 3) << "a renderer without a marker casts nothing";
     const auto& draws = shadow->mCommandBuf->Draws();
@@ -185,7 +190,8 @@ TEST_F(ProjectorShadowTest, SwitchingTheModeRebuildsTheListWithoutLeakingTheOldO
     }
     EXPECT_TRUE(shadow->mUseCommandBuf);
     EXPECT_EQ(Cam()->CommandBufferCount(), 1);
-    EXPECT_EQ(Platform::CommandBuffer::LiveCount(), liveBefore + 1) << "one list alive after many switches";
+    EXPECT_EQ(Platform::CommandBuffer::LiveCount(), liveBefore + 1)
+        << "one list alive after many switches";
     EXPECT_EQ(Cam()->CullingMask(), 0u);
     EXPECT_EQ(Cam()->ReplacementShader(), nullptr);
     EXPECT_EQ(shadow->mReplaceMat, material) << "the caster material is made once";

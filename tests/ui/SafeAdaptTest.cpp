@@ -1,5 +1,3 @@
-#include "ui/SafeAdapt.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/CoinWindow.h"
+#include "ui/SafeAdapt.h"
 #include "ui/UiFixture.h"
 
 namespace PylonTest {
@@ -29,9 +28,9 @@ TEST(SafeAdaptParse, TheLevelIsTheThreeCharactersAfterTheFirstDash) {
         {"Android OS 14 / API-34", SafeAdapt::kUnknown},  // "34" and nothing after
         {"Android OS 12 / API-100x", 100},
         {"Android OS 7 / API-24-beta (NRD90M)", SafeAdapt::kUnknown},  // "24-"
-        {"Android OS 7 / API-24 (NRD90M-X)", 24},  // only the first dash counts
-        {"Android OS / API- 25 (X)", 25},             // white space around the number
-        {"Android OS 8 / API-2", SafeAdapt::kUnknown},    // fewer than 3 characters
+        {"Android OS 7 / API-24 (NRD90M-X)", 24},                      // only the first dash counts
+        {"Android OS / API- 25 (X)", 25},               // white space around the number
+        {"Android OS 8 / API-2", SafeAdapt::kUnknown},  // fewer than 3 characters
         {"Android OS 8 / API-", SafeAdapt::kUnknown},
         {"Android OS 8 / API-abc", SafeAdapt::kUnknown},
         {"Android OS 8 / API-2x7", SafeAdapt::kUnknown},
@@ -54,9 +53,9 @@ TEST(SafeAdaptParse, DeviceFromTheWidthOverHeightRatio) {
         SafeAdapt::Device device;
     };
     const Case cases[] = {
-        {0.75f, SafeAdapt::Device::Ipad},   {0.71f, SafeAdapt::Device::Ipad},
-        {0.7f, SafeAdapt::Device::Phone},   {0.5625f, SafeAdapt::Device::Phone},
-        {0.51f, SafeAdapt::Device::Phone},  {0.5f, SafeAdapt::Device::PhoneX},
+        {0.75f, SafeAdapt::Device::Ipad},     {0.71f, SafeAdapt::Device::Ipad},
+        {0.7f, SafeAdapt::Device::Phone},     {0.5625f, SafeAdapt::Device::Phone},
+        {0.51f, SafeAdapt::Device::Phone},    {0.5f, SafeAdapt::Device::PhoneX},
         {0.4615f, SafeAdapt::Device::PhoneX},
     };
     for (const Case& c : cases) {

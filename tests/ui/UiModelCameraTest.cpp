@@ -1,5 +1,3 @@
-#include "ui/UiModelCamera.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/UiFixture.h"
+#include "ui/UiModelCamera.h"
 
 namespace PylonTest {
 namespace {
@@ -18,7 +17,8 @@ class UiModelCameraTest : public UiFixture {};
 // Headless (no renderer): the camera still follows the screen with a texture of its size, and
 // the image that would show it stays off instead of drawing white.
 TEST_F(UiModelCameraTest, ATargetImageGetsATextureOfTheScreensSize) {
-    auto* camera = Platform::GameObject::Create("ModelCamera")->AddComponent<Tandem::UiModelCamera>();
+    auto* camera =
+        Platform::GameObject::Create("ModelCamera")->AddComponent<Tandem::UiModelCamera>();
     Platform::Camera* view = camera->mCamera.Get();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->TargetTexture(), nullptr) << "straight onto the screen by default";

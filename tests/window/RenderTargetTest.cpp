@@ -30,7 +30,8 @@ namespace {
 
 // An orthographic view straight down the z axis, 10 units high.
 Matrix4 FrontView(float aspect) {
-    return Matrix4::Orthographic(5.f, aspect, 0.1f, 100.f) * Matrix4::View({0, 0, -10}, Quaternion::Identity());
+    return Matrix4::Orthographic(5.f, aspect, 0.1f, 100.f) *
+           Matrix4::View({0, 0, -10}, Quaternion::Identity());
 }
 
 // Drawing into offscreen targets and projecting one onto the scene, on a desktop core
@@ -58,11 +59,13 @@ TEST_P(RenderTargetContextTest, OneChannelAndColourTargetsHoldWhatWasDrawnIntoTh
     r.BeginFrame(540, 960, {0, 0, 1, 1});
     r.BeginTarget(mask, {0, 0, 0, 1});
     r.BeginScenePass(FrontView(1.f));
-    r.DrawMesh(MeshShape::Box, Matrix4::TRS({2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}), Color::White(), false);
+    r.DrawMesh(MeshShape::Box, Matrix4::TRS({2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}),
+               Color::White(), false);
     r.EndScenePass();
     r.BeginTarget(colour, {0, 0, 0, 0});
     r.BeginScenePass(FrontView(2.f));
-    r.DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {2, 2, 1}), {1, 0.5f, 0, 1}, false);
+    r.DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {2, 2, 1}),
+               {1, 0.5f, 0, 1}, false);
     r.EndScenePass();
     r.EndTarget();
     r.BeginUiPass();  // the frame itself was not drawn over
@@ -72,13 +75,15 @@ TEST_P(RenderTargetContextTest, OneChannelAndColourTargetsHoldWhatWasDrawnIntoTh
 
     Image m = r.ReadTargetPixels(mask);
     ASSERT_EQ(m.Width(), 64);
-    EXPECT_TRUE(Near(m.At(48, 32), {1, 0, 0, 1})) << "the right half is covered: " << Describe(m.At(48, 32));
+    EXPECT_TRUE(Near(m.At(48, 32), {1, 0, 0, 1}))
+        << "the right half is covered: " << Describe(m.At(48, 32));
     EXPECT_TRUE(Near(m.At(16, 32), {0, 0, 0, 1})) << Describe(m.At(16, 32));
     Image c = r.ReadTargetPixels(colour);
     ASSERT_EQ(c.Width(), 128);
     EXPECT_TRUE(Near(c.At(64, 32), {1, 0.5f, 0, 1})) << Describe(c.At(64, 32));
     EXPECT_EQ(c.At(4, 4).a, 0.f) << "cleared to transparent around the box";
-    EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0, 0, 1, 1})) << "the frame keeps its clear colour";
+    EXPECT_TRUE(Near(r.ReadPixels().At(270, 480), {0, 0, 1, 1}))
+        << "the frame keeps its clear colour";
 
     r.DestroyRenderTarget(mask);
     EXPECT_FALSE(r.HasRenderTarget(mask));
@@ -97,7 +102,8 @@ TEST_P(RenderTargetContextTest, AProjectedShadowDarkensTheReceiversItCovers) {
     r.BeginFrame(540, 960, {0, 0, 0, 1});
     r.BeginTarget(mask, {0, 0, 0, 1});
     r.BeginScenePass(FrontView(1.f));  // the left half of the projector's square is "shadow"
-    r.DrawMesh(MeshShape::Box, Matrix4::TRS({-2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}), Color::White(), false);
+    r.DrawMesh(MeshShape::Box, Matrix4::TRS({-2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}),
+               Color::White(), false);
     r.EndScenePass();
     r.EndTarget();
 
@@ -119,8 +125,10 @@ TEST_P(RenderTargetContextTest, AProjectedShadowDarkensTheReceiversItCovers) {
 
     Image frame = r.ReadPixels();
     // 96 pixels per unit: the projector's square spans x 270 +- 480 (all the width), y 480 +- 480.
-    EXPECT_TRUE(Near(frame.At(135, 480), {0.4f, 0.4f, 0.4f, 1})) << "covered: " << Describe(frame.At(135, 480));
-    EXPECT_TRUE(Near(frame.At(405, 480), {0.8f, 0.8f, 0.8f, 1})) << "lit side: " << Describe(frame.At(405, 480));
+    EXPECT_TRUE(Near(frame.At(135, 480), {0.4f, 0.4f, 0.4f, 1}))
+        << "covered: " << Describe(frame.At(135, 480));
+    EXPECT_TRUE(Near(frame.At(405, 480), {0.8f, 0.8f, 0.8f, 1}))
+        << "lit side: " << Describe(frame.At(405, 480));
 
     // Facing away from the projector: nothing.
     r.BeginFrame(540, 960, {0, 0, 0, 1});
@@ -174,8 +182,8 @@ protected:
         camera->SetBackgroundColor(kSky);
         return camera;
     }
-    static MeshRenderer* Mesh(const std::string& name, MeshShape shape, Vector3 at, Vector3 scale, Color color,
-                              int layer = 0, Transform* parent = nullptr) {
+    static MeshRenderer* Mesh(const std::string& name, MeshShape shape, Vector3 at, Vector3 scale,
+                              Color color, int layer = 0, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->SetLayer(layer);
         go->transform().SetPosition(at);
@@ -211,7 +219,8 @@ TEST_F(SceneTargetTest, ACameraWithATargetDrawsIntoItAndNotOnTheScreen) {
     camera->SetTargetTexture(texture);
     Image screen = Frame();
     EXPECT_TRUE(Near(At(screen, {0, 0, 0}), kGround)) << Describe(At(screen, {0, 0, 0}));
-    EXPECT_TRUE(Near(screen.At(2, 2), kSky)) << "the main camera clears the screen: " << Describe(screen.At(2, 2));
+    EXPECT_TRUE(Near(screen.At(2, 2), kSky))
+        << "the main camera clears the screen: " << Describe(screen.At(2, 2));
     ASSERT_TRUE(texture->IsCreated());
     Image drawn = mGl.mRenderer.ReadTargetPixels(texture->Target());
     EXPECT_TRUE(Near(drawn.At(16, 16), kGround)) << Describe(drawn.At(16, 16));
@@ -224,11 +233,14 @@ TEST_F(SceneTargetTest, ACameraWithATargetDrawsIntoItAndNotOnTheScreen) {
     Frame();
     drawn = mGl.mRenderer.ReadTargetPixels(texture->Target());
     EXPECT_TRUE(Near(drawn.At(16, 16), Color::White())) << Describe(drawn.At(16, 16));
-    EXPECT_TRUE(Near(drawn.At(2, 2), {1, 0, 0, 1})) << "the background, no ground: " << Describe(drawn.At(2, 2));
+    EXPECT_TRUE(Near(drawn.At(2, 2), {1, 0, 0, 1}))
+        << "the background, no ground: " << Describe(drawn.At(2, 2));
     int whiteFar = 0;  // white pixels away from the unit: the ghost, were it drawn
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            if (Near(drawn.At(x, y), Color::White(), 0.1f) && (std::abs(x - 16) > 5 || std::abs(y - 16) > 5)) ++whiteFar;
+            if (Near(drawn.At(x, y), Color::White(), 0.1f) &&
+                (std::abs(x - 16) > 5 || std::abs(y - 16) > 5))
+                ++whiteFar;
         }
     }
     EXPECT_EQ(whiteFar, 0) << "a see-through mesh is not of the opaque render type";
@@ -261,7 +273,8 @@ TEST_F(SceneTargetTest, TheProjectedShadowFallsUnderTheCasterOnlyWhileOn) {
     GameObject* unit = GameObject::Create("Unit", &units->transform());
     unit->transform().SetPosition({2, 0, 0});
     unit->AddComponent<Tandem::RenderVis>();
-    Mesh("Model", MeshShape::Sphere, {2, 1, 0}, {1, 1, 1}, {0, 0, 1, 1}, kUnitLayer, &unit->transform());
+    Mesh("Model", MeshShape::Sphere, {2, 1, 0}, {1, 1, 1}, {0, 0, 1, 1}, kUnitLayer,
+         &unit->transform());
 
     GameObject* rig = GameObject::Create("Shadow");
     rig->transform().SetPosition({0, 30, 0});
@@ -288,7 +301,8 @@ TEST_F(SceneTargetTest, TheProjectedShadowFallsUnderTheCasterOnlyWhileOn) {
     const Color beside = At(image, {-2, 0, -0.45f});
     EXPECT_TRUE(Near(beside, kGround)) << Describe(beside);
     EXPECT_TRUE(Near(under, {0.3f, 0.3f, 0.3f, 1}, 10.f / 255.f)) << Describe(under);
-    EXPECT_TRUE(Near(At(image, {2, 1.5f, 0}), {0, 0, 1, 1})) << "the caster is not its own receiver";
+    EXPECT_TRUE(Near(At(image, {2, 1.5f, 0}), {0, 0, 1, 1}))
+        << "the caster is not its own receiver";
     EXPECT_TRUE(shadow->mShadowRT->IsCreated());
     EXPECT_EQ(shadow->mCommandBuf->Draws().size(), 1u);
     EXPECT_TRUE(unit->GetComponent<Tandem::RenderVis>()->IsVisible());

@@ -55,7 +55,8 @@ protected:
 
     // A show model: a flat-coloured block standing on its origin.
     static void Show(const std::string& name, Color color) {
-        Platform::Templates::Register("Pylon/Hero/" + name, [name, color](Platform::Transform* parent) {
+        Platform::Templates::Register("Pylon/Hero/" + name, [name,
+                                                             color](Platform::Transform* parent) {
             Platform::GameObject* go = Platform::GameObject::Create(name, parent);
             Platform::GameObject* model = Platform::GameObject::Create("Model", &go->transform());
             model->transform().SetLocalPosition({0, 0.6f, 0});
@@ -101,8 +102,8 @@ protected:
 TEST_F(UpgradeLevelWindowRenderTest, BothModelsShowInTheirFramesAboveThePanelsBelow) {
     Tandem::UIRootTwoD* root = Tandem::UIRootTwoD::GetOrCreate();
     ASSERT_NE(root, nullptr);
-    Platform::UiImage* under =
-        Platform::UiFactory::CreateImage("Under", &root->normalCanvas->transform(), Color::Rgb(90, 90, 90));
+    Platform::UiImage* under = Platform::UiFactory::CreateImage(
+        "Under", &root->normalCanvas->transform(), Color::Rgb(90, 90, 90));
     under->GetComponent<Platform::RectTransform>()->Stretch();
 
     Pylon::UpgradeLevelWindow::OpenWindow(Row(1, "Red"), Row(2, "Blue"));

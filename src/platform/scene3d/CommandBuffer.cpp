@@ -14,11 +14,17 @@ int& Live() {
 
 }  // namespace
 
-CommandBuffer::CommandBuffer(std::string name) : mName(std::move(name)) { ++Live(); }
+CommandBuffer::CommandBuffer(std::string name) : mName(std::move(name)) {
+    ++Live();
+}
 
-CommandBuffer::~CommandBuffer() { --Live(); }
+CommandBuffer::~CommandBuffer() {
+    --Live();
+}
 
-int CommandBuffer::LiveCount() { return Live(); }
+int CommandBuffer::LiveCount() {
+    return Live();
+}
 
 void CommandBuffer::DrawRenderer(MeshRenderer* renderer, std::shared_ptr<const Material> material,
                                  int submesh) {

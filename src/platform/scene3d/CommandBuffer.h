@@ -19,7 +19,7 @@ public:
     struct Draw {
         Handle<MeshRenderer> mRenderer;
         std::shared_ptr<const Material> mMaterial;
-        int mSubmesh = 0;                    // our meshes have one: only 0 draws
+        int mSubmesh = 0;  // our meshes have one: only 0 draws
     };
 
     explicit CommandBuffer(std::string name = {});
@@ -30,7 +30,8 @@ public:
     std::string mName;
 
     void Clear() { mDraws.clear(); }
-    void DrawRenderer(MeshRenderer* renderer, std::shared_ptr<const Material> material, int submesh = 0);
+    void DrawRenderer(MeshRenderer* renderer, std::shared_ptr<const Material> material,
+                      int submesh = 0);
     const std::vector<Draw>& Draws() const { return mDraws; }
     // Empties the list for good; later draws are refused.
     void Release();

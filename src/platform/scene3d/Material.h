@@ -32,7 +32,7 @@ public:
     float GetFloat(const std::string& name, float fallback = 0.f) const;
 
 private:
-    const Shader* mShader;                                          // built-in; never null in use
+    const Shader* mShader;  // built-in; never null in use
     std::map<std::string, std::shared_ptr<RenderTexture>> mTextures;
     std::map<std::string, float> mFloats;
 };

@@ -18,7 +18,8 @@ std::vector<Projector*>& Registry() {
 
 void Projector::SetOrthographicSize(float size) {
     if (!std::isfinite(size) || size <= 0.f) {
-        Log::Warning("Projector: orthographic size {0} must be above 0; keeping {1}", size, mOrthographicSize);
+        Log::Warning("Projector: orthographic size {0} must be above 0; keeping {1}", size,
+                     mOrthographicSize);
         return;
     }
     mOrthographicSize = size;
@@ -26,7 +27,8 @@ void Projector::SetOrthographicSize(float size) {
 
 void Projector::SetFieldOfView(float degrees) {
     if (!std::isfinite(degrees) || degrees < 1.f || degrees > 179.f) {
-        Log::Warning("Projector: field of view {0} out of range 1..179; keeping {1}", degrees, mFieldOfView);
+        Log::Warning("Projector: field of view {0} out of range 1..179; keeping {1}", degrees,
+                     mFieldOfView);
         return;
     }
     mFieldOfView = degrees;
@@ -34,7 +36,8 @@ void Projector::SetFieldOfView(float degrees) {
 
 void Projector::SetAspectRatio(float aspect) {
     if (!std::isfinite(aspect) || aspect <= 0.f) {
-        Log::Warning("Projector: aspect ratio {0} must be above 0; keeping {1}", aspect, mAspectRatio);
+        Log::Warning("Projector: aspect ratio {0} must be above 0; keeping {1}", aspect,
+                     mAspectRatio);
         return;
     }
     mAspectRatio = aspect;
@@ -42,8 +45,8 @@ void Projector::SetAspectRatio(float aspect) {
 
 void Projector::SetClipPlanes(float nearClip, float farClip) {
     if (!(nearClip > 0.f) || !(farClip > nearClip) || !std::isfinite(farClip)) {
-        Log::Warning("Projector: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip, mNearClip,
-                     mFarClip);
+        Log::Warning("Projector: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip,
+                     mNearClip, mFarClip);
         return;
     }
     mNearClip = nearClip;
@@ -64,11 +67,17 @@ CameraParams Projector::Params() const {
     return p;
 }
 
-Matrix4 Projector::ViewProjection() const { return CameraMath::ViewProjectionMatrix(Params()); }
+Matrix4 Projector::ViewProjection() const {
+    return CameraMath::ViewProjectionMatrix(Params());
+}
 
-const std::vector<Projector*>& Projector::All() { return Registry(); }
+const std::vector<Projector*>& Projector::All() {
+    return Registry();
+}
 
-void Projector::OnEnable() { Registry().push_back(this); }
+void Projector::OnEnable() {
+    Registry().push_back(this);
+}
 
 void Projector::OnDisable() {
     auto& r = Registry();

@@ -25,11 +25,11 @@ public:
     bool Orthographic() const { return mOrthographic; }
     void SetOrthographic(bool orthographic) { mOrthographic = orthographic; }
     float OrthographicSize() const { return mOrthographicSize; }
-    void SetOrthographicSize(float size);   // half the volume's height; above 0
+    void SetOrthographicSize(float size);  // half the volume's height; above 0
     float FieldOfView() const { return mFieldOfView; }
-    void SetFieldOfView(float degrees);     // vertical, 1..179
+    void SetFieldOfView(float degrees);  // vertical, 1..179
     float AspectRatio() const { return mAspectRatio; }
-    void SetAspectRatio(float aspect);      // width / height; above 0
+    void SetAspectRatio(float aspect);  // width / height; above 0
     float NearClipPlane() const { return mNearClip; }
     float FarClipPlane() const { return mFarClip; }
     void SetClipPlanes(float nearClip, float farClip);  // 0 < near < far
@@ -50,12 +50,12 @@ public:
 
 private:
     bool mOrthographic = false;
-    float mOrthographicSize = 10.f;     // world units, half height
-    float mFieldOfView = 60.f;          // degrees, vertical
+    float mOrthographicSize = 10.f;  // world units, half height
+    float mFieldOfView = 60.f;       // degrees, vertical
     float mAspectRatio = 1.f;
     float mNearClip = 0.1f;
     float mFarClip = 100.f;
-    uint32_t mIgnoreLayers = 0;         // bit n: layer n receives nothing
+    uint32_t mIgnoreLayers = 0;  // bit n: layer n receives nothing
     std::shared_ptr<Material> mMaterial;
 };
 

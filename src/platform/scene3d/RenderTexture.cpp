@@ -36,7 +36,9 @@ RenderTexture::~RenderTexture() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<RenderTexture*>& RenderTexture::All() { return Registry(); }
+const std::vector<RenderTexture*>& RenderTexture::All() {
+    return Registry();
+}
 
 void RenderTexture::ForgetAllTargets(Renderer* previous) {
     for (RenderTexture* texture : Registry()) {
@@ -57,7 +59,8 @@ bool RenderTexture::Create() {
     if (!renderer || !renderer->IsReady()) return false;
     mTarget = renderer->CreateRenderTarget(mWidth, mHeight, mFormat, mDepthBits > 0);
     mOwner = mTarget != 0 ? renderer : nullptr;
-    if (mTarget == 0) Log::Error("RenderTexture: {0} ({1}x{2}) could not be made", mName, mWidth, mHeight);
+    if (mTarget == 0)
+        Log::Error("RenderTexture: {0} ({1}x{2}) could not be made", mName, mWidth, mHeight);
     return mTarget != 0;
 }
 

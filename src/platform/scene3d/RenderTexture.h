@@ -49,7 +49,7 @@ private:
     int mHeight;
     int mDepthBits;
     TextureFormat mFormat;
-    Renderer* mOwner = nullptr;     // the renderer that made mTarget
+    Renderer* mOwner = nullptr;  // the renderer that made mTarget
     RenderTargetId mTarget = 0;
 };
 
