@@ -1,13 +1,32 @@
 // Cost of one battle-like frame through the software GL stack: ~66 lit meshes (floor, slots,
-// heroes, enemies, props), ~40 UI rectangles and 10 text lines at 540x960.
+// heroes, enemies, props), ~40 UI rectangles and 10 text lines at 540x960. And the game's own
+// fight scene through the render system (the arena template with its ground shadow, the unit
+// templates, the scene's camera and light, a HUD), with the shadow on and off.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/CameraMgr.h"
+#include "content/Content.h"
+#include "content/GameScene.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Transform.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/ObjectPool.h"
+#include "presentation/ProjectorShadow.h"
 
 using namespace Platform;
 
@@ -114,8 +133,72 @@ void BM_RenderSceneOnly(benchmark::State& state) { RunFrames(state, DrawScene); 
 
 void BM_RenderHudOnly(benchmark::State& state) { RunFrames(state, DrawHud); }
 
+// The fight as the game draws it: 15 heroes on their slots and 25 enemies on the spawn
+// points of the first arena, seen by the game camera, with the HUD's rectangles and texts.
+void BuildFightScene() {
+    Scene::Active().Clear();
+    Screen::SetSize(540, 960);
+    Pylon::Content::RegisterAll();
+    Tandem::ObjectPool::DestroyInstance();
+    Tandem::ObjectPool::Instance().Init();
+    Pylon::GameScene::Build();
+    Pylon::CameraMgr::Instance()->Init();
+    GameObject* arena = Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
+    std::vector<Transform*> slots;
+    for (Transform* t : arena->transform().Find("Slots")->Children()) slots.push_back(t);
+    for (int i = 0; i < 15; ++i) {
+        const std::string name = "Hero_" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+        Tandem::ObjectPool::Instance().Get("Pylon/Hero", name, slots[static_cast<size_t>(i)], true);
+    }
+    Transform* poses = arena->transform().Find("EnemyPoses");
+    for (int i = 0; i < poses->ChildCount(); ++i)
+        Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_0" + std::to_string(1 + i % 9), poses->GetChild(i), true);
+    Canvas* hud = UiFactory::CreateCanvas("Hud", 0);
+    for (int i = 0; i < 20; ++i) {
+        UiImage* image = UiFactory::CreateImage("Box", &hud->transform(), {0.1f, 0.12f, 0.2f, 0.9f});
+        image->GetRectTransform()->SetLayout({0, 1}, {0, 1}, {0, 1}, {100, 40},
+                                             {5.f + static_cast<float>(i % 5) * 106, -10.f - static_cast<float>(i / 5) * 46});
+    }
+    for (int i = 0; i < 6; ++i) {
+        Text* text = UiFactory::CreateText("Label", &hud->transform(), i % 2 ? "LEVEL 12" : "Coins 12.5K", 26);
+        text->GetRectTransform()->SetLayout({0, 0}, {0, 0}, {0, 0}, {260, 40},
+                                            {10.f + static_cast<float>(i % 2) * 270, 20.f + static_cast<float>(i / 2) * 44});
+    }
+}
+
+void BM_RenderFightScene(benchmark::State& state) {
+    RenderRig& rig = Rig();
+    if (!rig.mReady) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    RenderSystem::Get().SetRenderer(&rig.mRenderer);
+    BuildFightScene();
+    const bool shadow = state.range(0) != 0;
+    if (state.range(1) > 0 && Tandem::ProjectorShadow::HasInstance())
+        Tandem::ProjectorShadow::Instance()->mRenderTexSize = static_cast<int>(state.range(1));
+    for (int i = 0; i < 3; ++i) {  // components start; the shadow rig makes its texture
+        Application::Get().Frame(1.f / 60.f);
+        if (Tandem::ProjectorShadow::HasInstance()) Tandem::ProjectorShadow::Instance()->UseShadow = shadow;
+        RenderSystem::Get().Render();
+    }
+    for (auto _ : state) {
+        Application::Get().Frame(1.f / 60.f);
+        RenderSystem::Get().Render();
+        rig.mRenderer.Finish();
+    }
+    state.counters["draw_calls"] = rig.mRenderer.DrawCallsLastFrame();
+    state.counters["shadow"] = Tandem::ProjectorShadow::HasInstance() &&
+                                       Tandem::ProjectorShadow::Instance()->UseShadow ? 1 : 0;
+    Scene::Active().Clear();
+    Tandem::ObjectPool::DestroyInstance();
+    RenderSystem::Get().Reset();
+}
+
 }  // namespace
 
+// Arguments: shadow on (1) or off (0); the shadow texture's size (0: the arena's own).
+BENCHMARK(BM_RenderFightScene)->Args({1, 0})->Args({1, 1024})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderSceneOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderHudOnly)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,7 +23,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/docs"
 
 # Script points are pixels of the 540 x 960 screen from its top-left corner; (175, 615) and
-# (365, 615) are floor slots 1 and 3, where the first two heroes stand.
+# (365, 615) are floor slots 1 and 3, where the first two heroes stand. The new-hero window's
+# OK brings an interstitial, which is closed before the shots.
 cat > "$work/script.txt" <<SCRIPT
 at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnSummonHero
 at 1.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnSummonHero
@@ -32,6 +33,7 @@ at 2.1 move 270 615
 at 2.2 move 365 615
 at 2.3 release 365 615
 at 3 click UIRoot/ModalCanvas/Win_NewFloorWindow/Root/BG/btnOK
+at 3.5 ad complete
 at 4 screenshot $root/docs/ready.png
 at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight
 at 6 screenshot $root/docs/fight.png

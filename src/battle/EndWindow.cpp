@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
 #include "core/CurrencyType.h"
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
@@ -12,7 +14,7 @@
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
 #include "meta/CommonAdType.h"
-#include "persistence/LocalSave.h"
+#include "meta/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -148,7 +150,16 @@ void EndWindow::OnRestart() {
     if (!hasOpen || mPaid) return;
     Platform::Log::Info("EndWindow collect {0}", mRewardCoins);
     Pay(mRewardCoins, kCoinFlyCount);
-    if (Tandem::LocalSave::GetBool(kRateShownKey, false)) DataMgr::Instance()->ShowIntertitialAd();
+    if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
+}
+
+bool EndWindow::RatePromptShown() {
+    // The manager exists only under the launcher's flag; without a launcher (tools, tests) the
+    // flag counts as on and the manager is asked if there is one.
+    const GameLaunch* launch = GameSetup::Launcher();
+    if (launch && !launch->mEnableRate) return false;
+    const Tandem::RateMgr* rate = Tandem::RateMgr::Instance();
+    return rate != nullptr && rate->mIsShowRateWindow();
 }
 
 void EndWindow::Pay(double coins, int flyCount) {

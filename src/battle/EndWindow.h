@@ -27,8 +27,6 @@ public:
     static constexpr double kMaxMulti = 5.0;
     static constexpr int kCoinFlyCount = 10;    // coins flying after a plain collect
     static constexpr int kAdCoinFlyCount = 20;  // after the video
-    // The rating manager's record that its prompt has been shown once; interstitials wait for it.
-    static constexpr const char* kRateShownKey = "RateMgr_IsShowRateWindow";
 
     Platform::Handle<Platform::GameObject> mHintSuccess;  // shown after a won fight
     Platform::Handle<Platform::GameObject> mHintFail;     // shown after a lost fight
@@ -60,6 +58,11 @@ public:
     void OnRestart();
 
     bool IsPaid() const { return mPaid; }
+
+    // Whether the rating prompt has been shown once, as the rating manager records it; the
+    // collect button's interstitial waits for it. No manager (the prompt switched off) reads
+    // as never shown.
+    static bool RatePromptShown();
 
 private:
     void ReadDial();

@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/Input.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Pylon {
 
@@ -39,8 +40,11 @@ void UserDrag::Start() {
 }
 
 void UserDrag::Update() {
-    Step(Platform::Input::MousePosition(), Platform::Input::GetMouseButtonDown(0),
-         Platform::Input::GetMouseButton(0), Platform::Input::GetMouseButtonUp(0));
+    // A press the interface took is not the floor's, though by now nothing may block or cover
+    // the floor: a button that closed its window did so in the input phase, before this update.
+    const bool down = Platform::Input::GetMouseButtonDown(0) && !PressTakenByUI();
+    Step(Platform::Input::MousePosition(), down, Platform::Input::GetMouseButton(0),
+         Platform::Input::GetMouseButtonUp(0));
 }
 
 void UserDrag::Step(Vector2 pointer, bool down, bool held, bool up) {
@@ -54,6 +58,10 @@ void UserDrag::Step(Vector2 pointer, bool down, bool held, bool up) {
     if (mDragItem && held) Follow();
     if (down && !dragging && !BattleFeedback::ControlBlocked() && !BattleFeedback::PointerOverUI())
         Tap();
+}
+
+bool UserDrag::PressTakenByUI() {
+    return Platform::EventSystem::Get().LastPressHitUI();
 }
 
 void UserDrag::ForgetStaleDrag() {

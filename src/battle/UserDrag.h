@@ -44,7 +44,8 @@ public:
     // The pointer's point on `plane` (distance in mHitDis), or zero when the ray misses it.
     Platform::Vector3 MousePosOnPlane(const Platform::Plane& plane);
 
-    // The frame's four steps, for a pointer at `pointer` with the button's edges given.
+    // The frame's four steps, for a pointer at `pointer` with the button's edges given. Update
+    // passes the frame's press only when the interface did not take it.
     void Step(Platform::Vector2 pointer, bool down, bool held, bool up);
 
 private:
@@ -57,6 +58,8 @@ private:
     // Lets go of a dragged unit that left play (back to the pool, or no longer idle).
     void ForgetStaleDrag();
     void Tap();
+    // Whether this frame's press landed on the interface when it happened.
+    static bool PressTakenByUI();
 
     Platform::Vector2 mPointer;   // this frame's pointer
     int32_t mDragHeroID = 0;      // the hero mDragItem stood for when it was picked up

@@ -11,7 +11,14 @@
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
+#include "content/UnitTemplates.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene3d/Light.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Projector.h"
+#include "platform/scene3d/Shader.h"
+#include "presentation/ProjectorShadow.h"
+#include "ui/ModelShowView.h"
 
 #include <fmt/format.h>
 
@@ -58,8 +65,37 @@ Transform* AddSpawnPoints(GameObject& root) {
     return &poses->transform();
 }
 
+constexpr float kShadowDistance = 30.f;   // the projector stands this far up the light
+constexpr Vector3 kShadowCentre{0, 0, 2};  // the middle of the ground, where it looks
+constexpr float kShadowStrength = 0.45f;  // how much of the ground's colour a shadow takes
+
+// The ground shadow of the units: one projector for the scene, looking along the scene's light
+// at the middle of the arena, casting every marked unit under `casters`. Arenas are pooled and
+// several exist at once, so the one rig stands beside them (under their common parent) and is
+// made by the first arena built.
+void EnsureShadowRig(Transform* parent, Transform& casters) {
+    if (Tandem::ProjectorShadow::HasInstance()) return;
+    GameObject* rig = GameObject::Create("ShadowProjector", parent);
+    const Vector3 light = Platform::Light::Current().mDirection.Normalized();
+    rig->transform().SetPosition(kShadowCentre - light * kShadowDistance);
+    rig->transform().SetRotation(Platform::Quaternion::LookRotation(light));
+    auto* projector = rig->AddComponent<Platform::Projector>();
+    projector->SetClipPlanes(1.f, 2.f * kShadowDistance);
+    auto material = std::make_shared<Platform::Material>(Platform::Shader::Find(Platform::Shader::kProjectorShadow));
+    material->mName = "ShadowProjector";
+    material->SetFloat(Platform::Projector::kStrength, kShadowStrength);
+    projector->SetMaterial(std::move(material));
+    auto* shadow = rig->AddComponent<Tandem::ProjectorShadow>();
+    shadow->replaceshader = Platform::Shader::Find(Platform::Shader::kShadowCaster);
+    shadow->mLayerCaster = 1u << UnitTemplates::kUnitLayer;
+    // Units cast and the models windows show live on the interface layer: neither receives.
+    shadow->mLayerIgnoreReceiver = (1u << UnitTemplates::kUnitLayer) | (1u << Tandem::ModelShowView::kUiLayer);
+    shadow->mRenderTarget = &casters;
+}
+
 GameObject* BuildArena(const ArenaTemplates::Arena& arena, Transform* parent) {
     GameObject* root = GameObject::Create(std::string(arena.mName), parent);
+    EnsureShadowRig(parent, parent ? *parent : root->transform());
     auto* floor = root->AddComponent<Floor>();
     floor->FlyTxtBaseScale = EffectTemplates::kEarnTxtScale;
 

@@ -13,6 +13,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/RenderVis.h"
 
 namespace Pylon {
 
@@ -66,6 +67,8 @@ GameObject* BuildUnit(const std::string& name, const ModelLook& look, float radi
     unit->mRigidBody = body;
 
     GameObject* model = look.Attach(*go);
+    model->SetLayer(UnitTemplates::kUnitLayer);  // a shadow caster, not a receiver
+    go->AddComponent<Tandem::RenderVis>();
     auto* idle = model->AddComponent<AnimationPlayer>();
     idle->mLength = 1.2f;
     idle->mAmplitude = 0.04f;

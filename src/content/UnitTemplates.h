@@ -8,7 +8,8 @@ namespace Pylon {
 
 // The hero and enemy templates: a unit on the units layer with its body, its collider tagged
 // "Hero" (enemies too: the contact rules read that tag), a model whose shape, size and colour
-// tell its level, a hit-point bar holder, an idle clip and a born effect.
+// tell its level (on the units layer too, and marked as a shadow caster), a hit-point bar
+// holder, an idle clip and a born effect.
 class UnitTemplates {
 public:
     UnitTemplates() = delete;

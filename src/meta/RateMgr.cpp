@@ -11,7 +11,7 @@ void RateMgr::Init() {
 }
 
 bool RateMgr::mIsShowRateWindow() const {
-    return mKeyIsShowRateWindow->Val();
+    return mKeyIsShowRateWindow && mKeyIsShowRateWindow->Val();
 }
 
 void RateMgr::ShowRateWindow() {

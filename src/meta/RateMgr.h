@@ -22,7 +22,7 @@ public:
     void Clear() {}
     void ClearMsg() {}
 
-    // The rating prompt has been shown at least once (persisted).
+    // The rating prompt has been shown at least once (persisted); false before Init().
     bool mIsShowRateWindow() const;
     // Records the prompt as shown, then opens the rating window. Every call opens it.
     void ShowRateWindow();

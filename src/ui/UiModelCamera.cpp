@@ -4,6 +4,9 @@
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/scene3d/RenderTexture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiImage.h"
 #include "ui/ModelShowView.h"
 
 namespace Tandem {
@@ -36,6 +39,40 @@ void UiModelCamera::Follow() {
     camera->SetOrthographicSize(h > 0 ? h * 0.5f : 1.f);
     transform().SetPosition({w * 0.5f, h * 0.5f, -kDistance});
     transform().SetRotation(Platform::Quaternion::Identity());
+    FollowTexture(*camera, Platform::Screen::Width(), Platform::Screen::Height());
+}
+
+void UiModelCamera::SetTargetImage(Platform::UiImage* image) {
+    mTargetImage = image;
+    if (image) {
+        image->SetRaycastTarget(false);  // touches go to the window's controls
+        image->SetColor(Platform::Color::White());
+    }
+    Follow();
+}
+
+void UiModelCamera::FollowTexture(Platform::Camera& camera, int width, int height) {
+    Platform::UiImage* image = mTargetImage.Get();
+    if (!image) {
+        if (mTexture) {
+            camera.SetTargetTexture(nullptr);
+            camera.SetClearFlags(Platform::CameraClearFlags::DepthOnly);
+            mTexture.reset();
+        }
+        return;
+    }
+    if (!mTexture || mTexture->Width() != width || mTexture->Height() != height) {
+        mTexture = std::make_shared<Platform::RenderTexture>(width, height, 24, Platform::TextureFormat::RGBA8);
+        mTexture->mName = "UiModelTexture";
+        camera.SetTargetTexture(mTexture);
+        camera.SetClearFlags(Platform::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(Platform::Color::Clear());
+    }
+    // The texture's rows run bottom-up: the image reads it upside down to show it upright.
+    // Without a renderer there is no texture, and the image stays off rather than white.
+    const Platform::TextureId texture = mTexture->Texture();
+    image->SetSprite(Platform::Sprite{{}, texture, {0, 1, 1, -1}});
+    image->SetEnabled(texture != 0);
 }
 
 }  // namespace Tandem

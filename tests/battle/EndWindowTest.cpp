@@ -7,6 +7,7 @@
 #include "battle/EndWindow.h"
 #include "battle/FightWindowFixture.h"
 #include "economy/GameSubStatus.h"
+#include "meta/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/tween/Tween.h"
@@ -191,17 +192,34 @@ TEST_F(EndWindowTest, VideoEndingAfterACollectPaysNothingMore) {
 
 TEST_F(EndWindowTest, CollectShowsAnInterstitialOnlyAfterTheRatingPrompt) {
     Roster();
+    Tandem::RateMgr& rate = Tandem::RateMgr::Create();
     EndWindow* win = OpenAfterFight(3);
     ASSERT_NE(win, nullptr);
     Click(win->mBtnRestart.Get());
     EXPECT_FALSE(AdService::IsShowing());
     EXPECT_FALSE(log->Contains("DataMgr  ShowInterstitialAD "));
 
-    Tandem::LocalSave::SetBool(EndWindow::kRateShownKey, true);
+    rate.mKeyIsShowRateWindow->Val(true);  // the prompt has been shown once
     win = OpenAfterFight(3);
     Click(win->mBtnRestart.Get());
     EXPECT_TRUE(log->Contains("DataMgr  ShowInterstitialAD "));
     EXPECT_TRUE(AdService::IsShowing());
+    Tandem::RateMgr::DestroyInstance();
+}
+
+// The record belongs to the rating manager: without one the prompt counts as never shown,
+// whatever the store holds under its key.
+TEST_F(EndWindowTest, WithoutTheRatingManagerCollectShowsNoInterstitial) {
+    Roster();
+    Tandem::LocalSave::SetBool(Tandem::RateMgr::kKeyIsShowRateWindow, true);
+    Tandem::RateMgr::DestroyInstance();
+    EXPECT_FALSE(EndWindow::RatePromptShown());
+    EndWindow* win = OpenAfterFight(3);
+    ASSERT_NE(win, nullptr);
+    Click(win->mBtnRestart.Get());
+    EXPECT_TRUE(win->IsPaid());
+    EXPECT_FALSE(AdService::IsShowing());
+    EXPECT_FALSE(log->Contains("DataMgr  ShowInterstitialAD "));
 }
 
 TEST_F(EndWindowTest, EachOpeningPaysItsOwnReward) {

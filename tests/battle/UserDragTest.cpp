@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/AnimationPlayer.h"
@@ -9,6 +10,12 @@
 #include "battle/HeroInfo.h"
 #include "battle/UserDrag.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/InputEvent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -239,6 +246,75 @@ TEST_F(UserDragTest, AHeldUnitThatLeftPlayIsLetGo) {
     EXPECT_EQ(HeroPos(2), 1);
     ExpectOnSlot(HeroUnit(1), 3);
     ExpectOnSlot(HeroUnit(2), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen-covering panel over the floor whose one button hides it, as a window's OK closes
+// its window; pointer events reach the game through the real input hook.
+class UserDragUnderPanelTest : public UserDragTest {
+protected:
+    void SetUp() override {
+        UserDragTest::SetUp();
+        Platform::EventSystem::Get().Reset();
+        Platform::Input::InstallHook([this] { return std::exchange(pending, {}); });
+        Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Panel", 0);
+        panel = &canvas->gameObject();
+        Platform::Button* ok = Platform::UiFactory::CreateButton("OK", &canvas->transform());
+        ok->GetComponent<Platform::RectTransform>()->Stretch();
+        ok->OnClick().AddListener([this] { panel->SetActive(false); });
+    }
+    void TearDown() override {
+        UserDragTest::TearDown();
+        Platform::EventSystem::Get().Reset();
+    }
+    void Feed(Platform::InputEventType type, Vector2 at) {
+        Platform::InputEvent e;
+        e.mType = type;
+        e.mPosition = at;
+        pending.push_back(e);
+    }
+
+    std::vector<Platform::InputEvent> pending;  // fed in the next frame's input phase
+    Platform::GameObject* panel = nullptr;
+};
+
+// A click (press and release in one frame, as the script's `click` makes it) on the panel's
+// button above an idle hero: the button takes the press and hides the panel before the drag
+// looks at the pointer. The drag must not start from that press, nor count it as a tap.
+TEST_F(UserDragUnderPanelTest, APressThatClosedAPanelDoesNotPickUpTheHeroUnderIt) {
+    Start(2, {{1, 2, 3}});
+    const Vector2 at = SlotOnScreen(3);
+    Feed(Platform::InputEventType::PointerDown, at);
+    Feed(Platform::InputEventType::PointerUp, at);
+    Frames(1);
+    ASSERT_FALSE(panel->ActiveSelf()) << "the button took the click";
+    EXPECT_FALSE(log->Contains("drag item"));
+    EXPECT_FALSE(log->Contains("put item"));
+    EXPECT_FALSE(Tapped());
+    ExpectOnSlot(HeroUnit(1), 3);
+
+    // With the panel gone the next press is the floor's again.
+    Feed(Platform::InputEventType::PointerDown, at);
+    Frames(1);
+    EXPECT_TRUE(log->Contains("drag item 1"));
+    EXPECT_EQ(drag->mDragItem.Get(), HeroUnit(1));
+}
+
+// The same press held down: the panel closes on the press's release only, so the press itself
+// lands on the panel and nothing is picked up while it is held.
+TEST_F(UserDragUnderPanelTest, APressHeldOnThePanelPicksNothingUp) {
+    Start(2, {{1, 2, 3}});
+    const Vector2 at = SlotOnScreen(3);
+    Feed(Platform::InputEventType::PointerDown, at);
+    Frames(1);
+    Feed(Platform::InputEventType::PointerUp, at);
+    Frames(1);
+    ASSERT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(log->Contains("drag item"));
+    EXPECT_FALSE(Tapped());
 }
 
 }  // namespace

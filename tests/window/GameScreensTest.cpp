@@ -198,9 +198,10 @@ TEST_F(GameScreensTest, ScriptedSummonMergeAndFightChangeWhatTheScreenShows) {
     Shot after = Shot::Load(Png("3-ready.png"));
     Shot fight = Shot::Load(Png("4-fight.png"));
 
-    // The summon puts a hero on slot 1; slot 3's hero only breathes (its idle clip).
+    // The summon puts a hero on slot 1; slot 3's hero only breathes (its idle clip, which also
+    // moves its shadow on the ground).
     EXPECT_GT(summoned.Changed(start, Around(kSlot1, 40)), 0.3f);
-    EXPECT_LT(summoned.Changed(start, Around(kSlot3, 40)), 0.15f);
+    EXPECT_LT(summoned.Changed(start, Around(kSlot3, 40)), 0.2f);
     // The merge opens the new-hero window: its stage covers the field, its OK button shows.
     const Rect stage = hero.at("Root/BG/Stage");
     EXPECT_TRUE(stage.Contains(kField));

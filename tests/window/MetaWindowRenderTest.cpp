@@ -15,7 +15,9 @@
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
+#include "platform/ui/Text.h"
 #include "ui/ModelShowView.h"
+#include "ui/MsgTipWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/UiFixture.h"
@@ -207,6 +209,38 @@ TEST_F(MetaWindowRenderTest, TheStoreConfirmationCoversTheScreenAboveTheWindows)
     EXPECT_GT(text, 300) << "the thank-you line";
     RunFor(Platform::RatePrompt::kShowSeconds + 0.1f);
     EXPECT_TRUE(Near(At(Draw(), {20, 20}), kBackground));
+}
+
+// A toast longer than its panel is wide wraps onto more lines and stays on its panel; the
+// panel's own colour and the text's white are the only things drawn where the toast is.
+TEST_F(MetaWindowRenderTest, ALongToastWrapsOntoItsPanel) {
+    const std::string message = "Not enough coins yet: win a fight or watch a video to summon more heroes";
+    Tandem::MsgTipWindow::ShowTip(message);
+    RunFor(0.3f);
+    Tandem::MsgTipWindow* win = Tandem::MsgTipWindow::Instance();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->txtTitle.Get());
+    EXPECT_TRUE(win->txtTitle->Wrap());
+    const Rect panel = WorldRect(win->txtTitle->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>());
+    const Image image = Draw();
+    int inside = 0, outside = 0, top = -1, bottom = 1 << 30;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Color c = image.At(x, y);
+            if (c.r < 0.85f || c.g < 0.85f || c.b < 0.85f) continue;  // white text only
+            const Platform::Vector2 p{x + 0.5f, image.Height() - 1 - y + 0.5f};
+            if (!panel.Contains(p)) {
+                ++outside;
+                continue;
+            }
+            ++inside;
+            top = std::max(top, static_cast<int>(p.y));
+            bottom = std::min(bottom, static_cast<int>(p.y));
+        }
+    }
+    EXPECT_GT(inside, 500);
+    EXPECT_EQ(outside, 0) << "no letter runs off the panel";
+    EXPECT_GT(top - bottom, 40) << "two lines or more";
 }
 
 }  // namespace

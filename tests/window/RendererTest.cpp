@@ -437,6 +437,40 @@ TEST_F(RendererTest, MultiLineTextStacksLinesAndMeasureAgrees) {
     EXPECT_LE(ink.right - ink.left + 1, static_cast<int>(one.x) + 2);
 }
 
+// A long line in a narrow rectangle: wrapped, every line's ink stays inside the rectangle's
+// width, and the block is as tall as the measure of the wrapped text says.
+TEST_F(RendererTest, WrappedTextStaysInsideItsRectangle) {
+    const std::string sentence = "Not enough coins to summon a hero right now";
+    const Rect rect{100, 200, 200, 500};
+    Vector2 wrapped = R().MeasureText(sentence, 26, 0, rect.width);
+    Vector2 single = R().MeasureText(sentence, 26);
+    EXPECT_GT(single.x, rect.width);
+    EXPECT_LE(wrapped.x, rect.width);
+    EXPECT_GE(wrapped.y, single.y * 3) << "at least three lines";
+
+    auto draw = [&](bool wrap, const std::string& content) {
+        return UiFrame([&](Renderer& r) {
+            TextDraw text;
+            text.mText = content;
+            text.mRect = rect;
+            text.mSize = 26;
+            text.mWrap = wrap;
+            r.DrawText(text);
+        });
+    };
+    InkBox ink = FindInk(draw(true, sentence), Color::Black());
+    EXPECT_GE(ink.left, 100);
+    EXPECT_LE(ink.right, 300);
+    EXPECT_GT(ink.top - ink.bottom + 1, static_cast<int>(single.y * 2));
+    InkBox overflow = FindInk(draw(false, sentence), Color::Black());
+    EXPECT_GT(overflow.right - overflow.left, 200) << "unwrapped it runs over";
+
+    InkBox chinese = FindInk(draw(true, "金币不足，请观看视频获得更多金币"), Color::Black());
+    EXPECT_GE(chinese.left, 100);
+    EXPECT_LE(chinese.right, 300);
+    EXPECT_GT(chinese.top - chinese.bottom, 40) << "more than one line without spaces";
+}
+
 // One UI run per texture change; one instanced draw per mesh shape; counted per frame.
 TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
     Image picture(1, 1);

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/CoinWindow.h"
+#include "ui/SafeAdapt.h"
 #include "ui/WindowInfo.h"
 
 namespace Pylon {
@@ -46,6 +47,7 @@ Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     info->mBlockCtrl = false;
     info->windowType = Tandem::WindowType::Tips;
     root->AddComponent<Tandem::CoinWindow>();
+    root->AddComponent<Tandem::SafeAdapt>();  // clears the status bar of old tall Androids
     return root;
 }
 

@@ -10,7 +10,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "platform/Transform.h"
 #include "ui/ModelShowView.h"
+#include "ui/UiModelCamera.h"
 #include "ui/WindowInfo.h"
 
 namespace Pylon {
@@ -21,8 +23,12 @@ using Platform::Vector2;
 
 constexpr Vector2 kPanelSize{460, 520};
 constexpr Vector2 kFrame{170, 170};
+constexpr float kModelScale = 60;    // canvas units per model unit: a hero fills its frame
+constexpr float kTiltDegrees = 12;   // the models are seen a little from above
+constexpr float kFeet = -40;         // where the models stand, below the frame's centre
 
-// One side: a framed model slot and the level under it.
+// One side: a framed model slot and the level under it. The model stands on the frame's lower
+// part, turned a little towards the viewer; the window's model camera draws it.
 void Side(Platform::Transform* panel, const std::string& name, float x) {
     Platform::GameObject* side = Platform::UiFactory::CreateRect(name, panel);
     UiStyle::Place(side, {0.5f, 0.5f}, {0.5f, 0.5f}, {kFrame.x, 240}, {x, 10});
@@ -30,11 +36,24 @@ void Side(Platform::Transform* panel, const std::string& name, float x) {
     Parts::Deco("Frame", s, Parts::kCard, kFrame, {0, 30});
     Platform::GameObject* model = Platform::UiFactory::CreateRect("Model", s);
     UiStyle::Place(model, {0.5f, 0.5f}, {0.5f, 0.5f}, kFrame, {0, 30});
-    Platform::GameObject* container =
-        Platform::UiFactory::CreateRect("Container", &model->transform());
+    Platform::GameObject* tilt = Platform::GameObject::Create("Tilt", &model->transform());
+    tilt->SetLayer(Tandem::ModelShowView::kUiLayer);
+    tilt->transform().SetLocalPosition({0, kFeet, 0});
+    tilt->transform().SetLocalEulerAngles({-kTiltDegrees, 0, 0});
+    Platform::GameObject* container = Platform::GameObject::Create("Container", &tilt->transform());
+    container->SetLayer(Tandem::ModelShowView::kUiLayer);
+    container->transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
     auto* view = model->AddComponent<Tandem::ModelShowView>();
     view->mModelRotateContainer = &container->transform();
     UiStyle::Label("TxtLevel", s, "LEVEL 1", 30, {kFrame.x, 44}, {0, -86});
+}
+
+// The models' picture over the whole window, after the panel, and the camera that paints it.
+void ModelLayer(Platform::Transform* root) {
+    Platform::UiImage* image = Platform::UiFactory::CreateImage("Models", root);
+    UiStyle::Fill(&image->gameObject());
+    auto* camera = Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
+    camera->SetTargetImage(image);
 }
 
 }  // namespace
@@ -54,6 +73,8 @@ Platform::GameObject* UpgradeLevelWindowTemplate::Build(Platform::Transform* par
     UiStyle::Label("Arrow", p, ">", 60, {60, 70}, {0, 40});
     Parts::Button("BtnOK", p, UiStyle::kAccent, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 72}, {0, -200},
                   "OK", 36);
+
+    ModelLayer(&root->transform());
 
     Parts::PopupInfo(root);
     root->AddComponent<UpgradeLevelWindow>();

@@ -211,18 +211,115 @@ int FontAtlas::LineWidth(const std::u32string& line, FontId font, int size) {
     return width;
 }
 
-Vector2 FontAtlas::Measure(std::string_view text, FontId font, int size) {
-    std::u32string codepoints = DecodeUtf8(text);
-    int lines = 0, widest = 0;
+Vector2 FontAtlas::Measure(std::string_view text, FontId font, int size, float maxWidth) {
+    const std::vector<std::u32string> lines = WrapLines(DecodeUtf8(text), font, size, maxWidth);
+    int widest = 0;
+    for (const std::u32string& line : lines) widest = std::max(widest, LineWidth(line, font, size));
+    return {static_cast<float>(widest), static_cast<float>(static_cast<int>(lines.size()) * LineSkip(font, size))};
+}
+
+std::vector<std::u32string> FontAtlas::WrapLines(const std::u32string& text, FontId font, int size,
+                                                  float maxWidth) {
+    return Wrap(text, maxWidth, [this, font, size](const std::u32string& line) {
+        return static_cast<float>(LineWidth(line, font, size));
+    });
+}
+
+bool FontAtlas::IsCjk(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
+           (cp >= 0x20000 && cp <= 0x2FFFF);   // ideographs beyond the basic plane
+}
+
+namespace {
+
+// One piece a line may break before: the spaces before it and the word itself (a run of
+// non-space glyphs, or a single CJK glyph).
+struct Piece {
+    std::u32string mSpaces;
+    std::u32string mWord;
+};
+
+std::vector<Piece> Pieces(const std::u32string& line) {
+    std::vector<Piece> pieces;
+    Piece current;
+    auto flush = [&] {
+        if (!current.mWord.empty()) pieces.push_back(std::move(current));
+        current = Piece();
+    };
+    for (char32_t cp : line) {
+        if (cp == U' ') {
+            if (!current.mWord.empty()) flush();
+            current.mSpaces.push_back(cp);
+        } else if (FontAtlas::IsCjk(cp)) {
+            if (!current.mWord.empty()) {
+                pieces.push_back(std::move(current));
+                current = Piece();
+            }
+            current.mWord.push_back(cp);
+            flush();
+        } else {
+            current.mWord.push_back(cp);
+        }
+    }
+    flush();
+    if (!current.mSpaces.empty()) pieces.push_back(std::move(current));  // trailing spaces
+    return pieces;
+}
+
+// Greedy filling of one line (no "\n") into `out`.
+void WrapLine(const std::u32string& line, float maxWidth, const FontAtlas::LineMeasure& measure,
+              std::vector<std::u32string>& out) {
+    std::u32string current;
+    bool fresh = true;  // nothing on the current line yet
+    for (const Piece& piece : Pieces(line)) {
+        if (piece.mWord.empty()) continue;  // spaces at the end of the line
+        const std::u32string candidate = current + piece.mSpaces + piece.mWord;
+        if (measure(candidate) <= maxWidth) {
+            current = candidate;
+            fresh = false;
+            continue;
+        }
+        if (!fresh) out.push_back(std::move(current));
+        current.clear();
+        fresh = true;
+        if (measure(piece.mWord) <= maxWidth) {
+            current = piece.mWord;
+            fresh = false;
+            continue;
+        }
+        // Too wide alone: between glyphs, as many per line as fit (at least one).
+        for (char32_t cp : piece.mWord) {
+            if (!current.empty() && measure(current + cp) > maxWidth) {
+                out.push_back(std::move(current));
+                current.clear();
+            }
+            current.push_back(cp);
+        }
+        fresh = current.empty();
+    }
+    out.push_back(std::move(current));
+}
+
+}  // namespace
+
+std::vector<std::u32string> FontAtlas::Wrap(const std::u32string& text, float maxWidth, const LineMeasure& measure) {
+    std::vector<std::u32string> lines;
     size_t start = 0;
-    while (start <= codepoints.size()) {
-        size_t end = codepoints.find(U'\n', start);
-        if (end == std::u32string::npos) end = codepoints.size();
-        widest = std::max(widest, LineWidth(codepoints.substr(start, end - start), font, size));
-        ++lines;
+    while (start <= text.size()) {
+        size_t end = text.find(U'\n', start);
+        if (end == std::u32string::npos) end = text.size();
+        std::u32string line = text.substr(start, end - start);
+        if (maxWidth > 0.f && measure(line) > maxWidth) {
+            WrapLine(line, maxWidth, measure, lines);
+        } else {
+            lines.push_back(std::move(line));
+        }
         start = end + 1;
     }
-    return {static_cast<float>(widest), static_cast<float>(lines * LineSkip(font, size))};
+    return lines;
 }
 
 std::u32string FontAtlas::DecodeUtf8(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,8 +52,21 @@ public:
     int LineSkip(FontId font, int size);
     // Advance width of one line (no line breaks), kerning included.
     int LineWidth(const std::u32string& line, FontId font, int size);
-    // Width of the widest line and height of all lines, in pixels.
-    Vector2 Measure(std::string_view text, FontId font, int size);
+    // Width of the widest line and height of all lines, in pixels; with `maxWidth` above 0
+    // the lines are first wrapped at that width (WrapLines).
+    Vector2 Measure(std::string_view text, FontId font, int size, float maxWidth = 0.f);
+    // The lines of `text` drawn `maxWidth` pixels wide at most (0 or less: no wrapping).
+    std::vector<std::u32string> WrapLines(const std::u32string& text, FontId font, int size, float maxWidth);
+
+    // Width of a line in pixels, for Wrap.
+    using LineMeasure = std::function<float(const std::u32string& line)>;
+    // Splits `text` at "\n", then breaks each line where it would grow wider than `maxWidth`:
+    // at spaces (the spaces at a break are dropped), and before or after a CJK glyph, which
+    // needs no space. A word that alone is wider than the line is broken between glyphs.
+    // `maxWidth` of 0 or less only splits at "\n".
+    static std::vector<std::u32string> Wrap(const std::u32string& text, float maxWidth, const LineMeasure& measure);
+    // Ideographs, kana, Hangul and full-width forms: a line may break on either side of them.
+    static bool IsCjk(char32_t codepoint);
 
     GLuint WhiteTexture() const { return mPages.empty() ? 0 : mPages.front().mTexture; }
     Vector2 WhiteUv() const { return {1.5f / kPageSize, 1.5f / kPageSize}; }

@@ -10,6 +10,14 @@ namespace Platform {
 using TextureId = unsigned int;
 // A font loaded by the renderer; 0 is the default font.
 using FontId = int;
+// An offscreen drawing target made by the renderer; 0 means the frame itself.
+using RenderTargetId = unsigned int;
+
+// Pixel layout of a render target's colour texture.
+enum class TextureFormat {
+    R8 = 0,     // one 8-bit channel (masks, shadows); sampled as (r, 0, 0, 1)
+    RGBA8 = 1,  // four 8-bit channels
+};
 
 // An axis-aligned rectangle in canvas pixels: origin at the bottom-left of the frame, y up.
 struct Rect {
@@ -42,8 +50,9 @@ struct UiQuad {
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 enum class TextVAlign { Top = 0, Middle = 1, Bottom = 2 };
 
-// One block of UTF-8 text of the UI pass; "\n" starts a new line. Text is not wrapped and
-// may overflow its rectangle.
+// One block of UTF-8 text of the UI pass; "\n" starts a new line. Wrapped text breaks its
+// lines at the rectangle's width (at spaces, and around CJK glyphs); unwrapped text may run
+// over its rectangle.
 struct TextDraw {
     std::string mText;
     Rect mRect;                          // the block is aligned inside this rectangle
@@ -52,7 +61,18 @@ struct TextDraw {
     TextAlign mAlign = TextAlign::Left;
     TextVAlign mVAlign = TextVAlign::Middle;
     FontId mFont = 0;
+    bool mWrap = false;                  // break lines at mRect.width
     Matrix4 mTransform;                  // canvas-space transform of the glyph corners
+};
+
+// A texture projected onto the scene from a projector's view: receivers are darkened by
+// mStrength x the texture's red channel where the projector's volume meets them, on the
+// surfaces that face the projector.
+struct ProjectedShadow {
+    Matrix4 mViewProjection;         // the projector's projection * view
+    Vector3 mForward{0, 0, 1};       // the way the projector looks
+    TextureId mTexture = 0;          // sampled bilinear, clamped; 0 draws nothing
+    float mStrength = 0.5f;          // 0 no darkening .. 1 black
 };
 
 // The scene's one directional light, plus ambient light.

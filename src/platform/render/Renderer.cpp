@@ -39,6 +39,7 @@ Renderer::~Renderer() {
     mUi.reset();
     mFonts.reset();
     if (mGl && mReady) {
+        for (const auto& [id, target] : mTargets) DeleteTarget(target);
         for (unsigned int texture : mTextures) mGl->DeleteTextures(1, &texture);
     }
 }
@@ -82,7 +83,7 @@ void Renderer::BeginFrame(int width, int height, Color clear) {
     mDrawCalls = 0;
     mPass = Pass::None;
     if (!mReady) return;
-    mGl->Viewport(0, 0, mWidth, mHeight);
+    BindFrame();
     mGl->DepthMask(GL_TRUE);
     mGl->ClearColor(clear.r, clear.g, clear.b, clear.a);
     mGl->Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,6 +102,7 @@ void Renderer::EndFrame() {
 
 void Renderer::EndPass() {
     if (mPass == Pass::Scene) EndScenePass();
+    if (mPass == Pass::Projected) EndProjectedPass();
     if (mPass == Pass::Ui) EndUiPass();
 }
 
@@ -124,8 +126,138 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
 }
 
 void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit) {
-    if (!InPass(Pass::Scene, "DrawMesh")) return;
+    // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
+    if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
     mScene->Add(shape, model, color, lit);
+}
+
+void Renderer::BeginProjectedPass(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
+    EndPass();
+    if (!mReady) return;
+    mPass = Pass::Projected;
+    ProjectedShadow checked = shadow;
+    if (mTextures.count(checked.mTexture) == 0) checked.mTexture = 0;  // nothing to project
+    mScene->BeginProjected(viewProjection, checked);
+}
+
+void Renderer::EndProjectedPass() {
+    if (mPass != Pass::Projected) return;
+    mPass = Pass::None;
+    mDrawCalls += mScene->Flush();
+}
+
+void Renderer::BindFrame() {
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, 0);
+    mGl->Viewport(0, 0, mWidth, mHeight);
+    mBoundTarget = 0;
+}
+
+RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat format, bool depth) {
+    if (!mReady) return 0;
+    if (width < 1 || height < 1 || width > 8192 || height > 8192) {
+        Log::Error("Renderer: render target size {0}x{1} is not 1..8192", width, height);
+        return 0;
+    }
+    Target t;
+    t.mWidth = width;
+    t.mHeight = height;
+    mGl->GenTextures(1, &t.mTexture);
+    mGl->BindTexture(GL_TEXTURE_2D, t.mTexture);
+    const bool r8 = format == TextureFormat::R8;
+    mGl->TexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, width, height, 0, r8 ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, nullptr);
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    mGl->GenFramebuffers(1, &t.mFramebuffer);
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, t.mFramebuffer);
+    mGl->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.mTexture, 0);
+    if (depth) {
+        mGl->GenRenderbuffers(1, &t.mDepth);
+        mGl->BindRenderbuffer(GL_RENDERBUFFER, t.mDepth);
+        mGl->RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        mGl->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.mDepth);
+        mGl->BindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
+    const GLenum status = mGl->CheckFramebufferStatus(GL_FRAMEBUFFER);
+    // Back to whatever was bound, so that a target made mid-frame does not steal the passes.
+    const Target* bound = mTargets.count(mBoundTarget) ? &mTargets.at(mBoundTarget) : nullptr;
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, bound ? bound->mFramebuffer : 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Renderer: render target {0}x{1} is incomplete (0x{2:x})", width, height, status);
+        DeleteTarget(t);
+        return 0;
+    }
+    mTargets[t.mFramebuffer] = t;
+    mTextures.insert(t.mTexture);
+    return t.mFramebuffer;
+}
+
+void Renderer::DeleteTarget(const Target& target) {
+    if (target.mDepth != 0) mGl->DeleteRenderbuffers(1, &target.mDepth);
+    if (target.mFramebuffer != 0) mGl->DeleteFramebuffers(1, &target.mFramebuffer);
+    if (target.mTexture != 0) mGl->DeleteTextures(1, &target.mTexture);
+}
+
+void Renderer::DestroyRenderTarget(RenderTargetId target) {
+    if (!mReady) return;
+    auto it = mTargets.find(target);
+    if (it == mTargets.end()) return;
+    if (mBoundTarget == target) EndTarget();
+    mTextures.erase(it->second.mTexture);
+    DeleteTarget(it->second);
+    mTargets.erase(it);
+}
+
+TextureId Renderer::RenderTargetTexture(RenderTargetId target) const {
+    auto it = mTargets.find(target);
+    return it == mTargets.end() ? 0 : it->second.mTexture;
+}
+
+void Renderer::BeginTarget(RenderTargetId target, Color clear, bool clearColor) {
+    EndPass();
+    if (!mReady) return;
+    auto it = mTargets.find(target);
+    if (it == mTargets.end()) {
+        Log::Warning("Renderer: no render target {0}; drawing into the frame", target);
+        BindFrame();
+        return;
+    }
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, it->second.mFramebuffer);
+    mGl->Viewport(0, 0, it->second.mWidth, it->second.mHeight);
+    mBoundTarget = target;
+    mGl->DepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (clearColor) {
+        mGl->ClearColor(clear.r, clear.g, clear.b, clear.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    mGl->Clear(bits);
+}
+
+void Renderer::EndTarget() {
+    EndPass();
+    if (!mReady) return;
+    BindFrame();
+}
+
+Image Renderer::ReadTargetPixels(RenderTargetId target) {
+    auto it = mTargets.find(target);
+    if (!mReady || it == mTargets.end()) return {};
+    EndPass();
+    const RenderTargetId previous = mBoundTarget;
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, it->second.mFramebuffer);
+    const int w = it->second.mWidth, h = it->second.mHeight;
+    std::vector<std::uint8_t> raw(static_cast<size_t>(w) * h * 4);
+    mGl->PixelStorei(GL_PACK_ALIGNMENT, 1);
+    mGl->ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    const Target* back = mTargets.count(previous) ? &mTargets.at(previous) : nullptr;
+    mGl->BindFramebuffer(GL_FRAMEBUFFER, back ? back->mFramebuffer : 0);
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.Row(y), raw.data() + static_cast<size_t>(h - 1 - y) * w * 4, static_cast<size_t>(w) * 4);
+    return image;
 }
 
 void Renderer::EndScenePass() {
@@ -223,15 +355,8 @@ void Renderer::DrawText(const TextDraw& text) {
     if (text.mText.empty() || text.mColor.a <= 0.f) return;
     const int size = FontAtlas::ClampSize(text.mSize);
     const FontId font = text.mFont;
-    std::u32string codepoints = FontAtlas::DecodeUtf8(text.mText);
-    std::vector<std::u32string> lines(1);
-    for (char32_t cp : codepoints) {
-        if (cp == U'\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(cp);
-        }
-    }
+    const std::vector<std::u32string> lines =
+        mFonts->WrapLines(FontAtlas::DecodeUtf8(text.mText), font, size, text.mWrap ? text.mRect.width : 0.f);
     const int lineSkip = mFonts->LineSkip(font, size);
     const float blockHeight = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
     const Rect& r = text.mRect;
@@ -275,9 +400,9 @@ void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop
     }
 }
 
-Vector2 Renderer::MeasureText(std::string_view text, float size, FontId font) {
+Vector2 Renderer::MeasureText(std::string_view text, float size, FontId font, float maxWidth) {
     if (!mReady || !mFonts->HasFont(font)) return {};
-    return mFonts->Measure(text, font, FontAtlas::ClampSize(size));
+    return mFonts->Measure(text, font, FontAtlas::ClampSize(size), maxWidth);
 }
 
 TextureId Renderer::CreateTexture(const Image& image) {

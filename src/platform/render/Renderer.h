@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,7 +21,9 @@ class FontAtlas;
 // The low-level renderer over the current OpenGL 3.3 core or ES 3.0 context.
 //
 // A frame is BeginFrame, any number of scene passes and UI passes in drawing order, then
-// EndFrame (then Window::SwapBuffers). A scene pass draws the built-in meshes through one
+// EndFrame (then Window::SwapBuffers). Between BeginTarget and EndTarget the passes draw into
+// an offscreen target instead of the frame; its colour texture can then be drawn by UI quads
+// or projected by a projected-shadow pass, which darkens the receivers queued in it. A scene pass draws the built-in meshes through one
 // camera; a UI pass is one layer canvas in frame pixels, origin bottom-left, y up, drawn
 // over what came before in the order of the calls. Drawing calls outside their pass are
 // ignored with a warning. Everything here runs on the thread that owns the context, and the
@@ -53,6 +56,27 @@ public:
     void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true);
     void EndScenePass();
 
+    // Receivers of a projected shadow, queued with DrawMesh like a scene pass and drawn over
+    // it through the same `viewProjection`.
+    void BeginProjectedPass(const Matrix4& viewProjection, const ProjectedShadow& shadow);
+    void EndProjectedPass();
+
+    // Offscreen targets: a colour texture of `format` (bilinear, clamped, no mipmaps) and,
+    // when `depth`, a depth buffer. 0 (and a logged error) when GL refuses it or the size is
+    // not 1..8192.
+    RenderTargetId CreateRenderTarget(int width, int height, TextureFormat format, bool depth);
+    void DestroyRenderTarget(RenderTargetId target);
+    bool HasRenderTarget(RenderTargetId target) const { return mTargets.count(target) != 0; }
+    // The target's colour texture, usable as a UI quad's texture (its rows run bottom-up, so
+    // a picture the right way up takes the UV rect {0, 1, 1, -1}); 0 for an unknown target.
+    TextureId RenderTargetTexture(RenderTargetId target) const;
+    // Later passes draw into `target` (viewport = its size) until EndTarget. It starts cleared
+    // to `clear` when `clearColor`, else keeps its colour; its depth is always cleared.
+    void BeginTarget(RenderTargetId target, Color clear, bool clearColor = true);
+    void EndTarget();
+    // The target's pixels, top row first; an R8 target reads as (r, 0, 0, 1).
+    Image ReadTargetPixels(RenderTargetId target);
+
     void BeginUiPass();
     // Clips the following shapes of this pass to `rect`; nullptr stops clipping.
     void SetClip(const Rect* rect);
@@ -67,8 +91,9 @@ public:
 
     // Fonts for text; -1 (and a logged error) when the file cannot be read.
     FontId LoadFont(const std::string& path);
-    // Size of the text block in pixels: widest line by lines x line height.
-    Vector2 MeasureText(std::string_view text, float size, FontId font = 0);
+    // Size of the text block in pixels: widest line by lines x line height; with `maxWidth`
+    // above 0, of the block wrapped at that width.
+    Vector2 MeasureText(std::string_view text, float size, FontId font = 0, float maxWidth = 0.f);
 
     // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
     void Finish();
@@ -79,7 +104,16 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
-    enum class Pass { None, Scene, Ui };
+    enum class Pass { None, Scene, Projected, Ui };
+    struct Target {
+        unsigned int mFramebuffer = 0;
+        unsigned int mTexture = 0;
+        unsigned int mDepth = 0;            // renderbuffer, or 0
+        int mWidth = 0;
+        int mHeight = 0;
+    };
+    void DeleteTarget(const Target& target);
+    void BindFrame();
     bool InPass(Pass pass, const char* what);
     void EndPass();
     void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad, unsigned int texture);
@@ -92,7 +126,9 @@ private:
     std::unique_ptr<SceneBatch> mScene;
     std::unique_ptr<UiBatch> mUi;
     std::unique_ptr<FontAtlas> mFonts;
-    std::set<unsigned int> mTextures;   // textures made by CreateTexture
+    std::set<unsigned int> mTextures;   // textures made by CreateTexture and render targets
+    std::map<RenderTargetId, Target> mTargets;  // by framebuffer name
+    RenderTargetId mBoundTarget = 0;    // where passes draw now; 0 the frame
     bool mReady = false;
     Pass mPass = Pass::None;
     int mWidth = 0;                     // frame size in pixels

@@ -49,6 +49,47 @@ void main() {
 }
 )";
 
+// Receivers of a projected shadow: the same positions as the lit pass, plus the point in the
+// projector's clip space and the world normal.
+const char* kProjectedVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+uniform mat4 uViewProjection;
+uniform mat4 uProjector;
+out vec4 vProjected;
+out vec3 vNormal;
+void main() {
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vProjected = uProjector * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Outside the projector's volume, and on faces turned away from it, nothing changes (the
+// multiplying blend keeps the colour below for 1.0).
+const char* kProjectedFragmentShader = R"(#version 330 core
+in vec4 vProjected;
+in vec3 vNormal;
+uniform sampler2D uShadowTex;
+uniform vec3 uProjectorForward;
+uniform float uStrength;
+out vec4 oColor;
+void main() {
+    vec3 p = vProjected.xyz / vProjected.w;
+    if (any(greaterThan(abs(p), vec3(1.0))) || dot(vNormal, uProjectorForward) >= 0.0) discard;
+    float shadow = texture(uShadowTex, p.xy * 0.5 + 0.5).r;
+    oColor = vec4(vec3(1.0 - uStrength * shadow), 1.0);
+}
+)";
+
 // Inverse transpose of the model's 3x3 part, so that normals stay perpendicular under
 // non-uniform scale; a degenerate matrix keeps the plain 3x3 part.
 void NormalMatrix(const Matrix4& m, float out[9]) {
@@ -92,6 +133,8 @@ SceneBatch::~SceneBatch() {
 
 bool SceneBatch::Init(std::string& error) {
     if (!mProgram.Build(mGl, kVertexShader, kFragmentShader, error)) return false;
+    if (!mProjectedProgram.Build(mGl, kProjectedVertexShader, kProjectedFragmentShader, error))
+        return false;
     mGl.GenBuffers(1, &mInstanceBuffer);
     for (int s = 0; s < kMeshShapeCount; ++s) {
         if (!Upload(static_cast<MeshShape>(s))) {
@@ -145,6 +188,14 @@ bool SceneBatch::Upload(MeshShape shape) {
 void SceneBatch::Begin(const Matrix4& viewProjection, const DirectionalLight& light) {
     mViewProjection = viewProjection;
     mLight = light;
+    mProjected = false;
+    for (auto& bucket : mBuckets) bucket.clear();
+}
+
+void SceneBatch::BeginProjected(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
+    mViewProjection = viewProjection;
+    mShadow = shadow;
+    mProjected = true;
     for (auto& bucket : mBuckets) bucket.clear();
 }
 
@@ -177,6 +228,51 @@ int SceneBatch::DrawBucket(int shape, int kind) {
 }
 
 int SceneBatch::Flush() {
+    return mProjected ? FlushProjected() : FlushLit();
+}
+
+int SceneBatch::FlushProjected() {
+    if (mShadow.mTexture == 0) {
+        for (auto& bucket : mBuckets) bucket.clear();
+        return 0;
+    }
+    mProjectedProgram.Use();
+    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
+    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uProjector"), 1, GL_FALSE, mShadow.mViewProjection.m);
+    const Vector3 forward = mShadow.mForward.Normalized();
+    mGl.Uniform3f(mProjectedProgram.Uniform("uProjectorForward"), forward.x, forward.y, forward.z);
+    mGl.Uniform1f(mProjectedProgram.Uniform("uStrength"), Clamp01(mShadow.mStrength));
+    mGl.Uniform1i(mProjectedProgram.Uniform("uShadowTex"), 0);
+    mGl.ActiveTexture(GL_TEXTURE0);
+    mGl.BindTexture(GL_TEXTURE_2D, mShadow.mTexture);
+
+    mGl.Enable(GL_DEPTH_TEST);
+    mGl.DepthFunc(GL_LEQUAL);
+    mGl.DepthMask(GL_FALSE);
+    mGl.Enable(GL_CULL_FACE);
+    mGl.CullFace(GL_BACK);
+    // Pulled slightly towards the eye so that the second drawing of a surface passes the depth
+    // test against the first; the colour below is multiplied by the output.
+    mGl.Enable(GL_POLYGON_OFFSET_FILL);
+    mGl.PolygonOffset(-1.f, -1.f);
+    mGl.Enable(GL_BLEND);
+    mGl.BlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    int calls = 0;
+    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
+        calls += DrawBucket(shape, 0) + DrawBucket(shape, 1);
+        // See-through receivers take no shadow.
+        mBuckets[static_cast<size_t>(shape * kKinds + 2)].clear();
+        mBuckets[static_cast<size_t>(shape * kKinds + 3)].clear();
+    }
+    mGl.Disable(GL_POLYGON_OFFSET_FILL);
+    mGl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    mGl.DepthMask(GL_TRUE);
+    mGl.FrontFace(GL_CW);
+    mGl.BindVertexArray(0);
+    return calls;
+}
+
+int SceneBatch::FlushLit() {
     mProgram.Use();
     mGl.UniformMatrix4fv(mProgram.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
     Vector3 toLight = (-mLight.mDirection).Normalized();

@@ -15,6 +15,8 @@ namespace Platform {
 // The scene pass: meshes queued between Begin and Flush are drawn instanced, one draw call
 // per shape and kind (opaque or see-through, mirrored or not). Opaque meshes come first;
 // see-through ones follow without depth writes, in the order they were queued per shape.
+// A projected pass (BeginProjected) draws the queued receivers again over what is there,
+// multiplying the colour below by the projected shadow; it writes no depth.
 class SceneBatch {
 public:
     explicit SceneBatch(const GlFunctions& gl) : mGl(gl) {}
@@ -24,6 +26,7 @@ public:
 
     bool Init(std::string& error);
     void Begin(const Matrix4& viewProjection, const DirectionalLight& light);
+    void BeginProjected(const Matrix4& viewProjection, const ProjectedShadow& shadow);
     void Add(MeshShape shape, const Matrix4& model, Color color, bool lit);
     // Draws everything queued; returns the number of draw calls made.
     int Flush();
@@ -45,14 +48,19 @@ private:
 
     bool Upload(MeshShape shape);
     int DrawBucket(int shape, int kind);
+    int FlushLit();
+    int FlushProjected();
 
     const GlFunctions& mGl;
     ShaderProgram mProgram;
+    ShaderProgram mProjectedProgram;
+    bool mProjected = false;             // the queued meshes receive mShadow
     GLuint mInstanceBuffer = 0;
     std::array<MeshBuffers, kMeshShapeCount> mMeshes{};
     std::array<std::vector<Instance>, kMeshShapeCount * kKinds> mBuckets;
     Matrix4 mViewProjection;
     DirectionalLight mLight;
+    ProjectedShadow mShadow;
 };
 
 }  // namespace Platform

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
+#include "platform/scene3d/CommandBuffer.h"
+#include "platform/scene3d/RenderTexture.h"
 
 namespace Platform {
 namespace {
@@ -24,7 +26,8 @@ Camera* Camera::Main() {
     for (Camera* c : Registry()) {
         if (c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
         if (c->gameObject().Tag() == kMainCameraTag) return c;
-        if (!first) first = c;
+        // A camera drawing into a texture (a shadow, a window's models) is nobody's view.
+        if (!first && !c->mTarget) first = c;
     }
     return first;
 }
@@ -69,9 +72,39 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
 
 Viewport Camera::PixelViewport() const {
     Viewport v;
-    v.mWidth = static_cast<float>(Screen::Width());
-    v.mHeight = static_cast<float>(Screen::Height());
+    v.mWidth = static_cast<float>(mTarget ? mTarget->Width() : Screen::Width());
+    v.mHeight = static_cast<float>(mTarget ? mTarget->Height() : Screen::Height());
     return v;
+}
+
+void Camera::SetReplacementShader(const Shader* shader, std::string tag) {
+    mReplacement = shader;
+    mReplacementTag = std::move(tag);
+}
+
+void Camera::ResetReplacementShader() {
+    mReplacement = nullptr;
+    mReplacementTag.clear();
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) return;
+    mCommands[static_cast<int>(event)].push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    auto& list = mCommands[static_cast<int>(event)];
+    list.erase(std::remove(list.begin(), list.end(), buffer), list.end());
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) { mCommands[static_cast<int>(event)].clear(); }
+
+const std::vector<std::shared_ptr<CommandBuffer>>& Camera::GetCommandBuffers(CameraEvent event) const {
+    return mCommands[static_cast<int>(event)];
+}
+
+int Camera::CommandBufferCount() const {
+    return static_cast<int>(mCommands[0].size() + mCommands[1].size());
 }
 
 float Camera::Aspect() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,22 +13,35 @@
 
 namespace Platform {
 
+class CommandBuffer;
+class RenderTexture;
+class Shader;
+
 enum class CameraClearFlags {
     SolidColor = 0,  // the frame starts with the background colour (the first camera drawn)
     DepthOnly = 1,   // draws over what earlier cameras drew
 };
 
+// Points in a camera's pass where its command lists run.
+enum class CameraEvent {
+    BeforeOpaque = 0,              // before the camera draws its layers
+    BeforeImageEffectsOpaque = 1,  // after its opaque meshes, before projections
+};
+
 // A view of the scene from its object's position, looking along the object's forward (+z)
-// axis with +y up, drawn over the whole screen. Screen points are pixels with the origin at
-// the bottom-left, at the current Screen size.
-// Cameras draw in ascending depth; a camera draws the mesh renderers whose object's layer is
-// in its culling mask.
+// axis with +y up, drawn over the whole screen, or over the whole of its target texture when
+// it has one. Screen points are pixels with the origin at the bottom-left, at the current
+// Screen size (or the target's size).
+// Cameras draw in ascending depth, those with a target texture before the others; a camera
+// draws the mesh renderers whose object's layer is in its culling mask, each with its own
+// look or, under a replacement shader, with that shader where the shader has the renderer's
+// render type; its command lists add draws of their own.
 class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera whose object is tagged "MainCamera"; failing that, the first
-    // enabled camera; null when there is none.
+    // enabled camera that draws to the screen; null when there is none.
     static Camera* Main();
     // Enabled cameras in drawing order (ascending depth, then enabling order).
     static std::vector<Camera*> AllCameras();
@@ -48,7 +63,26 @@ public:
     void SetDepth(float depth) { mDepth = depth; }
     uint32_t CullingMask() const { return mCullingMask; }
     void SetCullingMask(uint32_t mask) { mCullingMask = mask; }
-    // The screen in pixels.
+    // Drawing into a texture instead of the screen; null draws to the screen. The camera
+    // then clears the texture to its background colour (SolidColor) or keeps it (DepthOnly).
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { mTarget = std::move(texture); }
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return mTarget; }
+
+    // Renderers are drawn with `shader` (flat, in white) where it has a `tag` value equal to
+    // the renderer's; the others are not drawn. Only the tag "RenderType" is known.
+    void SetReplacementShader(const Shader* shader, std::string tag);
+    void ResetReplacementShader();
+    const Shader* ReplacementShader() const { return mReplacement; }
+    const std::string& ReplacementTag() const { return mReplacementTag; }
+
+    // Command lists run at `event` in the order added; the camera shares them with the caller.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    const std::vector<std::shared_ptr<CommandBuffer>>& GetCommandBuffers(CameraEvent event) const;
+    int CommandBufferCount() const;
+
+    // The screen (or the target texture) in pixels.
     Viewport PixelViewport() const;
     float Aspect() const;
     // Position, rotation and projection for CameraMath, at the current screen size.
@@ -79,6 +113,10 @@ private:
     CameraClearFlags mClearFlags = CameraClearFlags::SolidColor;
     float mDepth = 0.f;                                  // drawing order among cameras
     uint32_t mCullingMask = 0xFFFFFFFFu;                 // bit n: draw layer n
+    std::shared_ptr<RenderTexture> mTarget;              // null: the screen
+    const Shader* mReplacement = nullptr;                // built-in; null: own looks
+    std::string mReplacementTag;
+    std::vector<std::shared_ptr<CommandBuffer>> mCommands[2];  // by CameraEvent
 };
 
 }  // namespace Platform

@@ -21,6 +21,7 @@ void MeshRenderer::OnEnable() {
 }
 
 void MeshRenderer::OnDisable() {
+    mInView = false;
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }

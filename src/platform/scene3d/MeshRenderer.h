@@ -22,6 +22,12 @@ public:
     void SetLit(bool lit) { mLit = lit; }
     bool Visible() const { return mVisible; }
     void SetVisible(bool visible) { mVisible = visible; }
+    // "Opaque", or "Transparent" for a see-through colour (for replacement shaders).
+    const char* RenderType() const { return mColor.a < 0.999f ? "Transparent" : "Opaque"; }
+    // Whether a camera saw it in the last frame drawn: drawn by it, inside its view (false
+    // before any frame is drawn, and always in a headless run).
+    bool InView() const { return mInView; }
+    void SetInView(bool inView) { mInView = inView; }
 
     // Enabled renderers in enabling order.
     static const std::vector<MeshRenderer*>& All();
@@ -34,6 +40,7 @@ private:
     Color mColor = Color::White();
     bool mLit = true;         // shaded by the light, else flat colour
     bool mVisible = true;     // hidden without disabling the component
+    bool mInView = false;     // seen by a camera in the last frame drawn
 };
 
 }  // namespace Platform

@@ -12,8 +12,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/scene3d/CommandBuffer.h"
 #include "platform/scene3d/Light.h"
+#include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/Projector.h"
+#include "platform/scene3d/RenderTexture.h"
+#include "platform/scene3d/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiTraversal.h"
 
@@ -30,6 +35,34 @@ std::string DefaultResolve(const std::string& path) {
 
 bool OnLayer(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+bool Drawable(const MeshRenderer& mesh) {
+    return mesh.Visible() && !mesh.IsPendingDestroy() && mesh.IsActiveAndEnabled();
+}
+
+// Whether the mesh's bounds may meet the view volume: false only when all eight corners of its
+// model-space bounds lie beyond one clip plane.
+bool MayBeInView(const Matrix4& viewProjection, const Matrix4& model, MeshShape shape) {
+    const Vector3 half = shape == MeshShape::Plane ? Vector3{5.f, 0.01f, 5.f} : Vector3{0.5f, 1.f, 0.5f};
+    const Matrix4 toClip = viewProjection * model;
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const float x = (i & 1) ? half.x : -half.x, y = (i & 2) ? half.y : -half.y, z = (i & 4) ? half.z : -half.z;
+        float c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] = toClip.At(row, 0) * x + toClip.At(row, 1) * y + toClip.At(row, 2) * z + toClip.At(row, 3);
+        outside[0] += c[0] < -c[3];
+        outside[1] += c[0] > c[3];
+        outside[2] += c[1] < -c[3];
+        outside[3] += c[1] > c[3];
+        outside[4] += c[2] < -c[3];
+        outside[5] += c[2] > c[3];
+    }
+    for (int count : outside) {
+        if (count == 8) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,7 +83,11 @@ void RenderSystem::Install(Renderer& renderer, Window* window) {
 }
 
 void RenderSystem::SetRenderer(Renderer* renderer, Window* window) {
-    if (renderer != mRenderer) mTextures.clear();  // textures belong to their renderer
+    if (renderer != mRenderer) {
+        // Textures and targets belong to their renderer, which is still alive here.
+        mTextures.clear();
+        RenderTexture::ForgetAllTargets(mRenderer);
+    }
     mRenderer = renderer;
     mWindow = renderer ? window : nullptr;
     if (!renderer) mScreenshot.clear();
@@ -60,12 +97,16 @@ void RenderSystem::Render() {
     if (!mRenderer) return;
     Renderer& r = *mRenderer;
     std::vector<Camera*> cameras = Camera::AllCameras();
+    const auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(),
+                                            [](const Camera* c) { return !c->TargetTexture(); });
     Color clear = Color::Black();
-    if (!cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor) {
-        clear = cameras.front()->BackgroundColor();
+    if (firstOnScreen != cameras.end() && (*firstOnScreen)->ClearFlags() == CameraClearFlags::SolidColor) {
+        clear = (*firstOnScreen)->BackgroundColor();
     }
+    for (MeshRenderer* mesh : MeshRenderer::All()) mesh->SetInView(false);
     r.BeginFrame(Screen::Width(), Screen::Height(), clear);
-    DrawCameras();
+    DrawCameras(cameras, true);
+    DrawCameras(cameras, false);
     DrawWorldCanvases();
     DrawOverlayCanvases();
     r.EndFrame();
@@ -77,20 +118,93 @@ void RenderSystem::Render() {
     if (mWindow) mWindow->SwapBuffers();
 }
 
-void RenderSystem::DrawCameras() {
-    Renderer& r = *mRenderer;
-    const DirectionalLight light = Light::Current();
-    for (Camera* camera : Camera::AllCameras()) {
-        r.BeginScenePass(camera->ViewProjection(), light, true);
-        const uint32_t mask = camera->CullingMask();
-        for (MeshRenderer* mesh : MeshRenderer::All()) {
-            if (!mesh->Visible() || mesh->IsPendingDestroy() || !mesh->IsActiveAndEnabled())
-                continue;
-            if (!OnLayer(mask, mesh->gameObject().Layer())) continue;
-            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), mesh->GetColor(),
-                       mesh->Lit());
+void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, bool targets) {
+    for (Camera* camera : cameras) {
+        if (static_cast<bool>(camera->TargetTexture()) != targets) continue;
+        if (!targets) {
+            DrawCamera(*camera);
+            continue;
         }
-        r.EndScenePass();
+        const RenderTargetId target = camera->TargetTexture()->Target();
+        if (target == 0) continue;  // reported by the texture
+        mRenderer->BeginTarget(target, camera->BackgroundColor(),
+                               camera->ClearFlags() == CameraClearFlags::SolidColor);
+        DrawCamera(*camera);
+        mRenderer->EndTarget();
+    }
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    const Matrix4 viewProjection = camera.ViewProjection();
+    // Each camera starts from a clear depth buffer, whichever of its passes comes first.
+    bool clearDepth = true;
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeOpaque), clearDepth);
+    DrawLayers(camera, viewProjection, clearDepth);
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque), clearDepth);
+    DrawProjections(camera, viewProjection);
+}
+
+void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth) {
+    const uint32_t mask = camera.CullingMask();
+    if (mask == 0) return;
+    Renderer& r = *mRenderer;
+    const Shader* replacement = camera.ReplacementShader();
+    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false));
+    for (MeshRenderer* mesh : MeshRenderer::All()) {
+        if (!Drawable(*mesh) || !OnLayer(mask, mesh->gameObject().Layer())) continue;
+        const Matrix4 model = mesh->transform().LocalToWorld();
+        if (replacement) {
+            if (!replacement->HasTag(camera.ReplacementTag(), mesh->RenderType())) continue;
+            r.DrawMesh(mesh->Shape(), model, Color::White(), false);
+        } else {
+            r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit());
+        }
+        if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape())) mesh->SetInView(true);
+    }
+    r.EndScenePass();
+}
+
+void RenderSystem::RunCommands(const Camera& camera, const Matrix4& viewProjection, int event,
+                               bool& clearDepth) {
+    const auto& buffers = camera.GetCommandBuffers(static_cast<CameraEvent>(event));
+    if (buffers.empty()) return;
+    Renderer& r = *mRenderer;
+    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false));
+    for (const auto& buffer : buffers) {
+        for (const CommandBuffer::Draw& draw : buffer->Draws()) {
+            MeshRenderer* mesh = draw.mRenderer.Get();
+            if (!mesh || !Drawable(*mesh) || draw.mSubmesh != 0 || !draw.mMaterial) continue;
+            const Material& material = *draw.mMaterial;
+            const ShaderKind kind = material.GetShader() ? material.GetShader()->Kind() : ShaderKind::Lit;
+            const bool own = kind == ShaderKind::Lit;
+            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), own ? mesh->GetColor() : material.mColor,
+                       own && mesh->Lit());
+        }
+    }
+    r.EndScenePass();
+}
+
+void RenderSystem::DrawProjections(const Camera& camera, const Matrix4& viewProjection) {
+    const uint32_t mask = camera.CullingMask();
+    if (mask == 0 || Projector::All().empty()) return;
+    Renderer& r = *mRenderer;
+    for (Projector* projector : Projector::All()) {
+        if (projector->IsPendingDestroy() || !projector->IsActiveAndEnabled()) continue;
+        const Material* material = projector->GetMaterial().get();
+        RenderTexture* texture = material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
+        if (!texture || texture->Texture() == 0) continue;
+        ProjectedShadow shadow;
+        shadow.mViewProjection = projector->ViewProjection();
+        shadow.mForward = projector->transform().Forward();
+        shadow.mTexture = texture->Texture();
+        shadow.mStrength = material->GetFloat(Projector::kStrength, 0.5f);
+        const uint32_t receivers = mask & ~projector->IgnoreLayers();
+        r.BeginProjectedPass(viewProjection, shadow);
+        for (MeshRenderer* mesh : MeshRenderer::All()) {
+            if (!Drawable(*mesh) || !OnLayer(receivers, mesh->gameObject().Layer())) continue;
+            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), mesh->GetColor(), false);
+        }
+        r.EndProjectedPass();
     }
 }
 
@@ -154,6 +268,7 @@ TextureId RenderSystem::SpriteTexture(const std::string& path) {
 }
 
 void RenderSystem::Reset() {
+    RenderTexture::ForgetAllTargets(nullptr);  // the renderer may be gone: it frees its own
     mRenderer = nullptr;
     mWindow = nullptr;
     mHookInstalled = false;

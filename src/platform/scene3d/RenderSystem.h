@@ -3,20 +3,27 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/Math.h"
 
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace Platform {
 
+class Camera;
+class MeshRenderer;
 class Renderer;
 class Window;
 
 // Joins the scene to the renderer. Each frame (the application's render hook) it draws, at
 // the current Screen size:
-//   1. every camera in ascending depth (the first one's background colour clears the frame),
-//      each drawing the visible MeshRenderers on the layers of its culling mask, lit by the
-//      scene's Light;
+//   0. every camera with a target texture, in ascending depth, into its texture;
+//   1. every other camera in ascending depth (the first one's background colour clears the
+//      frame), each drawing the visible MeshRenderers on the layers of its culling mask, lit
+//      by the scene's Light, its command lists, then the enabled Projectors' textures on the
+//      receivers among those renderers;
 //   2. the world-space canvases through the main camera, farthest first;
 //   3. the overlay canvases by sorting order, one UI pass each;
 // then saves a requested screenshot and, with a window, swaps its buffers.
@@ -57,7 +64,11 @@ public:
 
 private:
     RenderSystem();
-    void DrawCameras();
+    void DrawCameras(const std::vector<Camera*>& cameras, bool targets);
+    void DrawCamera(Camera& camera);
+    void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth);
+    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event, bool& clearDepth);
+    void DrawProjections(const Camera& camera, const Matrix4& viewProjection);
     void DrawWorldCanvases();
     void DrawOverlayCanvases();
 

@@ -125,6 +125,7 @@ void EventSystem::Press(GameObject* hit) {
     p.mDragging = false;
     p.mDelta = {};
     p.mPressPosition = p.mPosition;
+    mLastPressHitUI = hit != nullptr;
     GameObject* pressed = FindHandler<IPointerDownHandler>(hit);
     if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit);
     const float now = Time::UnscaledNow();
@@ -205,6 +206,7 @@ void EventSystem::Reset() {
     mPointer = PointerEventData();
     mPressed = false;
     mHasPointer = false;
+    mLastPressHitUI = false;
     mLastPressed.Reset();
     mDragThreshold = kDefaultDragThreshold;
 }

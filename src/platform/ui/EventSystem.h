@@ -66,6 +66,9 @@ public:
     GameObject* HoveredObject() const { return mPointer.mPointerEnter.Get(); }
     GameObject* PressedObject() const { return mPointer.mPointerPress.Get(); }
     bool IsPressed() const { return mPressed; }
+    // Whether the latest press landed on a UI element, judged when it happened: the UI may
+    // have changed under the pointer since (a button closed its window).
+    bool LastPressHitUI() const { return mLastPressHitUI; }
 
     float DragThreshold() const { return mDragThreshold; }
     void SetDragThreshold(float pixels) { mDragThreshold = pixels; }
@@ -90,6 +93,7 @@ private:
     PointerEventData mPointer;
     bool mPressed = false;                      // primary button held
     bool mHasPointer = false;                   // a pointer event has been seen
+    bool mLastPressHitUI = false;               // the latest press met a UI element
     Handle<GameObject> mLastPressed;            // for the click count
     float mDragThreshold = kDefaultDragThreshold;
 };

@@ -22,6 +22,7 @@ void Text::Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) 
     draw.mAlign = mAlign;
     draw.mVAlign = mVAlign;
     draw.mFont = mFont;
+    draw.mWrap = mWrap;
     draw.mTransform = toFrame;
     list.AddText(draw, this);
 }

@@ -7,9 +7,10 @@
 
 namespace Platform {
 
-// A block of UTF-8 text aligned inside its object's rectangle; "\n" starts a new line. The
-// text is not wrapped and may run over the rectangle. Placed under a world-space canvas it is
-// the floating "3D" text of the scene.
+// A block of UTF-8 text aligned inside its object's rectangle; "\n" starts a new line. Lines
+// wrap at the rectangle's width (at spaces, and between CJK glyphs) unless wrapping is turned
+// off; the block may still run over the rectangle's height. Placed under a world-space canvas
+// it is the floating "3D" text of the scene.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return mText; }
@@ -22,6 +23,8 @@ public:
     void SetVerticalAlignment(TextVAlign align) { mVAlign = align; }
     FontId Font() const { return mFont; }
     void SetFont(FontId font) { mFont = font; }
+    bool Wrap() const { return mWrap; }
+    void SetWrap(bool wrap) { mWrap = wrap; }
 
     void Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const override;
 
@@ -31,6 +34,7 @@ private:
     TextAlign mAlign = TextAlign::Center;
     TextVAlign mVAlign = TextVAlign::Middle;
     FontId mFont = 0;                          // 0: the renderer's default font
+    bool mWrap = true;                         // break lines at the rectangle's width
 };
 
 }  // namespace Platform

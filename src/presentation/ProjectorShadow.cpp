@@ -1,0 +1,163 @@
+#include "presentation/ProjectorShadow.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/CommandBuffer.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/Projector.h"
+#include "platform/scene3d/RenderTexture.h"
+#include "platform/scene3d/Shader.h"
+#include "presentation/RenderVis.h"
+
+namespace Tandem {
+namespace {
+
+constexpr Platform::CameraEvent kCommandEvent = Platform::CameraEvent::BeforeImageEffectsOpaque;
+
+// Every marker under `t` (itself included), on active objects.
+template <class F>
+void ForEachMarker(Platform::Transform& t, F& visit) {
+    Platform::GameObject& go = t.gameObject();
+    if (!go.ActiveInHierarchy()) return;
+    if (RenderVis* marker = go.GetComponent<RenderVis>(); marker && marker->IsActiveAndEnabled())
+        visit(*marker);
+    for (Platform::Transform* child : t.Children()) ForEachMarker(*child, visit);
+}
+
+}  // namespace
+
+void ProjectorShadow::Start() {
+    Platform::Log::Info("ProjectShadow Start");
+    if (!replaceshader) {
+        Platform::Log::Error("ProjectorShadow: no caster shader set; using {0}",
+                             Platform::Shader::kShadowCaster);
+        replaceshader = Platform::Shader::Find(Platform::Shader::kShadowCaster);
+    }
+    mProjectorSize = ProjectorSize;
+    mUseCommandBuf = UseCommandBuf;
+    CreateShadowTexture();
+    SetUpProjector();
+    SetUpCamera();
+    SwitchCommandBuffer();
+}
+
+void ProjectorShadow::CreateShadowTexture() {
+    if (mRenderTexSize < 16 || mRenderTexSize > 8192) {
+        Platform::Log::Error("ProjectorShadow: shadow texture size {0} is not 16..8192; using 2048",
+                             mRenderTexSize);
+        mRenderTexSize = 2048;
+    }
+    mShadowRT = std::make_shared<Platform::RenderTexture>(mRenderTexSize, mRenderTexSize, 0,
+                                                          Platform::TextureFormat::R8);
+    mShadowRT->mName = kShadowTexName;
+    mShadowRT->Create();  // at once when there is a renderer; else on first use
+}
+
+void ProjectorShadow::SetUpProjector() {
+    Platform::Projector* projector = gameObject().GetComponent<Platform::Projector>();
+    if (!projector) {
+        Platform::Log::Error("ProjectorShadow: {0} has no projector; one is added", Name());
+        projector = gameObject().AddComponent<Platform::Projector>();
+    }
+    projector->SetOrthographic(true);
+    projector->SetOrthographicSize(mProjectorSize);
+    projector->SetIgnoreLayers(mLayerIgnoreReceiver);
+    if (!projector->GetMaterial()) {
+        Platform::Log::Error("ProjectorShadow: the projector has no material; using {0}",
+                             Platform::Shader::kProjectorShadow);
+        projector->SetMaterial(std::make_shared<Platform::Material>(
+            Platform::Shader::Find(Platform::Shader::kProjectorShadow)));
+    }
+    projector->GetMaterial()->SetTexture(Platform::Projector::kShadowTexture, mShadowRT);
+    mProjector = projector;
+}
+
+void ProjectorShadow::SetUpCamera() {
+    auto* camera = gameObject().AddComponent<Platform::Camera>();
+    camera->SetClearFlags(Platform::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(mProjectorSize);
+    camera->SetDepth(-100.f);
+    if (Platform::Projector* projector = mProjector.Get())
+        camera->SetClipPlanes(projector->NearClipPlane(), projector->FarClipPlane());
+    camera->SetTargetTexture(mShadowRT);
+    mShadowCam = camera;
+}
+
+void ProjectorShadow::SwitchCommandBuffer() {
+    Platform::Camera* camera = mShadowCam.Get();
+    if (!camera) return;
+    if (!mUseCommandBuf) {
+        // A list left attached would keep drawing the casters where they stood when it was
+        // last filled: it goes with the mode.
+        RemoveCommandBuffer();
+        camera->SetCullingMask(mLayerCaster);
+        camera->SetReplacementShader(replaceshader, "RenderType");
+        return;
+    }
+    camera->SetCullingMask(0);
+    camera->ResetReplacementShader();
+    RemoveCommandBuffer();
+    mCommandBuf = std::make_shared<Platform::CommandBuffer>(kCommandBufName);
+    camera->AddCommandBuffer(kCommandEvent, mCommandBuf);
+    if (!mReplaceMat) {
+        mReplaceMat = std::make_shared<Platform::Material>(replaceshader);
+        mReplaceMat->mName = "ShadowCaster";
+        mReplaceMat->mHideFlags = Platform::Material::HideFlags::HideAndDontSave;
+    }
+}
+
+void ProjectorShadow::RemoveCommandBuffer() {
+    if (!mCommandBuf) return;
+    if (Platform::Camera* camera = mShadowCam.Get())
+        camera->RemoveCommandBuffer(kCommandEvent, mCommandBuf);
+    mCommandBuf->Release();
+    mCommandBuf.reset();
+}
+
+void ProjectorShadow::SetEnabled(bool enabled) {
+    if (Platform::Camera* camera = mShadowCam.Get()) camera->SetEnabled(enabled);
+    if (Platform::Projector* projector = mProjector.Get()) projector->SetEnabled(enabled);
+}
+
+void ProjectorShadow::Update() {
+    if (!UseShadow) {
+        SetEnabled(false);
+        return;
+    }
+    SetEnabled(true);
+    if (!(ProjectorSize > 0.f)) {
+        Platform::Log::Warning("ProjectorShadow: projector size {0} must be above 0; keeping {1}",
+                               ProjectorSize, mProjectorSize);
+        ProjectorSize = mProjectorSize;
+    }
+    if (ProjectorSize != mProjectorSize) {
+        mProjectorSize = ProjectorSize;
+        if (Platform::Projector* projector = mProjector.Get())
+            projector->SetOrthographicSize(mProjectorSize);
+        if (Platform::Camera* camera = mShadowCam.Get())
+            camera->SetOrthographicSize(mProjectorSize);
+    }
+    if (UseCommandBuf != mUseCommandBuf) {
+        mUseCommandBuf = UseCommandBuf;
+        SwitchCommandBuffer();
+    }
+    if (mUseCommandBuf) FillCommandBuffer();
+}
+
+void ProjectorShadow::FillCommandBuffer() {
+    Platform::Transform* root = mRenderTarget.Get();
+    if (!root || !mCommandBuf) return;
+    mCommandBuf->Clear();
+    auto add = [this](RenderVis& marker) {
+        marker.ForEachRenderer([this, &marker](Platform::MeshRenderer& renderer) {
+            mCommandBuf->DrawRenderer(&renderer, mReplaceMat, marker.mSubmeshIndex);
+        });
+    };
+    ForEachMarker(*root, add);
+}
+
+}  // namespace Tandem

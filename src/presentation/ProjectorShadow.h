@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/ZrSceneSingleton.h"
+#include "platform/Object.h"
+
+namespace Platform {
+class Camera;
+class CommandBuffer;
+class Material;
+class Projector;
+class RenderTexture;
+class Shader;
+class Transform;
+}  // namespace Platform
+
+namespace Tandem {
+
+// The battle's ground shadow. An extra orthographic camera on this object draws the casters'
+// silhouettes into a one-channel texture ("ShadowRT"); the projector on the same object lays
+// that texture onto the ground. Casters come either from a command list of every renderer
+// under the RenderVis markers below mRenderTarget (command mode, the default) or from the
+// caster layers drawn with the caster shader (replacement mode).
+//   shadow->UseShadow = false;       // next frame: camera and projector off, texture kept
+//   shadow->ProjectorSize = 30;      // next frame: both cover more ground
+//   shadow->UseCommandBuf = false;   // next frame: replacement mode, the list disposed
+// Without a renderer (a headless run) the same bookkeeping happens and nothing is drawn.
+class ProjectorShadow : public ZrSceneSingleton<ProjectorShadow> {
+public:
+    static constexpr const char* kShadowTexName = "ShadowRT";
+    static constexpr const char* kCommandBufName = "ShadowCasters";
+
+    bool UseShadow = true;              // read every frame
+    float mProjectorSize = 23.f;        // the size applied to projector and camera
+    float ProjectorSize = 23.f;         // the size asked for; applied in the next frame
+    int mRenderTexSize = 2048;          // width and height of the shadow texture
+    uint32_t mLayerCaster = 0;          // layers drawn as casters in replacement mode
+    uint32_t mLayerIgnoreReceiver = 0;  // layers the projector leaves alone
+    bool mUseCommandBuf = true;         // the mode applied: command list or replacement shader
+    bool UseCommandBuf = true;          // the mode asked for; applied in the next frame
+    // Root under which the casters' markers are found (command mode).
+    Platform::Handle<Platform::Transform> mRenderTarget;
+
+    Platform::Handle<Platform::Projector> mProjector;
+    Platform::Handle<Platform::Camera> mShadowCam;
+    std::shared_ptr<Platform::RenderTexture> mShadowRT;
+    std::shared_ptr<Platform::CommandBuffer> mCommandBuf;  // command mode only
+    const Platform::Shader* replaceshader = nullptr;       // the caster shader (setting)
+    std::shared_ptr<Platform::Material> mReplaceMat;       // made once from replaceshader
+
+    void Start() override;
+    void Update() override;
+
+    // Applies mUseCommandBuf: the camera draws the caster layers with the caster shader, or
+    // nothing but a new command list (the previous one removed and released).
+    void SwitchCommandBuffer();
+
+private:
+    void CreateShadowTexture();
+    void SetUpProjector();
+    void SetUpCamera();
+    void SetEnabled(bool enabled);
+    void RemoveCommandBuffer();
+    void FillCommandBuffer();
+};
+
+}  // namespace Tandem
