@@ -153,14 +153,7 @@ void EndWindow::OnRestart() {
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
 
-bool EndWindow::RatePromptShown() {
-    // The manager exists only under the launcher's flag; without a launcher (tools, tests) the
-    // flag counts as on and the manager is asked if there is one.
-    const GameLaunch* launch = GameSetup::Launcher();
-    if (launch && !launch->mEnableRate) return false;
-    const Tandem::RateMgr* rate = Tandem::RateMgr::Instance();
-    return rate != nullptr && rate->mIsShowRateWindow();
-}
+bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;

@@ -9,7 +9,6 @@
 #include "meta/FlashTxtMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RateMgr.h"
-#include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -70,8 +69,7 @@ void AdTriggerMgr::ResetTrigger() {
 
 bool AdTriggerMgr::MayShowInterstitial() {
     if (DataMgr::Instance()->mIgnoreRate) return true;
-    // The record itself rather than the rating manager, which exists only under its flag.
-    return LocalSave::GetBool(RateMgr::kKeyIsShowRateWindow, false);
+    return RateMgr::PromptShown();
 }
 
 }  // namespace Tandem

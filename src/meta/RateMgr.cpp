@@ -1,5 +1,7 @@
 #include "meta/RateMgr.h"
 
+#include "core/Launch.h"
+
 #include "platform/services/RatePrompt.h"
 #include "ui/RateWindow.h"
 #include "ui/WindowMgr.h"
@@ -12,6 +14,12 @@ void RateMgr::Init() {
 
 bool RateMgr::mIsShowRateWindow() const {
     return mKeyIsShowRateWindow && mKeyIsShowRateWindow->Val();
+}
+
+bool RateMgr::PromptShown() {
+    if (Launch::HasInstance() && !Launch::Instance()->mEnableRate) return false;
+    const RateMgr* rate = Instance();
+    return rate != nullptr && rate->mIsShowRateWindow();
 }
 
 void RateMgr::ShowRateWindow() {

@@ -24,6 +24,10 @@ public:
 
     // The rating prompt has been shown at least once (persisted); false before Init().
     bool mIsShowRateWindow() const;
+    // Whether interstitials may follow: the prompt has been shown. False when the launcher runs
+    // without the rating manager; without a launcher (tools, tests) the manager is asked if
+    // there is one.
+    static bool PromptShown();
     // Records the prompt as shown, then opens the rating window. Every call opens it.
     void ShowRateWindow();
     // The store's in-app rating prompt, through the platform's native "ShowRate".

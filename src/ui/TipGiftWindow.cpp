@@ -11,7 +11,6 @@
 #include "meta/TipGiftInfo.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/TextWrap.h"
 
 namespace Tandem {
 
@@ -49,7 +48,7 @@ void TipGiftWindow::Refresh() {
     const bool decimal = DataMgr::Instance()->mShowDecimal;
     if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(tipGiftInfo->TipSprite());
     if (Platform::Text* desc = txtDesc.Get())
-        desc->SetText(TextWrap::Wrap(tipGiftInfo->refTipGift->Desc, kDescChars));
+        desc->SetText(tipGiftInfo->refTipGift->Desc);
     if (Platform::Text* count = txtRewardCount.Get())
         count->SetText(Util::ShortStr(reward, decimal));
     if (Platform::Text* ad = txtADReward.Get()) {

@@ -10,7 +10,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/TextWrap.h"
 #include "ui/ZrButton.h"
 
 namespace Tandem {
@@ -45,7 +44,7 @@ void TipGoldItemWindow::OnPreOpen() {
 void TipGoldItemWindow::Fill() {
     if (Platform::Text* title = txtTitle.Get()) title->SetText(kTitle);
     if (Platform::Text* desc = txtDesc.Get()) {
-        desc->SetText(TextWrap::Wrap(kDesc, kDescChars));
+        desc->SetText(kDesc);
     }
     if (Platform::UiImage* icon = imgIcon.Get()) {
         icon->SetSprite(tipGiftInfo ? tipGiftInfo->TipSprite() : Platform::Sprite{});

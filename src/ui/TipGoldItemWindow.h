@@ -21,7 +21,6 @@ class ZrButton;
 class TipGoldItemWindow : public BaseWindowWrapper<TipGoldItemWindow> {
 public:
     static constexpr int kFlyCoins = 10;      // coins flying to the counter on sale
-    static constexpr size_t kDescChars = 30;  // line width of the description, characters
     static constexpr const char* kTitle = "TREASURE CHEST!";
     static constexpr const char* kDesc =
         "Great, we got a treasure chest. You can get a lot of money by selling it!";

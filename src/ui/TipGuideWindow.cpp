@@ -4,7 +4,6 @@
 #include "meta/RefTipGuide.h"
 #include "meta/TipGuideInfo.h"
 #include "platform/Log.h"
-#include "ui/TextWrap.h"
 
 namespace Tandem {
 
@@ -39,7 +38,7 @@ void TipGuideWindow::InitCtrl() {
 void TipGuideWindow::Refresh() {
     if (!tipGuideInfo) return;
     const RefTipGuide& row = *tipGuideInfo->refTipGuide;
-    if (Platform::Text* desc = txtDesc.Get()) desc->SetText(TextWrap::Wrap(row.Desc, kDescChars));
+    if (Platform::Text* desc = txtDesc.Get()) desc->SetText(row.Desc);
     if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(row.TitleIcon());
     if (Platform::Text* btn = txtBtn.Get())
         btn->SetText(ButtonText(static_cast<int>(row.mTipGuideType)));

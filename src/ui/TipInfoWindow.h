@@ -31,7 +31,6 @@ public:
     Platform::Handle<Platform::UiImage> imgIcon;  // "Root/BG/icon"
     TipInfo* tipInfo = nullptr;                   // the tip shown; owned while open
 
-    static constexpr size_t kDescChars = 30;  // line width of the description texts, characters
 
     virtual void OnCloseClick() {}
     virtual void OnOKClick() {}

@@ -3,7 +3,6 @@
 #include "meta/RefTipNew.h"
 #include "meta/TipNewsInfo.h"
 #include "platform/Log.h"
-#include "ui/TextWrap.h"
 
 namespace Tandem {
 
@@ -30,7 +29,7 @@ void TipNewsWindow::Refresh() {
     const RefTipNew& row = *tipNewsInfo->refTipNews;
     if (Platform::Text* title = txtNewsTitle.Get()) title->SetText(row.Title);
     if (Platform::Text* desc = txtNewsDesc.Get())
-        desc->SetText(TextWrap::Wrap(row.Desc, kDescChars));
+        desc->SetText(row.Desc);
 }
 
 void TipNewsWindow::OnPreClose() {

@@ -41,6 +41,7 @@ protected:
     void TearDown() override {
         AdTriggerMgr::DestroyInstance();
         FlashTxtMgr::DestroyInstance();
+        Tandem::RateMgr::DestroyInstance();
         Platform::AdService::Stop();
         UiFixture::TearDown();
     }
@@ -106,8 +107,10 @@ TEST_F(AdTriggerLaunchTest, FlashTxtAloneMakesOnlyTheFlashTexts) {
 
 // Presses on the priced buttons count towards the interstitial: the twentieth brings it.
 TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) {
-    Boot(true, false);
-    Platform::Prefs::SetInt(Tandem::RateMgr::kKeyIsShowRateWindow, 1);
+    BareLaunch* launch = Boot(true, false);
+    ASSERT_FALSE(launch->mEnableRate);
+    launch->mEnableRate = true;  // the prompt was shown: interstitials may follow
+    Tandem::RateMgr::Create().mKeyIsShowRateWindow->Val(true);
     Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 0);
     Tandem::CommonBtn* common =
         Pylon::CommonBtnTemplate::Create("Common", &canvas->transform(), "GO");

@@ -45,12 +45,17 @@ protected:
     void TearDown() override {
         Tandem::AdTriggerMgr::DestroyInstance();
         Tandem::FlashTxtMgr::DestroyInstance();
+        Tandem::RateMgr::DestroyInstance();
         EconomyWorld::TearDown();
     }
 
     static AdTriggerMgr& Trigger() { return *AdTriggerMgr::Instance(); }
     static FlashTxtMgr& Flash() { return *FlashTxtMgr::Instance(); }
-    static void RateShown() { Platform::Prefs::SetInt(Tandem::RateMgr::kKeyIsShowRateWindow, 1); }
+    // The rating prompt counts as shown, as after it opened once.
+    static void RateShown() {
+        if (!Tandem::RateMgr::Instance()) Tandem::RateMgr::Create();
+        Tandem::RateMgr::Instance()->mKeyIsShowRateWindow->Val(true);
+    }
 
     void Frame() {
         Platform::Time::BeginFrame(kDt);
