@@ -20,6 +20,7 @@
 #include "battle/RefFloor.h"
 #include "battle/RefHero.h"
 #include "content/Content.h"
+#include "core/CoDelegator.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -133,6 +134,8 @@ void InstallLoop() {
     Pylon::Content::RegisterAll();
     Application::Get().AddPhysicsHook([] { PhysicsSystem::Get().FixedStep(); });
     Application::Get().AddAfterUpdateHook([] { Tandem::Simulation::Tick(); });
+    // Routines resume as in the game: the earn texts end their two seconds and go back.
+    Application::Get().AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
 }
 
 // The field after the warm-up: in full melee.

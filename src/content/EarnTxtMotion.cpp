@@ -43,6 +43,10 @@ void EarnTxtMotion::Update() {
         mPlaced = true;
         mStart = t.Position();
         mBaseScale = t.LocalScale();
+        // The text is set before the first frame and stays: the shadow copies it once.
+        if (Platform::Text* shadow = mShadow.Get()) {
+            if (const Platform::Text* text = mText.Get()) shadow->SetText(text->GetText());
+        }
     } else {
         mTime += Platform::Time::DeltaTime();
     }
@@ -52,11 +56,7 @@ void EarnTxtMotion::Update() {
     const float k = mLifeSecs > fadeStart ? (mTime - fadeStart) / (mLifeSecs - fadeStart) : 0;
     const float alpha = 1.f - std::clamp(k, 0.f, 1.f);
     if (Platform::Graphic* g = mFade.Get()) g->SetAlpha(alpha);
-    if (Platform::Text* shadow = mShadow.Get()) {
-        if (const Platform::Text* text = mText.Get(); text && shadow->GetText() != text->GetText())
-            shadow->SetText(text->GetText());
-        shadow->SetAlpha(alpha * kShadowAlpha);
-    }
+    if (Platform::Text* shadow = mShadow.Get()) shadow->SetAlpha(alpha * kShadowAlpha);
 }
 
 }  // namespace Pylon

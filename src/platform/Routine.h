@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -44,6 +45,11 @@ public:
         bool frameWaitFresh = false;  // a NextFrame taken this frame resumes next frame only
         RoutineHost* host = nullptr;
         uint32_t id = 0;
+
+        // Routine frames come from a cache of freed frames of the same size class, so that
+        // starting routines in a steady game (earn texts, delays) does not touch the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

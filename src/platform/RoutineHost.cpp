@@ -50,8 +50,10 @@ bool RoutineHost::IsRunning(RoutineHandle handle) const {
 void RoutineHost::Update() {
     ++mDepth;
     // Routines started during this pass wait for the next frame, as they already ran once.
-    std::vector<uint32_t> ids;
-    ids.reserve(mRoutines.size());
+    // The outermost pass reuses one list, so a steady frame does not allocate.
+    std::vector<uint32_t> nested;
+    std::vector<uint32_t>& ids = mDepth == 1 ? mDue : nested;
+    ids.clear();
     for (Entry& e : mRoutines) {
         if (e.done) continue;
         e.handle.promise().frameWaitFresh = false;

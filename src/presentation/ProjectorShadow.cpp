@@ -16,14 +16,12 @@ namespace {
 
 constexpr Platform::CameraEvent kCommandEvent = Platform::CameraEvent::BeforeImageEffectsOpaque;
 
-// Every marker under `t` (itself included), on active objects.
-template <class F>
-void ForEachMarker(Platform::Transform& t, F& visit) {
-    Platform::GameObject& go = t.gameObject();
-    if (!go.ActiveInHierarchy()) return;
-    if (RenderVis* marker = go.GetComponent<RenderVis>(); marker && marker->IsActiveAndEnabled())
-        visit(*marker);
-    for (Platform::Transform* child : t.Children()) ForEachMarker(*child, visit);
+// Whether `t` is `root` or lies under it.
+bool IsUnder(const Platform::Transform* t, const Platform::Transform* root) {
+    for (; t; t = t->Parent()) {
+        if (t == root) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -157,7 +155,11 @@ void ProjectorShadow::FillCommandBuffer() {
             mCommandBuf->DrawRenderer(&renderer, mReplaceMat, marker.mSubmeshIndex);
         });
     };
-    ForEachMarker(*root, add);
+    // The enabled markers, not a walk of the whole tree: most objects under the root are no
+    // casters (arena pieces, pooled effects).
+    for (RenderVis* marker : RenderVis::All()) {
+        if (marker->IsActiveAndEnabled() && IsUnder(&marker->transform(), root)) add(*marker);
+    }
 }
 
 }  // namespace Tandem

@@ -1,5 +1,7 @@
 #include "presentation/RenderVis.h"
 
+#include <algorithm>
+
 namespace Tandem {
 
 void RenderVis::Update() {
@@ -9,8 +11,40 @@ void RenderVis::Update() {
     mIsVisible = seen;
 }
 
+namespace {
+
+std::vector<RenderVis*>& Registry() {
+    static std::vector<RenderVis*> markers;
+    return markers;
+}
+
+}  // namespace
+
+const std::vector<RenderVis*>& RenderVis::All() { return Registry(); }
+
+void RenderVis::OnEnable() { Registry().push_back(this); }
+
 void RenderVis::OnDisable() {
     mIsVisible = false;
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void RenderVis::Refresh() const {
+    mRenderers.clear();
+    Collect(gameObject(), mRenderers);
+    mHierarchyEpoch = Platform::Transform::HierarchyEpoch();
+    mRendererEpoch = Platform::MeshRenderer::Epoch();
+}
+
+void RenderVis::Collect(const Platform::GameObject& go, std::vector<Platform::MeshRenderer*>& out) {
+    if (!go.ActiveInHierarchy()) return;
+    for (const auto& component : go.Components()) {
+        auto* renderer = dynamic_cast<Platform::MeshRenderer*>(component.get());
+        if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsPendingDestroy())
+            out.push_back(renderer);
+    }
+    for (const Platform::Transform* child : go.transform().Children()) Collect(child->gameObject(), out);
 }
 
 }  // namespace Tandem

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace Platform {
@@ -19,16 +22,25 @@ public:
     bool IsVisible() const { return mIsVisible; }
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     // Calls `visit` for every enabled renderer on active objects under the marker, its own
-    // object included, without allocating.
+    // object included. The list is found again only after the hierarchy or the set of enabled
+    // renderers changed, so a steady frame neither walks the tree nor allocates.
     template <class F>
     void ForEachRenderer(F&& visit) const;
 
+    // Enabled markers, in enabling order.
+    static const std::vector<RenderVis*>& All();
+
 private:
-    template <class F>
-    static void Walk(const Platform::GameObject& go, F& visit);
+    void Refresh() const;
+    static void Collect(const Platform::GameObject& go, std::vector<Platform::MeshRenderer*>& out);
+
+    mutable std::vector<Platform::MeshRenderer*> mRenderers;  // under the marker, when last found
+    mutable uint64_t mHierarchyEpoch = 0;  // Transform::HierarchyEpoch() when last found
+    mutable uint64_t mRendererEpoch = 0;   // MeshRenderer::Epoch() when last found
 };
 
 }  // namespace Tandem
@@ -41,19 +53,10 @@ namespace Tandem {
 
 template <class F>
 void RenderVis::ForEachRenderer(F&& visit) const {
-    Walk(gameObject(), visit);
-}
-
-template <class F>
-void RenderVis::Walk(const Platform::GameObject& go, F& visit) {
-    if (!go.ActiveInHierarchy()) return;
-    for (const auto& component : go.Components()) {
-        auto* renderer = dynamic_cast<Platform::MeshRenderer*>(component.get());
-        if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsPendingDestroy())
-            visit(*renderer);
-    }
-    for (const Platform::Transform* child : go.transform().Children())
-        Walk(child->gameObject(), visit);
+    if (mHierarchyEpoch != Platform::Transform::HierarchyEpoch() ||
+        mRendererEpoch != Platform::MeshRenderer::Epoch())
+        Refresh();
+    for (Platform::MeshRenderer* renderer : mRenderers) visit(*renderer);
 }
 
 }  // namespace Tandem

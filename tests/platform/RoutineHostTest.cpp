@@ -131,3 +131,33 @@ TEST_F(RoutineHostTest, ExceptionEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames of ended routines are reused for new ones: a reused frame must start clean, and
+// routines of different sizes living side by side must keep their own locals.
+TEST_F(RoutineHostTest, ReusedFramesKeepEachRoutinesOwnState) {
+    int sum = 0;
+    auto small = [&sum](int value) -> Routine {
+        co_await NextFrame{};
+        sum += value;
+    };
+    auto large = [&sum](int value) -> Routine {
+        int locals[64];
+        for (int i = 0; i < 64; ++i) locals[i] = value + i;
+        co_await NextFrame{};
+        for (int i = 0; i < 64; ++i) sum += locals[i] - i;
+    };
+    int expected = 0;
+    for (int round = 0; round < 50; ++round) {
+        for (int k = 0; k < 8; ++k) {
+            const int value = round * 10 + k;
+            host.Start(k % 2 ? small(value) : large(value));
+            expected += k % 2 ? value : 64 * value;
+        }
+        Frame();
+    }
+    EXPECT_EQ(sum, expected);
+}
+
+}  // namespace

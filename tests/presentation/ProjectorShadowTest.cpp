@@ -227,5 +227,32 @@ TEST(RenderVisTest, HeadlessCastersAreNeverSeen) {
     Platform::Scene::Active().Clear();
 }
 
+// The marker keeps its list of renderers between frames; every change under it must show.
+TEST(RenderVisTest, RenderersFollowChangesUnderTheMarker) {
+    Platform::GameObject* unit = Platform::GameObject::Create("Unit");
+    auto* marker = unit->AddComponent<RenderVis>();
+    Platform::GameObject* body = Platform::GameObject::Create("Body", &unit->transform());
+    auto* first = body->AddComponent<Platform::MeshRenderer>();
+    auto count = [marker] {
+        int n = 0;
+        marker->ForEachRenderer([&n](Platform::MeshRenderer&) { ++n; });
+        return n;
+    };
+    EXPECT_EQ(count(), 1);
+    body->AddComponent<Platform::MeshRenderer>();  // on an object already under the marker
+    EXPECT_EQ(count(), 2);
+    first->SetEnabled(false);
+    EXPECT_EQ(count(), 1);
+    body->SetActive(false);
+    EXPECT_EQ(count(), 0);
+    body->SetActive(true);
+    Platform::GameObject* elsewhere = Platform::GameObject::Create("Elsewhere");
+    body->transform().SetParent(&elsewhere->transform());
+    EXPECT_EQ(count(), 0) << "moved out from under the marker";
+    body->transform().SetParent(&unit->transform());
+    EXPECT_EQ(count(), 1);
+    Platform::Scene::Active().Clear();
+}
+
 }  // namespace
 }  // namespace PylonTest

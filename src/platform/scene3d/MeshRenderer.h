@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -31,6 +32,9 @@ public:
 
     // Enabled renderers in enabling order.
     static const std::vector<MeshRenderer*>& All();
+    // Moves whenever a renderer is enabled or disabled (also by its object's active flag), so
+    // that lists of renderers can be cached until it moves.
+    static uint64_t Epoch();
 
     void OnEnable() override;
     void OnDisable() override;

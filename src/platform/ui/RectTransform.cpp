@@ -156,9 +156,9 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 void RectTransform::Refresh() const {
-    std::vector<const RectTransform*> chain{this};
-    for (const RectTransform* p = ParentRect(); p; p = p->ParentRect()) chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshSelf();
+    // Root first, down to this one: parents lay out before their children.
+    if (const RectTransform* parent = ParentRect()) parent->Refresh();
+    RefreshSelf();
 }
 
 void RectTransform::RefreshTree() const {
