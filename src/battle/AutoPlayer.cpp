@@ -31,6 +31,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/ui/CircularScrollList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
@@ -76,6 +77,14 @@ bool AnyAffordable(const std::vector<Tandem::UpgradeInfo*>& items) {
     for (const Tandem::UpgradeInfo* item : items)
         if (item && item->CanUpgrade()) return true;
     return false;
+}
+
+// The first entry that can be claimed, or -1.
+int32_t FirstClaimable(const std::vector<Tandem::AchievementData>* list) {
+    if (!list) return -1;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].CanComplete()) return static_cast<int32_t>(i);
+    return -1;
 }
 
 // The shop has an item the diamonds cover.
@@ -237,7 +246,7 @@ void AutoPlayer::StepUpgrades(Tandem::UpgradeWindow& win) {
     Click(win.btnClose.Get());
 }
 
-// Every claimable achievement in view, each announcement dismissed; then close.
+// Every claimable achievement, each announcement dismissed; then close.
 void AutoPlayer::StepAchievements(Tandem::AchievementWindow& win) {
     if (Shown(win.completePanel.Get())) {
         Click(win.btnOK.Get());
@@ -248,6 +257,14 @@ void AutoPlayer::StepAchievements(Tandem::AchievementWindow& win) {
         if (!row->data || !row->data->CanComplete() || !Click(row->btnComplete.Get())) continue;
         ++mAchievementsClaimed;
         Platform::Log::Info("AutoPlayer achievement {0} claimed", mAchievementsClaimed);
+        return;
+    }
+    // One further down the list: scroll to it, as a swipe would, once per entry.
+    Platform::CircularScrollList* list = win.circularScroll.Get();
+    const int32_t next = FirstClaimable(win.dataList);
+    if (list && next >= 0 && next != mVisit.achievementScrolledTo) {
+        mVisit.achievementScrolledTo = next;
+        list->ScrollToIndex(next);
         return;
     }
     Click(win.btnClose.Get());

@@ -54,14 +54,15 @@ private:
 
     // What this visit of the ready screen has done with the feature windows.
     struct ReadyVisit {
-        bool upgrades = false;       // the upgrade window was opened
-        bool upgradeBought = false;  // a level was bought in it
-        bool tabSwitched = false;    // its other tab was shown
-        bool achievements = false;   // the achievement window was opened
-        bool spin = false;           // the wheel was opened
-        bool spun = false;           // and its spin pressed
-        bool shop = false;           // the shop was opened
-        bool shopBought = false;     // and an item bought
+        bool upgrades = false;               // the upgrade window was opened
+        bool upgradeBought = false;          // a level was bought in it
+        bool tabSwitched = false;            // its other tab was shown
+        bool achievements = false;           // the achievement window was opened
+        int32_t achievementScrolledTo = -1;  // entry its list was scrolled to; -1 = none
+        bool spin = false;                   // the wheel was opened
+        bool spun = false;                   // and its spin pressed
+        bool shop = false;                   // the shop was opened
+        bool shopBought = false;             // and an item bought
     };
 
     void Act();
