@@ -18,6 +18,9 @@ TEST(FeaturesScenario, AutoplayWithEveryFeatureUsesThemAndSavesTheResults) {
                             "--features", "all", "--data-dir", dir.Path()});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_FALSE(r.Has("[error]")) << r.out;
+    const std::string log = ReadFile(dir.File("pylon.log"));
+    EXPECT_NE(log.find("[info] AutoPlayer fight 1 collected"), std::string::npos);
+    EXPECT_EQ(log.find("[error]"), std::string::npos);
     EXPECT_TRUE(r.Has("[info] AutoPlayer upgrade 1 bought\n"));
     EXPECT_TRUE(r.Has("[info] AutoPlayer achievement 1 claimed\n"));
     EXPECT_TRUE(r.Has("[info] AutoPlayer spin 1\n"));
