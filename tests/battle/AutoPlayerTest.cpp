@@ -15,6 +15,8 @@
 #include "meta/AchievementMgr.h"
 #include "meta/AchievementState.h"
 #include "meta/RefAchievement.h"
+#include "meta/RefShop.h"
+#include "meta/ShopMgr.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "ui/AchievementWindow.h"
@@ -117,6 +119,8 @@ protected:
         Tandem::UpgradeMgr::DestroyInstance();
         Tandem::AchievementMgr::DestroyInstance();
         Pylon::AchievementFeed::DestroyInstance();
+        Tandem::ShopMgr::DestroyInstance();
+        Tandem::RefShop::cacheMap.Clear();
         Tandem::RefUpgrade::cacheMap.Clear();
         Tandem::RefAchievement::cacheMap.Clear();
         FightWorld::TearDown();
@@ -124,7 +128,8 @@ protected:
 
     static bool FeatureWindowOpen() {
         Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
-        return windows.IsOpen("UpgradeWindow") || windows.IsOpen("AchievementWindow");
+        return windows.IsOpen("UpgradeWindow") || windows.IsOpen("AchievementWindow") ||
+               windows.IsOpen("ShopWindow");
     }
 
     Pylon::GameLaunch* launch = nullptr;
@@ -155,8 +160,8 @@ TEST_F(AutoPlayerFeaturesTest, BuysUpgradesAndClaimsTrophiesThroughTheReadyScree
     EXPECT_TRUE(log->Contains("AchievementWindow 2"));  // opened on the trophies' dot
 
     const int fights = player->mFightsDone;
-    ASSERT_TRUE(RunUntil([&] { return player->mFightsDone > fights && !FeatureWindowOpen(); },
-                         60.f));
+    ASSERT_TRUE(
+        RunUntil([&] { return player->mFightsDone > fights && !FeatureWindowOpen(); }, 60.f));
     EXPECT_GE(player->mUpgradesBought, 1);
 }
 
@@ -172,6 +177,33 @@ TEST_F(AutoPlayerFeaturesTest, LeavesFeaturesThatAreOffAlone) {
     EXPECT_EQ(player->mAchievementsClaimed, 0);
     EXPECT_FALSE(log->Contains("GetTypeList"));  // the upgrade window never listed its items
     EXPECT_FALSE(log->Contains("AchievementWindow"));
+}
+
+// With the shop on and diamonds for one time warp, the player buys it through the SHOP
+// button, once: the rest of the diamonds cover nothing.
+TEST_F(AutoPlayerFeaturesTest, BuysTheShopItemTheDiamondsCover) {
+    launch->mEnableUpgrade = false;
+    launch->mEnableAchievement = false;
+    launch->mEnableShop = true;
+    Tandem::D2TableMgr::LoadByTable(
+        Tandem::RefShop::cacheMap,
+        Tandem::D2TableMgr::LoadTableByText("shop",
+                                            "shop\nItemId\tItemType\tParam\tValue\tDesc\n"
+                                            "1\tTimeWarp\t20\t3600\t1 HOUR\n"
+                                            "2\tTimeWarp\t500\t7200\t2 HOURS\n",
+                                            2, 3));
+    Tandem::ShopMgr::Create();
+    Platform::Prefs::SetString("Global_Diamond", "25");
+    Start(1, {{1, 1, 3}, {2, 1, 1}}, 0);
+    Tandem::FactoryMgr::Instance().RegIncome(roster);  // 1.1 coins a second at level 1
+    Pylon::AutoPlayer* player = Pylon::AutoPlayer::Install();
+    ASSERT_TRUE(RunUntil([&] { return player->mShopBuys == 1; }, 5.f));
+    EXPECT_DOUBLE_EQ(data->mDiamond(), 5.0);
+    EXPECT_NEAR(Tandem::CoinMgr::Instance()->mCoin(), 1.1 * 3600, 0.01);  // an hour's income
+
+    ASSERT_TRUE(RunUntil([&] { return player->mFightsDone >= 1 && !FeatureWindowOpen(); }, 60.f));
+    EXPECT_EQ(player->mShopBuys, 1);
+    EXPECT_DOUBLE_EQ(data->mDiamond(), 5.0);
 }
 
 }  // namespace

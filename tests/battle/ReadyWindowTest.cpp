@@ -380,7 +380,9 @@ protected:
     static Tandem::ZrButton* Shop(ReadyWindow* w) { return w->mBtnShop.Get(); }
     static Tandem::ZrButton* Spin(ReadyWindow* w) { return w->mBtnSpin.Get(); }
     static Tandem::ZrButton* Trophies(ReadyWindow* w) { return w->mBtnAchievement.Get(); }
-    static bool Shown(const Tandem::ZrButton* b) { return b && b->gameObject().ActiveInHierarchy(); }
+    static bool Shown(const Tandem::ZrButton* b) {
+        return b && b->gameObject().ActiveInHierarchy();
+    }
     static bool Shown(const Platform::Handle<Platform::GameObject>& go) {
         return go.Get() && go->ActiveInHierarchy();
     }
@@ -487,8 +489,8 @@ TEST_F(ReadyFeaturesTest, EveryFeatureOnKeepsTheScreenClear) {
         SCOPED_TRACE(b->gameObject().Name());
         EXPECT_GE(r.x, 0.f);
         EXPECT_LE(r.x + r.width, 540.f);
-        EXPECT_GE(r.y, hero.y);                                    // not below the side buttons
-        EXPECT_LE(r.y + r.height, mission.y + mission.height);     // nor above them
+        EXPECT_GE(r.y, hero.y);                                 // not below the side buttons
+        EXPECT_LE(r.y + r.height, mission.y + mission.height);  // nor above them
         for (const auto& [name, other] : others) EXPECT_FALSE(overlap(r, other)) << name;
         for (const Platform::Rect& f : features) EXPECT_FALSE(overlap(r, f));
         features.push_back(r);
