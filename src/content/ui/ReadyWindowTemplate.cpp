@@ -52,11 +52,10 @@ void SideButtons(Platform::Transform* root) {
 // feature is on and moves it to its place among the shown ones.
 Platform::Transform* FeatureButton(Platform::Transform* parent, const char* name,
                                    const char* label) {
-    Parts::Button(name, parent, UiStyle::kPanel, {0.5f, 1}, {0.5f, 1}, kFeatureSize, {0, 0}, label,
-                  18);
-    Platform::Transform* button = parent->Find(name);
+    Tandem::ZrButton* button = Parts::Button(name, parent, UiStyle::kPanel, {0.5f, 1}, {0.5f, 1},
+                                             kFeatureSize, {0, 0}, label, 18);
     button->gameObject().SetActive(false);
-    return button;
+    return &button->transform();
 }
 
 // A notice dot on a button's top-right corner, hidden until the window shows it.
