@@ -1,5 +1,6 @@
 #include "battle/AutoPlayer.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -16,23 +17,38 @@
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
+#include "economy/UpgradeInfo.h"
+#include "economy/UpgradeType.h"
+#include "meta/AchievementData.h"
+#include "meta/AdsMgr.h"
+#include "meta/MissionInfo.h"
+#include "meta/MockAdsUI.h"
+#include "meta/ShopItemInfo.h"
+#include "meta/ShopMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/ui/CircularScrollList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
+#include "ui/AchievementView.h"
+#include "ui/AchievementWindow.h"
 #include "ui/CommonBtn.h"
-#include "meta/AdsMgr.h"
-#include "meta/MissionInfo.h"
-#include "meta/MockAdsUI.h"
+#include "ui/GroupItemView.h"
 #include "ui/MissionItemView.h"
 #include "ui/MissionWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ShopGroupView.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/UpgradePanelProxy.h"
+#include "ui/UpgradeView.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
 
@@ -44,6 +60,42 @@ using Tandem::GameSubStatus;
 namespace {
 
 UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+
+// Window T when it is open (not merely made), else null.
+template <class T>
+T* OpenWindowOf() {
+    if (!Tandem::WindowMgr::Instance().IsOpen(Tandem::WindowMgr::WindowName<T>())) return nullptr;
+    T* win = T::Instance();
+    return win && win->hasOpen ? win : nullptr;
+}
+
+bool Shown(const Platform::GameObject* go) {
+    return go && go->ActiveInHierarchy();
+}
+
+bool AnyAffordable(const std::vector<Tandem::UpgradeInfo*>& items) {
+    for (const Tandem::UpgradeInfo* item : items)
+        if (item && item->CanUpgrade()) return true;
+    return false;
+}
+
+// The first entry that can be claimed, or -1.
+int32_t FirstClaimable(const std::vector<Tandem::AchievementData>* list) {
+    if (!list) return -1;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].CanComplete()) return static_cast<int32_t>(i);
+    return -1;
+}
+
+// The shop has an item the diamonds cover.
+bool ShopAffordable() {
+    Tandem::ShopMgr* shop = Tandem::ShopMgr::Instance();
+    if (!shop) return false;
+    for (const auto& [type, items] : shop->mItemInfoDic)
+        for (const auto& item : items)
+            if (item.CanUnlocked()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -73,7 +125,8 @@ void AutoPlayer::Act() {
         return;
     }
     if (data->SubStatus() != GameSubStatus::Ready || !GameViewMgr::Instance()->mFloor) return;
-    if (TryMissions() || TrySummon() || TryMerge()) return;
+    if (TryFeatureWindow()) return;
+    if (TryMissions() || OpenFeatureWindow() || TrySummon() || TryMerge()) return;
     StartFight();
 }
 
@@ -123,6 +176,135 @@ bool AutoPlayer::TryMissions() {
     return hint && hint->ActiveSelf() && Click(ready->mBtnMission.Get());
 }
 
+bool AutoPlayer::TryFeatureWindow() {
+    if (auto* win = OpenWindowOf<Tandem::UpgradeWindow>()) {
+        StepUpgrades(*win);
+    } else if (auto* achievements = OpenWindowOf<Tandem::AchievementWindow>()) {
+        StepAchievements(*achievements);
+    } else if (auto* spin = OpenWindowOf<Tandem::SpinWindow>()) {
+        StepSpin(*spin);
+    } else if (auto* shop = OpenWindowOf<Tandem::ShopWindow>()) {
+        StepShop(*shop);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool AutoPlayer::OpenFeatureWindow() {
+    ReadyWindow* ready = ReadyWindow::Instance();
+    if (!ready || !ready->hasOpen) return false;
+    if (!mVisit.upgrades && Shown(ready->mGOUpgradeHint.Get())) {
+        mVisit.upgrades = true;
+        return Click(ready->mBtnUpgrade.Get());
+    }
+    if (!mVisit.achievements && Shown(ready->mGOAchievementHint.Get())) {
+        mVisit.achievements = true;
+        return Click(ready->mBtnAchievement.Get());
+    }
+    Tandem::ZrButton* spin = ready->mBtnSpin.Get();
+    if (!mVisit.spin && mFightsDone >= mNextSpinAt && spin && Shown(&spin->gameObject())) {
+        mVisit.spin = true;
+        mNextSpinAt = mFightsDone + std::max(mSpinEvery, 1);
+        return Click(spin);
+    }
+    Tandem::ZrButton* shop = ready->mBtnShop.Get();
+    if (!mVisit.shop && shop && Shown(&shop->gameObject()) && ShopAffordable()) {
+        mVisit.shop = true;
+        return Click(shop);
+    }
+    return false;
+}
+
+// One affordable level in the tab shown, else the other tab if it has one; then close.
+void AutoPlayer::StepUpgrades(Tandem::UpgradeWindow& win) {
+    const bool common = win.upgradeType == Tandem::UpgradeType::Common;
+    Tandem::UpgradePanelProxy& shown = common ? win.common : win.epic;
+    Tandem::UpgradePanelProxy& other = common ? win.epic : win.common;
+    if (!mVisit.upgradeBought) {
+        // The cheapest level on show, so that every item moves in turn.
+        Tandem::UpgradeView* cheapest = nullptr;
+        for (auto& handle : shown.viewList) {
+            Tandem::UpgradeView* row = handle.Get();
+            if (!row || !Shown(&row->gameObject()) || !row->upgradeInfo ||
+                !row->upgradeInfo->CanUpgrade())
+                continue;
+            if (!cheapest || row->upgradeInfo->GetCost() < cheapest->upgradeInfo->GetCost())
+                cheapest = row;
+        }
+        if (cheapest && Click(cheapest->btnUpgrade.Get())) {
+            mVisit.upgradeBought = true;
+            ++mUpgradesBought;
+            Platform::Log::Info("AutoPlayer upgrade {0} bought", mUpgradesBought);
+            return;
+        }
+        if (!mVisit.tabSwitched && AnyAffordable(other.infoList)) {
+            mVisit.tabSwitched = true;
+            if (Click(other.btnTitle.Get())) return;
+        }
+    }
+    Click(win.btnClose.Get());
+}
+
+// Every claimable achievement, each announcement dismissed; then close.
+void AutoPlayer::StepAchievements(Tandem::AchievementWindow& win) {
+    if (Shown(win.completePanel.Get())) {
+        Click(win.btnOK.Get());
+        return;
+    }
+    for (Tandem::AchievementView* row :
+         win.gameObject().GetComponentsInChildren<Tandem::AchievementView>()) {
+        if (!row->data || !row->data->CanComplete() || !Click(row->btnComplete.Get())) continue;
+        ++mAchievementsClaimed;
+        Platform::Log::Info("AutoPlayer achievement {0} claimed", mAchievementsClaimed);
+        return;
+    }
+    // One further down the list: scroll to it, as a swipe would, once per entry.
+    Platform::CircularScrollList* list = win.circularScroll.Get();
+    const int32_t next = FirstClaimable(win.dataList);
+    if (list && next >= 0 && next != mVisit.achievementScrolledTo) {
+        mVisit.achievementScrolledTo = next;
+        list->ScrollToIndex(next);
+        return;
+    }
+    Click(win.btnClose.Get());
+}
+
+// One spin (the video first), then, once the wheel has stopped, close.
+void AutoPlayer::StepSpin(Tandem::SpinWindow& win) {
+    if (win.IsTurning()) return;
+    if (!mVisit.spun) {
+        mVisit.spun = true;
+        if (Click(win.btnSpin.Get())) {
+            ++mSpins;
+            Platform::Log::Info("AutoPlayer spin {0}", mSpins);
+            return;
+        }
+    }
+    Click(win.btnClose.Get());
+}
+
+// One item the diamonds cover, time warps first; then close.
+void AutoPlayer::StepShop(Tandem::ShopWindow& win) {
+    if (!mVisit.shopBought) {
+        for (Tandem::ShopGroupView* group :
+             {static_cast<Tandem::ShopGroupView*>(win.timeWarpGroup.get()),
+              static_cast<Tandem::ShopGroupView*>(win.boostGroup.get())}) {
+            if (!group) continue;
+            for (const auto& view : group->viewList) {
+                if (!view->info || !view->info->CanUnlocked() || !Click(view->button.Get()))
+                    continue;
+                mVisit.shopBought = true;
+                ++mShopBuys;
+                Platform::Log::Info("AutoPlayer shop item {0} bought", mShopBuys);
+                return;
+            }
+        }
+        mVisit.shopBought = true;  // nothing the diamonds cover is on show
+    }
+    Click(win.btnClose.Get());
+}
+
 bool AutoPlayer::TrySummon() {
     ReadyWindow* ready = ReadyWindow::Instance();
     Tandem::CommonBtn* summon = ready && ready->hasOpen ? ready->mBtnSummonHero.Get() : nullptr;
@@ -169,7 +351,7 @@ void AutoPlayer::StepDrag() {
 
 void AutoPlayer::StartFight() {
     ReadyWindow* ready = ReadyWindow::Instance();
-    if (ready && ready->hasOpen) Click(ready->mBtnFight.Get());
+    if (ready && ready->hasOpen && Click(ready->mBtnFight.Get())) mVisit = ReadyVisit{};
 }
 
 void AutoPlayer::CollectReward() {

@@ -6,8 +6,12 @@
 #include "platform/Math.h"
 
 namespace Tandem {
+class AchievementWindow;
+class ShopWindow;
+class SpinWindow;
+class UpgradeWindow;
 class ZrButton;
-}
+}  // namespace Tandem
 
 namespace Pylon {
 
@@ -20,13 +24,25 @@ class UserDrag;
 // mission hint it opens the missions, claims what can be claimed and closes them again. It acts
 // through the calls a player's input makes (a click on the windows' buttons, a pointer drag on the
 // screen), one action every `mActionInterval` seconds, so a run with a seed repeats exactly.
+//
+// Where the ready window offers the optional features, it uses them too, each window at most
+// once per visit of the ready screen (so a dot it cannot act on never holds it there): on the
+// upgrades' dot it buys the cheapest affordable level in view (switching to the other tab when
+// only that one has one); on the trophies' dot it claims what can be claimed; every
+// `mSpinEvery` fights it spins the wheel once (a rewarded video); and when the diamonds cover
+// a shop item it buys one.
 class AutoPlayer : public Platform::Component {
 public:
-    float mActionInterval = 0.25f;  // game seconds between two actions
-    int32_t mFightsDone = 0;        // fights ended so far
-    int32_t mMergesDone = 0;        // merges asked for so far
-    int32_t mSummonsDone = 0;       // summons made so far
-    int32_t mMissionsClaimed = 0;   // missions claimed so far
+    float mActionInterval = 0.25f;     // game seconds between two actions
+    int32_t mFightsDone = 0;           // fights ended so far
+    int32_t mMergesDone = 0;           // merges asked for so far
+    int32_t mSummonsDone = 0;          // summons made so far
+    int32_t mMissionsClaimed = 0;      // missions claimed so far
+    int32_t mUpgradesBought = 0;       // upgrade levels bought so far
+    int32_t mAchievementsClaimed = 0;  // achievements claimed so far
+    int32_t mSpins = 0;                // spins of the wheel asked for so far
+    int32_t mShopBuys = 0;             // shop items bought so far
+    int32_t mSpinEvery = 3;            // fights from one spin of the wheel to the next; at least 1
 
     // Puts an AutoPlayer (and a UserDrag if the scene has none) into the scene.
     static AutoPlayer* Install();
@@ -36,12 +52,33 @@ public:
 private:
     enum class DragPhase { Idle, Pressed, Moved };
 
+    // What this visit of the ready screen has done with the feature windows.
+    struct ReadyVisit {
+        bool upgrades = false;               // the upgrade window was opened
+        bool upgradeBought = false;          // a level was bought in it
+        bool tabSwitched = false;            // its other tab was shown
+        bool achievements = false;           // the achievement window was opened
+        int32_t achievementScrolledTo = -1;  // entry its list was scrolled to; -1 = none
+        bool spin = false;                   // the wheel was opened
+        bool spun = false;                   // and its spin pressed
+        bool shop = false;                   // the shop was opened
+        bool shopBought = false;             // and an item bought
+    };
+
     void Act();
     // The rating question (No) and the new-hero window (OK); true when one was answered.
     bool AnswerPopup();
     // The mission window's claims, then its close; opens it when the hint shows. True when
     // this step acted (or waits for a claimed row's slide).
     bool TryMissions();
+    // The feature window open, if any: its step (buy, claim, spin, close). True when one is open.
+    bool TryFeatureWindow();
+    // Opens the next feature window this visit has reason to look into; true when it did.
+    bool OpenFeatureWindow();
+    void StepUpgrades(Tandem::UpgradeWindow& win);
+    void StepAchievements(Tandem::AchievementWindow& win);
+    void StepSpin(Tandem::SpinWindow& win);
+    void StepShop(Tandem::ShopWindow& win);
     bool TrySummon();
     bool TryMerge();
     void StartFight();
@@ -53,6 +90,8 @@ private:
     // Screen position of slot `slot` of the floor shown, through the main camera.
     bool SlotOnScreen(int32_t slot, Platform::Vector2& screen) const;
 
+    ReadyVisit mVisit;
+    int32_t mNextSpinAt = 0;  // fights done before the next spin
     float mWait = 0.f;
     DragPhase mDrag = DragPhase::Idle;
     Platform::Vector2 mDragFrom, mDragTo;

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 
+#include "battle/AchievementFeed.h"
 #include "battle/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/RefEnemy.h"
@@ -52,6 +53,8 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
         launch.mEnableFly) {
         Tandem::FactoryMgr::Instance().RegFactory(&roster);
     }
+    // Enemy kills count towards the achievements of the roster's world.
+    if (launch.mEnableAchievement) AchievementFeed::Create();
     if (launch.mEnableFly) {
         Tandem::FactoryMgr::Instance().RegHero(&roster);
         // No extra hero is offered while the floor has no free slot.

@@ -37,7 +37,8 @@ public:
                                   std::vector<Platform::Routine>& co_list);
     // The missions' default reward becomes coins; creates the roster (its start-up runs now)
     // and registers it as the income source (and as the hero provider when flying rewards are
-    // on, since their add-hero offer shows the best hero).
+    // on, since their add-hero offer shows the best hero); with the achievements on, starts
+    // the feed that counts enemy kills towards them.
     static void OnInitLogic(GameLaunch& launch);
     // "End", "Up", "满级-V" (key V), "满级随机-B" (key B), and the summon counter read-out.
     static void AddDebugCommands();

@@ -2,28 +2,43 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "battle/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/HeroWindow.h"
+#include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
 #include "core/LGCoinOptChange.h"
+#include "core/LGDiamondChange.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventFloorUnlock.h"
 #include "core/LGEventMergeHero.h"
 #include "core/LGMissionHint.h"
 #include "core/LGRVLoadSucceed.h"
+#include "core/Send.h"
+#include "core/SendType.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
+#include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
+#include "meta/AchievementMgr.h"
 #include "meta/CommonAdType.h"
 #include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/AchievementWindow.h"
 #include "ui/CommonBtn.h"
 #include "ui/MissionWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
 
@@ -34,6 +49,9 @@ using Tandem::DataMgr;
 using Tandem::Util;
 
 constexpr Tandem::CommonAdType kSummonAd = Tandem::CommonAdType::CommonAD_Runner;
+
+// Receiver ids of this window's numbered messages.
+enum MsgId : int32_t { kMsgResearch = 1, kMsgCanComplete, kMsgProfitChange };
 
 Platform::GameObject* ChildObject(const Platform::Transform& root, const char* path) {
     Platform::Transform* t = root.Find(path);
@@ -72,9 +90,21 @@ void ReadyWindow::InitCtrl() {
     Wire(mBtnFight.Get(), self, &ReadyWindow::OnBtnFight);
     Wire(mBtnMission.Get(), self, &ReadyWindow::OnBtnMission);
     Wire(mBtnHero.Get(), self, &ReadyWindow::OnBtnHero);
+
+    mBtnUpgrade = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnUpgrade");
+    mBtnShop = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnShop");
+    mBtnSpin = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnSpin");
+    mBtnAchievement = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnAchievement");
+    mGOUpgradeHint = ChildObject(transform(), "FeatureBtns/BtnUpgrade/UpgradeHint");
+    mGOAchievementHint = ChildObject(transform(), "FeatureBtns/BtnAchievement/AchievementHint");
+    Wire(mBtnUpgrade.Get(), self, &ReadyWindow::OnBtnUpgrade);
+    Wire(mBtnShop.Get(), self, &ReadyWindow::OnBtnShop);
+    Wire(mBtnSpin.Get(), self, &ReadyWindow::OnBtnSpin);
+    Wire(mBtnAchievement.Get(), self, &ReadyWindow::OnBtnAchievement);
 }
 
 void ReadyWindow::OnPreOpen() {
+    RefreshFeatureBtns();
     Refresh();
 }
 
@@ -88,6 +118,24 @@ void ReadyWindow::InitMsg() {
     // hero summoned from elsewhere (debug, flying reward) may fill the roster.
     Tandem::EventManager::AddListener<Tandem::LGRVLoadSucceed>(this, &ReadyWindow::OnRVLoadSucceed);
     Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
+    // The dots: coins (above), diamonds and bought levels change what can be upgraded; a count
+    // reaching its target and a claim change what can be claimed.
+    Tandem::EventManager::AddListener<Tandem::LGDiamondChange>(this, &ReadyWindow::OnDiamondChange);
+    Platform::Handle<ReadyWindow> hint(this);
+    Tandem::Send::RegisterMsg(
+        Tandem::SendType::ResearchRefresh,
+        Tandem::BroadcastCallBack(this, kMsgResearch, [hint](Tandem::MsgArgs) {
+            if (ReadyWindow* win = hint.Get()) win->RefreshUpgradeHint();
+        }));
+    for (auto [type, id] :
+         {std::pair{Tandem::SendType::AchievementCanComplete, kMsgCanComplete},
+          std::pair{Tandem::SendType::AchievementProfitChange, kMsgProfitChange}}) {
+        Tandem::Send::RegisterMsg(type,
+                                  Tandem::BroadcastCallBack(this, id, [hint](Tandem::MsgArgs) {
+                                      if (ReadyWindow* win = hint.Get())
+                                          win->RefreshAchievementHint();
+                                  }));
+    }
     DataMgr* data = DataMgr::Instance();
     if (data && data->mKeyGuideLevel && mGuideListener == 0) {
         Platform::Handle<ReadyWindow> self(this);
@@ -107,6 +155,14 @@ void ReadyWindow::ClearMsg() {
     Tandem::EventManager::RemoveListener<Tandem::LGRVLoadSucceed>(this,
                                                                   &ReadyWindow::OnRVLoadSucceed);
     Tandem::EventManager::RemoveListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
+    Tandem::EventManager::RemoveListener<Tandem::LGDiamondChange>(this,
+                                                                  &ReadyWindow::OnDiamondChange);
+    Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
+                                Tandem::BroadcastCallBack(this, kMsgResearch));
+    Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementCanComplete,
+                                Tandem::BroadcastCallBack(this, kMsgCanComplete));
+    Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementProfitChange,
+                                Tandem::BroadcastCallBack(this, kMsgProfitChange));
     if (mGuideListener != 0 && DataMgr::HasInstance()) {
         if (DataMgr* data = DataMgr::Instance(); data->mKeyGuideLevel) {
             data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
@@ -122,6 +178,8 @@ void ReadyWindow::Refresh() {
     }
     RefreshSummonBtn();
     RefreshMissionHint();
+    RefreshUpgradeHint();
+    RefreshAchievementHint();
     RefreshGuide();
 }
 
@@ -161,6 +219,64 @@ void ReadyWindow::RefreshGuide() {
     if (Platform::GameObject* finger = mFightFinger.Get()) finger->SetActive(level == kGuideFight);
 }
 
+bool ReadyWindow::FeatureOn(bool Tandem::Launch::*flag) {
+    const GameLaunch* launch = GameSetup::Launcher();
+    return launch && launch->*flag;
+}
+
+int32_t ReadyWindow::CanUpgradeCount() {
+    if (!FeatureOn(&Tandem::Launch::mEnableUpgrade)) return 0;
+    const Tandem::UpgradeMgr* upgrades = Tandem::UpgradeMgr::Instance();
+    return upgrades ? upgrades->GetCanUpgradeCount(FactoryDataMgr::kFactoryID) : 0;
+}
+
+int32_t ReadyWindow::CanCompleteCount() {
+    if (!FeatureOn(&Tandem::Launch::mEnableAchievement)) return 0;
+    const Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance();
+    return achievements ? achievements->GetCanCompleteCount(FactoryDataMgr::kFactoryID) : 0;
+}
+
+void ReadyWindow::RefreshUpgradeHint() {
+    if (Platform::GameObject* hint = mGOUpgradeHint.Get()) hint->SetActive(CanUpgradeCount() > 0);
+}
+
+void ReadyWindow::RefreshAchievementHint() {
+    if (Platform::GameObject* hint = mGOAchievementHint.Get())
+        hint->SetActive(CanCompleteCount() > 0);
+}
+
+void ReadyWindow::RefreshFeatureBtns() {
+    using Tandem::Launch;
+    const std::array<std::pair<Tandem::ZrButton*, bool>, 4> buttons{{
+        {mBtnUpgrade.Get(), FeatureOn(&Launch::mEnableUpgrade)},
+        {mBtnShop.Get(), FeatureOn(&Launch::mEnableShop)},
+        {mBtnSpin.Get(), FeatureOn(&Launch::mEnableSpin)},
+        {mBtnAchievement.Get(), FeatureOn(&Launch::mEnableAchievement)},
+    }};
+    int32_t count = 0;
+    for (const auto& [button, on] : buttons) count += button && on ? 1 : 0;
+    int32_t index = 0;
+    for (const auto& [button, on] : buttons) {
+        if (!button) continue;
+        button->gameObject().SetActive(on);
+        if (!on) continue;
+        if (auto* rect = button->gameObject().GetComponent<Platform::RectTransform>())
+            rect->SetAnchoredPosition(FeatureSlot(index, count));
+        ++index;
+    }
+    RefreshUpgradeHint();
+    RefreshAchievementHint();
+}
+
+Platform::Vector2 ReadyWindow::FeatureSlot(int32_t index, int32_t count) const {
+    const int32_t columns = std::max(mFeatureColumns, 1);
+    const int32_t row = index / columns;
+    const int32_t inRow = std::min(columns, count - row * columns);  // buttons on this row
+    const float column = static_cast<float>(index % columns);
+    const float x = (column - static_cast<float>(inRow - 1) / 2.f) * mFeatureStep.x;
+    return {x, -static_cast<float>(row) * mFeatureStep.y};
+}
+
 void ReadyWindow::OnMergeHero(const Tandem::LGEventMergeHero&) {
     DataMgr::Instance()->TriggerGuide(kGuideMerge);
     Refresh();
@@ -196,6 +312,23 @@ void ReadyWindow::OnBtnMission() {
 
 void ReadyWindow::OnBtnHero() {
     HeroWindow::OpenWindow();
+}
+
+// The feature windows need their managers: a button of a feature that is off opens nothing.
+void ReadyWindow::OnBtnUpgrade() {
+    if (FeatureOn(&Tandem::Launch::mEnableUpgrade)) Tandem::UpgradeWindow::OpenWindow();
+}
+
+void ReadyWindow::OnBtnShop() {
+    if (FeatureOn(&Tandem::Launch::mEnableShop)) Tandem::ShopWindow::OpenWindow();
+}
+
+void ReadyWindow::OnBtnSpin() {
+    if (FeatureOn(&Tandem::Launch::mEnableSpin)) Tandem::SpinWindow::OpenWindow();
+}
+
+void ReadyWindow::OnBtnAchievement() {
+    if (FeatureOn(&Tandem::Launch::mEnableAchievement)) Tandem::AchievementWindow::OpenWindow();
 }
 
 }  // namespace Pylon

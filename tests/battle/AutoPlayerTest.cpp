@@ -6,8 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "battle/AchievementFeed.h"
 #include "battle/FightWorld.h"
+#include "battle/GameLaunch.h"
 #include "economy/CoinMgr.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
+#include "meta/AchievementMgr.h"
+#include "meta/AchievementState.h"
+#include "meta/RefAchievement.h"
+#include "meta/RefShop.h"
+#include "meta/ShopMgr.h"
+#include "support/FixedProviders.h"
+#include "tables/D2TableMgr.h"
+#include "ui/AchievementWindow.h"
+#include "ui/UpgradeWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -69,6 +83,127 @@ TEST_F(AutoPlayerTest, RepeatsWithTheSameSeed) {
         ASSERT_EQ(first[i], second[i]) << "first difference at line " << i;
     }
     EXPECT_EQ(first.size(), second.size());
+}
+
+// The same world with the upgrades (the shipped table) and achievements (2 kills, then 6)
+// switched on, as the launcher would have them, before the first ready screen.
+class AutoPlayerFeaturesTest : public PylonTest::FightWorld {
+protected:
+    void SetUp() override {
+        FightWorld::SetUp();
+        launch = Platform::GameObject::Create("Launcher")->AddComponent<Pylon::GameLaunch>();
+        launch->SetEnabled(false);  // its own start-up does not run here
+        Pylon::GameSetup::OnPreInit(*launch);
+        launch->mEnableMission = false;  // no mission manager in this world
+        launch->mEnableUpgrade = true;
+        launch->mEnableAchievement = true;
+        Tandem::D2TableMgr::LoadByTable(
+            Tandem::RefUpgrade::cacheMap,
+            Tandem::D2TableMgr::LoadTableByText(
+                "upgrade", PylonTest::ReadFile(std::string(PYLON_ASSETS) + "/refdata/upgrade.txt"),
+                2, 3));
+        Tandem::D2TableMgr::LoadByTable(
+            Tandem::RefAchievement::cacheMap,
+            Tandem::D2TableMgr::LoadTableByText(
+                "achievement",
+                "achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
+                "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
+                "2\t1\tDefeat {0} enemies\t0\t6\t0.2\t1\n",
+                2, 3));
+        Tandem::FactoryMgr::Instance().RegFactory(&world);
+        Tandem::UpgradeMgr::Create();
+        Tandem::AchievementMgr::Create();
+    }
+
+    void TearDown() override {
+        Tandem::UpgradeMgr::DestroyInstance();
+        Tandem::AchievementMgr::DestroyInstance();
+        Pylon::AchievementFeed::DestroyInstance();
+        Tandem::ShopMgr::DestroyInstance();
+        Tandem::RefShop::cacheMap.Clear();
+        Tandem::RefUpgrade::cacheMap.Clear();
+        Tandem::RefAchievement::cacheMap.Clear();
+        FightWorld::TearDown();
+    }
+
+    static bool FeatureWindowOpen() {
+        Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+        return windows.IsOpen("UpgradeWindow") || windows.IsOpen("AchievementWindow") ||
+               windows.IsOpen("ShopWindow");
+    }
+
+    Pylon::GameLaunch* launch = nullptr;
+    PylonTest::FixedFactory world;  // factory 1, the roster's one world
+};
+
+// The ready screen's dots lead the player into the upgrades, where it buys the cheapest level,
+// and into the trophies, where it claims both achievements as the kills reach them; every
+// window is closed again and the fights go on.
+TEST_F(AutoPlayerFeaturesTest, BuysUpgradesAndClaimsTrophiesThroughTheReadyScreen) {
+    Start(1, {{1, 1, 3}, {2, 1, 1}}, 300);
+    Pylon::AchievementFeed::Create();
+    Pylon::AutoPlayer* player = Pylon::AutoPlayer::Install();
+    ASSERT_TRUE(RunUntil([&] { return player->mUpgradesBought >= 1; }, 5.f));
+    // The cheapest item of the common tab: Swift Boots, 120 x 1.086 coins.
+    Tandem::UpgradeMgr* upgrades = Tandem::UpgradeMgr::Instance();
+    EXPECT_EQ(upgrades->GetInfo(1)->mLevel->Val(), 1);
+    EXPECT_EQ(Platform::Prefs::GetInt("UpgradeLv_1", -1), 1);
+    EXPECT_NEAR(Tandem::CoinMgr::Instance()->mCoin(), 300 - 120 * 1.086, 1e-3);
+
+    ASSERT_TRUE(RunUntil([&] { return player->mAchievementsClaimed >= 2; }, 200.f))
+        << "kills counted: " << Pylon::AchievementFeed::Instance()->mKillsCounted;
+    Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance();
+    for (const Tandem::AchievementData& a : achievements->GetDataList(1)) {
+        EXPECT_EQ(a.State(), Tandem::AchievementState::Complete);
+    }
+    EXPECT_EQ(Platform::Prefs::GetInt("AchievementState_2", -1), 3);
+    EXPECT_TRUE(log->Contains("AchievementWindow 2"));  // opened on the trophies' dot
+
+    const int fights = player->mFightsDone;
+    ASSERT_TRUE(
+        RunUntil([&] { return player->mFightsDone > fights && !FeatureWindowOpen(); }, 60.f));
+    EXPECT_GE(player->mUpgradesBought, 1);
+}
+
+// Switched off, the features' buttons stay hidden and the player never opens their windows.
+TEST_F(AutoPlayerFeaturesTest, LeavesFeaturesThatAreOffAlone) {
+    launch->mEnableUpgrade = false;
+    launch->mEnableAchievement = false;
+    Start(1, {{1, 1, 3}, {2, 1, 1}}, 1e6);
+    Pylon::AchievementFeed::Create();
+    Pylon::AutoPlayer* player = Pylon::AutoPlayer::Install();
+    ASSERT_TRUE(RunUntil([&] { return player->mFightsDone >= 2; }, 80.f));
+    EXPECT_EQ(player->mUpgradesBought, 0);
+    EXPECT_EQ(player->mAchievementsClaimed, 0);
+    EXPECT_FALSE(log->Contains("GetTypeList"));  // the upgrade window never listed its items
+    EXPECT_FALSE(log->Contains("AchievementWindow"));
+}
+
+// With the shop on and diamonds for one time warp, the player buys it through the SHOP
+// button, once: the rest of the diamonds cover nothing.
+TEST_F(AutoPlayerFeaturesTest, BuysTheShopItemTheDiamondsCover) {
+    launch->mEnableUpgrade = false;
+    launch->mEnableAchievement = false;
+    launch->mEnableShop = true;
+    Tandem::D2TableMgr::LoadByTable(
+        Tandem::RefShop::cacheMap,
+        Tandem::D2TableMgr::LoadTableByText("shop",
+                                            "shop\nItemId\tItemType\tParam\tValue\tDesc\n"
+                                            "1\tTimeWarp\t20\t3600\t1 HOUR\n"
+                                            "2\tTimeWarp\t500\t7200\t2 HOURS\n",
+                                            2, 3));
+    Tandem::ShopMgr::Create();
+    Platform::Prefs::SetString("Global_Diamond", "25");
+    Start(1, {{1, 1, 3}, {2, 1, 1}}, 0);
+    Tandem::FactoryMgr::Instance().RegIncome(roster);  // 1.1 coins a second at level 1
+    Pylon::AutoPlayer* player = Pylon::AutoPlayer::Install();
+    ASSERT_TRUE(RunUntil([&] { return player->mShopBuys == 1; }, 5.f));
+    EXPECT_DOUBLE_EQ(data->mDiamond(), 5.0);
+    EXPECT_NEAR(Tandem::CoinMgr::Instance()->mCoin(), 1.1 * 3600, 0.01);  // an hour's income
+
+    ASSERT_TRUE(RunUntil([&] { return player->mFightsDone >= 1 && !FeatureWindowOpen(); }, 60.f));
+    EXPECT_EQ(player->mShopBuys, 1);
+    EXPECT_DOUBLE_EQ(data->mDiamond(), 5.0);
 }
 
 }  // namespace

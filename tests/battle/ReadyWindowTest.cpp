@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
@@ -11,11 +13,27 @@
 #include "core/Simulation.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
+#include "economy/UpgradeTables.h"
+#include "meta/AchievementMgr.h"
 #include "meta/MissionMgr.h"
+#include "meta/RefAchievement.h"
+#include "meta/RefShop.h"
+#include "meta/RefSpin.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "tables/D2TableMgr.h"
+#include "ui/AchievementWindow.h"
+#include "ui/CoinWindow.h"
 #include "ui/CommonBtn.h"
 #include "ui/MissionWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/UpgradeWindow.h"
 
 namespace Pylon {
 namespace {
@@ -293,6 +311,305 @@ TEST_F(ReadyWindowTest, HeroButtonOpensTheHeroBook) {
     Click(win->mBtnHero.Get());
     EXPECT_TRUE(Mgr().IsOpen("HeroWindow"));
     EXPECT_TRUE(win->hasOpen);  // the book opens over it
+}
+
+// ---- the ways into the optional features --------------------------------------------------
+
+using Flag = bool Tandem::Launch::*;
+
+// The ready window under a launcher (its own start-up does not run) with the game's own
+// flags and `flags` on, over the roster's world as the factory provider.
+class ReadyFeaturesTest : public ReadyWindowTest {
+protected:
+    void TearDown() override {
+        if (mAchievements) Tandem::AchievementMgr::DestroyInstance();
+        if (mUpgrades) Tandem::UpgradeMgr::DestroyInstance();
+        if (mShopSpin) {
+            Tandem::ShopMgr::DestroyInstance();
+            Tandem::SpinMgr::DestroyInstance();
+        }
+        mAchievements = mUpgrades = mShopSpin = false;
+        Tandem::RefAchievement::cacheMap.Clear();
+        Tandem::RefUpgrade::cacheMap.Clear();
+        Tandem::RefShop::cacheMap.Clear();
+        Tandem::RefSpin::cacheMap.Clear();
+        Tandem::FactoryMgr::DestroyInstance();
+        GameSetup::Forget();
+        ReadyWindowTest::TearDown();
+    }
+
+    GameLaunch* Launcher(std::initializer_list<Flag> flags) {
+        auto* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+        launch->SetEnabled(false);
+        GameSetup::OnPreInit(*launch);
+        for (Flag flag : flags) launch->*flag = true;
+        Tandem::FactoryMgr::Instance().RegFactory(&Roster());
+        return launch;
+    }
+
+    // The upgrades: a common item for 108.6 coins (then 117.2) and an epic one for 20 diamonds.
+    Tandem::UpgradeMgr& StartUpgrades() {
+        PylonTest::LoadUpgradeRows({{1, 1, "Common", 100, "0.05", "ConveyorSpeed", 20, "0.1"},
+                                    {101, 0, "Epic", 20, "1", "BoostTime", 5, "10"}});
+        mUpgrades = true;
+        return Tandem::UpgradeMgr::Create();
+    }
+
+    // Achievements of the roster's world: 2 kills anywhere, 1 kill on level 6.
+    Tandem::AchievementMgr& StartAchievements() {
+        Tandem::RefAchievement::cacheMap.Clear();
+        Tandem::D2TableMgr::LoadByTable(
+            Tandem::RefAchievement::cacheMap,
+            Tandem::D2TableMgr::LoadTableByText(
+                "achievement",
+                "achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
+                "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
+                "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n",
+                2, 3));
+        mAchievements = true;
+        return Tandem::AchievementMgr::Create();
+    }
+
+    void StartShopAndSpin() {
+        Tandem::ShopMgr::Create();
+        Tandem::SpinMgr::Create();
+        mShopSpin = true;
+    }
+
+    static Tandem::ZrButton* Upgrades(ReadyWindow* w) { return w->mBtnUpgrade.Get(); }
+    static Tandem::ZrButton* Shop(ReadyWindow* w) { return w->mBtnShop.Get(); }
+    static Tandem::ZrButton* Spin(ReadyWindow* w) { return w->mBtnSpin.Get(); }
+    static Tandem::ZrButton* Trophies(ReadyWindow* w) { return w->mBtnAchievement.Get(); }
+    static bool Shown(const Tandem::ZrButton* b) {
+        return b && b->gameObject().ActiveInHierarchy();
+    }
+    static bool Shown(const Platform::Handle<Platform::GameObject>& go) {
+        return go.Get() && go->ActiveInHierarchy();
+    }
+    static Platform::Vector2 Place(const Tandem::ZrButton* b) {
+        return b->gameObject().GetComponent<Platform::RectTransform>()->AnchoredPosition();
+    }
+
+private:
+    bool mAchievements = false;
+    bool mUpgrades = false;
+    bool mShopSpin = false;
+};
+
+// Each feature's button is there exactly while its flag is on, and the shown ones close up:
+// rows of two, 120 apart, each row centred under the level, the second row 46 lower.
+TEST_F(ReadyFeaturesTest, FeatureButtonsFollowTheFlagsAndCloseUp) {
+    using Tandem::Launch;
+    using Getter = Tandem::ZrButton* (*)(ReadyWindow*);
+    struct Case {
+        const char* name;
+        bool launcher;
+        std::vector<Flag> flags;
+        std::vector<std::pair<Getter, Platform::Vector2>> shown;  // in layout order
+    };
+    const Case cases[] = {
+        {"no launcher", false, {}, {}},
+        {"the game's own features only", true, {}, {}},
+        {"upgrades", true, {&Launch::mEnableUpgrade}, {{Upgrades, {0, 0}}}},
+        {"trophies", true, {&Launch::mEnableAchievement}, {{Trophies, {0, 0}}}},
+        {"shop and spin",
+         true,
+         {&Launch::mEnableSpin, &Launch::mEnableShop},
+         {{Shop, {-60, 0}}, {Spin, {60, 0}}}},
+        {"three",
+         true,
+         {&Launch::mEnableUpgrade, &Launch::mEnableSpin, &Launch::mEnableAchievement},
+         {{Upgrades, {-60, 0}}, {Spin, {60, 0}}, {Trophies, {0, -46}}}},
+        {"all",
+         true,
+         {&Launch::mEnableUpgrade, &Launch::mEnableShop, &Launch::mEnableSpin,
+          &Launch::mEnableAchievement},
+         {{Upgrades, {-60, 0}}, {Shop, {60, 0}}, {Spin, {-60, -46}}, {Trophies, {60, -46}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.launcher) {
+            GameLaunch* launch = Launcher({});
+            for (Flag flag : c.flags) launch->*flag = true;
+        }
+        ReadyWindow* win = OpenReady();
+        ASSERT_NE(win, nullptr);
+        int shown = 0;
+        for (Getter get : {Upgrades, Shop, Spin, Trophies}) shown += Shown(get(win)) ? 1 : 0;
+        EXPECT_EQ(shown, static_cast<int>(c.shown.size()));
+        for (const auto& [get, place] : c.shown) {
+            ASSERT_TRUE(Shown(get(win)));
+            EXPECT_EQ(Place(get(win)).x, place.x);
+            EXPECT_EQ(Place(get(win)).y, place.y);
+        }
+        // The screen of old stays as it was.
+        EXPECT_TRUE(Shown(win->mBtnMission.Get()));
+        EXPECT_TRUE(Shown(win->mBtnHero.Get()));
+        EXPECT_FALSE(Shown(win->mGOUpgradeHint));
+        EXPECT_FALSE(Shown(win->mGOAchievementHint));
+    }
+}
+
+// With every feature on, the buttons stay on the 540 x 960 screen, in the band of the side
+// buttons, clear of each other, of the ready window's other controls and of the head-up
+// display's counters and profit button.
+TEST_F(ReadyFeaturesTest, EveryFeatureOnKeepsTheScreenClear) {
+    using Tandem::Launch;
+    Launcher({&Launch::mEnableUpgrade, &Launch::mEnableShop, &Launch::mEnableSpin,
+              &Launch::mEnableAchievement});
+    Open<Tandem::CoinWindow>();
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    auto rectOf = [](const Platform::Transform* t) {
+        const auto* rect = t ? t->gameObject().GetComponent<Platform::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr);
+        return rect ? rect->WorldRect() : Platform::Rect{};
+    };
+    auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const Platform::Transform& ready = win->transform();
+    std::vector<std::pair<std::string, Platform::Rect>> others;
+    for (const char* path : {"LevelPill", "TxtLevel", "BtnMission", "BtnHero", "BtnSummonHero",
+                             "BtnFight", "Finger", "FightFinger"})
+        others.emplace_back(path, rectOf(ready.Find(path)));
+    const Platform::Transform& hud = Tandem::CoinWindow::Instance()->transform();
+    for (const char* path : {"Coin", "Diamond", "BtnProfit"})
+        others.emplace_back(path, rectOf(hud.Find(path)));
+
+    const Platform::Rect mission = rectOf(ready.Find("BtnMission"));
+    const Platform::Rect hero = rectOf(ready.Find("BtnHero"));
+    std::vector<Platform::Rect> features;
+    for (Tandem::ZrButton* b : {Upgrades(win), Shop(win), Spin(win), Trophies(win)}) {
+        ASSERT_TRUE(Shown(b));
+        const Platform::Rect r = rectOf(&b->transform());
+        SCOPED_TRACE(b->gameObject().Name());
+        EXPECT_GE(r.x, 0.f);
+        EXPECT_LE(r.x + r.width, 540.f);
+        EXPECT_GE(r.y, hero.y);                                 // not below the side buttons
+        EXPECT_LE(r.y + r.height, mission.y + mission.height);  // nor above them
+        for (const auto& [name, other] : others) EXPECT_FALSE(overlap(r, other)) << name;
+        for (const Platform::Rect& f : features) EXPECT_FALSE(overlap(r, f));
+        features.push_back(r);
+    }
+}
+
+// Each button opens its window over the ready screen; a feature that is off opens nothing.
+TEST_F(ReadyFeaturesTest, EachButtonOpensItsWindow) {
+    using Tandem::Launch;
+    GameLaunch* launch = Launcher({&Launch::mEnableUpgrade, &Launch::mEnableShop,
+                                   &Launch::mEnableSpin, &Launch::mEnableAchievement});
+    StartUpgrades();
+    StartAchievements();
+    StartShopAndSpin();
+    StartMissions(Roster(), {Tandem::MissionType::C_WinFloor});  // the game's own feature
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    struct Case {
+        Tandem::ZrButton* (*button)(ReadyWindow*);
+        const char* window;
+        void (*close)();
+    };
+    const Case cases[] = {
+        {Upgrades, "UpgradeWindow", [] { Mgr().CloseWindow<Tandem::UpgradeWindow>(); }},
+        {Shop, "ShopWindow", [] { Mgr().CloseWindow<Tandem::ShopWindow>(); }},
+        {Spin, "SpinWindow", [] { Mgr().CloseWindow<Tandem::SpinWindow>(); }},
+        {Trophies, "AchievementWindow", [] { Mgr().CloseWindow<Tandem::AchievementWindow>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_FALSE(Mgr().IsOpen(c.window));
+        Click(c.button(win));
+        RunFor(0.35f);
+        EXPECT_TRUE(Mgr().IsOpen(c.window));
+        EXPECT_TRUE(win->hasOpen);  // it opens over the ready screen
+        c.close();
+        RunFor(0.35f);
+        EXPECT_FALSE(Mgr().IsOpen(c.window));
+    }
+    std::string errors;
+    for (const auto& line : log->Lines())
+        if (line.level == Platform::LogLevel::Error) errors += line.text + "\n";
+    EXPECT_EQ(errors, "");
+
+    // Switched off, a call of the handler (the button is hidden) opens nothing.
+    launch->mEnableShop = false;
+    win->OnBtnShop();
+    RunFor(0.35f);
+    EXPECT_FALSE(Mgr().IsOpen("ShopWindow"));
+    StopMissions();
+}
+
+// The dot on UPGRADES: coins (after the coin account's throttled notice), bought levels and
+// diamonds decide it.
+TEST_F(ReadyFeaturesTest, UpgradeDotShowsWhileSomethingCanBeBought) {
+    Launcher({&Tandem::Launch::mEnableUpgrade});
+    Tandem::UpgradeMgr& upgrades = StartUpgrades();
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    SetCoins(0);
+    RunFor(0.5f);
+    EXPECT_FALSE(Shown(win->mGOUpgradeHint));
+
+    Tandem::CoinMgr::Instance()->AddCoin(150);
+    RunFor(0.5f);
+    EXPECT_TRUE(Shown(win->mGOUpgradeHint));
+
+    upgrades.GetInfo(1)->Upgrade(false);  // 41.4 coins left; the next level costs 117.2
+    EXPECT_NEAR(Coins(), 41.4, 1e-6);
+    EXPECT_FALSE(Shown(win->mGOUpgradeHint));  // at once, on the level change
+
+    Data()->AddDiamond(20);  // the epic item
+    EXPECT_TRUE(Shown(win->mGOUpgradeHint));
+    upgrades.GetInfo(101)->Upgrade(false);
+    EXPECT_FALSE(Shown(win->mGOUpgradeHint));
+
+    // A change while the window is closed shows on the next open.
+    Mgr().CloseWindow<ReadyWindow>();
+    RunFor(0.35f);
+    Data()->AddDiamond(100);
+    win = Open<ReadyWindow>();
+    EXPECT_TRUE(Shown(win->mGOUpgradeHint));
+}
+
+// The dot on TROPHIES: on while an achievement can be claimed, off once it is claimed.
+TEST_F(ReadyFeaturesTest, TrophyDotShowsWhileAnAchievementCanBeClaimed) {
+    Launcher({&Tandem::Launch::mEnableAchievement});
+    Tandem::AchievementMgr& achievements = StartAchievements();
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(Shown(win->mGOAchievementHint));
+    achievements.AddAchievement(1, 1, 1);
+    EXPECT_FALSE(Shown(win->mGOAchievementHint));
+    achievements.AddAchievement(1, 1, 1);  // 2 of 2
+    EXPECT_TRUE(Shown(win->mGOAchievementHint));
+    achievements.GetDataList(1)[0].Complete();
+    EXPECT_FALSE(Shown(win->mGOAchievementHint));
+
+    Mgr().CloseWindow<ReadyWindow>();
+    RunFor(0.35f);
+    achievements.AddAchievement(1, 6, 1);  // the level-6 row, while the window is closed
+    win = Open<ReadyWindow>();
+    EXPECT_TRUE(Shown(win->mGOAchievementHint));
+}
+
+// Managers that exist while their flag is off (tests, tools) give no dots and no buttons.
+TEST_F(ReadyFeaturesTest, FlagsOffMeanNoDotsWhateverTheManagersHold) {
+    Launcher({});
+    StartUpgrades();
+    Tandem::AchievementMgr& achievements = StartAchievements();
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    Tandem::CoinMgr::Instance()->AddCoin(1e6);
+    RunFor(0.5f);
+    achievements.AddAchievement(1, 0, 5);
+    EXPECT_FALSE(Shown(Upgrades(win)));
+    EXPECT_FALSE(Shown(Trophies(win)));
+    EXPECT_FALSE(win->mGOUpgradeHint->ActiveSelf());
+    EXPECT_FALSE(win->mGOAchievementHint->ActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/CommonBtn.h"
 #include "ui/ZrButton.h"
@@ -22,6 +23,13 @@ constexpr Vector2 kSummonSize{300, 100};  // the priced button, a little lower t
 constexpr Vector2 kFightSize{196, 100};
 constexpr float kBottom = 6;            // the buttons sit below the floor's front row
 constexpr Vector2 kLevelSize{220, 64};  // clear of the side buttons
+// The feature buttons: two rows of two between the side columns, under the level pill and
+// level with the side buttons, above the banner line of the flash texts.
+constexpr Vector2 kFeatureSize{112, 38};
+constexpr Vector2 kFeatureStep{120, 46};
+constexpr int kFeatureColumns = 2;
+constexpr float kFeatureTop = -164;
+constexpr Vector2 kFeatureHint{18, 18};
 
 void LevelBanner(Platform::Transform* root) {
     Platform::UiImage* pill = Parts::Deco("LevelPill", root, UiStyle::kPanel, kLevelSize);
@@ -38,6 +46,36 @@ void SideButtons(Platform::Transform* root) {
     dot->gameObject().SetActive(false);
     Parts::Button("BtnHero", root, UiStyle::kPanel, {1, 1}, {1, 1}, {132, 72}, {-kMargin, -176},
                   "HEROES", 22);
+}
+
+// One feature button at the top centre of its parent; the window shows it only while its
+// feature is on and moves it to its place among the shown ones.
+Platform::Transform* FeatureButton(Platform::Transform* parent, const char* name,
+                                   const char* label) {
+    Tandem::ZrButton* button = Parts::Button(name, parent, UiStyle::kPanel, {0.5f, 1}, {0.5f, 1},
+                                             kFeatureSize, {0, 0}, label, 18);
+    button->gameObject().SetActive(false);
+    return &button->transform();
+}
+
+// A notice dot on a button's top-right corner, hidden until the window shows it.
+void HintDot(Platform::Transform* button, const char* name) {
+    Platform::UiImage* dot = Parts::Deco(name, button, Parts::kHint, kFeatureHint);
+    UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, kFeatureHint, {-5, -5});
+    dot->gameObject().SetActive(false);
+}
+
+void FeatureButtons(Platform::Transform* root, ReadyWindow* window) {
+    Platform::GameObject* row = Platform::UiFactory::CreateRect("FeatureBtns", root);
+    const Vector2 area{kFeatureStep.x * kFeatureColumns, kFeatureStep.y * 2};
+    UiStyle::Place(row, {0.5f, 1}, {0.5f, 1}, area, {0, kFeatureTop});
+    Platform::Transform* t = &row->transform();
+    HintDot(FeatureButton(t, "BtnUpgrade", "UPGRADES"), "UpgradeHint");
+    FeatureButton(t, "BtnShop", "SHOP");
+    FeatureButton(t, "BtnSpin", "SPIN");
+    HintDot(FeatureButton(t, "BtnAchievement", "TROPHIES"), "AchievementHint");
+    window->mFeatureColumns = kFeatureColumns;
+    window->mFeatureStep = kFeatureStep;
 }
 
 // A marker pointing down at a button: a tutorial step's finger.
@@ -68,7 +106,7 @@ Platform::GameObject* ReadyWindowTemplate::Build(Platform::Transform* parent) {
     ActionButtons(t);
     // The player drags heroes on the floor while this window is open.
     Parts::FlowInfo(root, false);
-    root->AddComponent<ReadyWindow>();
+    FeatureButtons(t, root->AddComponent<ReadyWindow>());
     return root;
 }
 
