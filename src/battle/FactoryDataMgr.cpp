@@ -19,6 +19,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
+#include "meta/AchievementMgr.h"
 #include "meta/RateMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -172,7 +173,16 @@ double FactoryDataMgr::IncomeBasePerSec() const {
     return RosterRules::IncomeBasePerSec(mMainLV());
 }
 
-double FactoryDataMgr::HP2Reward(double attack) { return RosterRules::HP2Reward(attack); }
+double FactoryDataMgr::HP2Reward(double attack) {
+    // Completed achievements raise what every hit pays (when achievements are on).
+    double profit = 0;
+    const GameLaunch* launch = GameSetup::Launcher();
+    if (launch && launch->mEnableAchievement) {
+        if (const Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance())
+            profit = achievements->GetProfit(kFactoryID);
+    }
+    return RosterRules::HP2Reward(attack, profit);
+}
 
 std::string FactoryDataMgr::CurMaxHeroShowModel() const {
     RefPtr<RefHero> row = RefHero::GetRef(CurMaxHeroLevel());

@@ -17,6 +17,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<Platform::Routine>& co_list) {
 }
 
 void GameLaunch::OnInitLogic() {
+    GameSetup::ShowDiamondsIfUsed(*this);
     Tandem::CoinWindow::OpenWindow();
     GameSetup::OnInitLogic(*this);
     // The view manager lives on the launcher's own object; it needs the roster made above.

@@ -67,6 +67,11 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     }
 }
 
+void GameSetup::ShowDiamondsIfUsed(const GameLaunch& launch) {
+    if (launch.mEnableUpgrade || launch.mEnableOffline || launch.mEnableShop || launch.mEnableSpin)
+        Tandem::DataMgr::Instance()->mEnableDiamond = true;
+}
+
 void GameSetup::AddDebugCommands() {
     Tandem::DebugMgr* debug = Tandem::DebugMgr::Instance();
     debug->AddDebugMenu("End", [] {

@@ -42,6 +42,9 @@ public:
     static void OnInitLogic(GameLaunch& launch);
     // "End", "Up", "满级-V" (key V), "满级随机-B" (key B), and the summon counter read-out.
     static void AddDebugCommands();
+    // Diamonds show on the HUD when a feature that pays or charges them is on (upgrades,
+    // offline earnings, the shop, the wheel). Before the coin window opens.
+    static void ShowDiamondsIfUsed(const GameLaunch& launch);
     // The roster lookup of every frame (logs "... has not InitInstance!" while there is none).
     static void OnLogicUpdate();
 

@@ -41,7 +41,9 @@ double RosterRules::IncomeBasePerSec(int32_t mainLV) {
     return static_cast<double>(perSec);
 }
 
-double RosterRules::HP2Reward(double attack) { return attack * kCoinsPerAttack; }
+double RosterRules::HP2Reward(double attack, double profit) {
+    return attack * kCoinsPerAttack * (1.0 + std::max(profit, 0.0));
+}
 
 bool RosterRules::IsBossLV(int32_t mainLV, int32_t levelForBoss) {
     return mainLV % levelForBoss == 0;

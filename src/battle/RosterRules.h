@@ -45,8 +45,9 @@ public:
     static double SummonTimesUpCost(int32_t mainLV, int32_t summonLV);
     // (mainLV − 1) × 0.3 + 1.1 in single precision, widened (level 1 gives 1.100000023841858).
     static double IncomeBasePerSec(int32_t mainLV);
-    // Coins paid for `attack` points landed: 5 each.
-    static double HP2Reward(double attack);
+    // Coins paid for `attack` points landed: 5 each, raised by `profit` (0.1 = 10 % more; the
+    // completed achievements' profit).
+    static double HP2Reward(double attack, double profit = 0);
 
     // Levels divisible by `levelForBoss` (which must be at least 1) fight a boss.
     static bool IsBossLV(int32_t mainLV, int32_t levelForBoss);

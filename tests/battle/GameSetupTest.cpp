@@ -92,6 +92,21 @@ TEST_F(GameSetupTest, InitLogicCreatesTheRosterAsIncomeSource) {
     EXPECT_EQ(Tandem::FactoryMgr::Instance().mIModeHero, nullptr);  // no flying rewards
 }
 
+TEST_F(GameSetupTest, DiamondsShowOnlyWithAFeatureThatUsesThem) {
+    GameSetup::OnPreInit(*mLaunch);
+    Tandem::DataMgr::Instance()->mEnableDiamond = false;
+    GameSetup::ShowDiamondsIfUsed(*mLaunch);
+    EXPECT_FALSE(Tandem::DataMgr::Instance()->mEnableDiamond) << "the game's own features";
+    for (bool GameLaunch::*flag : {&GameLaunch::mEnableUpgrade, &GameLaunch::mEnableOffline,
+                                   &GameLaunch::mEnableShop, &GameLaunch::mEnableSpin}) {
+        Tandem::DataMgr::Instance()->mEnableDiamond = false;
+        mLaunch->*flag = true;
+        GameSetup::ShowDiamondsIfUsed(*mLaunch);
+        EXPECT_TRUE(Tandem::DataMgr::Instance()->mEnableDiamond);
+        mLaunch->*flag = false;
+    }
+}
+
 TEST_F(GameSetupTest, FlyingRewardsAlsoGetTheBestHero) {
     GameSetup::OnPreInit(*mLaunch);
     LoadTables();

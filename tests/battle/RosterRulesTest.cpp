@@ -45,6 +45,8 @@ TEST(RosterRulesTest, IncomeIsComputedInSinglePrecision) {
 TEST(RosterRulesTest, RewardIsFiveCoinsPerAttackPoint) {
     EXPECT_DOUBLE_EQ(RosterRules::HP2Reward(37), 185.0);
     EXPECT_DOUBLE_EQ(RosterRules::HP2Reward(0), 0.0);
+    EXPECT_DOUBLE_EQ(RosterRules::HP2Reward(37, 0.5), 277.5);  // achievements' profit +50 %
+    EXPECT_DOUBLE_EQ(RosterRules::HP2Reward(37, -1), 185.0);   // never below the plain reward
 }
 
 TEST(RosterRulesTest, BossLevelsAndDefaultSummonLevel) {
