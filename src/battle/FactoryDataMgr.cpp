@@ -174,14 +174,17 @@ double FactoryDataMgr::IncomeBasePerSec() const {
 }
 
 double FactoryDataMgr::HP2Reward(double attack) {
-    // Completed achievements raise what every hit pays (when achievements are on).
+    // Completed achievements raise what every hit pays (when achievements are on), and a
+    // running profit buff (bought in the shop or from a flying reward) doubles it.
     double profit = 0;
     const GameLaunch* launch = GameSetup::Launcher();
     if (launch && launch->mEnableAchievement) {
         if (const Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance())
             profit = achievements->GetProfit(kFactoryID);
     }
-    return RosterRules::HP2Reward(attack, profit);
+    const Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+    const double multi = data ? data->QueryProfitMulti() : 1.0;
+    return RosterRules::HP2Reward(attack, profit) * multi;
 }
 
 std::string FactoryDataMgr::CurMaxHeroShowModel() const {

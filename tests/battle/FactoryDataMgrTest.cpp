@@ -355,6 +355,8 @@ TEST_F(RosterTest, FightRewardCountsEveryHitInFull) {
     for (int hit : {5, 12, 20}) roster.AccumulateHP(hit);
     EXPECT_EQ(roster.mTotalAttack, 37);
     EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 185.0);
+    Tandem::DataMgr::Instance()->OpenProfitBuff(-1);  // a profit buff doubles the pay
+    EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 370.0);
     roster.AccumulateHP(2147483647);
     EXPECT_EQ(roster.mTotalAttack, 2147483647);
 }
