@@ -5,8 +5,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
-#include "presentation/ObjectPool.h"
 #include "presentation/IconImage.h"
+#include "presentation/ObjectPool.h"
 
 namespace Tandem {
 

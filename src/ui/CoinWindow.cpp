@@ -12,8 +12,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
-#include "presentation/ObjectPool.h"
 #include "presentation/IconImage.h"
+#include "presentation/ObjectPool.h"
 #include "ui/UIRootTwoD.h"
 
 namespace Tandem {

@@ -51,8 +51,8 @@ protected:
         Platform::GameObject::Create("Launch")->AddComponent<IdleLaunch>();
         ClearTables();
         Platform::RoutineHost host;
-        host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(Pylon::RefHero::cacheMap,
-                                                          "Pylon/Refdata/Hero"));
+        host.Start(
+            Tandem::BaseRefDataMgr::Co_LoadGeneric(Pylon::RefHero::cacheMap, "Pylon/Refdata/Hero"));
         host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(Tandem::RefUpgrade::cacheMap));
         host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(Tandem::RefTipGift::cacheMap));
         host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(Tandem::RefTipGuide::cacheMap));
