@@ -298,15 +298,19 @@ def wheel(index, count, saturation, offset):
 
 SHAPES = ("Capsule", "Box", "Sphere", "Cylinder")  # UnitTemplates' ShapeFor(level - 1)
 
-GROUND = 108.0      # y of the ground line
-HERO_UNIT = 56.0    # pixels per model unit
+GROUND = 114.0      # y of the ground line
+HERO_WIDTH = (60.0, 86.0)  # pixels across the first and the last level's body
 LIGHT = (-0.45, -0.65, 0.62)  # towards the light: from the upper left, in front
 
 
 def hero_look(level):
+    """Shape, width, height and colour of the hero of `level`. The floor's model grows by
+    0.02 a level (0.77 to 1.35 across, 1.2 times that high); the picture keeps that order of
+    sizes but starts larger, so that the first levels still fill a card."""
     grow = 0.75 + 0.02 * min(level, HERO_LEVELS)
-    return SHAPES[(level - 1) % 4], grow * HERO_UNIT, grow * 1.2 * HERO_UNIT, \
-        wheel(level - 1, HERO_LEVELS, 0.7, 0.55)
+    t = (grow - 0.77) / (0.75 + 0.02 * HERO_LEVELS - 0.77)
+    w = HERO_WIDTH[0] + (HERO_WIDTH[1] - HERO_WIDTH[0]) * t
+    return SHAPES[(level - 1) % 4], w, w * 1.2, wheel(level - 1, HERO_LEVELS, 0.7, 0.55)
 
 
 def lambert(nx, ny, nz):
@@ -380,12 +384,12 @@ def draw_hero(cv, level):
     for side in (-1, 1):
         cv.draw(ellipse(eye_x + side * hw * 0.3, eye_y, 3.6, 4.6), NAVY)
         cv.draw(circle(eye_x + side * hw * 0.3 - 1.0, eye_y - 1.6, 1.4), WHITE)
-    # The level on a badge in the corner.
+    # The level on a gold badge in the corner.
     label = str(level)
-    bw = 15.0 + 9.0 * len(label)
-    badge = rect(SIZE - 8 - bw * 0.5, 22.0, bw * 0.5, 15.0, 15.0)
-    cv.outlined(badge, GOLD, width=3.0)
-    draw_text(cv, label, SIZE - 8 - bw * 0.5, 22.0, 17.0, 2.4, color=WHITE, outline=2.2)
+    bw = 24.0 + 14.0 * len(label)
+    bx, by = SIZE - 6 - bw * 0.5, 24.0
+    cv.outlined(rect(bx, by, bw * 0.5, 19.0, 19.0), GOLD, width=3.0)
+    cv.draw(text_shape(label, bx, by, 22.0, 3.2), NAVY)
 
 
 # ---- Pictograms ----
