@@ -9,10 +9,14 @@
 #include "battle/GameLaunch.h"
 #include "battle/RefHero.h"
 #include "content/UnitTemplates.h"
+#include "content/ui/CommonBtnTemplate.h"
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FlyRewardWindowTemplate.h"
+#include "content/ui/FlyWrapperWindowTemplate.h"
 #include "content/ui/ResetFloorWindowTemplate.h"
 #include "economy/DataMgr.h"
 #include "economy/RefUpgrade.h"
+#include "economy/Util.h"
 #include "meta/RefTipGift.h"
 #include "meta/RefTipGuide.h"
 #include "meta/RefTipNew.h"
@@ -20,10 +24,13 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
+#include "platform/Transform.h"
 #include "platform/render/Image.h"
+#include "platform/ui/UiImage.h"
 #include "support/HeadlessFixture.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/BoostView.h"
+#include "ui/CommonBtn.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/TimeWarpView.h"
@@ -150,6 +157,19 @@ TEST_F(IconAssetsTest, TheSpritesCodeNamesResolve) {
         ExpectIcon(sprite->mPath);
     }
 
+    // The drifting flying reward: one face per kind, each with its picture.
+    Platform::GameObject* wrapper = Pylon::FlyWrapperWindowTemplate::Build(nullptr);
+    ASSERT_NE(wrapper, nullptr);
+    Platform::Transform* models = wrapper->transform().Find("Root/FlyReward/btnReward/Models");
+    ASSERT_NE(models, nullptr);
+    ASSERT_EQ(models->ChildCount(), 5);
+    for (int i = 0; i < models->ChildCount(); ++i) {
+        const auto* face = models->GetChild(i)->gameObject().GetComponent<Platform::UiImage>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->GetSprite().mPath, "RefTextures/Icon_Fly_" + face->gameObject().Name());
+        ExpectIcon(face->GetSprite().mPath);
+    }
+
     Platform::GameObject* reset = Pylon::ResetFloorWindowTemplate::Build(nullptr);
     ASSERT_NE(reset, nullptr);
     const Tandem::ResetFloorWindow* prestige = reset->GetComponent<Tandem::ResetFloorWindow>();
@@ -187,6 +207,25 @@ TEST_F(IconAssetsTest, HeroIconsCarryTheColourOfTheirFloorModel) {
                         std::abs(seen[i].b - seen[i - 1].b);
         EXPECT_GT(d, 0.03f) << "levels " << i << " and " << i + 1;
     }
+}
+
+// The coin badges of the layouts (here the summon button's) follow the data manager's
+// currency settings, and show them untinted.
+TEST_F(IconAssetsTest, LayoutCoinBadgesShowTheDataManagersPictures) {
+    Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+    EXPECT_EQ(Pylon::CurrencyIcon::SpritePath(Tandem::CurrencyType::Cash), data->Sprite_Coin);
+    data->Sprite_Diamond = "RefTextures/Icon_Prestige_1";  // a scene may choose another one
+    EXPECT_EQ(Pylon::CurrencyIcon::SpritePath(Tandem::CurrencyType::Diamond),
+              "RefTextures/Icon_Prestige_1");
+
+    Tandem::CommonBtn* button = Pylon::CommonBtnTemplate::Create("BtnSummon", nullptr, "SUMMON");
+    ASSERT_NE(button, nullptr);
+    const auto* coin =
+        Tandem::Util::GetChildControl<Platform::UiImage>(button->gameObject(), "ImgCoin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GetSprite().mPath, data->Sprite_Coin);
+    EXPECT_EQ(coin->GetColor(), Platform::Color::White());
+    ExpectIcon(coin->GetSprite().mPath);
 }
 
 TEST_F(IconAssetsTest, AMissingPictureDoesNotResolve) {
