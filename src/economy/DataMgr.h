@@ -40,7 +40,10 @@ public:
 
     // ---- Tuning (scene values; the defaults are the framework's) ----
     HitStrings Strings;                       // message texts
-    std::string Sprite_Coin, Sprite_Diamond;  // currency icon resource paths
+    static constexpr const char* kDefaultSpriteCoin = "RefTextures/Icon_Coin";
+    static constexpr const char* kDefaultSpriteDiamond = "RefTextures/Icon_Diamond";
+    std::string Sprite_Coin = kDefaultSpriteCoin;        // coin icon (resource path)
+    std::string Sprite_Diamond = kDefaultSpriteDiamond;  // diamond icon (resource path)
     bool mIgnoreRate = false;                 // interstitials do not wait for the rating prompt
     int MaxShowFlyTime = 60;                  // seconds between flying rewards
     int MaxAdBtnSecs = 15;                    // seconds a declined flying reward stays offered

@@ -5,6 +5,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "presentation/ObjectPool.h"
 
 namespace Tandem {
@@ -18,7 +19,7 @@ float FxCoinProxy::UnitScale() const {
 
 void FxCoinProxy::SetData(const Platform::Sprite& sprite) {
     imgCoin = Util::GetChildControl<Platform::UiImage>(gameObject(), "imgIcon");
-    if (Platform::UiImage* img = imgCoin.Get()) img->SetSprite(sprite);
+    IconImage::Show(imgCoin.Get(), sprite);
     canCollect = false;
     gameObject().SetActive(true);
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "meta/ShopItemInfo.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 
 namespace Tandem {
 
@@ -11,6 +13,7 @@ void BoostView::Refresh() {
     SetText(txtMul, "X2");
     SetText(txtTitle, info->mRefShop->Desc);
     SetText(txtCost, std::to_string(info->mRefShop->Param));
+    IconImage::Show(imgIcon.Get(), Platform::Sprite::FromPath(kIconPath));
 }
 
 }  // namespace Tandem

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
+#include "presentation/IconImage.h"
 #include "presentation/ObjectPool.h"
 #include "ui/UIRootTwoD.h"
 
@@ -45,9 +46,12 @@ void CoinWindow::InitCtrl() {
 }
 
 void CoinWindow::OnPreOpen() {
+    DataMgr* data = DataMgr::Instance();
     if (Platform::GameObject* diamond = mGoDiamond.Get()) {
-        diamond->SetActive(DataMgr::Instance()->mEnableDiamond);
+        diamond->SetActive(data->mEnableDiamond);
     }
+    IconImage::Show(mImgCoin.Get(), Platform::Sprite::FromPath(data->Sprite_Coin));
+    IconImage::Show(mImgDiamond.Get(), Platform::Sprite::FromPath(data->Sprite_Diamond));
     Refresh();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "presentation/ObjectPool.h"
 #include "ui/ModelShowView.h"
 #include "ui/ZrButton.h"
@@ -221,10 +222,10 @@ void FlyRewardWindow::SetIcon(const Platform::Sprite& sprite, Platform::Color co
                               const std::string& sign) {
     Platform::UiImage* icon = imgIcon.Get();
     if (!icon) return;
-    icon->SetSprite(sprite);
-    icon->SetColor(color);
+    IconImage::Show(icon, sprite, color);
+    // The sign stands in for a missing picture only.
     if (auto* txt = Util::GetChildControl<Platform::Text>(icon->gameObject(), "Sign")) {
-        txt->SetText(sign);
+        txt->SetText(IconImage::IsPicture(sprite) ? std::string() : sign);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/ZrButton.h"
 
 namespace Tandem {
@@ -36,9 +37,9 @@ void ResetFloorWindow::Refresh() {
         // Past the last badge the last one stays; a level below 0 or no badges at all is bad data.
         if (count == 0 || next < 0) {
             Platform::Log::Error("ResetFloorWindow has no badge for prestige level {0}", next);
-            icon->SetSprite({});
+            IconImage::Show(icon, {});
         } else {
-            icon->SetSprite(mLevelSprites[static_cast<size_t>(std::min(next, count - 1))]);
+            IconImage::Show(icon, mLevelSprites[static_cast<size_t>(std::min(next, count - 1))]);
         }
     }
     if (Platform::Text* cur = txtCurStage.Get()) {

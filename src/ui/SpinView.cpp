@@ -9,11 +9,12 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 
 namespace Tandem {
 namespace {
 
-// Icon tints, so the currency reads even without its picture.
+// Icon colours, so the currency reads even without its picture.
 constexpr Platform::Color kCoinTint{1.f, 0.80f, 0.15f, 1.f};
 constexpr Platform::Color kDiamondTint{0.35f, 0.85f, 1.f, 1.f};
 
@@ -35,16 +36,10 @@ void SpinView::SetData(const SpinInfo& info, float angleDegrees) {
     Platform::Text* count = txtCount.Get();
     const RewardType type = info.refSpin->Reward;
     if (type == RewardType::Coin) {
-        if (icon) {
-            icon->SetSprite(Platform::Sprite::FromPath(data->Sprite_Coin));
-            icon->SetColor(kCoinTint);
-        }
+        IconImage::Show(icon, Platform::Sprite::FromPath(data->Sprite_Coin), kCoinTint);
         if (count) count->SetText(Util::ShortStr(info.GetRewardValue(), data->mShowDecimal));
     } else if (type == RewardType::Diamond) {
-        if (icon) {
-            icon->SetSprite(Platform::Sprite::FromPath(data->Sprite_Diamond));
-            icon->SetColor(kDiamondTint);
-        }
+        IconImage::Show(icon, Platform::Sprite::FromPath(data->Sprite_Diamond), kDiamondTint);
         if (count) count->SetText(std::to_string(info.refSpin->Value));
     }
     go->SetActive(true);

@@ -9,6 +9,8 @@
 #include "economy/Util.h"
 #include "meta/ShopItemInfo.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/Toast.h"
 
 namespace Tandem {
@@ -20,6 +22,7 @@ void TimeWarpView::Refresh() {
     SetText(txtTitle, Util::ShortStr(FactoryMgr::Instance().IncomeBasePerSec() * row.Value,
                                      DataMgr::Instance()->mShowDecimal));
     SetText(txtCost, std::to_string(row.Param));
+    IconImage::Show(imgIcon.Get(), Platform::Sprite::FromPath(kIconPath));
 }
 
 void TimeWarpView::OnClick() {

@@ -8,6 +8,7 @@ namespace Tandem {
 class TimeWarpView : public GroupItemView {
 public:
     static constexpr int kCoinFlyCount = 20;  // coins flown on a purchase
+    static constexpr const char* kIconPath = "RefTextures/Icon_Shop_TimeWarp";  // its picture
 
     using GroupItemView::GroupItemView;
 

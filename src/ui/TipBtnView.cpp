@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGoldItemWindow.h"
 #include "ui/TipGuideWindow.h"
@@ -38,9 +39,7 @@ void TipBtnView::Show(TipInfo* tip) {
     if (tipInfo) tipInfo->Recycle();  // its offer goes back, even for the same gift object
     tipInfo = tip;
     isShow = true;
-    if (Platform::UiImage* icon = imgIcon.Get()) {
-        icon->SetSprite(tip ? tip->TipSprite() : Platform::Sprite{});
-    }
+    IconImage::Show(imgIcon.Get(), tip ? tip->TipSprite() : Platform::Sprite{});
     if (Platform::GameObject* obj = go.Get()) {
         obj->transform().SetAsLastSibling();
         obj->SetActive(true);

@@ -11,6 +11,7 @@
 #include "meta/TipGiftInfo.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/IconImage.h"
 
 namespace Tandem {
 
@@ -46,7 +47,7 @@ void TipGiftWindow::Refresh() {
     if (Platform::Text* title = txtTitle.Get()) title->SetText("RANDOM GIFT");
     if (!tipGiftInfo) return;
     const bool decimal = DataMgr::Instance()->mShowDecimal;
-    if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(tipGiftInfo->TipSprite());
+    IconImage::Show(imgIcon.Get(), tipGiftInfo->TipSprite());
     if (Platform::Text* desc = txtDesc.Get())
         desc->SetText(tipGiftInfo->refTipGift->Desc);
     if (Platform::Text* count = txtRewardCount.Get())

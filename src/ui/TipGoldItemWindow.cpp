@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/ZrButton.h"
 
 namespace Tandem {
@@ -46,9 +47,7 @@ void TipGoldItemWindow::Fill() {
     if (Platform::Text* desc = txtDesc.Get()) {
         desc->SetText(kDesc);
     }
-    if (Platform::UiImage* icon = imgIcon.Get()) {
-        icon->SetSprite(tipGiftInfo ? tipGiftInfo->TipSprite() : Platform::Sprite{});
-    }
+    IconImage::Show(imgIcon.Get(), tipGiftInfo ? tipGiftInfo->TipSprite() : Platform::Sprite{});
     if (Platform::Text* count = txtCount.Get()) {
         count->SetText(Util::ShortStr(reward, DataMgr::Instance()->mShowDecimal));
     }

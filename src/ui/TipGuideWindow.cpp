@@ -4,6 +4,7 @@
 #include "meta/RefTipGuide.h"
 #include "meta/TipGuideInfo.h"
 #include "platform/Log.h"
+#include "presentation/IconImage.h"
 
 namespace Tandem {
 
@@ -39,7 +40,7 @@ void TipGuideWindow::Refresh() {
     if (!tipGuideInfo) return;
     const RefTipGuide& row = *tipGuideInfo->refTipGuide;
     if (Platform::Text* desc = txtDesc.Get()) desc->SetText(row.Desc);
-    if (Platform::UiImage* icon = imgIcon.Get()) icon->SetSprite(row.TitleIcon());
+    IconImage::Show(imgIcon.Get(), row.TitleIcon());
     if (Platform::Text* btn = txtBtn.Get())
         btn->SetText(ButtonText(static_cast<int>(row.mTipGuideType)));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/ZrButton.h"
 
 namespace Tandem {
@@ -80,9 +81,7 @@ void UpgradeView::SetData(Platform::GameObject& row, UpgradeInfo* info) {
     if (ref.Index != curUpgradeID) {
         curUpgradeID = ref.Index;
         SetText(txtName, ref.Name);
-        if (Platform::UiImage* icon = imgIcon.Get()) {
-            icon->SetSprite(Platform::Sprite::FromPath(ref.IconPath()));
-        }
+        IconImage::Show(imgIcon.Get(), Platform::Sprite::FromPath(ref.IconPath()));
         SetText(txtDesc, FillDesc(ref.Desc, info->GetProfitStr(1)));
     }
     Refresh();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ protected:
     bool IsOpen() const { return Mgr().IsOpen("FlyRewardWindow"); }
     static bool Shown(const Platform::Component* c) { return c && c->gameObject().ActiveSelf(); }
     bool Offered(FlyRewardType type) { return fly->GetFlyBtnLogic(type).IsShowFlyBtn; }
+    std::vector<Platform::Sprite*> Sprites() {
+        return {&win->Sprite_FLY_Coin, &win->Sprite_FLY_AutoCollect, &win->Sprite_FLY_Boost,
+                &win->Sprite_FLY_AddRunner, &win->Sprite_FLY_profit};
+    }
 
     FlyRewardWindow* win = nullptr;
     int heroSummons = 0;
@@ -87,6 +92,8 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTitleDescriptionAndIcon) {
         {FlyRewardType::AddHero, "ADD", "Add 3 Level Animal", true, "+1"},
         {FlyRewardType::Coin, "Free Cash", nullptr, false, "$"},
     };
+    // Without pictures each kind's sign stands in on the icon.
+    for (Platform::Sprite* sprite : Sprites()) *sprite = {};
     for (const Case& c : cases) {
         const std::string name(FlyMgr::TypeName(c.type));
         Open(c.type);
@@ -109,6 +116,26 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTitleDescriptionAndIcon) {
         EXPECT_FALSE(IsOpen()) << name;
     }
     EXPECT_EQ(win->mHeroModelOfAdBtn.Get(), nullptr) << "the hero model went back at the close";
+}
+
+TEST_F(FlyRewardWindowTest, AKindWithAPictureShowsItUntintedAndWithoutItsSign) {
+    const FlyRewardType kinds[] = {FlyRewardType::Boost, FlyRewardType::Profit,
+                                   FlyRewardType::AutoCollect, FlyRewardType::Coin};
+    const Platform::Sprite* pictures[] = {&win->Sprite_FLY_Boost, &win->Sprite_FLY_profit,
+                                          &win->Sprite_FLY_AutoCollect, &win->Sprite_FLY_Coin};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const std::string name(FlyMgr::TypeName(kinds[i]));
+        ASSERT_FALSE(pictures[i]->Empty()) << name << ": the layout gives every kind a picture";
+        Open(kinds[i]);
+        const Platform::UiImage* icon = win->imgIcon.Get();
+        EXPECT_EQ(icon->GetSprite(), *pictures[i]) << name;
+        EXPECT_EQ(icon->GetColor(), Platform::Color::White()) << name;
+        EXPECT_EQ(
+            Tandem::Util::GetChildControl<Platform::Text>(icon->gameObject(), "Sign")->GetText(),
+            "")
+            << name;
+        TapOn(win->btnClose.Get());
+    }
 }
 
 TEST_F(FlyRewardWindowTest, TheCoinOfferIsSixtyToNinetySecondsOfIncomeFixedAtOpen) {

@@ -1,5 +1,6 @@
 #include "content/ui/CommonBtnTemplate.h"
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -19,7 +20,8 @@ Tandem::CommonBtn* CommonBtnTemplate::Create(const std::string& name, Platform::
     Platform::Text* txtDesc = UiStyle::Label("TxtDesc", t, desc, 30, {280, 40}, {0, 24});
     Platform::Text* txtSubDesc = UiStyle::Label("TxtSubDesc", t, "", 18, {280, 24}, {0, -2});
     txtSubDesc->SetColor(UiStyle::kTextDim);
-    UiStyle::Box("ImgCoin", t, UiStyle::kCoin, {28, 28}, {-42, -30})->SetRaycastTarget(false);
+    Platform::UiImage* coin = UiStyle::Box("ImgCoin", t, UiStyle::kCoin, {28, 28}, {-42, -30});
+    CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash)->SetRaycastTarget(false);
     Platform::Text* txtCost = UiStyle::Label("TxtCost", t, "0", 26, {150, 36}, {50, -30});
     txtCost->SetAlignment(Platform::TextAlign::Left);
 

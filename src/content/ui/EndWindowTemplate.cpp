@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/EndWindow.h"
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -49,7 +50,8 @@ void Results(Platform::Transform* panel) {
 
     Platform::UiImage* reward = Parts::Deco("Reward", panel, Parts::kCard, {280, 64}, {0, 184});
     Platform::Transform* row = &reward->transform();
-    Parts::Deco("ImgCoin", row, UiStyle::kCoin, {38, 38}, {-96, 0});
+    CurrencyIcon::Show(Parts::Deco("ImgCoin", row, UiStyle::kCoin, {38, 38}, {-96, 0}),
+                       Tandem::CurrencyType::Cash);
     Platform::Text* amount = UiStyle::Label("TxtReward", row, "0", 40, {190, 60}, {24, 0});
     amount->SetAlignment(Platform::TextAlign::Left);
 }
@@ -86,7 +88,8 @@ void Buttons(Platform::Transform* panel) {
     Platform::Transform* ad = panel->Find("BtnAD");
     Platform::UiImage* badge = Parts::Deco("AdIcon", ad, UiStyle::kPanel, {64, 40}, {-110, 0});
     UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
-    Parts::Deco("ImgCoin", ad, UiStyle::kCoin, {32, 32}, {-50, 0});
+    CurrencyIcon::Show(Parts::Deco("ImgCoin", ad, UiStyle::kCoin, {32, 32}, {-50, 0}),
+                       Tandem::CurrencyType::Cash);
     Platform::Text* amount = UiStyle::Label("TxtAdReward", ad, "0", 36, {180, 60}, {66, 0});
     amount->SetAlignment(Platform::TextAlign::Left);
 

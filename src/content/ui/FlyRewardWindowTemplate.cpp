@@ -130,7 +130,13 @@ Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent
     info->windowType = Tandem::WindowType::Modal;
     info->closeAnimType = Tandem::OpenAnimType::Alpha;
     info->animTime = 0.25f;
-    win->AddComponent<Tandem::FlyRewardWindow>();
+    auto* window = win->AddComponent<Tandem::FlyRewardWindow>();
+    // The pictures scripts/make-icons.py draws; the flat colours and signs stay for a missing one.
+    window->Sprite_FLY_Coin = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Coin");
+    window->Sprite_FLY_AutoCollect = Platform::Sprite::FromPath("RefTextures/Icon_Fly_AutoCollect");
+    window->Sprite_FLY_Boost = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Boost");
+    window->Sprite_FLY_AddRunner = Platform::Sprite::FromPath("RefTextures/Icon_Fly_AddHero");
+    window->Sprite_FLY_profit = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Profit");
     return win;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/IconImage.h"
 #include "ui/FlyBtnView.h"
 #include "ui/FlyRewardView.h"
 #include "ui/FlyWrapperWindow.h"
@@ -61,7 +62,10 @@ void FlyReward(Platform::Transform* root) {
     for (const KindLook& look : kLooks) {
         const std::string name(Tandem::FlyMgr::TypeName(look.type));
         Platform::UiImage* face = Parts::Deco(name, &models->transform(), look.color, kFaceSize);
-        Platform::Text* sign = UiStyle::Label("Sign", &face->transform(), look.sign, 30, kFaceSize);
+        // The kind's picture (scripts/make-icons.py); the colour and the sign stand in without it.
+        Tandem::IconImage::Show(face, Platform::Sprite::FromPath("RefTextures/Icon_Fly_" + name));
+        const char* text = face->GetSprite().Empty() ? look.sign : "";
+        Platform::Text* sign = UiStyle::Label("Sign", &face->transform(), text, 30, kFaceSize);
         sign->SetColor(UiStyle::kScreen);
         sign->SetRaycastTarget(false);
         face->gameObject().SetActive(false);

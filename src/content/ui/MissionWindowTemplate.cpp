@@ -1,5 +1,6 @@
 #include "content/ui/MissionWindowTemplate.h"
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -41,6 +42,7 @@ Platform::UiImage* ProgressBar(Platform::Transform* body) {
 
 void RewardTag(Platform::Transform* body, Tandem::MissionItemView* view) {
     Platform::UiImage* coin = Parts::Deco("imgCoin", body, UiStyle::kCoin, {26, 26});
+    CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash);
     UiStyle::Place(&coin->gameObject(), {0, 0}, {0, 0}, {26, 26}, {280, 22});
     Platform::Text* reward = UiStyle::Label("txtReward", body, "0", 26, {110, 30});
     UiStyle::Place(&reward->gameObject(), {0, 0}, {0, 0}, {110, 30}, {312, 20});

@@ -1,5 +1,6 @@
 #include "content/ui/OfflineWindowTemplate.h"
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -32,7 +33,9 @@ void Header(Platform::Transform* card) {
 // The earned amount on a frame, with its coin.
 void Reward(Platform::Transform* card) {
     Platform::UiImage* frame = Parts::Deco("RewardBG", card, Parts::kCard, {320, 90}, {0, 70});
-    Parts::Deco("ImgCoin", &frame->transform(), UiStyle::kCoin, {48, 48}, {-100, 0});
+    CurrencyIcon::Show(
+        Parts::Deco("ImgCoin", &frame->transform(), UiStyle::kCoin, {48, 48}, {-100, 0}),
+        Tandem::CurrencyType::Cash);
     Platform::Text* count = UiStyle::Label("txtCount", card, "0", 52, {200, 80}, {30, 70});
     count->SetColor(UiStyle::kCoin);
 }
@@ -50,7 +53,10 @@ void Offers(Platform::Transform* card) {
     UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {240, 60}, {40, 0});
     Platform::UiImage* gem =
         Parts::Deco("ImgDiamond", diamond, UiStyle::kDiamond, {26, 26}, {-140, 0});
-    gem->transform().SetLocalEulerAngles({0, 0, 45});
+    // A turned square stands for the gem while there is no picture.
+    if (CurrencyIcon::Show(gem, Tandem::CurrencyType::Diamond)->GetSprite().Empty()) {
+        gem->transform().SetLocalEulerAngles({0, 0, 45});
+    }
     Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
     cost->SetColor(UiStyle::kText);
 

@@ -1,5 +1,7 @@
 #include "content/ui/ResetFloorWindowTemplate.h"
 
+#include <string>
+
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -74,7 +76,11 @@ Platform::GameObject* ResetFloorWindowTemplate::Build(Platform::Transform* paren
     info->closeAnimType = Tandem::OpenAnimType::Alpha;
     info->animTime = 0.25f;
     auto* window = win->AddComponent<Tandem::ResetFloorWindow>();
-    window->mLevelSprites.assign(kPrestigeLevels, Platform::Sprite{});
+    window->mLevelSprites.clear();
+    for (int level = 1; level <= kPrestigeLevels; ++level) {  // drawn by scripts/make-icons.py
+        window->mLevelSprites.push_back(
+            Platform::Sprite::FromPath("RefTextures/Icon_Prestige_" + std::to_string(level)));
+    }
     return win;
 }
 

@@ -1,6 +1,7 @@
 #include "content/ui/RunningWindowTemplate.h"
 
 #include "battle/RunningWindow.h"
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,9 @@ Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) 
 
     Platform::UiImage* coin = Parts::Deco("Coin", t, UiStyle::kPanel, {200, 48});
     UiStyle::Place(&coin->gameObject(), {0.5f, 1}, {0.5f, 1}, {200, 48}, {0, -160});
-    Parts::Deco("ImgCoin", &coin->transform(), UiStyle::kCoin, {30, 30}, {-66, 0});
+    CurrencyIcon::Show(
+        Parts::Deco("ImgCoin", &coin->transform(), UiStyle::kCoin, {30, 30}, {-66, 0}),
+        Tandem::CurrencyType::Cash);
     Platform::Text* amount =
         UiStyle::Label("TxtCoin", &coin->transform(), "0", 26, {130, 44}, {18, 0});
     amount->SetAlignment(Platform::TextAlign::Left);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -48,9 +49,12 @@ void BuyButton(Platform::Transform* row) {
     Platform::UiImage* face =
         UiStyle::Box("btnBuy", row, UiStyle::kAccent, size, {kRowWidth * 0.5f - 84, 0});
     face->gameObject().AddComponent<Tandem::ZrButton>();
-    Deco("Diamond", &face->transform(), UiStyle::kDiamond, {26, 26}, {-40, 0})
-        ->transform()
-        .SetLocalEulerAngles({0, 0, 45});
+    Platform::UiImage* gem =
+        Deco("Diamond", &face->transform(), UiStyle::kDiamond, {26, 26}, {-40, 0});
+    // A turned square stands for the gem while there is no picture.
+    if (CurrencyIcon::Show(gem, Tandem::CurrencyType::Diamond)->GetSprite().Empty()) {
+        gem->transform().SetLocalEulerAngles({0, 0, 45});
+    }
     Caption("txtCount", &face->transform(), "", 28, {80, 64}, {18, 0});
 }
 

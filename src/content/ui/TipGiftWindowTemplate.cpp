@@ -1,5 +1,6 @@
 #include "content/ui/TipGiftWindowTemplate.h"
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -23,7 +24,7 @@ void RewardLine(Platform::Transform* card) {
     count->SetColor(UiStyle::kCoin);
     Platform::UiImage* coin = UiStyle::Box("Iamge", &count->transform(), UiStyle::kCoin, {36, 36});
     UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {36, 36}, {-8, 0});
-    coin->SetRaycastTarget(false);
+    CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash)->SetRaycastTarget(false);
 }
 
 // The video offer: a video badge and the multiplier on the left, the amount on the right.

@@ -1,5 +1,6 @@
 #include "content/ui/TipGoldItemWindowTemplate.h"
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -30,7 +31,7 @@ Platform::GameObject* TipGoldItemWindowTemplate::Build(Platform::Transform* pare
     count->SetColor(UiStyle::kCoin);
     Platform::UiImage* coin = UiStyle::Box("Coin", &count->transform(), UiStyle::kCoin, {40, 40});
     UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {40, 40}, {-8, 0});
-    coin->SetRaycastTarget(false);
+    CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash)->SetRaycastTarget(false);
     TipWindowParts::LabelButton("btnOK", r, "SELL", UiStyle::kAccent, {240, 84}, {0, kCardY - 218});
 
     TipWindowParts::Finish(win);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -67,7 +68,9 @@ void RowButtons(Platform::Transform* bg, bool diamonds) {
     Platform::Transform* up = b->Find("btnUpgrade");
     Platform::UiImage* unit = Parts::Deco(
         "ImgCost", up, diamonds ? UiStyle::kDiamond : UiStyle::kCoin, {20, 20}, {-38, 0});
-    if (diamonds) unit->transform().SetLocalEulerAngles({0, 0, 45});
+    // A turned square stands for the gem while there is no picture.
+    CurrencyIcon::Show(unit, diamonds ? Tandem::CurrencyType::Diamond : Tandem::CurrencyType::Cash);
+    if (diamonds && unit->GetSprite().Empty()) unit->transform().SetLocalEulerAngles({0, 0, 45});
     UiStyle::Label("txtCount", up, "0", 24, {80, 40}, {12, 0});
     Platform::UiImage* grey = Parts::Deco("unactive", up, kGreyOut, {112, 62});
     UiStyle::Fill(&grey->gameObject());

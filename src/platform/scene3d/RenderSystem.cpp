@@ -1,12 +1,15 @@
 #include "platform/scene3d/RenderSystem.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/render/Renderer.h"
@@ -25,11 +28,18 @@
 namespace Platform {
 namespace {
 
+// A resource path ("RefTextures/Icon_Coin") is looked up under the assets root; anything else
+// (a file path, or no root set) is taken as a file, ".png" added when it has no extension.
 std::string DefaultResolve(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (!hasExtension && Resources::HasRoot() && Resources::IsValidPath(path)) {
+        if (std::optional<std::filesystem::path> file = Resources::Resolve(path, ".png")) {
+            return file->string();
+        }
+    }
     return hasExtension ? path : path + ".png";
 }
 

@@ -33,8 +33,9 @@ class Window;
 // before the renderer goes. Main thread only.
 class RenderSystem {
 public:
-    // Resource path -> PNG file to load. The default appends ".png" when the path has no
-    // extension.
+    // Resource path -> PNG file to load. The default finds "<path>.png" under the assets root
+    // (Resources::Resolve); a path it cannot find there is taken as a file name, with ".png"
+    // appended when it has no extension.
     using SpriteResolver = std::function<std::string(const std::string& path)>;
 
     static RenderSystem& Get();
