@@ -33,10 +33,8 @@ constexpr float kModelScale = 80;   // canvas units per model unit
 constexpr float kTiltDegrees = 12;  // the stage is seen a little from above
 constexpr Vector2 kIconSize{150, 150};
 constexpr Vector2 kSumitSize{260, 84};
-constexpr Vector2 kCloseSize{56, 56};
 constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
-constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
-constexpr Platform::Color kCloseColor{0.36f, 0.39f, 0.50f, 1.f};
+constexpr Platform::Color kBandColor = UiStyle::kBand;  // opaque: the card hides the game
 
 constexpr float CardHeight() {
     return kHeaderHeight + kStageHeight + kFooterHeight;
@@ -52,7 +50,7 @@ void Header(Platform::Transform* card) {
     Platform::Text* title = UiStyle::Label("txtTitle", card, "Free Cash", 44, {360, 60}, {0, y});
     title->SetColor(UiStyle::kCoin);
     title->SetRaycastTarget(false);
-    Parts::Button("btnClose", card, kCloseColor, {1, 1}, {1, 1}, kCloseSize, {-12, -12}, "X", 30);
+    UiStyle::CloseButton(card, "btnClose", "Label");
 }
 
 // The stage: a mesh backdrop, the reward's icon, and the hero model's turning container.
@@ -103,10 +101,9 @@ void Footer(Platform::Transform* card) {
     if (Platform::Transform* label = s->Find("Label")) {
         UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kSumitSize, {24, 0});
     }
-    Platform::UiImage* badge = Parts::Deco("AdBadge", s, UiStyle::kAdBadge, {64, 40});
-    UiStyle::Place(&badge->gameObject(), {0, 0.5f}, {0, 0.5f}, {64, 40}, {14, 0});
-    Platform::Text* ad = UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
-    ad->SetRaycastTarget(false);
+    // The badge on the green button's left; orange, as on every video action.
+    Platform::UiImage* badge = UiStyle::VideoBadge("AdBadge", s, {}, "Label");
+    UiStyle::Place(&badge->gameObject(), {0, 0.5f}, {0, 0.5f}, UiStyle::kBadgeSize, {14, 0});
 }
 
 }  // namespace
@@ -120,16 +117,17 @@ Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent
         &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
 
     Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, CardHeight()}, {0, kCardY});
+    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, CardHeight()},
+                   {0, UiStyle::CardY(CardHeight(), kCardY)});
     Header(&card->transform());
     Stage(&card->transform());
     Footer(&card->transform());
     Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
 
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
+    // Opens at once: the stage's model is a mesh, which an opacity tween does not reach.
+    Tandem::WindowInfo* info = UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
+    info->openAnimType = Tandem::OpenAnimType::None;
+    info->mask = false;  // a backdrop would be drawn over the model its camera renders
     win->AddComponent<Tandem::FlyRewardWindow>();
     return win;
 }

@@ -30,7 +30,7 @@ constexpr float kModelScale = 150;   // canvas units per model unit
 constexpr float kTiltDegrees = 12;   // the stage is seen a little from above
 constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
 constexpr Platform::Color kPedestalColor{0.85f, 0.68f, 0.20f, 1.f};
-constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
+constexpr Platform::Color kBandColor = UiStyle::kBand;  // opaque: the card hides the game
 
 // A mesh on the interface layer, drawn by the window's model camera.
 Platform::GameObject* StageMesh(const std::string& name, Platform::Transform* parent,
@@ -87,9 +87,7 @@ void Stage(Platform::Transform* card) {
 void Footer(Platform::Transform* card) {
     const float y = -(kStageHeight + kBandHeight) * 0.5f;
     UiStyle::Box("Footer", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
-    Platform::UiImage* ok = UiStyle::Box("btnOK", card, UiStyle::kAccent, {220, 84}, {0, y});
-    ok->gameObject().AddComponent<Tandem::ZrButton>();
-    UiStyle::Label("Text", &ok->transform(), "OK", 36, {220, 84});
+    UiStyle::Button("btnOK", card, UiStyle::ButtonKind::Primary, {220, 84}, {0, y}, "OK", 36);
 }
 
 }  // namespace
@@ -104,17 +102,16 @@ Platform::GameObject* NewFloorWindowTemplate::Build(Platform::Transform* parent)
 
     Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
     UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight + 2 * kBandHeight},
-                   {0, kCardY});
+                   {0, UiStyle::CardY(kStageHeight + 2 * kBandHeight, kCardY)});
     Header(&card->transform());
     Stage(&card->transform());
     Footer(&card->transform());
     Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
 
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
+    // Pops in by scale only: the stage's model is a mesh, which an opacity tween does not reach.
+    Tandem::WindowInfo* info = UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     info->openAnimType = Tandem::OpenAnimType::Scale;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
+    info->mask = false;  // a backdrop would be drawn over the model its camera renders
     win->AddComponent<Tandem::NewFloorWindow>();
     return win;
 }

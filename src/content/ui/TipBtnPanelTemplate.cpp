@@ -25,11 +25,9 @@ void TipButton(Platform::Transform* panel, int index) {
     Platform::UiImage* face =
         UiStyle::Box("BtnInformation", &slot->transform(), UiStyle::kAdBadge, kButtonSize);
     face->gameObject().AddComponent<Tandem::ZrButton>();
-    Platform::UiImage* icon = UiStyle::Box("Image", &face->transform(), UiStyle::kCoin, {56, 56});
-    icon->SetRaycastTarget(false);
-    Platform::UiImage* dot = UiStyle::Box("Dot", &face->transform(), UiStyle::kText, {18, 18});
+    UiStyle::Deco("Image", &face->transform(), UiStyle::kCoin, {56, 56});
+    Platform::UiImage* dot = UiStyle::Deco("Dot", &face->transform(), UiStyle::kText, {18, 18});
     UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, {18, 18}, {-6, -6});
-    dot->SetRaycastTarget(false);
 }
 
 }  // namespace
