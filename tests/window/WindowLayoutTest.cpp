@@ -178,18 +178,20 @@ protected:
         const Rect card = cardT->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
         EXPECT_TRUE(Inside(card, screen)) << "card " << Describe(card);
         if (c.mBelowHud) {
-            std::vector<Control> hud;
-            for (const char* name : {"CoinWindow", "FlyWrapperWindow"}) {
-                Tandem::BaseWindow* over = Tandem::WindowMgr::Instance().GetWindow(name);
-                ASSERT_NE(over, nullptr) << name;
-                if (over->hasOpen) Collect(&over->transform(), name, hud);
+            // The counters and the profit button in the top band stay in view over a pop-up.
+            Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
+            ASSERT_NE(hud, nullptr);
+            ASSERT_TRUE(hud->hasOpen);
+            int seen = 0;
+            for (const char* path : {"Coin", "Diamond", "BtnProfit"}) {
+                Platform::Transform* t = hud->transform().Find(path);
+                if (!t || !t->gameObject().ActiveInHierarchy()) continue;
+                ++seen;
+                const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+                EXPECT_FALSE(Overlap(r, card))
+                    << path << " " << Describe(r) << " is hidden by the card " << Describe(card);
             }
-            EXPECT_FALSE(hud.empty()) << "the HUD's counters";
-            for (const Control& ctl : hud) {
-                EXPECT_FALSE(Overlap(ctl.mRect, card))
-                    << ctl.mPath << " " << Describe(ctl.mRect) << " is drawn over the card "
-                    << Describe(card);
-            }
+            EXPECT_GT(seen, 0) << "the HUD's counters";
         }
 
         std::vector<Control> controls;

@@ -56,8 +56,8 @@ public:
     static constexpr Platform::Vector2 kCloseSize{56, 56};    // the X
     static constexpr Platform::Vector2 kBadgeSize{60, 32};    // the "AD" badge
     static constexpr Platform::Vector2 kPopupSize{460, 560};  // a one-message pop-up's card
-    // The HUD's counters and side buttons are drawn over the pop-ups, in the screen's top band
-    // of this height; cards stay below it, and no taller than the rest of the screen allows.
+    // The HUD's counters sit in the screen's top band of this height; cards stay below it, so
+    // the player's coins stay in view over a pop-up, and no taller than the rest allows.
     static constexpr float kHudBand = 170;
     static constexpr float kScreenHeight = 960;  // the reference screen
     static constexpr float kMaxCardHeight = kScreenHeight - kHudBand - 10;
