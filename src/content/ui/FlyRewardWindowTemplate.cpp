@@ -13,8 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/ModelShowView.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
+#include "ui/OpenAnimType.h"
 #include "ui/ZrButton.h"
 
 namespace Pylon {
@@ -110,24 +109,11 @@ void Footer(Platform::Transform* card) {
 
 Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("FlyRewardWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::Transform* r = &root->transform();
-    // Takes the touches outside the card without drawing anything.
-    UiStyle::Fill(
-        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
-
-    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, CardHeight()},
-                   {0, UiStyle::CardY(CardHeight(), kCardY)});
-    Header(&card->transform());
-    Stage(&card->transform());
-    Footer(&card->transform());
-    Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
-
-    // Opens at once: the stage's model is a mesh, which an opacity tween does not reach.
-    Tandem::WindowInfo* info = UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
-    info->openAnimType = Tandem::OpenAnimType::None;
-    info->mask = false;  // a backdrop would be drawn over the model its camera renders
+    Platform::Transform* card = UiStyle::StageCard(win, {kCardWidth, CardHeight()}, kCardY);
+    Header(card);
+    Stage(card);
+    Footer(card);
+    UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::None);
     win->AddComponent<Tandem::FlyRewardWindow>();
     return win;
 }

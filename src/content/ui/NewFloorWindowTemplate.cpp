@@ -12,8 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/ModelShowView.h"
 #include "ui/NewFloorWindow.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
+#include "ui/OpenAnimType.h"
 #include "ui/ZrButton.h"
 
 namespace Pylon {
@@ -94,24 +93,12 @@ void Footer(Platform::Transform* card) {
 
 Platform::GameObject* NewFloorWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("NewFloorWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::Transform* r = &root->transform();
-    // Takes the touches outside the card without drawing anything.
-    UiStyle::Fill(
-        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
-
-    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight + 2 * kBandHeight},
-                   {0, UiStyle::CardY(kStageHeight + 2 * kBandHeight, kCardY)});
-    Header(&card->transform());
-    Stage(&card->transform());
-    Footer(&card->transform());
-    Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
-
-    // Pops in by scale only: the stage's model is a mesh, which an opacity tween does not reach.
-    Tandem::WindowInfo* info = UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
-    info->openAnimType = Tandem::OpenAnimType::Scale;
-    info->mask = false;  // a backdrop would be drawn over the model its camera renders
+    Platform::Transform* card =
+        UiStyle::StageCard(win, {kCardWidth, kStageHeight + 2 * kBandHeight}, kCardY);
+    Header(card);
+    Stage(card);
+    Footer(card);
+    UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::Scale);
     win->AddComponent<Tandem::NewFloorWindow>();
     return win;
 }

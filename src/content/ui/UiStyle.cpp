@@ -1,10 +1,12 @@
 #include "content/ui/UiStyle.h"
 
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "ui/UiModelCamera.h"
 #include "ui/WindowInfo.h"
 #include "ui/ZrButton.h"
 
@@ -99,6 +101,25 @@ Platform::UiImage* UiStyle::PopupCard(Platform::GameObject* win, Vector2 size, f
                                       const std::string& name) {
     Platform::GameObject* root = WindowRoot("Root", &win->transform());
     return Card(name, &root->transform(), size, {0, CardY(size.y, y)});
+}
+
+Platform::Transform* UiStyle::StageCard(Platform::GameObject* win, Vector2 size, float y) {
+    Platform::Transform* root = &WindowRoot("Root", &win->transform())->transform();
+    Fill(
+        &Platform::UiFactory::CreateImage("Blocker", root, Platform::Color::Clear())->gameObject());
+    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", root);
+    Place(card, kCentre, kCentre, size, {0, CardY(size.y, y)});
+    return &card->transform();
+}
+
+Tandem::WindowInfo* UiStyle::FinishStagePopup(Platform::GameObject* win,
+                                              Tandem::OpenAnimType open) {
+    Platform::Transform* root = win->transform().Find("Root");
+    Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
+    Tandem::WindowInfo* info = PopupInfo(win, Tandem::OpenAnimType::Alpha);
+    info->openAnimType = open;
+    info->mask = false;
+    return info;
 }
 
 Platform::UiImage* UiStyle::Card(const std::string& name, Platform::Transform* parent, Vector2 size,

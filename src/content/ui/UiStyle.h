@@ -107,6 +107,16 @@ public:
     // its centre CardY(size.y, y) above the screen centre. Returns the card.
     static Platform::UiImage* PopupCard(Platform::GameObject* win, Platform::Vector2 size,
                                         float y = 0, const std::string& name = "BG");
+    // A pop-up around a model's stage: a full-screen "Root" whose clear "Blocker" takes the
+    // touches outside the card, and the card "BG" of `size`, drawn by the bands put on it.
+    // Returns the card; FinishStagePopup completes the window once its content is in.
+    static Platform::Transform* StageCard(Platform::GameObject* win, Platform::Vector2 size,
+                                          float y = 0);
+    // The "ModelCamera" that draws the stage's model, and the window's settings: opened with
+    // `open` (the model is a mesh, which an opacity tween does not reach), faded out, and no
+    // backdrop, which would be drawn over the model.
+    static Tandem::WindowInfo* FinishStagePopup(Platform::GameObject* win,
+                                                Tandem::OpenAnimType open);
     // A card (the panel colour) of `size` under `parent`.
     static Platform::UiImage* Card(const std::string& name, Platform::Transform* parent,
                                    Platform::Vector2 size, Platform::Vector2 position = {});
