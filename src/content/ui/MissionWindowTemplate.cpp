@@ -50,6 +50,11 @@ void Buttons(Platform::Transform* body, Tandem::MissionItemView* view) {
                                       kButtonSize, {-14, -14}, "CLAIM", 28);
     Tandem::ZrButton* skip = Parts::Button("btnSkip", body, UiStyle::kAdBadge, {1, 1}, {1, 1},
                                            kButtonSize, {-14, -14}, "SKIP", 28);
+    // The label rises above the video badge on the button's lower edge.
+    if (Platform::Transform* label = skip->transform().Find("Label")) {
+        UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                       {kButtonSize.x, kButtonSize.y - 16}, {0, 8});
+    }
     Platform::UiImage* badge =
         UiStyle::VideoBadge("Badge", &skip->transform(), {}, "Text", UiStyle::kPanel);
     UiStyle::Place(&badge->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, UiStyle::kBadgeSize, {0, 0});
