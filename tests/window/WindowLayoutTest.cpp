@@ -73,7 +73,7 @@ struct WindowCase {
     const char* mName;              // class name; the object is "Win_" + name
     std::function<void()> mOpen;    // opens it as the game would
     const char* mCard = "Root/BG";  // the card every shown control must lie on
-    bool mBelowHud = true;          // the HUD is drawn over it: the card keeps clear of it
+    bool mBelowHud = true;          // the card leaves the HUD's counters in view
 };
 
 // The whole game started in this process with every feature on and drawn by the real
