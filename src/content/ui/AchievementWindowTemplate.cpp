@@ -19,13 +19,12 @@ namespace {
 using Parts = FightWindowParts;
 using Platform::Vector2;
 
-constexpr Vector2 kPanelSize{500, 800};
+constexpr Vector2 kPanelSize{500, UiStyle::kMaxCardHeight};
 constexpr Vector2 kScrollSize{470, 660};
 constexpr Vector2 kItemSize{460, 150};
 constexpr Vector2 kBarSize{260, 26};
 constexpr Vector2 kGetSize{120, 60};
 constexpr Vector2 kTipPanelSize{420, 260};
-constexpr Platform::Color kBarBack{0.06f, 0.07f, 0.12f, 1.f};
 
 Platform::Text* LeftLabel(const char* name, Platform::Transform* parent, float size, Vector2 box,
                           Vector2 position) {
@@ -36,13 +35,10 @@ Platform::Text* LeftLabel(const char* name, Platform::Transform* parent, float s
 }
 
 void CountBar(Platform::Transform* body) {
-    Platform::UiImage* track = Parts::Deco("fillBg", body, kBarBack, kBarSize);
+    Platform::Transform* track =
+        UiStyle::ProgressBar("fillBg", body, kBarSize)->transform().Parent();
     UiStyle::Place(&track->gameObject(), {0, 0}, {0, 0}, kBarSize, {18, 20});
-    Platform::UiImage* fill = Parts::Deco("fill", &track->transform(), UiStyle::kAccent, kBarSize);
-    UiStyle::Fill(&fill->gameObject());
-    fill->SetFillMethod(Platform::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    Platform::Text* count = UiStyle::Label("Text", &track->transform(), "0/0", 18, kBarSize);
+    Platform::Text* count = UiStyle::Label("Text", track, "0/0", 18, kBarSize);
     UiStyle::Fill(&count->gameObject());
 }
 
@@ -65,8 +61,7 @@ void CompletePanel(Platform::Transform* root) {
     UiStyle::Fill(panel);
     UiStyle::Fill(
         &UiStyle::Box("Dim", &panel->transform(), UiStyle::kBackdrop, {0, 0})->gameObject());
-    Platform::UiImage* card =
-        UiStyle::Box("Card", &panel->transform(), UiStyle::kPanel, kTipPanelSize);
+    Platform::UiImage* card = UiStyle::Card("Card", &panel->transform(), kTipPanelSize);
     UiStyle::Label("Title", &card->transform(), "ACHIEVEMENT!", 36, {380, 50}, {0, 80});
     Platform::Text* tip = UiStyle::Label("txtTip", &panel->transform(), "", 28, {380, 60}, {0, 10});
     tip->SetColor(UiStyle::kCoin);
@@ -80,8 +75,7 @@ void CompletePanel(Platform::Transform* root) {
 Platform::GameObject* AchievementWindowTemplate::BuildItem(Platform::Transform* parent) {
     Platform::GameObject* item = Platform::UiFactory::CreateRect("achievement", parent);
     UiStyle::Place(item, {0, 1}, {0, 1}, kItemSize, {0, 0});
-    Platform::UiImage* body = UiStyle::Box("BG", &item->transform(), Parts::kCard, kItemSize);
-    UiStyle::Fill(&body->gameObject());
+    Platform::UiImage* body = UiStyle::ListRow("BG", &item->transform(), kItemSize);
     Platform::Transform* b = &body->transform();
     Platform::GameObject* top = Platform::UiFactory::CreateRect("Top", b);
     UiStyle::Fill(top);
@@ -95,10 +89,11 @@ Platform::GameObject* AchievementWindowTemplate::BuildItem(Platform::Transform* 
 Platform::GameObject* AchievementWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("AchievementWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* panel = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::UiImage* panel =
+        UiStyle::Card("BG", &root->transform(), kPanelSize, {0, UiStyle::CardY(kPanelSize.y)});
     Platform::Transform* p = &panel->transform();
-    UiStyle::Label("Title", p, "ACHIEVEMENTS", 44, {400, 60}, {0, kPanelSize.y / 2 - 50});
-    Parts::Button("btnClose", p, Parts::kFight, {1, 1}, {1, 1}, {60, 60}, {-12, -12}, "X", 32);
+    UiStyle::Title(p, "ACHIEVEMENTS", "Title", 38);
+    UiStyle::CloseButton(p, "btnClose", "Label");
 
     Platform::GameObject* frame = Platform::UiFactory::CreateRect("achievementBg", p);
     UiStyle::Place(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, kScrollSize, {0, -40});

@@ -45,7 +45,7 @@ Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
 
     auto* info = root->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;
-    info->windowType = Tandem::WindowType::Tips;
+    info->windowType = Tandem::WindowType::Normal;  // under the pop-ups and their backdrops
     root->AddComponent<Tandem::CoinWindow>();
     root->AddComponent<Tandem::SafeAdapt>();  // clears the status bar of old tall Androids
     return root;

@@ -86,8 +86,7 @@ void Buttons(Platform::Transform* panel) {
     Parts::Button("BtnAD", panel, UiStyle::kAdBadge, {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 88},
                   {0, -118}, "", 30);
     Platform::Transform* ad = panel->Find("BtnAD");
-    Platform::UiImage* badge = Parts::Deco("AdIcon", ad, UiStyle::kPanel, {64, 40}, {-110, 0});
-    UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
+    UiStyle::VideoBadge("AdIcon", ad, {-110, 0}, "Label", UiStyle::kPanel);
     CurrencyIcon::Show(Parts::Deco("ImgCoin", ad, UiStyle::kCoin, {32, 32}, {-50, 0}),
                        Tandem::CurrencyType::Cash);
     Platform::Text* amount = UiStyle::Label("TxtAdReward", ad, "0", 36, {180, 60}, {66, 0});
@@ -102,7 +101,7 @@ void Buttons(Platform::Transform* panel) {
 Platform::GameObject* EndWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("EndWindow", parent);
     Platform::UiImage* panel =
-        UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+        UiStyle::Card("Panel", &root->transform(), kPanelSize, {0, UiStyle::CardY(kPanelSize.y)});
     Platform::Transform* p = &panel->transform();
     Results(p);
     Dial(p);

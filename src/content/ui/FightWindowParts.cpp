@@ -16,18 +16,15 @@ Tandem::ZrButton* FightWindowParts::Button(const std::string& name, Platform::Tr
                                            Platform::Color face, Vector2 anchor, Vector2 pivot,
                                            Vector2 size, Vector2 position, const std::string& label,
                                            float fontSize) {
-    Platform::UiImage* img = UiStyle::Box(name, parent, face, size);
-    UiStyle::Place(&img->gameObject(), anchor, pivot, size, position);
-    Platform::Text* text = UiStyle::Label("Label", &img->transform(), label, fontSize, size);
-    UiStyle::Fill(&text->gameObject());
-    return img->gameObject().AddComponent<Tandem::ZrButton>();
+    Tandem::ZrButton* button =
+        UiStyle::Button(name, parent, face, size, {}, label, fontSize, "Label");
+    UiStyle::Place(&button->gameObject(), anchor, pivot, size, position);
+    return button;
 }
 
 Platform::UiImage* FightWindowParts::Deco(const std::string& name, Platform::Transform* parent,
                                           Platform::Color color, Vector2 size, Vector2 position) {
-    Platform::UiImage* img = UiStyle::Box(name, parent, color, size, position);
-    img->SetRaycastTarget(false);
-    return img;
+    return UiStyle::Deco(name, parent, color, size, position);
 }
 
 Platform::Text* FightWindowParts::Title(const std::string& name, Platform::Transform* parent,
@@ -46,12 +43,7 @@ Tandem::WindowInfo* FightWindowParts::FlowInfo(Platform::GameObject* root, bool 
 }
 
 Tandem::WindowInfo* FightWindowParts::PopupInfo(Platform::GameObject* root) {
-    auto* info = root->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->mask = true;
-    info->openAnimType = Tandem::OpenAnimType::ScaleAndAlpha;
-    info->animTime = 0.25f;
-    return info;
+    return UiStyle::PopupInfo(root, Tandem::OpenAnimType::None);
 }
 
 }  // namespace Pylon

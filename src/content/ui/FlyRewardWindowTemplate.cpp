@@ -13,8 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/ModelShowView.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
+#include "ui/OpenAnimType.h"
 #include "ui/ZrButton.h"
 
 namespace Pylon {
@@ -33,10 +32,8 @@ constexpr float kModelScale = 80;   // canvas units per model unit
 constexpr float kTiltDegrees = 12;  // the stage is seen a little from above
 constexpr Vector2 kIconSize{150, 150};
 constexpr Vector2 kSumitSize{260, 84};
-constexpr Vector2 kCloseSize{56, 56};
 constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
-constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
-constexpr Platform::Color kCloseColor{0.36f, 0.39f, 0.50f, 1.f};
+constexpr Platform::Color kBandColor = UiStyle::kBand;  // opaque: the card hides the game
 
 constexpr float CardHeight() {
     return kHeaderHeight + kStageHeight + kFooterHeight;
@@ -52,7 +49,7 @@ void Header(Platform::Transform* card) {
     Platform::Text* title = UiStyle::Label("txtTitle", card, "Free Cash", 44, {360, 60}, {0, y});
     title->SetColor(UiStyle::kCoin);
     title->SetRaycastTarget(false);
-    Parts::Button("btnClose", card, kCloseColor, {1, 1}, {1, 1}, kCloseSize, {-12, -12}, "X", 30);
+    UiStyle::CloseButton(card, "btnClose", "Label");
 }
 
 // The stage: a mesh backdrop, the reward's icon, and the hero model's turning container.
@@ -103,33 +100,20 @@ void Footer(Platform::Transform* card) {
     if (Platform::Transform* label = s->Find("Label")) {
         UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kSumitSize, {24, 0});
     }
-    Platform::UiImage* badge = Parts::Deco("AdBadge", s, UiStyle::kAdBadge, {64, 40});
-    UiStyle::Place(&badge->gameObject(), {0, 0.5f}, {0, 0.5f}, {64, 40}, {14, 0});
-    Platform::Text* ad = UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
-    ad->SetRaycastTarget(false);
+    // The badge on the green button's left; orange, as on every video action.
+    Platform::UiImage* badge = UiStyle::VideoBadge("AdBadge", s, {}, "Label");
+    UiStyle::Place(&badge->gameObject(), {0, 0.5f}, {0, 0.5f}, UiStyle::kBadgeSize, {14, 0});
 }
 
 }  // namespace
 
 Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("FlyRewardWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::Transform* r = &root->transform();
-    // Takes the touches outside the card without drawing anything.
-    UiStyle::Fill(
-        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
-
-    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, CardHeight()}, {0, kCardY});
-    Header(&card->transform());
-    Stage(&card->transform());
-    Footer(&card->transform());
-    Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
-
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
+    Platform::Transform* card = UiStyle::StageCard(win, {kCardWidth, CardHeight()}, kCardY);
+    Header(card);
+    Stage(card);
+    Footer(card);
+    UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::None);
     auto* window = win->AddComponent<Tandem::FlyRewardWindow>();
     // The pictures scripts/make-icons.py draws; the flat colours and signs stay for a missing one.
     window->Sprite_FLY_Coin = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Coin");

@@ -29,8 +29,8 @@ constexpr Vector2 kBadgeSize{104, 104};  // the flying object
 constexpr Vector2 kFaceSize{80, 80};     // one kind's face on it
 constexpr Vector2 kFlyBtnSize{132, 72};  // a fly button, as wide as the HUD's side buttons
 constexpr float kMargin = 16;
-constexpr float kFlyBtnTop = -176;  // below the profit button
-constexpr float kFlyBtnStep = 84;
+constexpr float kFlyBtnTop = -172;  // below the profit button
+constexpr float kFlyBtnStep = 80;   // five of them end above the floor
 
 // How each kind looks: a coloured face and a short sign.
 struct KindLook {
@@ -121,7 +121,8 @@ Platform::GameObject* FlyWrapperWindowTemplate::Build(Platform::Transform* paren
 
     auto* info = win->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;
-    info->windowType = Tandem::WindowType::Tips;
+    // With the HUD on the bottom layer: pop-ups and their backdrops cover the fly buttons.
+    info->windowType = Tandem::WindowType::Normal;
     win->AddComponent<Tandem::FlyWrapperWindow>();
     return win;
 }

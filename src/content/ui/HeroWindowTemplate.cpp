@@ -20,8 +20,8 @@ namespace {
 using Parts = FightWindowParts;
 using Platform::Vector2;
 
-constexpr Vector2 kPanelSize{500, 800};
-constexpr Vector2 kScrollSize{470, 680};
+constexpr Vector2 kPanelSize{500, UiStyle::kMaxCardHeight};
+constexpr Vector2 kScrollSize{470, 660};
 constexpr Vector2 kCellSize{148, 204};
 constexpr Vector2 kIconSize{96, 96};
 
@@ -66,13 +66,13 @@ Platform::GameObject* HeroWindowTemplate::BuildCell(Platform::Transform* parent)
 Platform::GameObject* HeroWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("HeroWindow", parent);
     Platform::UiImage* panel =
-        UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, kPanelSize);
+        UiStyle::Card("Panel", &root->transform(), kPanelSize, {0, UiStyle::CardY(kPanelSize.y)});
     Platform::Transform* p = &panel->transform();
-    UiStyle::Label("Title", p, "HEROES", 44, {300, 60}, {0, 356});
-    Parts::Button("BtnClose", p, Parts::kFight, {1, 1}, {1, 1}, {60, 60}, {-12, -12}, "X", 32);
+    UiStyle::Title(p, "HEROES");
+    UiStyle::CloseButton(p, "BtnClose", "Label");
 
     Platform::ScrollRect* scroll = Platform::UiFactory::CreateScrollView("Scroll", p);
-    UiStyle::Place(&scroll->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kScrollSize, {0, -40});
+    UiStyle::Place(&scroll->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kScrollSize, {0, -45});
     scroll->SetHorizontal(false);
     scroll->SetMovementType(Platform::ScrollMovementType::Clamped);
     auto* list = scroll->gameObject().AddComponent<Platform::CircularScrollList>();

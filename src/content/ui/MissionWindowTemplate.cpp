@@ -27,16 +27,12 @@ constexpr float kItemStep = 156;  // row height and the gap below it
 constexpr float kListTop = 200;   // the list's top edge above the panel centre
 constexpr Vector2 kBarSize{250, 20};
 constexpr Vector2 kButtonSize{136, 64};
-constexpr Platform::Color kBarBack{0.06f, 0.07f, 0.12f, 1.f};
 
 // The progress bar: a dark track with a left-to-right fill.
 Platform::UiImage* ProgressBar(Platform::Transform* body) {
-    Platform::UiImage* track = Parts::Deco("fillBg", body, kBarBack, kBarSize);
-    UiStyle::Place(&track->gameObject(), {0, 0}, {0, 0}, kBarSize, {18, 24});
-    Platform::UiImage* fill = Parts::Deco("fill", &track->transform(), UiStyle::kAccent, kBarSize);
-    UiStyle::Fill(&fill->gameObject());
-    fill->SetFillMethod(Platform::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
+    Platform::UiImage* fill = UiStyle::ProgressBar("fillBg", body, kBarSize);
+    UiStyle::Place(fill->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>(),
+                   {0, 0}, {0, 0}, kBarSize, {18, 24});
     return fill;
 }
 
@@ -56,9 +52,14 @@ void Buttons(Platform::Transform* body, Tandem::MissionItemView* view) {
                                       kButtonSize, {-14, -14}, "CLAIM", 28);
     Tandem::ZrButton* skip = Parts::Button("btnSkip", body, UiStyle::kAdBadge, {1, 1}, {1, 1},
                                            kButtonSize, {-14, -14}, "SKIP", 28);
-    Platform::UiImage* badge = Parts::Deco("Badge", &skip->transform(), UiStyle::kPanel, {44, 22});
-    UiStyle::Place(&badge->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, {44, 22}, {0, 0});
-    UiStyle::Label("Text", &badge->transform(), "AD", 16, {44, 22});
+    // The label rises above the video badge on the button's lower edge.
+    if (Platform::Transform* label = skip->transform().Find("Label")) {
+        UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                       {kButtonSize.x, kButtonSize.y - 16}, {0, 8});
+    }
+    Platform::UiImage* badge =
+        UiStyle::VideoBadge("Badge", &skip->transform(), {}, "Text", UiStyle::kPanel);
+    UiStyle::Place(&badge->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, UiStyle::kBadgeSize, {0, 0});
     skip->gameObject().SetActive(false);
     view->btnSkip = skip;
 }
@@ -71,7 +72,7 @@ Platform::GameObject* MissionWindowTemplate::BuildItem(Platform::Transform* pare
     UiStyle::Place(item, {0.5f, 1}, {0.5f, 0.5f}, kItemSize, {0, -kItemSize.y / 2});
     auto* view = item->AddComponent<Tandem::MissionItemView>();
 
-    Platform::UiImage* body = UiStyle::Box("BG", &item->transform(), Parts::kCard, kItemSize);
+    Platform::UiImage* body = UiStyle::Box("BG", &item->transform(), UiStyle::kRow, kItemSize);
     Platform::Transform* b = &body->transform();
     view->bg = body->gameObject().GetComponent<Platform::RectTransform>();
     Platform::Text* desc = UiStyle::Label("txtDesc", b, "", 26, {290, 60});
@@ -87,10 +88,11 @@ Platform::GameObject* MissionWindowTemplate::BuildItem(Platform::Transform* pare
 Platform::GameObject* MissionWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("MissionWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* panel = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kPanelSize);
+    Platform::UiImage* panel =
+        UiStyle::Card("BG", &root->transform(), kPanelSize, {0, UiStyle::CardY(kPanelSize.y)});
     Platform::Transform* p = &panel->transform();
-    UiStyle::Label("Title", p, "MISSIONS", 44, {300, 60}, {0, kPanelSize.y / 2 - 48});
-    Parts::Button("btnClose", p, Parts::kFight, {1, 1}, {1, 1}, {60, 60}, {-12, -12}, "X", 32);
+    UiStyle::Title(p, "MISSIONS");
+    UiStyle::CloseButton(p, "btnClose", "Label");
 
     // The list clips the rows as they slide out of and into the panel.
     Platform::GameObject* list = Platform::UiFactory::CreateRect("Missions", p);

@@ -12,8 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/ModelShowView.h"
 #include "ui/NewFloorWindow.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
+#include "ui/OpenAnimType.h"
 #include "ui/ZrButton.h"
 
 namespace Pylon {
@@ -30,7 +29,7 @@ constexpr float kModelScale = 150;   // canvas units per model unit
 constexpr float kTiltDegrees = 12;   // the stage is seen a little from above
 constexpr Platform::Color kStageColor{0.16f, 0.19f, 0.30f, 1.f};
 constexpr Platform::Color kPedestalColor{0.85f, 0.68f, 0.20f, 1.f};
-constexpr Platform::Color kBandColor{0.10f, 0.12f, 0.20f, 1.f};  // opaque: the card hides the game
+constexpr Platform::Color kBandColor = UiStyle::kBand;  // opaque: the card hides the game
 
 // A mesh on the interface layer, drawn by the window's model camera.
 Platform::GameObject* StageMesh(const std::string& name, Platform::Transform* parent,
@@ -87,34 +86,19 @@ void Stage(Platform::Transform* card) {
 void Footer(Platform::Transform* card) {
     const float y = -(kStageHeight + kBandHeight) * 0.5f;
     UiStyle::Box("Footer", card, kBandColor, {kCardWidth, kBandHeight}, {0, y});
-    Platform::UiImage* ok = UiStyle::Box("btnOK", card, UiStyle::kAccent, {220, 84}, {0, y});
-    ok->gameObject().AddComponent<Tandem::ZrButton>();
-    UiStyle::Label("Text", &ok->transform(), "OK", 36, {220, 84});
+    UiStyle::Button("btnOK", card, UiStyle::ButtonKind::Primary, {220, 84}, {0, y}, "OK", 36);
 }
 
 }  // namespace
 
 Platform::GameObject* NewFloorWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("NewFloorWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::Transform* r = &root->transform();
-    // Takes the touches outside the card without drawing anything.
-    UiStyle::Fill(
-        &Platform::UiFactory::CreateImage("Blocker", r, Platform::Color::Clear())->gameObject());
-
-    Platform::GameObject* card = Platform::UiFactory::CreateRect("BG", r);
-    UiStyle::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCardWidth, kStageHeight + 2 * kBandHeight},
-                   {0, kCardY});
-    Header(&card->transform());
-    Stage(&card->transform());
-    Footer(&card->transform());
-    Platform::GameObject::Create("ModelCamera", r)->AddComponent<Tandem::UiModelCamera>();
-
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->openAnimType = Tandem::OpenAnimType::Scale;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
+    Platform::Transform* card =
+        UiStyle::StageCard(win, {kCardWidth, kStageHeight + 2 * kBandHeight}, kCardY);
+    Header(card);
+    Stage(card);
+    Footer(card);
+    UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::Scale);
     win->AddComponent<Tandem::NewFloorWindow>();
     return win;
 }

@@ -22,28 +22,22 @@ constexpr Vector2 kEnterSize{300, 110};
 
 Platform::GameObject* NewWorldWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("NewWorldWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg =
-        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 40});
-    Platform::Transform* card = &bg->transform();
+    Platform::Transform* card = &UiStyle::PopupCard(win, kCardSize, 40)->transform();
 
     Platform::Text* text = UiStyle::Label("txtInfo", card, "", 38, {420, 200}, {0, 90});
     text->SetColor(UiStyle::kCoin);
 
-    Platform::UiImage* enter =
-        UiStyle::Box("btnEnter", card, UiStyle::kAccent, kEnterSize, {0, -120});
-    enter->gameObject().AddComponent<Tandem::ZrButton>();
-    UiStyle::Label("Text", &enter->transform(), "ENTER", 38, {kEnterSize.x, 50}, {0, 20});
+    Tandem::ZrButton* enter = UiStyle::Button("btnEnter", card, UiStyle::ButtonKind::Primary,
+                                              kEnterSize, {0, -120}, "ENTER", 38);
+    if (Platform::Transform* label = enter->transform().Find("Text")) {
+        UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {kEnterSize.x, 50},
+                       {0, 20});
+    }
     UiStyle::Label("txtCost", &enter->transform(), "", 26, {kEnterSize.x, 36}, {0, -28})
         ->SetColor(UiStyle::kCoin);
 
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->mask = true;
+    Tandem::WindowInfo* info = UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     info->closeOnEmpty = true;  // the window has no close button of its own
-    info->openAnimType = Tandem::OpenAnimType::ScaleAndAlpha;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
     win->AddComponent<Tandem::NewWorldWindow>();
     return win;
 }

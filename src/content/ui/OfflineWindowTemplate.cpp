@@ -20,7 +20,6 @@ using Platform::Vector2;
 constexpr Vector2 kCardSize{460, 560};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kOfferSize{340, 84};
-constexpr Platform::Color kQuiet{0.36f, 0.39f, 0.50f, 1.f};  // the close choice
 
 void Header(Platform::Transform* card) {
     Platform::Text* title = UiStyle::Label("Title", card, "WELCOME BACK!", 42, {420, 60}, {0, 226});
@@ -44,8 +43,7 @@ void Offers(Platform::Transform* card) {
     Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "", 32);
     Platform::Transform* ad = card->Find("btnAD");
     UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
-    Platform::UiImage* badge = Parts::Deco("AdIcon", ad, UiStyle::kPanel, {64, 40}, {-118, 0});
-    UiStyle::Label("Label", &badge->transform(), "AD", 24, {64, 40});
+    UiStyle::VideoBadge("AdIcon", ad, {-118, 0}, "Label", UiStyle::kPanel);
 
     Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -146}, "",
                   32);
@@ -60,8 +58,8 @@ void Offers(Platform::Transform* card) {
     Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
     cost->SetColor(UiStyle::kText);
 
-    Parts::Button("btnClose", card, kQuiet, kCentre, kCentre, {220, 60}, {0, -236}, "NO THANKS",
-                  26);
+    Parts::Button("btnClose", card, UiStyle::kQuiet, kCentre, kCentre, {220, 60}, {0, -236},
+                  "NO THANKS", 26);
 }
 
 }  // namespace
@@ -69,7 +67,8 @@ void Offers(Platform::Transform* card) {
 Platform::GameObject* OfflineWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("OfflineWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize);
+    Platform::UiImage* bg =
+        UiStyle::Card("BG", &root->transform(), kCardSize, {0, UiStyle::CardY(kCardSize.y)});
     Platform::Transform* card = &bg->transform();
     Header(card);
     Reward(card);

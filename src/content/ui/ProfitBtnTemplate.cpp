@@ -32,10 +32,9 @@ Tandem::ProfitBtn* ProfitBtnTemplate::Create(Platform::Transform* parent) {
     Tandem::ZrButton* btn = FightWindowParts::Button("BtnProfit", parent, UiStyle::kPanel, {0, 1},
                                                      {0, 1}, kSize, kPosition, "PROFIT x2", 22);
     Platform::Transform* t = &btn->transform();
-    Platform::UiImage* badge = FightWindowParts::Deco("AdBadge", t, UiStyle::kAdBadge, kBadgeSize);
+    Platform::UiImage* badge =
+        UiStyle::VideoBadge("AdBadge", t, {}, "Label", UiStyle::kAdBadge, kBadgeSize);
     UiStyle::Place(&badge->gameObject(), {1, 1}, {0.5f, 0.5f}, kBadgeSize, {-8, -6});
-    Platform::Text* ad = UiStyle::Label("Label", &badge->transform(), "AD", 18, kBadgeSize);
-    ad->SetRaycastTarget(false);
 
     auto* view = btn->gameObject().AddComponent<Tandem::ProfitBtn>();
     view->btnMain = btn;

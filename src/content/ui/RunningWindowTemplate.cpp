@@ -17,9 +17,10 @@ Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) 
     Platform::GameObject* root = UiStyle::WindowRoot("RunningWindow", parent);
     Platform::Transform* t = &root->transform();
 
-    Platform::UiImage* pill = Parts::Deco("LevelPill", t, UiStyle::kPanel, {260, 64});
-    UiStyle::Place(&pill->gameObject(), {0.5f, 1}, {0.5f, 1}, {260, 64}, {0, -88});
-    Parts::Title("TxtLevel", t, "LEVEL 1", 40, {0.5f, 1}, {0.5f, 1}, {260, 64}, {0, -88});
+    // As wide as the ready window's banner, clear of the HUD's side buttons.
+    Platform::UiImage* pill = Parts::Deco("LevelPill", t, UiStyle::kPanel, {220, 64});
+    UiStyle::Place(&pill->gameObject(), {0.5f, 1}, {0.5f, 1}, {220, 64}, {0, -88});
+    Parts::Title("TxtLevel", t, "LEVEL 1", 40, {0.5f, 1}, {0.5f, 1}, {220, 64}, {0, -88});
 
     Platform::UiImage* coin = Parts::Deco("Coin", t, UiStyle::kPanel, {200, 48});
     UiStyle::Place(&coin->gameObject(), {0.5f, 1}, {0.5f, 1}, {200, 48}, {0, -160});

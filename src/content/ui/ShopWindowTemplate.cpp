@@ -19,43 +19,19 @@ namespace {
 
 using Platform::Vector2;
 
-constexpr Vector2 kCardSize{500, 880};
+constexpr Vector2 kCardSize{500, UiStyle::kMaxCardHeight};
 constexpr float kRowWidth = 460;
-constexpr float kRowHeight = 84;
-constexpr float kRowGap = 8;
+constexpr float kRowHeight = 74;
+constexpr float kRowGap = 6;
 constexpr float kGroupTitleHeight = 44;
-constexpr Platform::Color kRow{0.18f, 0.21f, 0.33f, 1.f};
 constexpr Platform::Color kIconBack{0.26f, 0.30f, 0.46f, 1.f};
-constexpr Platform::Color kCloseColor{0.36f, 0.39f, 0.50f, 1.f};
-
-// A box the pointer passes through.
-Platform::UiImage* Deco(const std::string& name, Platform::Transform* parent, Platform::Color color,
-                        Vector2 size, Vector2 position) {
-    Platform::UiImage* img = UiStyle::Box(name, parent, color, size, position);
-    img->SetRaycastTarget(false);
-    return img;
-}
-
-Platform::Text* Caption(const std::string& name, Platform::Transform* parent,
-                        const std::string& text, float fontSize, Vector2 size, Vector2 position) {
-    Platform::Text* label = UiStyle::Label(name, parent, text, fontSize, size, position);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 // The price button: the price ("txtCount") beside a diamond.
 void BuyButton(Platform::Transform* row) {
     const Vector2 size{140, 64};
-    Platform::UiImage* face =
-        UiStyle::Box("btnBuy", row, UiStyle::kAccent, size, {kRowWidth * 0.5f - 84, 0});
-    face->gameObject().AddComponent<Tandem::ZrButton>();
-    Platform::UiImage* gem =
-        Deco("Diamond", &face->transform(), UiStyle::kDiamond, {26, 26}, {-40, 0});
-    // A turned square stands for the gem while there is no picture.
-    if (CurrencyIcon::Show(gem, Tandem::CurrencyType::Diamond)->GetSprite().Empty()) {
-        gem->transform().SetLocalEulerAngles({0, 0, 45});
-    }
-    Caption("txtCount", &face->transform(), "", 28, {80, 64}, {18, 0});
+    Tandem::ZrButton* buy = UiStyle::Button("btnBuy", row, UiStyle::ButtonKind::Primary, size,
+                                            {kRowWidth * 0.5f - 84, 0}, "");
+    UiStyle::PriceTag(&buy->transform(), "Diamond", "txtCount", true, 28, 100, {0, 0}, "");
 }
 
 // A group: its title over a list area ("plane") holding the hidden template row ("item").
@@ -67,9 +43,8 @@ Platform::GameObject* Group(const std::string& name, Platform::Transform* card,
     UiStyle::Place(group, {0.5f, 0.5f}, {0.5f, 1.f}, {kRowWidth, height}, {0, top});
     Platform::GameObject* head = Platform::UiFactory::CreateRect("title", &group->transform());
     UiStyle::Place(head, {0.5f, 1.f}, {0.5f, 1.f}, {kRowWidth, kGroupTitleHeight}, {0, 0});
-    Platform::Text* text =
-        Caption("Text", &head->transform(), title, 28, {kRowWidth, kGroupTitleHeight}, {});
-    text->SetColor(UiStyle::kCoin);
+    UiStyle::Caption("Text", &head->transform(), title, 28, {kRowWidth, kGroupTitleHeight}, {},
+                     UiStyle::kCoin);
     Platform::GameObject* plane = Platform::UiFactory::CreateRect("plane", &group->transform());
     UiStyle::Place(plane, {0.5f, 1.f}, {0.5f, 1.f}, {kRowWidth, listHeight},
                    {0, -kGroupTitleHeight});
@@ -82,48 +57,39 @@ Platform::GameObject* Group(const std::string& name, Platform::Transform* card,
 Platform::GameObject* ShopWindowTemplate::BuildItem(Platform::Transform* parent) {
     Platform::GameObject* item = Platform::UiFactory::CreateRect("item", parent);
     UiStyle::Place(item, {0.5f, 1.f}, {0.5f, 1.f}, {kRowWidth, kRowHeight}, {0, 0});
-    Platform::Transform* bg =
-        &Deco("BG", &item->transform(), kRow, {kRowWidth, kRowHeight}, {})->transform();
+    Platform::UiImage* face = UiStyle::ListRow("BG", &item->transform(), {kRowWidth, kRowHeight});
+    face->SetRaycastTarget(false);
+    Platform::Transform* bg = &face->transform();
 
     // Left: the icon with the item's short label under it.
     Platform::GameObject* left = Platform::UiFactory::CreateRect("bg", bg);
     UiStyle::Place(left, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, kRowHeight},
                    {-kRowWidth * 0.5f + 62, 0});
-    Deco("Back", &left->transform(), kIconBack, {100, kRowHeight - 12}, {});
-    Deco("icon (1)", &left->transform(), UiStyle::kDiamond, {36, 36}, {0, 12});
-    Caption("txtMul", &left->transform(), "", 20, {100, 26}, {0, -22})->SetColor(UiStyle::kCoin);
+    UiStyle::Deco("Back", &left->transform(), kIconBack, {100, kRowHeight - 12}, {});
+    UiStyle::Deco("icon (1)", &left->transform(), UiStyle::kDiamond, {36, 36}, {0, 12});
+    UiStyle::Caption("txtMul", &left->transform(), "", UiStyle::kSmallFont, {100, 26}, {0, -22},
+                     UiStyle::kCoin);
 
     // Middle: what the item gives.
-    Caption("txtCount", bg, "", 32, {170, kRowHeight}, {-10, 0});
+    UiStyle::Caption("txtCount", bg, "", 32, {170, kRowHeight}, {-10, 0});
     BuyButton(bg);
     return item;
 }
 
 Platform::GameObject* ShopWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("ShopWindow", parent);
-    Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg =
-        UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize, {0, 0});
-    Platform::Transform* card = &bg->transform();
+    Platform::Transform* card = &UiStyle::PopupCard(win, kCardSize)->transform();
 
     const float top = kCardSize.y * 0.5f;
-    Caption("Title", card, "SHOP", 46, {300, 60}, {0, top - 50})->SetColor(UiStyle::kCoin);
-    Platform::UiImage* close =
-        UiStyle::Box("btnClose", card, kCloseColor, {64, 64}, {kCardSize.x * 0.5f - 46, top - 46});
-    close->gameObject().AddComponent<Tandem::ZrButton>();
-    Caption("Text", &close->transform(), "X", 32, {64, 64}, {});
+    UiStyle::Title(card, "SHOP");
+    UiStyle::CloseButton(card);
 
-    const float timeWarpTop = top - 100;
-    const float boostTop = timeWarpTop - (kGroupTitleHeight + 4 * (kRowHeight + kRowGap)) - 20;
+    const float timeWarpTop = top - 84;
+    const float boostTop = timeWarpTop - (kGroupTitleHeight + 4 * (kRowHeight + kRowGap)) - 16;
     Group("TimeWarp", card, "TIME WARP: INSTANT CASH", 4, timeWarpTop);
     Group("Boost", card, "BOOST: PROFIT X2", 3, boostTop);
 
-    auto* info = win->AddComponent<Tandem::WindowInfo>();
-    info->windowType = Tandem::WindowType::Modal;
-    info->mask = true;
-    info->openAnimType = Tandem::OpenAnimType::ScaleAndAlpha;
-    info->closeAnimType = Tandem::OpenAnimType::Alpha;
-    info->animTime = 0.25f;
+    UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     auto* shop = win->AddComponent<Tandem::ShopWindow>();
     shop->mItemTemplate = kItemPath;
     shop->mItemStep = {0, -(kRowHeight + kRowGap)};

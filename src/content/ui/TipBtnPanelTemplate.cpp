@@ -14,9 +14,11 @@ namespace {
 
 using Platform::Vector2;
 
-constexpr Vector2 kButtonSize{84, 84};
-constexpr Vector2 kCorner{16, -92};  // under the coin counter
-constexpr float kStep = 96;          // between two shown buttons
+// Down the right edge, under the ready window's side buttons and above the floor; the left
+// edge holds the profit button and the fly buttons.
+constexpr Vector2 kButtonSize{72, 72};
+constexpr Vector2 kCorner{-16, -260};
+constexpr float kStep = 80;  // between two shown buttons
 
 void TipButton(Platform::Transform* panel, int index) {
     Platform::GameObject* slot =
@@ -25,18 +27,16 @@ void TipButton(Platform::Transform* panel, int index) {
     Platform::UiImage* face =
         UiStyle::Box("BtnInformation", &slot->transform(), UiStyle::kAdBadge, kButtonSize);
     face->gameObject().AddComponent<Tandem::ZrButton>();
-    Platform::UiImage* icon = UiStyle::Box("Image", &face->transform(), UiStyle::kCoin, {56, 56});
-    icon->SetRaycastTarget(false);
-    Platform::UiImage* dot = UiStyle::Box("Dot", &face->transform(), UiStyle::kText, {18, 18});
+    UiStyle::Deco("Image", &face->transform(), UiStyle::kCoin, {48, 48});
+    Platform::UiImage* dot = UiStyle::Deco("Dot", &face->transform(), UiStyle::kText, {18, 18});
     UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, {18, 18}, {-6, -6});
-    dot->SetRaycastTarget(false);
 }
 
 }  // namespace
 
 void TipBtnPanelTemplate::Build(Platform::Transform* hud) {
     Platform::GameObject* panel = Platform::UiFactory::CreateRect("TipBtns", hud);
-    UiStyle::Place(panel, {0, 1}, {0, 1}, {kButtonSize.x, kStep * kButtons}, kCorner);
+    UiStyle::Place(panel, {1, 1}, {1, 1}, {kButtonSize.x, kStep * kButtons}, kCorner);
     for (int i = 1; i <= kButtons; ++i) TipButton(&panel->transform(), i);
     panel->AddComponent<Tandem::TipBtnPanel>()->mStep = kStep;
 }

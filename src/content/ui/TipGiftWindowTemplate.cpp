@@ -1,7 +1,6 @@
 #include "content/ui/TipGiftWindowTemplate.h"
 
 #include "content/ui/CurrencyIcon.h"
-#include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -20,8 +19,10 @@ constexpr Vector2 kAdSize{320, 96};
 
 // The reward line: the amount with a coin on its left ("txtCount" and its "Iamge").
 void RewardLine(Platform::Transform* card) {
-    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 34, {120, 50}, {24, -68});
+    // Left aligned beside its coin, so the two stay together whatever the amount's width.
+    Platform::Text* count = UiStyle::Label("txtCount", card, "0", 34, {160, 50}, {50, -68});
     count->SetColor(UiStyle::kCoin);
+    count->SetAlignment(Platform::TextAlign::Left);
     Platform::UiImage* coin = UiStyle::Box("Iamge", &count->transform(), UiStyle::kCoin, {36, 36});
     UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {36, 36}, {-8, 0});
     CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash)->SetRaycastTarget(false);
@@ -29,8 +30,8 @@ void RewardLine(Platform::Transform* card) {
 
 // The video offer: a video badge and the multiplier on the left, the amount on the right.
 void AdButton(Platform::Transform* card) {
-    Platform::UiImage* face = UiStyle::Box("btnAD", card, UiStyle::kAdBadge, kAdSize, {0, -150});
-    face->gameObject().AddComponent<Tandem::ZrButton>();
+    Tandem::ZrButton* face =
+        UiStyle::Button("btnAD", card, UiStyle::ButtonKind::Video, kAdSize, {0, -150}, "");
     Platform::Transform* t = &face->transform();
     Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
     UiStyle::Place(layout, {0, 0.5f}, {0, 0.5f}, {130, 80}, {14, 0});
@@ -46,21 +47,21 @@ void AdButton(Platform::Transform* card) {
 }  // namespace
 
 Platform::GameObject* TipGiftWindowTemplate::Build(Platform::Transform* parent) {
-    Platform::GameObject* win = nullptr;
-    Platform::Transform* card = TipWindowParts::Card("TipGiftWindow", parent, win);
-    UiStyle::Label("title", card, "RANDOM GIFT", 40, {360, 56}, {0, 238});
-    TipWindowParts::CloseButton(card);
+    Platform::GameObject* win = UiStyle::WindowRoot("TipGiftWindow", parent);
+    Platform::Transform* card = &UiStyle::PopupCard(win, UiStyle::kPopupSize, 30)->transform();
+    UiStyle::Title(card, "RANDOM GIFT", "title");
+    UiStyle::CloseButton(card);
     Platform::UiImage* disc =
         UiStyle::Box("imgRewardIcon", card, UiStyle::kCoin, {136, 136}, {0, 132});
     disc->SetRaycastTarget(false);
     Platform::UiImage* icon = UiStyle::Box("icon", card, UiStyle::kAdBadge, {96, 96}, {0, 132});
     icon->SetRaycastTarget(false);
-    TipWindowParts::Body("txtDesc", card, "", {420, 90}, {0, 12});
+    UiStyle::Body("txtDesc", card, "", {420, 90}, {0, 12});
     RewardLine(card);
     AdButton(card);
-    TipWindowParts::LabelButton("btnOK", card, "COLLECT", UiStyle::kAccent, {200, 60}, {0, -240});
+    UiStyle::Button("btnOK", card, UiStyle::ButtonKind::Primary, {220, 64}, {0, -236}, "COLLECT");
 
-    TipWindowParts::Finish(win);
+    UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     win->AddComponent<Tandem::TipGiftWindow>();
     return win;
 }

@@ -1,7 +1,6 @@
 #include "content/ui/TipGoldItemWindowTemplate.h"
 
 #include "content/ui/CurrencyIcon.h"
-#include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -22,19 +21,21 @@ Platform::GameObject* TipGoldItemWindowTemplate::Build(Platform::Transform* pare
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
     Platform::Transform* r = &root->transform();
     // The controls sit directly under Root, over a card drawn first.
-    UiStyle::Box("BG", r, UiStyle::kPanel, TipWindowParts::kCardSize, {0, kCardY});
+    UiStyle::Card("BG", r, UiStyle::kPopupSize, {0, kCardY});
     Platform::UiImage* band = UiStyle::Box("title", r, kBand, {460, 84}, {0, kCardY + 238});
     UiStyle::Label("txtTitle", &band->transform(), "", 38, {440, 60})->SetColor(UiStyle::kCoin);
-    TipWindowParts::Icon("iconGold", r, UiStyle::kCoin, {150, 150}, {0, kCardY + 100});
-    TipWindowParts::Body("txtTip", r, "", {420, 110}, {0, kCardY - 50});
-    Platform::Text* count = UiStyle::Label("txtCount", r, "0", 40, {220, 56}, {24, kCardY - 135});
+    UiStyle::FramedIcon("iconGold", r, UiStyle::kCoin, {150, 150}, {0, kCardY + 100});
+    UiStyle::Body("txtTip", r, "", {420, 110}, {0, kCardY - 50});
+    // Left aligned beside its coin, so the two stay together whatever the amount's width.
+    Platform::Text* count = UiStyle::Label("txtCount", r, "0", 40, {200, 56}, {70, kCardY - 135});
     count->SetColor(UiStyle::kCoin);
+    count->SetAlignment(Platform::TextAlign::Left);
     Platform::UiImage* coin = UiStyle::Box("Coin", &count->transform(), UiStyle::kCoin, {40, 40});
     UiStyle::Place(&coin->gameObject(), {0, 0.5f}, {1, 0.5f}, {40, 40}, {-8, 0});
     CurrencyIcon::Show(coin, Tandem::CurrencyType::Cash)->SetRaycastTarget(false);
-    TipWindowParts::LabelButton("btnOK", r, "SELL", UiStyle::kAccent, {240, 84}, {0, kCardY - 218});
+    UiStyle::Button("btnOK", r, UiStyle::ButtonKind::Primary, {240, 84}, {0, kCardY - 218}, "SELL");
 
-    TipWindowParts::Finish(win);
+    UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     auto* window = win->AddComponent<Tandem::TipGoldItemWindow>();
     window->txtCount = count;
     return win;

@@ -1,6 +1,5 @@
 #include "content/ui/TipGuideWindowTemplate.h"
 
-#include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -10,16 +9,15 @@
 namespace Pylon {
 
 Platform::GameObject* TipGuideWindowTemplate::Build(Platform::Transform* parent) {
-    Platform::GameObject* win = nullptr;
-    Platform::Transform* card = TipWindowParts::Card("TipGuideWindow", parent, win);
-    Platform::Text* title = UiStyle::Label("title", card, "TIP", 40, {360, 56}, {0, 225});
-    title->SetColor(UiStyle::kCoin);
-    TipWindowParts::CloseButton(card);
-    TipWindowParts::Icon("icon", card, UiStyle::kAccent, {150, 150}, {0, 95});
-    TipWindowParts::Body("txtDesc", card, "", {420, 130}, {0, -70});
-    TipWindowParts::LabelButton("btnOK", card, "OK", UiStyle::kAccent, {220, 80}, {0, -205});
+    Platform::GameObject* win = UiStyle::WindowRoot("TipGuideWindow", parent);
+    Platform::Transform* card = &UiStyle::PopupCard(win, UiStyle::kPopupSize, 30)->transform();
+    UiStyle::Title(card, "TIP", "title");
+    UiStyle::CloseButton(card);
+    UiStyle::FramedIcon("icon", card, UiStyle::kAccent, {150, 150}, {0, 95});
+    UiStyle::Body("txtDesc", card, "", {420, 130}, {0, -70});
+    UiStyle::Button("btnOK", card, UiStyle::ButtonKind::Primary, {220, 80}, {0, -205}, "OK");
 
-    TipWindowParts::Finish(win);
+    UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     win->AddComponent<Tandem::TipGuideWindow>();
     return win;
 }

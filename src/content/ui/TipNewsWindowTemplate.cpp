@@ -1,6 +1,5 @@
 #include "content/ui/TipNewsWindowTemplate.h"
 
-#include "content/ui/TipWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -10,17 +9,17 @@
 namespace Pylon {
 
 Platform::GameObject* TipNewsWindowTemplate::Build(Platform::Transform* parent) {
-    Platform::GameObject* win = nullptr;
-    Platform::Transform* card = TipWindowParts::Card("TipNewsWindow", parent, win);
-    UiStyle::Label("title", card, "NEWS", 40, {360, 56}, {0, 225});
-    TipWindowParts::CloseButton(card);
+    Platform::GameObject* win = UiStyle::WindowRoot("TipNewsWindow", parent);
+    Platform::Transform* card = &UiStyle::PopupCard(win, UiStyle::kPopupSize, 30)->transform();
+    UiStyle::Title(card, "NEWS", "title");
+    UiStyle::CloseButton(card);
     Platform::Text* headline = UiStyle::Label("txtTitle", card, "", 32, {420, 50}, {0, 160});
     headline->SetColor(UiStyle::kCoin);
-    TipWindowParts::Icon("icon", card, UiStyle::kDiamond, {110, 110}, {0, 60});
-    TipWindowParts::Body("txtDesc", card, "", {420, 150}, {0, -85});
-    TipWindowParts::LabelButton("btnOK", card, "OK", UiStyle::kAccent, {220, 80}, {0, -205});
+    UiStyle::FramedIcon("icon", card, UiStyle::kDiamond, {110, 110}, {0, 60});
+    UiStyle::Body("txtDesc", card, "", {420, 150}, {0, -85});
+    UiStyle::Button("btnOK", card, UiStyle::ButtonKind::Primary, {220, 80}, {0, -205}, "OK");
 
-    TipWindowParts::Finish(win);
+    UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     win->AddComponent<Tandem::TipNewsWindow>();
     return win;
 }

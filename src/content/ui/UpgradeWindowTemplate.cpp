@@ -25,11 +25,11 @@ using Platform::Color;
 using Platform::Vector2;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kCardSize{500, 880};
-constexpr Vector2 kPanelSize{460, 690};  // as wide as a row
-constexpr float kPanelY = -80;
+constexpr Vector2 kCardSize{500, UiStyle::kMaxCardHeight};
+constexpr float kTabY = kCardSize.y * 0.5f - 110;      // below the title
+constexpr Vector2 kPanelSize{460, kCardSize.y - 172};  // as wide as a row; below the tabs
+constexpr float kPanelY = -kCardSize.y * 0.5f + 12 + kPanelSize.y * 0.5f;
 constexpr Color kTabColor{0.24f, 0.27f, 0.40f, 1.f};
-constexpr Color kBarColor{0.08f, 0.09f, 0.14f, 1.f};
 constexpr Color kGreyOut{0.12f, 0.13f, 0.18f, 0.75f};  // over a button out of reach
 constexpr Color kLockCover{0.05f, 0.06f, 0.10f, 0.80f};
 
@@ -44,18 +44,15 @@ Platform::Text* LeftLabel(const std::string& name, Platform::Transform* parent,
 void RowInfo(Platform::Transform* bg) {
     Parts::Deco("icon", bg, Parts::kCard, {84, 84}, {-178, 0});
     // The texts and the bar share a left edge right of the icon and end before the buttons.
-    LeftLabel("txtName", bg, "", 26, {160, 34}, {-46, 36});
-    Platform::Text* lv = LeftLabel("txtLv", bg, "LV 0", 20, {70, 30}, {66, 36});
+    LeftLabel("txtName", bg, "", 24, {160, 34}, {-46, 36});
+    Platform::Text* lv = LeftLabel("txtLv", bg, "LV 0", UiStyle::kSmallFont, {56, 30}, {80, 36});
     lv->SetColor(UiStyle::kCoin);
-    Platform::Text* desc = LeftLabel("txtDesc", bg, "", 19, {230, 28}, {-11, 4});
+    Platform::Text* desc = LeftLabel("txtDesc", bg, "", 17, {230, 28}, {-11, 4});
     desc->SetColor(UiStyle::kTextDim);
 
-    Platform::UiImage* bar = Parts::Deco("fillBg", bg, kBarColor, {230, 24}, {-11, -34});
-    Platform::UiImage* fill = Parts::Deco("fill", &bar->transform(), UiStyle::kAccent, {230, 24});
-    UiStyle::Fill(&fill->gameObject());
-    fill->SetFillMethod(Platform::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    UiStyle::Label("Text", &bar->transform(), "", 18, {230, 24});
+    Platform::Transform* bar = UiStyle::ProgressBar("fillBg", bg, {230, 24})->transform().Parent();
+    UiStyle::Place(&bar->gameObject(), kCentre, kCentre, {230, 24}, {-11, -34});
+    UiStyle::Label("Text", bar, "", 18, {230, 24});
 }
 
 // The price button (with its grey cover), the free-level button and the MAX badge.
@@ -88,7 +85,7 @@ void RowButtons(Platform::Transform* bg, bool diamonds) {
 
 // A tab button with the underline that marks the chosen tab.
 void Tab(const std::string& name, Platform::Transform* card, const std::string& label, float x) {
-    Parts::Button(name, card, kTabColor, kCentre, kCentre, {228, 64}, {x, 330}, label, 28);
+    Parts::Button(name, card, kTabColor, kCentre, kCentre, {228, 64}, {x, kTabY}, label, 28);
     Platform::UiImage* line =
         Parts::Deco("Selected", card->Find(name), UiStyle::kCoin, {228, 6}, {0, -29});
     line->gameObject().SetActive(false);
@@ -134,12 +131,12 @@ Platform::GameObject* UpgradeWindowTemplate::BuildRow(Platform::Transform* paren
 Platform::GameObject* UpgradeWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* win = UiStyle::WindowRoot("UpgradeWindow", parent);
     Platform::GameObject* root = UiStyle::WindowRoot("Root", &win->transform());
-    Platform::UiImage* bg = UiStyle::Box("BG", &root->transform(), UiStyle::kPanel, kCardSize);
+    Platform::UiImage* bg =
+        UiStyle::Card("BG", &root->transform(), kCardSize, {0, UiStyle::CardY(kCardSize.y)});
     Platform::Transform* card = &bg->transform();
 
-    Platform::Text* title = UiStyle::Label("Title", card, "UPGRADES", 44, {360, 64}, {0, 396});
-    title->SetColor(UiStyle::kCoin);
-    Parts::Button("btnClose", card, Parts::kFight, kCentre, kCentre, {64, 64}, {206, 396}, "X", 34);
+    UiStyle::Title(card, "UPGRADES");
+    UiStyle::CloseButton(card, "btnClose", "Label");
     Tab("btnCommon", card, "COMMON", -116);
     Tab("btnEpic", card, "EPIC", 116);
     Panel("Common", card, false);

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTables.h"
+#include "battle/EndWindow.h"
+#include "battle/FactoryDataMgr.h"
+#include "battle/GameLaunch.h"
+#include "battle/GameSetup.h"
+#include "battle/RefHero.h"
+#include "battle/UpgradeLevelWindow.h"
+#include "content/Content.h"
+#include "content/GameScene.h"
+#include "economy/CoinMgr.h"
+#include "economy/FactoryMgr.h"
+#include "meta/FlyRewardType.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/TipGift.h"
+#include "meta/TipGiftInfo.h"
+#include "meta/TipGuide.h"
+#include "meta/TipGuideInfo.h"
+#include "meta/TipMgr.h"
+#include "meta/TipNews.h"
+#include "meta/TipNewsInfo.h"
+#include "meta/TipTestSupport.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Transform.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Image.h"
+#include "platform/scene3d/RenderSystem.h"
+#include "platform/services/AdService.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "ui/BaseWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGoldItemWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
+#include "ui/UiFixture.h"
+#include "window/GlTestContext.h"
+
+namespace PylonTest {
+namespace {
+
+using Platform::Rect;
+
+constexpr float kScreenW = 540;
+constexpr float kScreenH = 960;
+constexpr float kSlack = 0.5f;  // rounding of anchored layouts
+
+// The game's own launcher with every meta feature on, as `--features all` starts it.
+class AllFeaturesLaunch : public Pylon::GameLaunch {
+public:
+    AllFeaturesLaunch() { mExtraFeatures = {"all"}; }
+};
+
+// How one window is opened with the data it shows.
+struct WindowCase {
+    const char* mName;              // class name; the object is "Win_" + name
+    std::function<void()> mOpen;    // opens it as the game would
+    const char* mCard = "Root/BG";  // the card every shown control must lie on
+    bool mBelowHud = true;          // the card leaves the HUD's counters in view
+};
+
+// The whole game started in this process with every feature on and drawn by the real
+// renderer into a hidden 540 x 960 window. With PYLON_WINDOW_SHOTS set to a folder, each
+// window's frame is also written there as <name>.png, for a look by eye.
+class WindowLayoutTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ASSERT_TRUE(mGl.Open()) << mGl.mError;
+        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
+        mOldRoot = Platform::Resources::Root();
+        Platform::Resources::SetRoot(PYLON_ASSETS);
+        Platform::AdService::Start(true);
+        Platform::PhysicsSystem::Get().Reset();
+        Platform::PhysicsSystem::InstallHook();
+        Pylon::GameSetup::Forget();
+        Pylon::Content::RegisterAll();
+        Pylon::GameScene::Build();
+        mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<AllFeaturesLaunch>();
+        for (int i = 0; i < 300 && !mLaunch->inited; ++i) Frames(1);
+        ASSERT_TRUE(mLaunch->inited);
+        RunFor(1.f);
+    }
+    void TearDown() override {
+        Tandem::TipMgr::DestroyInstance();
+        Pylon::FactoryDataMgr::DestroyInstance();
+        Tandem::RateMgr::DestroyInstance();
+        Tandem::CoinMgr::DestroyInstance();
+        Tandem::NoAdMgr::DestroyInstance();
+        Tandem::FactoryMgr::DestroyInstance();
+        Tips::ClearTables();
+        Pylon::Tables::ClearBattleTables();
+        Pylon::GameSetup::Forget();
+        Platform::AdService::Stop();
+        UiFixture::TearDown();
+        Platform::PhysicsSystem::Get().Reset();
+        Platform::RenderSystem::Get().Reset();
+        Platform::Resources::SetRoot(mOldRoot);
+    }
+
+    static Tandem::BaseWindow* Open(const char* name) {
+        Tandem::WindowMgr::Instance().OpenWindow(std::string(name));
+        return Tandem::WindowMgr::Instance().GetWindow(name);
+    }
+
+    static std::string Describe(const Rect& r) {
+        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
+               std::to_string(r.width) + " x " + std::to_string(r.height) + ")";
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack &&
+               a.y < b.y + b.height - kSlack && b.y < a.y + a.height - kSlack;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.x + inner.width <= outer.x + outer.width + kSlack &&
+               inner.y + inner.height <= outer.y + outer.height + kSlack;
+    }
+
+    // Every shown button and text of the window, with the path below the window. Inside a
+    // scroll area or a clipping list only the width counts (the rest scrolls into view), so
+    // such a control carries the clipping area it must fit across.
+    struct Control {
+        std::string mPath;
+        Rect mRect;
+        const Platform::RectTransform* mClip = nullptr;
+    };
+    static void Collect(Platform::Transform* t, const std::string& path, std::vector<Control>& out,
+                        const Platform::RectTransform* clip = nullptr) {
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            Platform::Transform* child = t->GetChild(i);
+            Platform::GameObject& go = child->gameObject();
+            // The click catcher outside the card covers the screen by design.
+            if (!go.ActiveSelf() || go.Name() == "EmptyClose") continue;
+            const std::string childPath = path.empty() ? go.Name() : path + "/" + go.Name();
+            auto* rect = go.GetComponent<Platform::RectTransform>();
+            const auto* text = go.GetComponent<Platform::Text>();
+            const bool shown = text ? !text->GetText().empty() : true;
+            if (rect && shown && (go.GetComponent<Platform::Selectable>() || text)) {
+                out.push_back({childPath, rect->WorldRect(), clip});
+            }
+            const bool clips =
+                go.GetComponent<Platform::ScrollRect>() || go.GetComponent<Platform::RectMask>();
+            Collect(child, childPath, out, clips && !clip ? rect : clip);
+        }
+    }
+
+    // Opens the window, lets its pop-in end, and checks where its controls lie.
+    void Check(const WindowCase& c) {
+        SCOPED_TRACE(c.mName);
+        c.mOpen();
+        RunFor(0.6f);
+        Tandem::BaseWindow* win = Tandem::WindowMgr::Instance().GetWindow(c.mName);
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(win->hasOpen);
+        SaveShot(c.mName);
+
+        const Rect screen{0, 0, kScreenW, kScreenH};
+        Platform::Transform* cardT = win->transform().Find(c.mCard);
+        ASSERT_NE(cardT, nullptr) << "the window's card " << c.mCard;
+        const Rect card = cardT->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(Inside(card, screen)) << "card " << Describe(card);
+        if (c.mBelowHud) {
+            // The counters and the profit button in the top band stay in view over a pop-up.
+            Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
+            ASSERT_NE(hud, nullptr);
+            ASSERT_TRUE(hud->hasOpen);
+            int seen = 0;
+            for (const char* path : {"Coin", "Diamond", "BtnProfit"}) {
+                Platform::Transform* t = hud->transform().Find(path);
+                if (!t || !t->gameObject().ActiveInHierarchy()) continue;
+                ++seen;
+                const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+                EXPECT_FALSE(Overlap(r, card))
+                    << path << " " << Describe(r) << " is hidden by the card " << Describe(card);
+            }
+            EXPECT_GT(seen, 0) << "the HUD's counters";
+        }
+
+        std::vector<Control> controls;
+        Collect(&win->transform(), "", controls);
+        EXPECT_FALSE(controls.empty());
+        for (const Control& ctl : controls) {
+            if (ctl.mClip) {
+                const Rect area = ctl.mClip->WorldRect();
+                EXPECT_TRUE(Inside(area, card)) << ctl.mPath << ": its list leaves the card";
+                EXPECT_TRUE(ctl.mRect.x >= area.x - kSlack &&
+                            ctl.mRect.x + ctl.mRect.width <= area.x + area.width + kSlack)
+                    << ctl.mPath << " " << Describe(ctl.mRect) << " is wider than its list "
+                    << Describe(area);
+                continue;
+            }
+            EXPECT_TRUE(Inside(ctl.mRect, screen))
+                << ctl.mPath << " " << Describe(ctl.mRect) << " leaves the screen";
+            EXPECT_TRUE(Inside(ctl.mRect, card))
+                << ctl.mPath << " " << Describe(ctl.mRect) << " leaves the card " << Describe(card);
+        }
+        Tandem::WindowMgr::Instance().CloseWindow(c.mName);
+        RunFor(0.5f);
+    }
+
+    void SaveShot(const std::string& name) {
+        const char* dir = std::getenv("PYLON_WINDOW_SHOTS");
+        if (!dir || !*dir) return;
+        Platform::RenderSystem::Get().Render();
+        std::string error;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Platform::Image::SavePng(std::string(dir) + "/" + name + ".png",
+                                             mGl.mRenderer.ReadPixels(), error))
+            << error;
+    }
+
+    GlTestContext mGl;
+    std::filesystem::path mOldRoot;
+    Pylon::GameLaunch* mLaunch = nullptr;
+};
+
+TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+    Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_FALSE(tips->tipGift.infoList.empty());
+    ASSERT_FALSE(tips->tipGuide.infoList.empty());
+    ASSERT_FALSE(tips->tipNews.infoList.empty());
+    Tandem::TipGiftInfo* chest = nullptr;
+    for (const auto& gift : tips->tipGift.infoList) {
+        if (gift->refTipGift->mTipGiftType == Tandem::TipGiftType::GoldProduct) chest = gift.get();
+    }
+    ASSERT_NE(chest, nullptr) << "a chest among the gifts";
+    const auto hero1 = Pylon::RefHero::GetRef(1);
+    const auto hero2 = Pylon::RefHero::GetRef(2);
+
+    const std::vector<WindowCase> cases = {
+        {"MissionWindow", [] { Open("MissionWindow"); }},
+        {"AchievementWindow", [] { Open("AchievementWindow"); }},
+        {"SpinWindow", [] { Open("SpinWindow"); }},
+        {"ShopWindow", [] { Open("ShopWindow"); }},
+        {"UpgradeWindow", [] { Open("UpgradeWindow"); }},
+        {"ResetFloorWindow", [] { Open("ResetFloorWindow"); }},
+        {"RateWindow", [] { Tandem::RateMgr::Instance()->ShowRateWindow(); }},
+        {"HeroWindow", [] { Open("HeroWindow"); }, "Panel"},
+        {"OfflineWindow", [] { Tandem::OfflineWindow::Instance()->OpenWindow(7260); }},
+        {"NewWorldWindow", [] { Tandem::NewWorldWindow::Instance()->OpenWindow(true, 125000); }},
+        {"NewFloorWindow",
+         [] {
+             Tandem::NewFloorWindow::Instance()->OpenWindow(
+                 Pylon::GameSetup::ProjectResPath("Hero/" + Pylon::RefHero::GetRef(2)->PrefabName),
+                 false);
+         }},
+        {"UpgradeLevelWindow", [=] { Pylon::UpgradeLevelWindow::OpenWindow(hero1, hero2); },
+         "Panel"},
+        {"FlyRewardWindow",
+         [] { Tandem::FlyRewardWindow::Instance()->OpenWindow(Tandem::FlyRewardType::Coin); }},
+        {"TipGiftWindow",
+         [tips] {
+             Tandem::TipGiftInfo* gift = tips->tipGift.infoList.front().get();
+             gift->tipGift->ChangeShowCount(1);
+             Tandem::TipGiftWindow::Instance()->OpenWindow(gift);
+         }},
+        {"TipGoldItemWindow",
+         [chest] {
+             chest->tipGift->ChangeShowCount(1);
+             Tandem::TipGoldItemWindow::Instance()->OpenWindow(chest);
+         }},
+        {"TipGuideWindow",
+         [tips] {
+             Tandem::TipGuideInfo* guide = tips->tipGuide.infoList.front().get();
+             guide->Use();
+             guide->tipGuide->ChangeShowCount(1);
+             Tandem::TipGuideWindow::Instance()->OpenWindow(guide);
+         }},
+        {"TipNewsWindow",
+         [tips] {
+             Tandem::TipNewsInfo* news = tips->tipNews.infoList.front().get();
+             news->Use();
+             news->tipNews->ChangeShowCount(1);
+             Tandem::TipNewsWindow::Instance()->OpenWindow(news);
+         }},
+        {"MsgTipWindow", [] { Tandem::MsgTipWindow::ShowTip("Not enough coins"); }, "Panel", false},
+        {"EndWindow", [] { Open("EndWindow"); }, "Panel"},
+    };
+    for (const WindowCase& c : cases) Check(c);
+    SaveShot("ReadyWindow");
+}
+
+}  // namespace
+}  // namespace PylonTest
