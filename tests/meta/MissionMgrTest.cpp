@@ -277,6 +277,28 @@ TEST_F(MissionMgrTest, FixedMissionsAreOfferedInTableOrderOncePerKind) {
     EXPECT_TRUE(log->Contains("FillMissionInfo MissionId:1"));
 }
 
+// A stored state that names no state (a damaged save) is reported and read as never offered,
+// so the mission is not lost; the valid states are kept.
+TEST_F(MissionMgrTest, AnUnknownStoredMissionStateIsReportedAndOfferedAnew) {
+    LoadMissions(
+        "1\t1\tT_SummonHeroTimes\t3\tSummon {0} heroes\tCoin\t40\n"
+        "2\t1\tT_ReachFloor\t3\tReach level {0}\tCoin\t90\n"
+        "3\t1\tT_MergeHeroTimes\t2\tMerge {0}\tCoin\t60\n");
+    Tandem::LocalSave::SetInt("MissionState_1", 9);
+    Tandem::LocalSave::SetInt("MissionState_2", -1);
+    Tandem::LocalSave::SetInt("MissionState_3", static_cast<int>(MissionState::Complete));
+    MissionMgr& missions = StartMissions();
+    EXPECT_EQ(log->Count("MissionState_1 holds the unknown state 9", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count("MissionState_2 holds the unknown state -1", Platform::LogLevel::Error),
+              1);
+    EXPECT_EQ(log->Count("MissionState_3 holds", Platform::LogLevel::Error), 0);
+    EXPECT_EQ(Slot(0).mMissionID.Val(), 1);
+    EXPECT_EQ(Slot(1).mMissionID.Val(), 2);
+    EXPECT_EQ(Slot(2).mMissionID.Val(), 0);  // 3 was claimed before: a generated one
+    ASSERT_NE(missions.GetMissionData(3), nullptr);
+    EXPECT_EQ(missions.GetMissionData(3)->State(), MissionState::Complete);
+}
+
 // Rows and stored slots no slot could ever show or complete are reported and left out.
 TEST_F(MissionMgrTest, UnusableRowsAndStoredKindsAreReportedAndReplaced) {
     LoadMissions(
