@@ -7,14 +7,30 @@
 #include "core/SendType.h"
 #include "meta/AchievementMgr.h"
 #include "persistence/LocalSave.h"
+#include "platform/Log.h"
 
 namespace Tandem {
+
+namespace {
+
+// The stored state, or Doing (with an error) for a number that names no state: an achievement
+// left in no state would neither count nor ever be claimed.
+AchievementState LoadState(const std::string& key) {
+    const int32_t stored = LocalSave::GetInt(key, static_cast<int32_t>(AchievementState::Doing));
+    if (stored == static_cast<int32_t>(AchievementState::Doing) ||
+        stored == static_cast<int32_t>(AchievementState::Complete)) {
+        return static_cast<AchievementState>(stored);
+    }
+    Platform::Log::Error("{0} holds the unknown state {1}; it counts as open", key, stored);
+    return AchievementState::Doing;
+}
+
+}  // namespace
 
 AchievementData::AchievementData(const RefAchievement& ref)
     : mRef(&ref),
       m_curValue(LocalSave::GetInt(CurValueKey(ref.Index), 0)),
-      m_state(static_cast<AchievementState>(
-          LocalSave::GetInt(StateKey(ref.Index), static_cast<int32_t>(AchievementState::Doing)))) {}
+      m_state(LoadState(StateKey(ref.Index))) {}
 
 std::string AchievementData::CurValueKey(int32_t index) {
     return "AchievementCurValue_" + std::to_string(index);

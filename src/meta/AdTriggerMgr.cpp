@@ -20,17 +20,27 @@ void AdTriggerMgr::Init() {
     EventManager::AddListener<LGInterShown>(this, &AdTriggerMgr::OnInterShown);
     // The data manager raises this before every ad request. A replaced manager is kept alive
     // (LogicSingleton), so the captured pointer never dangles.
-    DataMgr::Instance()->OnAdTriggerReset.Add([this] { ResetTrigger(); });
+    DataMgr::Instance()->OnAdTriggerReset.Add([this] { OnOtherAd(); });
 }
 
 void AdTriggerMgr::OnRVRewardUser(const LGRVRewardUser&) {
     Platform::Log::Info("AdTriggerMgr LGRVRewardUser");
-    ResetTrigger();
+    OnOtherAd();
 }
 
 void AdTriggerMgr::OnInterShown(const LGInterShown&) {
     Platform::Log::Info("AdTriggerMgr LGInterShown");
+    OnOtherAd();
+}
+
+// Without this a video watched during the warning would be followed by the interstitial
+// seconds later.
+void AdTriggerMgr::OnOtherAd() {
     ResetTrigger();
+    if (!mPendingShowAd) return;
+    mPendingShowAd->Cancel();
+    mPendingShowAd.reset();
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance()) flash->Hide(FlashTxtType::Intertitial);
 }
 
 void AdTriggerMgr::LogicUpdate() {
@@ -45,8 +55,12 @@ void AdTriggerMgr::LogicUpdate() {
             flash->FlashTxt(FlashTxtType::Intertitial, kWarnSecs);
     }
     // The timer keeps running while the call waits. A replaced manager stays alive, so the
-    // captured pointer is safe; nobody keeps the call, so it may be reused once it ran.
-    Simulation::ScheduleCall(kWarnSecs, [this] { ShowAd(); })->ShouldCache = true;
+    // captured pointer is safe.
+    if (mPendingShowAd) mPendingShowAd->Cancel();  // a period shorter than the warning
+    mPendingShowAd = Simulation::ScheduleCall(kWarnSecs, [this] {
+        mPendingShowAd.reset();
+        ShowAd();
+    });
 }
 
 void AdTriggerMgr::IncClickCount() {

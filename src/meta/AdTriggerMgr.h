@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LogicSingleton.h"
+#include "core/Simulation.h"
 
 namespace Tandem {
 
@@ -11,8 +12,9 @@ class LGRVRewardUser;
 // number of presses on the ad and free buttons (DataMgr.TriggerAdAfterClickCount). A timed one
 // is announced by the Intertitial flash text kWarnSecs before it comes. Interstitials wait until
 // the rating prompt has been shown once (or DataMgr.mIgnoreRate). Every ad request through the
-// data manager, every paid video and every shown interstitial starts both counts again, so the
-// timed interstitial comes a full period after the last ad of any kind.
+// data manager, every paid video and every shown interstitial starts both counts again and
+// calls off a timed interstitial still waiting behind its warning, so the timed interstitial
+// comes a full period after the last ad of any kind.
 //
 // Created by the launcher only under mEnableMoreAd (which also makes the flash texts exist):
 //   if (launch->mEnableMoreAd) AdTriggerMgr::Instance()->IncClickCount();
@@ -37,6 +39,10 @@ public:
 private:
     void OnRVRewardUser(const LGRVRewardUser&);
     void OnInterShown(const LGInterShown&);
+    // Another ad came: both counts to 0, and a waiting timed interstitial with its warning goes.
+    void OnOtherAd();
+
+    Simulation::CallPtr mPendingShowAd;  // the timed interstitial behind its warning, if any
     // Interstitials are allowed: mIgnoreRate, or the rating prompt's persisted record.
     static bool MayShowInterstitial();
 };

@@ -35,6 +35,13 @@ bool IsOfferable(MissionType type) {
            !MissionTypeName(type).empty();
 }
 
+bool IsRewardType(RewardType type) {
+    for (const EnumName<RewardType>& entry : kRewardTypeNames) {
+        if (entry.value == type) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MissionMgr::MissionMgr() = default;
@@ -97,6 +104,12 @@ void MissionMgr::InitMissionData() {
         if (info->Type() != MissionType::Null && !IsOfferable(info->Type())) {
             Platform::Log::Error("Mission slot {0} holds the unknown kind {1}; it is filled anew",
                                  i, static_cast<int32_t>(info->Type()));
+            info->mType.Val(MissionType::Null);
+        } else if (info->Type() != MissionType::Null && !IsRewardType(info->mRewardType.Val())) {
+            // A claim of it would pay nothing.
+            Platform::Log::Error(
+                "Mission slot {0} holds the unknown reward kind {1}; it is filled anew", i,
+                static_cast<int32_t>(info->mRewardType.Val()));
             info->mType.Val(MissionType::Null);
         }
         mCurMissionList.push_back(std::move(info));

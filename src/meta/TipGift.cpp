@@ -5,6 +5,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "meta/RefTipGift.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace Tandem {
@@ -47,7 +48,14 @@ void TipGift::RandomGift() {
 }
 
 void TipGift::RandomGold() {
-    mGoldCountDown->mTargetTime = baseGoldTime + GoldProductProfit() / -0.02f;
+    float period = baseGoldTime + GoldProductProfit() / -0.02f;
+    // A large profit would bring the period to zero or below: a chest every frame.
+    if (!(period >= kMinGoldTime)) {
+        Platform::Log::Warning("TipGift chest period {0} s is below {1} s; {1} s is used", period,
+                               kMinGoldTime);
+        period = kMinGoldTime;
+    }
+    mGoldCountDown->mTargetTime = period;
     TipGiftInfo* tip = GetGiftTip(TipGiftType::GoldProduct);
     if (!tip) return;
     ChangeShowCount(1);

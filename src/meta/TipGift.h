@@ -34,6 +34,8 @@ public:
     // upgrades off.
     static float GoldProductProfit();
 
+    static constexpr float kMinGoldTime = 10;  // the chest period never drops below this
+
     std::vector<std::unique_ptr<TipGiftInfo>> infoList;  // one per row; they never move
     int curShowCount = 0;                                // gifts and chests on offer
     int maxShowCount = 2;                                // the timers stop at this many

@@ -5,6 +5,7 @@
 #include "battle/RosterFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "support/LaunchLeftovers.h"
 
 namespace Pylon {
 namespace {
@@ -26,6 +27,7 @@ protected:
     }
     void TearDown() override {
         GameSetup::Forget();
+        PylonTest::ForgetLaunchLeftovers();
         RosterTest::TearDown();
     }
 

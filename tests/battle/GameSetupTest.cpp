@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
 #include "presentation/DebugMgr.h"
+#include "support/LaunchLeftovers.h"
 
 namespace Pylon {
 namespace {
@@ -29,6 +30,7 @@ protected:
     void TearDown() override {
         GameSetup::Forget();
         Platform::Resources::SetRoot({});
+        PylonTest::ForgetLaunchLeftovers();
         RosterTest::TearDown();
     }
 

@@ -21,6 +21,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "ui/WindowMgr.h"
 
 namespace Pylon::Tables {
 
@@ -49,6 +50,9 @@ protected:
         Tandem::FactoryMgr::DestroyInstance();
         Tandem::EventManager::Clear();
         Platform::Scene::Active().Clear();
+        // The window manager outlives the test: a window that failed to load here (no
+        // templates registered) would stay failed for every later test of this process.
+        Tandem::WindowMgr::Instance().Clear();
         ClearBattleTables();
         Tandem::LocalSave::DeleteAll();
     }

@@ -17,6 +17,7 @@
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/WallClock.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/UiFixture.h"
 
 namespace PylonTest {
@@ -57,6 +58,7 @@ protected:
         Tandem::RefUpgrade::cacheMap.Clear();
         Platform::WallClock::ClearFixed();
         Platform::Resources::SetRoot({});
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
     }
 

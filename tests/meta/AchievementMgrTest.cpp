@@ -165,6 +165,36 @@ TEST_F(AchievementMgrTest, AZeroTargetShowsAsFull) {
     EXPECT_EQ(Data(1, 1).GetCondition(), INT32_MAX);  // 8e9 does not fit: the largest int
 }
 
+// A stored state that names no state (a damaged save) is reported and read as open, so that
+// the achievement still counts and can be claimed; a valid one is kept.
+TEST_F(AchievementMgrTest, AnUnknownStoredStateIsReportedAndCountsAsOpen) {
+    struct Case {
+        int32_t stored;
+        AchievementState expected;
+        bool reported;
+    };
+    const Case cases[] = {{2, AchievementState::Doing, true},
+                          {0, AchievementState::Doing, true},
+                          {-7, AchievementState::Doing, true},
+                          {1, AchievementState::Doing, false},
+                          {3, AchievementState::Complete, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log->Clear();
+        Tandem::LocalSave::SetInt("AchievementState_1", c.stored);
+        AchievementMgr::Create();
+        EXPECT_EQ(Data(1, 0).State(), c.expected);
+        EXPECT_EQ(log->Count("AchievementState_1 holds the unknown state", Platform::LogLevel::Error),
+                  c.reported ? 1 : 0);
+        if (c.expected == AchievementState::Doing) {
+            AchievementMgr::Instance()->AddAchievement(1, 0, 10);
+            EXPECT_TRUE(Data(1, 0).CanComplete());
+        }
+        AchievementMgr::DestroyInstance();
+        Tandem::LocalSave::DeleteAll();
+    }
+}
+
 TEST_F(AchievementMgrTest, CountsAndStatesSurviveARestartInARealStore) {
     TempDir dir;
     {

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/CommonBtn.h"
 #include "ui/FlashTxtWindow.h"
 #include "ui/FreeBtn.h"
@@ -43,6 +44,7 @@ protected:
         FlashTxtMgr::DestroyInstance();
         Tandem::RateMgr::DestroyInstance();
         Platform::AdService::Stop();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
     }
 

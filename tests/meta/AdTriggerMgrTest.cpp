@@ -217,5 +217,53 @@ TEST_F(AdTriggerMgrTest, EveryAdOfAnyKindStartsBothCountsAgain) {
     EXPECT_TRUE(flashes.empty());
 }
 
+// An ad of any kind during the warning calls the waiting timed interstitial off: it would
+// otherwise come seconds after the video, and the banner would warn of nothing.
+TEST_F(AdTriggerMgrTest, AnAdDuringTheWarningCallsOffTheTimedInterstitial) {
+    struct Case {
+        const char* name;
+        void (*act)();
+    };
+    const Case cases[] = {
+        {"video through the data manager",
+         [] { Data()->ShowRewardAD(Tandem::CommonAdType::CommonAD_Multi, [] {}); }},
+        {"paid video",
+         [] {
+             Tandem::EventManager::Broadcast(
+                 Tandem::LGRVRewardUser(Tandem::CommonAdType::CommonAD_Multi));
+         }},
+        {"shown interstitial", [] { Tandem::EventManager::Broadcast(Tandem::LGInterShown()); }},
+    };
+    RateShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(120.f);
+        ASSERT_EQ(flashes.size(), 1u);  // the warning is up, the interstitial waits
+        Play(1.f);
+        log->Clear();
+        c.act();
+        if (AdService::IsShowing()) AdService::EndAd(true);
+        interstitials = 0;  // the shown-interstitial case is heard here too
+        EXPECT_EQ(flashes,
+                  (Flashes{{FlashTxtType::Intertitial, true}, {FlashTxtType::Intertitial, false}}))
+            << "the banner goes with the interstitial it announced";
+        Play(AdTriggerMgr::kWarnSecs + 1);
+        EXPECT_EQ(TriggerLogs(), 0);
+        EXPECT_EQ(RequestLogs(), 0);
+        EXPECT_EQ(interstitials, 0);
+        EXPECT_EQ(flashes.size(), 2u);
+        // The count starts from the ad: the next warning a full period later.
+        Play(120.f - AdTriggerMgr::kWarnSecs - 1 - kDt);
+        EXPECT_EQ(flashes.size(), 2u);
+        Play(kDt);
+        EXPECT_EQ(flashes.size(), 3u);
+        Play(AdTriggerMgr::kWarnSecs + kDt);
+        EXPECT_EQ(TriggerLogs(), 1);
+        EXPECT_EQ(interstitials, 1);
+        flashes.clear();
+        Trigger().ResetTrigger();
+    }
+}
+
 }  // namespace
 }  // namespace PylonTest

@@ -28,6 +28,7 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/CoinWindow.h"
 #include "ui/FlyRewardView.h"
 #include "ui/FlyRewardWindow.h"
@@ -80,6 +81,7 @@ protected:
         Pylon::GameSetup::Forget();
         Pylon::Tables::ClearBattleTables();
         Platform::AdService::Stop();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::PhysicsSystem::Get().Reset();
         Platform::Resources::SetRoot({});

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "support/HeadlessFixture.h"
+#include "support/LaunchLeftovers.h"
 
 namespace PylonTest {
 namespace {
@@ -43,6 +44,7 @@ protected:
         Tandem::RefMission::cacheMap.Clear();
         Tandem::RefAchievement::cacheMap.Clear();
         Platform::Resources::SetRoot({});
+        PylonTest::ForgetLaunchLeftovers();
         HeadlessFixture::TearDown();
     }
     template <class T>

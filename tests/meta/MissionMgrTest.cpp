@@ -277,6 +277,28 @@ TEST_F(MissionMgrTest, FixedMissionsAreOfferedInTableOrderOncePerKind) {
     EXPECT_TRUE(log->Contains("FillMissionInfo MissionId:1"));
 }
 
+// A stored state that names no state (a damaged save) is reported and read as never offered,
+// so the mission is not lost; the valid states are kept.
+TEST_F(MissionMgrTest, AnUnknownStoredMissionStateIsReportedAndOfferedAnew) {
+    LoadMissions(
+        "1\t1\tT_SummonHeroTimes\t3\tSummon {0} heroes\tCoin\t40\n"
+        "2\t1\tT_ReachFloor\t3\tReach level {0}\tCoin\t90\n"
+        "3\t1\tT_MergeHeroTimes\t2\tMerge {0}\tCoin\t60\n");
+    Tandem::LocalSave::SetInt("MissionState_1", 9);
+    Tandem::LocalSave::SetInt("MissionState_2", -1);
+    Tandem::LocalSave::SetInt("MissionState_3", static_cast<int>(MissionState::Complete));
+    MissionMgr& missions = StartMissions();
+    EXPECT_EQ(log->Count("MissionState_1 holds the unknown state 9", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count("MissionState_2 holds the unknown state -1", Platform::LogLevel::Error),
+              1);
+    EXPECT_EQ(log->Count("MissionState_3 holds", Platform::LogLevel::Error), 0);
+    EXPECT_EQ(Slot(0).mMissionID.Val(), 1);
+    EXPECT_EQ(Slot(1).mMissionID.Val(), 2);
+    EXPECT_EQ(Slot(2).mMissionID.Val(), 0);  // 3 was claimed before: a generated one
+    ASSERT_NE(missions.GetMissionData(3), nullptr);
+    EXPECT_EQ(missions.GetMissionData(3)->State(), MissionState::Complete);
+}
+
 // Rows and stored slots no slot could ever show or complete are reported and left out.
 TEST_F(MissionMgrTest, UnusableRowsAndStoredKindsAreReportedAndReplaced) {
     LoadMissions(
@@ -285,11 +307,21 @@ TEST_F(MissionMgrTest, UnusableRowsAndStoredKindsAreReportedAndReplaced) {
         "3\t1\tT_ReachFloor\t3\tReach level {0}\tCoin\t90\n");
     Tandem::LocalSave::SetInt("Missiont_Type_1", 55);  // a damaged save
     Tandem::LocalSave::SetString("Missiont_Target_1", "4");
+    // A known kind whose reward kind is unknown would pay nothing when claimed.
+    Tandem::LocalSave::SetInt("Missiont_Type_2", static_cast<int>(MissionType::C_KillBossCount));
+    Tandem::LocalSave::SetString("Missiont_Target_2", "1");
+    Tandem::LocalSave::SetString("Missiont_Data_2", "1");
+    Tandem::LocalSave::SetInt("Missiont_RewardType_2", 17);
     MissionMgr& missions = StartMissions();
     ASSERT_EQ(missions.mMissionDataList.size(), 1u);
     EXPECT_EQ(missions.mMissionDataList[0].Ref().MissionId, 3);
     EXPECT_EQ(log->Count("cannot be offered", Platform::LogLevel::Error), 2);
     EXPECT_EQ(log->Count("holds the unknown kind 55", Platform::LogLevel::Error), 1);
+    EXPECT_EQ(log->Count("Mission slot 2 holds the unknown reward kind 17",
+                         Platform::LogLevel::Error),
+              1);
+    EXPECT_NE(Slot(2).mRewardType.Val(), static_cast<RewardType>(17));
+    EXPECT_FALSE(Slot(2).CanComplete()) << "the damaged slot is replaced by a fresh mission";
     EXPECT_EQ(Slot(0).mMissionID.Val(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NE(Slot(i).Type(), MissionType::Null) << i;

@@ -13,8 +13,6 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "economy/IModeFacory.h"
-#include "economy/IModeIncome.h"
 #include "meta/MissionMgr.h"
 #include "meta/NoAdMgr.h"
 #include "meta/RefMission.h"
@@ -22,26 +20,12 @@
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "ui/UiFixture.h"
 #include "ui/ZrButton.h"
 
 namespace PylonTest {
-
-// An income source whose rate the test sets.
-class FixedIncome : public Tandem::IModeIncome {
-public:
-    double IncomeBasePerSec() const override { return mPerSec; }
-    double mPerSec = 0;
-};
-
-// A factory provider for the achievement window: always the factory the test names.
-class FixedFactory : public Tandem::IModeFacory {
-public:
-    int32_t CurFacID() const override { return mFacID; }
-    void UnlockCurWorld() override {}
-    int32_t mFacID = 1;
-};
 
 // The managers the missions live among, as the launcher makes them, in a headless world with
 // the interface: the data manager, the ad-free manager, an ad service whose readiness the test

@@ -7,6 +7,7 @@
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/RateWindow.h"
 #include "ui/UiFixture.h"
 #include "ui/ZrButton.h"
@@ -27,6 +28,7 @@ protected:
     void TearDown() override {
         RateMgr::DestroyInstance();
         Platform::RatePrompt::Reset();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
     }
 

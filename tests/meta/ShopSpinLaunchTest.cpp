@@ -16,6 +16,7 @@
 #include "meta/SpinMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/UiFixture.h"
@@ -62,6 +63,7 @@ protected:
         ShopMgr::DestroyInstance();
         Tandem::CoinMgr::DestroyInstance();
         Tandem::NoAdMgr::DestroyInstance();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::Resources::SetRoot({});
         Tandem::RefSpin::cacheMap.Clear();

@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/services/AdService.h"
 #include "presentation/DebugMgr.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/CoinWindow.h"
 #include "ui/TipBtnPanel.h"
 #include "ui/TipBtnView.h"
@@ -64,6 +65,7 @@ protected:
         Pylon::Tables::ClearBattleTables();
         Pylon::GameSetup::Forget();
         Platform::AdService::Stop();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::PhysicsSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);

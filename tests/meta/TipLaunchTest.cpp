@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "presentation/DebugMgr.h"
+#include "support/LaunchLeftovers.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/UiFixture.h"
 
@@ -38,6 +39,7 @@ protected:
         recorder.reset();
         TipMgr::DestroyInstance();
         ClearTables();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::Resources::SetRoot(mOldRoot);
     }

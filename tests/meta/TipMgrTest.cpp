@@ -183,6 +183,23 @@ TEST_F(TipMgrTest, ChangeShowCountRestartsTheGiftTimersOnlyAtTheMaximum) {
     EXPECT_EQ(mgr.tipNews.curShowCount, 2);
 }
 
+// Enough gold-product profit would bring the chest period to zero or below, and a chest would
+// come at every frame; the period stays at its floor instead.
+TEST_F(TipMgrTest, AHugeGoldProductProfitKeepsTheChestPeriodAtItsFloor) {
+    TipMgr& mgr = Make();
+    mgr.tipGift.maxShowCount = 10;
+    Buy(1, 8);  // 4.0: 180 - 200 = -20 s
+    mgr.tipGift.RandomGold();
+    EXPECT_FLOAT_EQ(mgr.tipGift.mGoldCountDown->mTargetTime, Tandem::TipGift::kMinGoldTime);
+    EXPECT_EQ(log->Count("TipGift chest period -20 s is below 10 s", Platform::LogLevel::Warning),
+              1);
+    const size_t before = Shown();
+    Advance(mgr, Tandem::TipGift::kMinGoldTime - 0.25f);
+    EXPECT_EQ(Shown(), before) << "no chest before the floor period";
+    Advance(mgr, 0.25f);
+    EXPECT_EQ(Shown(), before + 1);
+}
+
 TEST_F(TipMgrTest, EachPointOfGoldProductProfitBringsTheNextChest50SecondsSooner) {
     TipMgr& mgr = Make();
     struct Case {

@@ -335,13 +335,14 @@ TEST_F(CoreTweenTest, AudioNeedsASourceAndStabPlaysOnce) {
 
     GameObject* speaker = GameObject::Create("Speaker");
     CoreTween::Build(CoreTween::Stab(speaker, "ding", 0.3f));
-    Run(2);
-    auto* added = speaker->GetComponent<Platform::AudioSource>();
+    Run(2);  // 0.2 s: still inside the delay
+    EXPECT_FALSE(log->Contains("AudioSource PlayOneShot ding"));
     Run(5);
     ASSERT_NE(speaker->GetComponent<Platform::AudioSource>(), nullptr);
     EXPECT_EQ(speaker->GetComponent<Platform::AudioSource>()->PlayCount(), 1);
-    EXPECT_TRUE(added == nullptr || added->PlayCount() == 1);
     EXPECT_TRUE(log->Contains("AudioSource PlayOneShot ding"));
+    Run(10);  // once, not once per frame or per cycle
+    EXPECT_EQ(speaker->GetComponent<Platform::AudioSource>()->PlayCount(), 1);
 }
 
 TEST_F(CoreTweenTest, BadArgumentsLogAndFallBack) {

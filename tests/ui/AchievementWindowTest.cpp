@@ -74,7 +74,7 @@ TEST_F(AchievementWindowTest, ListsTheCurrentFactorysAchievements) {
     EXPECT_TRUE(Shown(first->unActive.Get()));  // not reached yet
     EXPECT_FALSE(Shown(first->imgComplete.Get()));
 
-    mFactory.mFacID = 2;  // another factory on the next open
+    mFactory.mId = 2;  // another factory on the next open
     Mgr().CloseWindow<AchievementWindow>();
     RunFor(0.35f);
     win = OpenAchievements();

@@ -16,6 +16,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/UiFixture.h"
 #include "ui/WindowMgr.h"
 #include "ui/ZrButton.h"
@@ -79,6 +80,7 @@ protected:
         Tandem::CoinMgr::DestroyInstance();
         Tandem::NoAdMgr::DestroyInstance();
         Platform::AdService::Stop();
+        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
     }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "economy/CoinMgr.h"
+#include "economy/OfflineMgr.h"
+#include "economy/RefUpgrade.h"
+#include "economy/UpgradeMgr.h"
+#include "meta/AchievementMgr.h"
+#include "meta/AdTriggerMgr.h"
+#include "meta/FlashTxtMgr.h"
+#include "meta/FlyMgr.h"
+#include "meta/MissionMgr.h"
+#include "meta/NoAdMgr.h"
+#include "meta/RateMgr.h"
+#include "meta/RefAchievement.h"
+#include "meta/RefMission.h"
+#include "meta/RefShop.h"
+#include "meta/RefSpin.h"
+#include "meta/RefTipGift.h"
+#include "meta/RefTipGuide.h"
+#include "meta/RefTipNew.h"
+#include "meta/ShopMgr.h"
+#include "meta/SpinMgr.h"
+#include "meta/TipMgr.h"
+#include "platform/Log.h"
+
+namespace PylonTest {
+
+// Forgets what a launcher's start-up leaves in the process whatever its feature flags were:
+// every logic manager it may create and every framework table cache it may fill. A test that
+// runs a launcher calls this in its TearDown, so that the next test in the same process starts
+// with no manager and empty caches (a table loaded again into a filled cache reports each row
+// as a duplicate).
+inline void ForgetLaunchLeftovers() {
+    {
+        Platform::ScopedCapture quiet;  // no mission manager is no error here
+        if (Tandem::MissionMgr* missions = Tandem::MissionMgr::Instance()) missions->ClearMsg();
+    }
+    Tandem::UpgradeMgr::DestroyInstance();
+    Tandem::TipMgr::DestroyInstance();
+    Tandem::MissionMgr::DestroyInstance();
+    Tandem::AchievementMgr::DestroyInstance();
+    Tandem::ShopMgr::DestroyInstance();
+    Tandem::SpinMgr::DestroyInstance();
+    Tandem::RateMgr::DestroyInstance();
+    Tandem::OfflineMgr::DestroyInstance();
+    Tandem::FlyMgr::DestroyInstance();
+    Tandem::AdTriggerMgr::DestroyInstance();
+    Tandem::CoinMgr::DestroyInstance();
+    Tandem::FlashTxtMgr::DestroyInstance();
+    Tandem::NoAdMgr::DestroyInstance();
+
+    Tandem::RefUpgrade::cacheMap.Clear();
+    Tandem::RefTipGift::cacheMap.Clear();
+    Tandem::RefTipGuide::cacheMap.Clear();
+    Tandem::RefTipNew::cacheMap.Clear();
+    Tandem::RefMission::cacheMap.Clear();
+    Tandem::RefAchievement::cacheMap.Clear();
+    Tandem::RefShop::cacheMap.Clear();
+    Tandem::RefSpin::cacheMap.Clear();
+}
+
+}  // namespace PylonTest
