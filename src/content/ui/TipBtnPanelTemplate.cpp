@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiFactory.h"
@@ -28,7 +29,9 @@ void TipButton(Platform::Transform* panel, int index) {
         UiStyle::Box("BtnInformation", &slot->transform(), UiStyle::kAdBadge, kButtonSize);
     face->gameObject().AddComponent<Tandem::ZrButton>();
     UiStyle::Deco("Image", &face->transform(), UiStyle::kCoin, {48, 48});
-    Platform::UiImage* dot = UiStyle::Deco("Dot", &face->transform(), UiStyle::kText, {18, 18});
+    // The notice dot of a new offer, as on the ready screen's buttons.
+    Platform::UiImage* dot =
+        UiStyle::Deco("Dot", &face->transform(), FightWindowParts::kHint, {18, 18});
     UiStyle::Place(&dot->gameObject(), {1, 1}, {0.5f, 0.5f}, {18, 18}, {-6, -6});
 }
 
