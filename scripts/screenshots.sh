@@ -36,8 +36,8 @@ at 3 click UIRoot/ModalCanvas/Win_NewFloorWindow/Root/BG/btnOK
 at 3.5 ad complete
 at 4 screenshot $root/docs/ready.png
 at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight
-at 6 screenshot $root/docs/fight.png
-at 6.5 quit
+at 6.6 screenshot $root/docs/fight.png
+at 7 quit
 SCRIPT
 
 export SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1
