@@ -144,19 +144,11 @@ TEST_F(AutoPlayerFeaturesTest, BuysUpgradesAndClaimsTrophiesThroughTheReadyScree
     Pylon::AchievementFeed::Create();
     Pylon::AutoPlayer* player = Pylon::AutoPlayer::Install();
     ASSERT_TRUE(RunUntil([&] { return player->mUpgradesBought >= 1; }, 5.f));
-    // One level of a common item on show, paid at its price (BaseCost x 1.086 at level 0)
-    // and saved under its key.
+    // The cheapest item of the common tab: Swift Boots, 120 x 1.086 coins.
     Tandem::UpgradeMgr* upgrades = Tandem::UpgradeMgr::Instance();
-    int bought = 0;
-    for (Tandem::UpgradeInfo* info : upgrades->GetTypeList(Tandem::UpgradeType::Common, 1)) {
-        if (info->mLevel->Val() != 1) continue;
-        ++bought;
-        const int32_t index = info->refUpgrade.Index;
-        EXPECT_EQ(Platform::Prefs::GetInt("UpgradeLv_" + std::to_string(index), -1), 1);
-        EXPECT_NEAR(Tandem::CoinMgr::Instance()->mCoin(), 300 - info->refUpgrade.BaseCost * 1.086,
-                    1e-3);
-    }
-    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(upgrades->GetInfo(1)->mLevel->Val(), 1);
+    EXPECT_EQ(Platform::Prefs::GetInt("UpgradeLv_1", -1), 1);
+    EXPECT_NEAR(Tandem::CoinMgr::Instance()->mCoin(), 300 - 120 * 1.086, 1e-3);
 
     ASSERT_TRUE(RunUntil([&] { return player->mAchievementsClaimed >= 2; }, 200.f))
         << "kills counted: " << Pylon::AchievementFeed::Instance()->mKillsCounted;

@@ -196,6 +196,25 @@ TEST_F(UiScrollTest, CircularListMakesOnlyTheCellsInViewAndRecyclesThem) {
     EXPECT_EQ(mMade, 5);
 }
 
+// A window pops in from scale 0: while its scale is 0 the list must neither drift nor show
+// other rows than its first ones.
+TEST_F(UiScrollTest, AListUnderAParentScaledToZeroStaysAtItsTop) {
+    CircularScrollList* list = MakeList();
+    list->ShowList(20);
+    list->ScrollToTop();
+    Transform* canvas = mScroll->transform().Parent();
+    GameObject* popup = UiFactory::CreateRect("Popup", canvas);
+    mScroll->transform().SetParent(&popup->transform(), false);
+    popup->transform().SetLocalScale({0, 0, 0});
+    Frames(30);
+    EXPECT_NEAR(ContentY(), 0.f, 0.01f);
+    EXPECT_EQ(list->VisibleIndices(), Range(1, 5));
+    popup->transform().SetLocalScale({1, 1, 1});
+    Frames(30);
+    EXPECT_NEAR(ContentY(), 0.f, 0.01f);
+    EXPECT_EQ(list->VisibleIndices(), Range(1, 5));
+}
+
 TEST_F(UiScrollTest, CircularListFollowsDragsAndCountChanges) {
     CircularScrollList* list = MakeList();
     list->ShowList(100);

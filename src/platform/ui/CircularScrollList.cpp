@@ -142,9 +142,9 @@ void CircularScrollList::VisibleLines(int& first, int& last) const {
     const int lines = LineCount();
     if (!content || !view || lines == 0) return;
     // The content's top-left corner in the viewport's space.
-    Vector3 corners[4];
-    content->GetWorldCorners(corners);
-    const Vector3 topLeft = view->transform().InverseTransformPoint(corners[1]);
+    const Rect contentRect = content->LocalRect();
+    const Vector3 topLeft =
+        scroll->ContentToView().MultiplyPoint({contentRect.x, contentRect.y + contentRect.height, 0});
     const Rect viewRect = view->LocalRect();
     const int axis = mDirection == ListDirection::Vertical ? 1 : 0;
     const float scrolled =

@@ -56,13 +56,27 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
     return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
 }
 
+Matrix4 ScrollRect::ContentToView() const {
+    const RectTransform* content = Content();
+    const RectTransform* view = Viewport();
+    if (!content || !view) return Matrix4::Identity();
+    Matrix4 toView = Matrix4::Identity();
+    const Transform* t = &content->transform();
+    for (; t && t != &view->transform(); t = t->Parent())
+        toView = Matrix4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * toView;
+    if (t) return toView;
+    // The content is not under the viewport: only the world way is left.
+    return view->transform().LocalToWorld().Inverse() * content->transform().LocalToWorld();
+}
+
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const RectTransform* content = Content();
     const RectTransform* view = Viewport();
     if (!content || !view) return {};
-    Vector3 corners[4];
-    content->GetWorldCorners(corners);
-    const Matrix4 toView = view->transform().LocalToWorld().Inverse();
+    const Matrix4 toView = ContentToView();
+    const Rect r = content->LocalRect();
+    const Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0},
+                                {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
     Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
     for (const Vector3& c : corners) {
         Vector3 p = toView.MultiplyPoint(c);

@@ -61,6 +61,11 @@ public:
 
     bool IsDragging() const { return mDragging; }
 
+    // Maps points of the content's own space into the viewport's, through the transforms
+    // between the two rather than through world space: an ancestor scaled to 0 (a window in
+    // its pop-in) would make the world way singular.
+    Matrix4 ContentToView() const;
+
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
