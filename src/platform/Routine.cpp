@@ -20,9 +20,11 @@ constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kMaxCachedFrame = 2048;
 constexpr std::size_t kMaxPerClass = 256;
 
+// Never destroyed: routines may end during static destruction, and the leak checker must
+// still see the idle frames as held.
 std::vector<void*>& FreeFrames(std::size_t sizeClass) {
-    static std::array<std::vector<void*>, kMaxCachedFrame / kFrameStep + 1> lists;
-    return lists[sizeClass];
+    static auto* lists = new std::array<std::vector<void*>, kMaxCachedFrame / kFrameStep + 1>();
+    return (*lists)[sizeClass];
 }
 
 std::size_t SizeClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
