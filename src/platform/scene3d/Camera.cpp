@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene3d/LensCheck.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/CommandBuffer.h"
@@ -43,29 +44,16 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 void Camera::SetFieldOfView(float degrees) {
-    if (!std::isfinite(degrees) || degrees < 1.f || degrees > 179.f) {
-        Log::Warning("Camera: field of view {0} out of range 1..179; keeping {1}", degrees,
-                     mFieldOfView);
-        return;
-    }
-    mFieldOfView = degrees;
+    if (LensCheck::FieldOfView("Camera", degrees, mFieldOfView)) mFieldOfView = degrees;
 }
 
 void Camera::SetOrthographicSize(float size) {
-    if (!std::isfinite(size) || size <= 0.f) {
-        Log::Warning("Camera: orthographic size {0} must be above 0; keeping {1}", size,
-                     mOrthographicSize);
-        return;
-    }
-    mOrthographicSize = size;
+    if (LensCheck::Positive("Camera", "orthographic size", size, mOrthographicSize))
+        mOrthographicSize = size;
 }
 
 void Camera::SetClipPlanes(float nearClip, float farClip) {
-    if (!(nearClip > 0.f) || !(farClip > nearClip) || !std::isfinite(farClip)) {
-        Log::Warning("Camera: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip,
-                     mNearClip, mFarClip);
-        return;
-    }
+    if (!LensCheck::ClipPlanes("Camera", nearClip, farClip, mNearClip, mFarClip)) return;
     mNearClip = nearClip;
     mFarClip = farClip;
 }

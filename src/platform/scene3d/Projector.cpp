@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/scene3d/LensCheck.h"
 #include "platform/Transform.h"
 
 namespace Platform {
@@ -17,38 +18,20 @@ std::vector<Projector*>& Registry() {
 }  // namespace
 
 void Projector::SetOrthographicSize(float size) {
-    if (!std::isfinite(size) || size <= 0.f) {
-        Log::Warning("Projector: orthographic size {0} must be above 0; keeping {1}", size,
-                     mOrthographicSize);
-        return;
-    }
-    mOrthographicSize = size;
+    if (LensCheck::Positive("Projector", "orthographic size", size, mOrthographicSize))
+        mOrthographicSize = size;
 }
 
 void Projector::SetFieldOfView(float degrees) {
-    if (!std::isfinite(degrees) || degrees < 1.f || degrees > 179.f) {
-        Log::Warning("Projector: field of view {0} out of range 1..179; keeping {1}", degrees,
-                     mFieldOfView);
-        return;
-    }
-    mFieldOfView = degrees;
+    if (LensCheck::FieldOfView("Projector", degrees, mFieldOfView)) mFieldOfView = degrees;
 }
 
 void Projector::SetAspectRatio(float aspect) {
-    if (!std::isfinite(aspect) || aspect <= 0.f) {
-        Log::Warning("Projector: aspect ratio {0} must be above 0; keeping {1}", aspect,
-                     mAspectRatio);
-        return;
-    }
-    mAspectRatio = aspect;
+    if (LensCheck::Positive("Projector", "aspect ratio", aspect, mAspectRatio)) mAspectRatio = aspect;
 }
 
 void Projector::SetClipPlanes(float nearClip, float farClip) {
-    if (!(nearClip > 0.f) || !(farClip > nearClip) || !std::isfinite(farClip)) {
-        Log::Warning("Projector: clip planes {0}..{1} refused; keeping {2}..{3}", nearClip, farClip,
-                     mNearClip, mFarClip);
-        return;
-    }
+    if (!LensCheck::ClipPlanes("Projector", nearClip, farClip, mNearClip, mFarClip)) return;
     mNearClip = nearClip;
     mFarClip = farClip;
 }
