@@ -41,7 +41,13 @@ void EarnTxtMotion::Update() {
     Platform::Transform& t = transform();
     if (!mPlaced) {
         mPlaced = true;
-        mStart = t.Position();
+        // The rise runs in the parent's space (a straight line stays straight through it), so
+        // each frame sets a local position instead of converting a world one.
+        const Platform::Vector3 start = t.Position();
+        const Platform::Vector3 top = start + Platform::Vector3(0, mRise, 0);
+        const Platform::Transform* parent = t.Parent();
+        mStart = parent ? parent->InverseTransformPoint(start) : start;
+        mTop = parent ? parent->InverseTransformPoint(top) : top;
         mBaseScale = t.LocalScale();
         // The text is set before the first frame and stays: the shadow copies it once.
         if (Platform::Text* shadow = mShadow.Get()) {
@@ -50,7 +56,7 @@ void EarnTxtMotion::Update() {
     } else {
         mTime += Platform::Time::DeltaTime();
     }
-    t.SetPosition(mStart + Platform::Vector3(0, mRise * RiseAt(mTime), 0));
+    t.SetLocalPosition(Platform::Vector3::Lerp(mStart, mTop, RiseAt(mTime)));
     t.SetLocalScale(mBaseScale * ScaleAt(mTime));
     const float fadeStart = mLifeSecs * mFadeFrom;
     const float k = mLifeSecs > fadeStart ? (mTime - fadeStart) / (mLifeSecs - fadeStart) : 0;

@@ -39,7 +39,8 @@ public:
 private:
     bool mPlaced = false;                   // start pose read (on the first frame after showing)
     float mTime = 0;                        // seconds since shown
-    Platform::Vector3 mStart;               // world position given before the first frame
+    Platform::Vector3 mStart;               // local position given before the first frame
+    Platform::Vector3 mTop;                 // local position at the end of the rise
     Platform::Vector3 mBaseScale{1, 1, 1};  // local scale given before the first frame
 };
 

@@ -56,6 +56,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     mParent = parent;
     ++sHierarchyEpoch;
     if (parent) parent->mChildren.push_back(this);
+    TouchSubtree();
     gameObject().UpdateActivity();
     Changed();
     if (worldPositionStays) {
@@ -70,10 +71,16 @@ void Transform::DetachFromParent() {
     if (!mParent) return;
     auto& siblings = mParent->mChildren;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    mParent->TouchSubtree();
     mParent = nullptr;
     ++sHierarchyEpoch;
     gameObject().UpdateActivity();
     Changed();
+}
+
+void Transform::TouchSubtree() {
+    const uint64_t epoch = ++sSubtreeClock;
+    for (Transform* t = this; t; t = t->mParent) t->mSubtreeEpoch = epoch;
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -42,6 +42,12 @@ public:
     uint64_t Version() const { return mVersion; }
     // Moves on every change of parent anywhere in the scene.
     static uint64_t HierarchyEpoch() { return sHierarchyEpoch; }
+    // Moves whenever something below this transform (or on it) changed in a way that lists of
+    // its descendants' components must be found again: a child attached or detached anywhere
+    // below, or TouchSubtree() called on a descendant.
+    uint64_t SubtreeEpoch() const { return mSubtreeEpoch; }
+    // Moves the subtree epoch of this transform and of every ancestor.
+    void TouchSubtree();
 
     Vector3 Position() const { return mPositionVersion == mVersion ? mPosition : ComputePosition(); }
     void SetPosition(Vector3 world);
@@ -72,6 +78,8 @@ private:
     Vector3 ComputeScale() const;
 
     static inline uint64_t sHierarchyEpoch = 1;
+    static inline uint64_t sSubtreeClock = 1;
+    uint64_t mSubtreeEpoch = 1;  // see SubtreeEpoch()
 
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;

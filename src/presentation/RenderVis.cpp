@@ -33,8 +33,7 @@ void RenderVis::OnDisable() {
 void RenderVis::Refresh() const {
     mRenderers.clear();
     Collect(gameObject(), mRenderers);
-    mHierarchyEpoch = Platform::Transform::HierarchyEpoch();
-    mRendererEpoch = Platform::MeshRenderer::Epoch();
+    mSubtreeEpoch = transform().SubtreeEpoch();
 }
 
 void RenderVis::Collect(const Platform::GameObject& go, std::vector<Platform::MeshRenderer*>& out) {

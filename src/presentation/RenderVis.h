@@ -26,8 +26,8 @@ public:
     void OnDisable() override;
 
     // Calls `visit` for every enabled renderer on active objects under the marker, its own
-    // object included. The list is found again only after the hierarchy or the set of enabled
-    // renderers changed, so a steady frame neither walks the tree nor allocates.
+    // object included. The list is found again only after something under the marker changed
+    // (its subtree epoch), so a steady frame neither walks the tree nor allocates.
     template <class F>
     void ForEachRenderer(F&& visit) const;
 
@@ -39,8 +39,7 @@ private:
     static void Collect(const Platform::GameObject& go, std::vector<Platform::MeshRenderer*>& out);
 
     mutable std::vector<Platform::MeshRenderer*> mRenderers;  // under the marker, when last found
-    mutable uint64_t mHierarchyEpoch = 0;  // Transform::HierarchyEpoch() when last found
-    mutable uint64_t mRendererEpoch = 0;   // MeshRenderer::Epoch() when last found
+    mutable uint64_t mSubtreeEpoch = 0;  // the marker's Transform::SubtreeEpoch() when last found
 };
 
 }  // namespace Tandem
@@ -53,9 +52,7 @@ namespace Tandem {
 
 template <class F>
 void RenderVis::ForEachRenderer(F&& visit) const {
-    if (mHierarchyEpoch != Platform::Transform::HierarchyEpoch() ||
-        mRendererEpoch != Platform::MeshRenderer::Epoch())
-        Refresh();
+    if (mSubtreeEpoch != transform().SubtreeEpoch()) Refresh();
     for (Platform::MeshRenderer* renderer : mRenderers) visit(*renderer);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Transform.h"
+
 namespace Platform {
 namespace {
 
@@ -10,23 +12,19 @@ std::vector<MeshRenderer*>& Registry() {
     return renderers;
 }
 
-uint64_t sEpoch = 1;
-
 }  // namespace
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return Registry();
 }
 
-uint64_t MeshRenderer::Epoch() { return sEpoch; }
-
 void MeshRenderer::OnEnable() {
-    ++sEpoch;
+    transform().TouchSubtree();
     Registry().push_back(this);
 }
 
 void MeshRenderer::OnDisable() {
-    ++sEpoch;
+    transform().TouchSubtree();
     mInView = false;
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());

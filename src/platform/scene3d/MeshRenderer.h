@@ -32,9 +32,9 @@ public:
 
     // Enabled renderers in enabling order.
     static const std::vector<MeshRenderer*>& All();
-    // Moves whenever a renderer is enabled or disabled (also by its object's active flag), so
-    // that lists of renderers can be cached until it moves.
-    static uint64_t Epoch();
+
+    // Enabling and disabling (also by the object's active flag) touch the transform's subtree
+    // epoch, so that lists of renderers under an object can be cached until it moves.
 
     void OnEnable() override;
     void OnDisable() override;
