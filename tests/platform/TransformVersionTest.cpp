@@ -124,3 +124,37 @@ TEST_F(TransformVersionTest, ParentChangesAnywhereMoveTheHierarchyEpoch) {
     b->transform().SetParent(&a->transform());  // no change
     EXPECT_EQ(Transform::HierarchyEpoch(), after);
 }
+
+namespace {
+
+// The subtree epoch moves on the changed transform and every ancestor, and nowhere else.
+TEST_F(TransformVersionTest, SubtreeEpochMovesUpFromAChangeOnly) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* left = GameObject::Create("Left", &root->transform());
+    GameObject* right = GameObject::Create("Right", &root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &left->transform());
+    auto epochs = [&] {
+        return std::vector<uint64_t>{root->transform().SubtreeEpoch(), left->transform().SubtreeEpoch(),
+                                     right->transform().SubtreeEpoch(), leaf->transform().SubtreeEpoch()};
+    };
+    std::vector<uint64_t> before = epochs();
+    leaf->transform().TouchSubtree();
+    std::vector<uint64_t> after = epochs();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]) << "a sibling's subtree did not change";
+    EXPECT_NE(after[3], before[3]);
+
+    before = after;
+    leaf->transform().SetParent(&right->transform());  // leaves one subtree, joins another
+    after = epochs();
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_NE(after[2], before[2]);
+    EXPECT_NE(after[0], before[0]);
+
+    before = after;
+    leaf->transform().SetLocalPosition({1, 2, 3});  // a move changes no list of descendants
+    EXPECT_EQ(epochs(), before);
+}
+
+}  // namespace
