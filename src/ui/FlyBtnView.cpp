@@ -31,6 +31,10 @@ void FlyBtnView::OnOpen() {
     RefreshLeftTime();
 }
 
+void FlyBtnView::OnDestroy() {
+    Send::UnregisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0));
+}
+
 void FlyBtnView::OnClose() {
     if (ZrButton* btn = btnMain.Get()) btn->onClick().RemoveListener(mClickListener);
     mClickListener = 0;

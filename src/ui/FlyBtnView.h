@@ -24,6 +24,9 @@ public:
 
     void OnOpen();
     void OnClose();
+    // Gone with its scene while open: its message must not outlive it (a later owner at the
+    // same address would be taken for it and never registered).
+    void OnDestroy() override;
     void LogicUpdate();
 
     // Shows or hides the button for a ShowFlyBtn message of its kind.

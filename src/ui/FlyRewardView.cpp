@@ -51,6 +51,10 @@ void FlyRewardView::OnOpen() {
                       }));
 }
 
+void FlyRewardView::OnDestroy() {
+    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 0));
+}
+
 void FlyRewardView::OnClose() {
     gameObject().SetActive(false);
     StopMoves();

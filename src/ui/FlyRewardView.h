@@ -55,6 +55,9 @@ public:
     void InitCtrl();
     void OnOpen();
     void OnClose();
+    // Gone with its scene while open: its message must not outlive it (a later owner at the
+    // same address would be taken for it and never registered).
+    void OnDestroy() override;
     void LogicUpdate();
 
     // A new object: new position and entry move, a kind drawn from FlyMgr's candidates, its

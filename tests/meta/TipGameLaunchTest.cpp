@@ -55,17 +55,12 @@ protected:
         for (int i = 0; i < 200 && !mLaunch->inited; ++i) Frames(1);
     }
     void TearDown() override {
-        Tandem::TipMgr::DestroyInstance();
         Pylon::FactoryDataMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
+        PylonTest::ForgetLaunchLeftovers();
         Tandem::FactoryMgr::DestroyInstance();
-        Tips::ClearTables();
         Pylon::Tables::ClearBattleTables();
         Pylon::GameSetup::Forget();
         Platform::AdService::Stop();
-        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::PhysicsSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);

@@ -29,6 +29,7 @@
 #include "meta/TipNewsInfo.h"
 #include "meta/TipTestSupport.h"
 #include "platform/GameObject.h"
+#include "support/LaunchLeftovers.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -99,13 +100,10 @@ protected:
         RunFor(1.f);
     }
     void TearDown() override {
-        Tandem::TipMgr::DestroyInstance();
         Pylon::FactoryDataMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
+        // Every manager and table of the all-features start-up, not only a few.
+        PylonTest::ForgetLaunchLeftovers();
         Tandem::FactoryMgr::DestroyInstance();
-        Tips::ClearTables();
         Pylon::Tables::ClearBattleTables();
         Pylon::GameSetup::Forget();
         Platform::AdService::Stop();
