@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/CameraMgr.h"
+#include "battle/floor/CameraMgr.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "platform/Application.h"

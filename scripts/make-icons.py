@@ -5,7 +5,7 @@
 
 Hero icons follow the hero table (assets/Pylon/Refdata/Hero.txt): one picture per IconStr,
 drawn like the hero of that level on the floor (the shape and colour rules of
-src/content/UnitTemplates.cpp) with the level number on a badge. The tables' other icon
+src/content/battle/UnitTemplates.cpp) with the level number on a badge. The tables' other icon
 columns (upgrades, tips) and the pictures that code and templates name (coin, diamond, flying
 rewards, prestige badges, shop items) are flat pictograms in one palette. A table naming an
 icon this script cannot draw stops it with an error, so no picture goes missing unnoticed.
@@ -269,7 +269,7 @@ def draw_text(cv, text, cx, cy, height, stroke, color=WHITE, line=NAVY, outline=
     cv.draw(shape, color)
 
 
-# ---- Heroes: the floor's solids, as src/content/UnitTemplates.cpp builds them ----
+# ---- Heroes: the floor's solids, as src/content/battle/UnitTemplates.cpp builds them ----
 
 HERO_LEVELS = 30  # UnitTemplates::kHeroLevels: colours go round the wheel over these levels
 

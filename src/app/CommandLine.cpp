@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Launch.h"
+#include "launch/Launch.h"
 
 namespace Pylon {
 namespace {

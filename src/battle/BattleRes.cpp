@@ -1,6 +1,6 @@
 #include "battle/BattleRes.h"
 
-#include "core/Launch.h"
+#include "launch/Launch.h"
 
 namespace Pylon {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/GameLaunch.h"
 
-#include "battle/CameraMgr.h"
+#include "battle/floor/CameraMgr.h"
 #include "battle/GameSetup.h"
-#include "battle/GameViewMgr.h"
+#include "battle/floor/GameViewMgr.h"
 #include "economy/Util.h"
-#include "ui/CoinWindow.h"
+#include "ui/hud/CoinWindow.h"
 
 namespace Pylon {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/HeroMaxLevelRelateType.h"
-#include "core/Launch.h"
+#include "battle/roster/HeroMaxLevelRelateType.h"
+#include "launch/Launch.h"
 
 namespace Pylon {
 

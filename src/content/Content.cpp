@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
-#include "content/ArenaTemplates.h"
-#include "content/EffectTemplates.h"
-#include "content/UnitTemplates.h"
+#include "content/battle/ArenaTemplates.h"
+#include "content/battle/EffectTemplates.h"
+#include "content/battle/UnitTemplates.h"
 #include "content/ui/UiTemplates.h"
 
 namespace Pylon {

@@ -1,7 +1,7 @@
 #include "content/GameScene.h"
 
-#include "battle/CameraMgr.h"
-#include "battle/UserDrag.h"
+#include "battle/floor/CameraMgr.h"
+#include "battle/floor/UserDrag.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameEvent.h"
-#include "meta/CommonAdType.h"
+#include "meta/ads/CommonAdType.h"
 
 namespace Tandem {
 

@@ -9,13 +9,13 @@
 #include "core/LGRVRewardUser.h"
 #include "core/Send.h"
 #include "core/SendType.h"
-#include "meta/AdsMgr.h"
-#include "meta/NoAdMgr.h"
+#include "meta/ads/AdsMgr.h"
+#include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/AdService.h"
-#include "ui/Toast.h"
+#include "ui/base/Toast.h"
 
 namespace Tandem {
 

@@ -8,7 +8,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
-#include "ui/OfflineWindow.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace Tandem {
 

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/AchievementFeed.h"
+#include "battle/roster/AchievementFeed.h"
 #include "battle/FightWorld.h"
 #include "battle/GameLaunch.h"
 #include "economy/CoinMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
-#include "meta/AchievementMgr.h"
-#include "meta/AchievementState.h"
-#include "meta/RefAchievement.h"
-#include "meta/RefShop.h"
-#include "meta/ShopMgr.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/achievements/AchievementState.h"
+#include "meta/achievements/RefAchievement.h"
+#include "meta/shop/RefShop.h"
+#include "meta/shop/ShopMgr.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
-#include "ui/AchievementWindow.h"
-#include "ui/UpgradeWindow.h"
-#include "ui/WindowMgr.h"
+#include "ui/achievements/AchievementWindow.h"
+#include "ui/upgrade/UpgradeWindow.h"
+#include "ui/base/WindowMgr.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/RefEnemy.h"
-#include "battle/RefFloor.h"
-#include "battle/RefHero.h"
+#include "battle/roster/RefEnemy.h"
+#include "battle/roster/RefFloor.h"
+#include "battle/roster/RefHero.h"
 #include "tables/D2TableMgr.h"
 
 namespace Pylon::Tables {

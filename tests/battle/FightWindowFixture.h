@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "battle/BattleTables.h"
-#include "battle/FactoryDataMgr.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameSetup.h"
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
-#include "meta/NoAdMgr.h"
+#include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/Toast.h"
-#include "ui/UiFixture.h"
-#include "ui/WindowMgr.h"
-#include "ui/ZrButton.h"
+#include "ui/base/Toast.h"
+#include "ui/base/UiFixture.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 
 namespace PylonTest {
 

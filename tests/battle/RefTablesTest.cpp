@@ -4,9 +4,9 @@
 
 #include "battle/BattleTables.h"
 #include "battle/GameSetup.h"
-#include "battle/RefEnemy.h"
-#include "battle/RefFloor.h"
-#include "battle/RefHero.h"
+#include "battle/roster/RefEnemy.h"
+#include "battle/roster/RefFloor.h"
+#include "battle/roster/RefHero.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/BattleTables.h"
-#include "battle/FactoryDataMgr.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameSetup.h"
-#include "battle/LGEventReloadHero.h"
+#include "battle/roster/LGEventReloadHero.h"
 #include "core/EventManager.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventFloorUnlock.h"
@@ -21,7 +21,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "ui/WindowMgr.h"
+#include "ui/base/WindowMgr.h"
 
 namespace Pylon::Tables {
 

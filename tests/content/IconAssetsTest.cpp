@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/GameLaunch.h"
-#include "battle/RefHero.h"
-#include "content/UnitTemplates.h"
+#include "battle/roster/RefHero.h"
+#include "content/battle/UnitTemplates.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/CurrencyIcon.h"
 #include "content/ui/FlyRewardWindowTemplate.h"
@@ -17,10 +17,10 @@
 #include "economy/DataMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/Util.h"
-#include "meta/RefTipGift.h"
-#include "meta/RefTipGuide.h"
-#include "meta/RefTipNew.h"
-#include "meta/TipIcon.h"
+#include "meta/tips/RefTipGift.h"
+#include "meta/tips/RefTipGuide.h"
+#include "meta/tips/RefTipNew.h"
+#include "meta/tips/TipIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
@@ -29,11 +29,11 @@
 #include "platform/ui/UiImage.h"
 #include "support/HeadlessFixture.h"
 #include "tables/BaseRefDataMgr.h"
-#include "ui/BoostView.h"
-#include "ui/CommonBtn.h"
-#include "ui/FlyRewardWindow.h"
-#include "ui/ResetFloorWindow.h"
-#include "ui/TimeWarpView.h"
+#include "ui/hud/BoostView.h"
+#include "ui/base/CommonBtn.h"
+#include "ui/fly/FlyRewardWindow.h"
+#include "ui/hud/ResetFloorWindow.h"
+#include "ui/shop/TimeWarpView.h"
 
 namespace PylonTest {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/LGRVLoadSucceed.h"
 #include "core/LGRVRewardUser.h"
 #include "economy/EconomyWorld.h"
-#include "meta/AdsMgr.h"
+#include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
 #include "platform/services/AdService.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Launch.h"
+#include "launch/Launch.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -18,7 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/WallClock.h"
 #include "support/LaunchLeftovers.h"
-#include "ui/UiFixture.h"
+#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
-#include "meta/NoAdMgr.h"
+#include "meta/ads/NoAdMgr.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "platform/WallClock.h"

@@ -12,8 +12,8 @@
 #include "platform/Prefs.h"
 #include "platform/Templates.h"
 #include "platform/WallClock.h"
-#include "ui/OfflineWindow.h"
-#include "ui/WindowMgr.h"
+#include "ui/offline/OfflineWindow.h"
+#include "ui/base/WindowMgr.h"
 
 namespace PylonTest {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/Launch.h"
+#include "launch/Launch.h"
 #include "economy/CoinMgr.h"
-#include "meta/AchievementMgr.h"
-#include "meta/MissionMgr.h"
-#include "meta/NoAdMgr.h"
-#include "meta/RefAchievement.h"
-#include "meta/RefMission.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/missions/MissionMgr.h"
+#include "meta/ads/NoAdMgr.h"
+#include "meta/achievements/RefAchievement.h"
+#include "meta/missions/RefMission.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "support/HeadlessFixture.h"

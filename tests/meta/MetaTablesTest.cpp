@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "meta/MissionType.h"
-#include "meta/RefAchievement.h"
-#include "meta/RefMission.h"
+#include "meta/missions/MissionType.h"
+#include "meta/achievements/RefAchievement.h"
+#include "meta/missions/RefMission.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
 #include "support/HeadlessFixture.h"

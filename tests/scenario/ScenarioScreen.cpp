@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/CameraMgr.h"
-#include "content/ArenaTemplates.h"
+#include "battle/floor/CameraMgr.h"
+#include "content/battle/ArenaTemplates.h"
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
 #include "platform/InputScript.h"

@@ -13,10 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/EconomyWindowFixture.h"
-#include "ui/OfflineWindow.h"
-#include "ui/UpgradeView.h"
-#include "ui/UpgradeWindow.h"
+#include "ui/base/EconomyWindowFixture.h"
+#include "ui/offline/OfflineWindow.h"
+#include "ui/upgrade/UpgradeView.h"
+#include "ui/upgrade/UpgradeWindow.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

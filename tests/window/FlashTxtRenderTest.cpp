@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/EffectTemplates.h"
+#include "content/battle/EffectTemplates.h"
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/UiStyle.h"
 #include "core/EventManager.h"
@@ -18,9 +18,9 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/EarnTextFixture.h"
-#include "ui/FlashTxtWindow.h"
-#include "ui/IFlyTxtChild.h"
+#include "ui/base/EarnTextFixture.h"
+#include "ui/hud/FlashTxtWindow.h"
+#include "ui/hud/IFlyTxtChild.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

@@ -16,7 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "support/RunPylon.h"
-#include "ui/UIRootTwoD.h"
+#include "ui/base/UIRootTwoD.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

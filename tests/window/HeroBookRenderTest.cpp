@@ -5,10 +5,10 @@
 #include <set>
 
 #include "battle/FightWindowFixture.h"
-#include "battle/HeroItemView.h"
-#include "battle/HeroWindow.h"
-#include "battle/RefHero.h"
-#include "content/UnitTemplates.h"
+#include "battle/windows/HeroItemView.h"
+#include "battle/windows/HeroWindow.h"
+#include "battle/roster/RefHero.h"
+#include "content/battle/UnitTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"

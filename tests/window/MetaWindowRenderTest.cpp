@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "meta/NoAdMgr.h"
-#include "meta/RateMgr.h"
+#include "meta/ads/NoAdMgr.h"
+#include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
@@ -16,12 +16,12 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
 #include "platform/ui/Text.h"
-#include "ui/ModelShowView.h"
-#include "ui/MsgTipWindow.h"
-#include "ui/NewFloorWindow.h"
-#include "ui/RateWindow.h"
-#include "ui/UiFixture.h"
-#include "ui/ZrButton.h"
+#include "ui/base/ModelShowView.h"
+#include "ui/hud/MsgTipWindow.h"
+#include "ui/hud/NewFloorWindow.h"
+#include "ui/rate/RateWindow.h"
+#include "ui/base/UiFixture.h"
+#include "ui/base/ZrButton.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/RefHero.h"
-#include "battle/UpgradeLevelWindow.h"
+#include "battle/roster/RefHero.h"
+#include "battle/windows/UpgradeLevelWindow.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
@@ -18,9 +18,9 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "ui/ModelShowView.h"
-#include "ui/UIRootTwoD.h"
-#include "ui/UiFixture.h"
+#include "ui/base/ModelShowView.h"
+#include "ui/base/UIRootTwoD.h"
+#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

@@ -10,8 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/AchievementWindow.h"
-#include "ui/ZrButton.h"
+#include "ui/achievements/AchievementWindow.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

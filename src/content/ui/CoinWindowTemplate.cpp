@@ -9,9 +9,9 @@
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/CoinWindow.h"
-#include "ui/SafeAdapt.h"
-#include "ui/WindowInfo.h"
+#include "ui/hud/CoinWindow.h"
+#include "ui/base/SafeAdapt.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

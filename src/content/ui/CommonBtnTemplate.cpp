@@ -6,8 +6,8 @@
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/CommonBtn.h"
-#include "ui/ZrButton.h"
+#include "ui/base/CommonBtn.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 

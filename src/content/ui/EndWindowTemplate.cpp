@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/EndWindow.h"
+#include "battle/windows/EndWindow.h"
 #include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/WindowInfo.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

@@ -1,12 +1,12 @@
 #include "content/ui/FightWindowParts.h"
 
-#include "battle/GameViewMgr.h"
+#include "battle/floor/GameViewMgr.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/WindowInfo.h"
-#include "ui/ZrButton.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 

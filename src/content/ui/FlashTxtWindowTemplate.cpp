@@ -1,14 +1,14 @@
 #include "content/ui/FlashTxtWindowTemplate.h"
 
-#include "content/BannerPulse.h"
+#include "content/battle/BannerPulse.h"
 #include "content/ui/UiStyle.h"
 #include "core/FlashTxtType.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/FlashTxtWindow.h"
-#include "ui/WindowInfo.h"
+#include "ui/hud/FlashTxtWindow.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
-#include "meta/FlyMgr.h"
+#include "meta/fly/FlyMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
@@ -12,11 +12,11 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
-#include "ui/FlyBtnView.h"
-#include "ui/FlyRewardView.h"
-#include "ui/FlyWrapperWindow.h"
-#include "ui/WindowInfo.h"
-#include "ui/ZrButton.h"
+#include "ui/fly/FlyBtnView.h"
+#include "ui/fly/FlyRewardView.h"
+#include "ui/fly/FlyWrapperWindow.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/ui/HeroWindowTemplate.h"
 
-#include "battle/HeroItemView.h"
-#include "battle/HeroWindow.h"
+#include "battle/windows/HeroItemView.h"
+#include "battle/windows/HeroWindow.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/WindowInfo.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/RotateProxy.h"
-#include "ui/LoadingWindow.h"
-#include "ui/WindowInfo.h"
+#include "ui/base/LoadingWindow.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 

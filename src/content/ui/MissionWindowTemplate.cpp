@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MissionItemView.h"
-#include "ui/MissionWindow.h"
-#include "ui/ZrButton.h"
+#include "ui/missions/MissionItemView.h"
+#include "ui/missions/MissionWindow.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MsgTipWindow.h"
-#include "ui/WindowInfo.h"
+#include "ui/hud/MsgTipWindow.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 

@@ -10,10 +10,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/ModelShowView.h"
-#include "ui/NewFloorWindow.h"
-#include "ui/OpenAnimType.h"
-#include "ui/ZrButton.h"
+#include "ui/base/ModelShowView.h"
+#include "ui/hud/NewFloorWindow.h"
+#include "ui/base/OpenAnimType.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/OfflineWindow.h"
-#include "ui/WindowInfo.h"
+#include "ui/offline/OfflineWindow.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

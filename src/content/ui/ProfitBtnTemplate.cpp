@@ -6,8 +6,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/ProfitBtn.h"
-#include "ui/ZrButton.h"
+#include "ui/hud/ProfitBtn.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

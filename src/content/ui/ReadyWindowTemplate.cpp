@@ -1,6 +1,6 @@
 #include "content/ui/ReadyWindowTemplate.h"
 
-#include "battle/ReadyWindow.h"
+#include "battle/windows/ReadyWindow.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/CommonBtn.h"
-#include "ui/ZrButton.h"
+#include "ui/base/CommonBtn.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

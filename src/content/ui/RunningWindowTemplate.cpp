@@ -1,6 +1,6 @@
 #include "content/ui/RunningWindowTemplate.h"
 
-#include "battle/RunningWindow.h"
+#include "battle/windows/RunningWindow.h"
 #include "content/ui/CurrencyIcon.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/TipGiftWindow.h"
-#include "ui/ZrButton.h"
+#include "ui/tips/TipGiftWindow.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/TipGoldItemWindow.h"
+#include "ui/tips/TipGoldItemWindow.h"
 
 namespace Pylon {
 namespace {

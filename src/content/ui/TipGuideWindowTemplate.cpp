@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
-#include "ui/TipGuideWindow.h"
+#include "ui/tips/TipGuideWindow.h"
 
 namespace Pylon {
 

@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
-#include "ui/TipNewsWindow.h"
+#include "ui/tips/TipNewsWindow.h"
 
 namespace Pylon {
 

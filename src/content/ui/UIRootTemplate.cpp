@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
-#include "ui/UIRootTwoD.h"
+#include "ui/base/UIRootTwoD.h"
 
 namespace Pylon {
 

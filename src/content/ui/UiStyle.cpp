@@ -8,9 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
-#include "ui/ZrButton.h"
+#include "ui/base/UiModelCamera.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 

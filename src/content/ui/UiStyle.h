@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "ui/OpenAnimType.h"
+#include "ui/base/OpenAnimType.h"
 
 namespace Platform {
 class Button;

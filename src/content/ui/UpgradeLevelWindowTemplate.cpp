@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/UpgradeLevelWindow.h"
+#include "battle/windows/UpgradeLevelWindow.h"
 #include "content/ui/FightWindowParts.h"
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
@@ -11,9 +11,9 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/Transform.h"
-#include "ui/ModelShowView.h"
-#include "ui/UiModelCamera.h"
-#include "ui/WindowInfo.h"
+#include "ui/base/ModelShowView.h"
+#include "ui/base/UiModelCamera.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/UpgradeWindow.h"
-#include "ui/WindowInfo.h"
+#include "ui/upgrade/UpgradeWindow.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {

@@ -1,0 +1,41 @@
+#include "battle/roster/AchievementFeed.h"
+
+#include "battle/roster/FactoryDataMgr.h"
+#include "core/EventManager.h"
+#include "core/LGEventKillEnemy.h"
+#include "meta/achievements/AchievementMgr.h"
+
+namespace Pylon {
+namespace {
+
+AchievementFeed* sListening = nullptr;  // the feed subscribed now; a newer one replaces it
+
+}  // namespace
+
+void AchievementFeed::Init() {
+    if (sListening && sListening != this) sListening->ClearMsg();
+    sListening = this;
+    if (mListening) return;
+    Tandem::EventManager::AddListener<Tandem::LGEventKillEnemy>(this,
+                                                                &AchievementFeed::OnKillEnemy);
+    mListening = true;
+}
+
+void AchievementFeed::ClearMsg() {
+    if (!mListening) return;
+    Tandem::EventManager::RemoveListener<Tandem::LGEventKillEnemy>(this,
+                                                                   &AchievementFeed::OnKillEnemy);
+    mListening = false;
+    if (sListening == this) sListening = nullptr;
+}
+
+void AchievementFeed::OnKillEnemy(const Tandem::LGEventKillEnemy& e) {
+    if (e.mNum <= 0) return;  // nothing died: no count, no message
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance();
+    if (!roster || !achievements) return;  // the lookups have reported the missing one
+    achievements->AddAchievement(FactoryDataMgr::kFactoryID, roster->mMainLV(), e.mNum);
+    mKillsCounted += e.mNum;
+}
+
+}  // namespace Pylon

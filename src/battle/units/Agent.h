@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "battle/units/AgentState.h"
+#include "core/ZrStateMachine.h"
+#include "platform/Collision.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace Platform {
+class GameObject;
+class Rigidbody;
+}  // namespace Platform
+
+namespace Pylon {
+
+class AnimationPlayer;
+class Floor;
+
+// A combat unit on the battle floor: hit points, attack, a target, a dynamic physics body, a
+// hit-point bar and the three states None (idle), Fight and Fly (dead, leaving). During a fight
+// it steers towards its target in every physics step; damage happens on contact. Heroes and
+// enemies derive from it.
+class Agent : public Tandem::ZrStateMachine<AgentState> {
+public:
+    // Movement constants of the battle.
+    static constexpr float mAgentSpeed = 1.5f;     // cruising speed towards the target
+    static constexpr float mAgentHitSpeed = 3.f;   // knock-back speed after surviving a hit
+    static constexpr float mAgentAccel = 4.f;      // acceleration towards the target
+    static constexpr float mFlySpeed = 20.f;       // horizontal speed of a dead unit
+
+    // Scene references (set by the template; each may be absent).
+    Platform::Handle<AnimationPlayer> mBornEffect;      // played on a summon or merge
+    Platform::Handle<Platform::GameObject> mUIContainer;  // hit-point bar holder; shown in Fight
+    Platform::Handle<Platform::Rigidbody> mRigidBody;   // the unit's body; found on wake if unset
+
+    // The bar's content, kept for whatever draws it.
+    float mImgHPFill = 1.f;  // mCurHP / mMaxHP
+    std::string mTxtHP;      // "{cur}/{max}"
+
+    Platform::Handle<Floor> mFloor;  // the floor the unit belongs to
+    int32_t mCurHP = 0;              // current hit points; 0 once dead
+    int32_t mMaxHP = 0;              // maximum hit points
+    int32_t mAttack = 0;             // damage dealt per hit
+    std::string mAgentID;            // "HERO:{id}" or "ENEMY:{serial}"
+    Platform::Handle<Agent> mTarget; // the unit steered towards; none when absent
+    float _refRotationVelocity = 0.f;  // yaw smoothing speed, carried between frames
+    float mRotationTime = 0.5f;        // yaw smoothing time, seconds
+    Platform::Vector3 mHitDir;         // flying velocity while dead
+    float mFlyTime = 0.f;              // seconds spent flying
+    float mDiedAt = -1.f;              // physics clock at death; below 0 while alive
+
+    // Return to the pool and leave the floor; overridden per kind.
+    virtual void ClearData() {}
+    // The unit's hit points reached 0 through `killer`'s hit.
+    virtual void OnDead(Agent& killer, const Platform::Collision& collision);
+    // Readable name for log lines.
+    virtual std::string LogName() const { return "Agent"; }
+
+    void ChangeState(AgentState next) { SetCurrentState(next); }
+    AgentState CurrentState() const { return currentState().value_or(AgentState::None); }
+    bool IsAlive() const { return mCurHP > 0; }
+    // Whether the unit's side of a contact still lands its hit: while alive, and in the physics
+    // step in which it died (both units of one contact strike, even if both die in it).
+    bool CanStrike() const;
+    Agent* Target() const { return mTarget.Get(); }
+    void SetTarget(Agent* target) { mTarget = target; }
+
+    // Bar fill and text from the hit points.
+    void RefreshUI();
+    // One hit from `attacker`; returns the damage taken. A dead unit takes no more hits.
+    int32_t OnHitBy(Agent& attacker, const Platform::Collision& collision);
+    // Starts the dead unit's flight away from `hitDir` (the contact normal).
+    void Fly(Platform::Vector3 hitDir);
+    void OnBorned();
+    // Unit vector towards the target; forward without one; zero when the two coincide.
+    Platform::Vector3 TargetDir() const;
+    // The physics-step steering (called by the floor).
+    void LogicFixedUpdate();
+
+    void Awake() override;
+
+protected:
+    std::string StateName(AgentState v) const override { return AgentStateName(v); }
+    Handler FindHandler(std::string_view name) override;
+
+    // Turns the bar holder to face the camera.
+    void FaceBarToCamera();
+
+    void None_EnterState();
+    void None_ExitState();
+    void Fight_EnterState();
+    void Fight_SuperUpdate();
+    void Fly_EnterState();
+    void Fly_SuperUpdate();
+
+private:
+    AnimationPlayer* IdleAnimation();
+    void SetBarShown(bool shown);
+    void TurnTowardsTarget();
+
+    Platform::Handle<AnimationPlayer> mAnimation;  // idle animation, looked up on first use
+    bool mAnimationLooked = false;
+    Platform::Quaternion mTurnedTo{0.f, 0.f, 0.f, 0.f};  // rotation the last turn left; none yet
+    float mTurnedYaw = 0.f;                              // its yaw, degrees
+};
+
+}  // namespace Pylon

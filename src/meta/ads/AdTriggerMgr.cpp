@@ -1,0 +1,89 @@
+#include "meta/ads/AdTriggerMgr.h"
+
+#include "core/EventManager.h"
+#include "core/FlashTxtType.h"
+#include "core/LGInterShown.h"
+#include "core/LGRVRewardUser.h"
+#include "core/Simulation.h"
+#include "economy/DataMgr.h"
+#include "meta/ads/FlashTxtMgr.h"
+#include "meta/ads/NoAdMgr.h"
+#include "meta/rate/RateMgr.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace Tandem {
+
+void AdTriggerMgr::Init() {
+    mCurShowAdTime = 0;
+    EventManager::AddListener<LGRVRewardUser>(this, &AdTriggerMgr::OnRVRewardUser);
+    EventManager::AddListener<LGInterShown>(this, &AdTriggerMgr::OnInterShown);
+    // The data manager raises this before every ad request. A replaced manager is kept alive
+    // (LogicSingleton), so the captured pointer never dangles.
+    DataMgr::Instance()->OnAdTriggerReset.Add([this] { OnOtherAd(); });
+}
+
+void AdTriggerMgr::OnRVRewardUser(const LGRVRewardUser&) {
+    Platform::Log::Info("AdTriggerMgr LGRVRewardUser");
+    OnOtherAd();
+}
+
+void AdTriggerMgr::OnInterShown(const LGInterShown&) {
+    Platform::Log::Info("AdTriggerMgr LGInterShown");
+    OnOtherAd();
+}
+
+// Without this a video watched during the warning would be followed by the interstitial
+// seconds later.
+void AdTriggerMgr::OnOtherAd() {
+    ResetTrigger();
+    if (!mPendingShowAd) return;
+    mPendingShowAd->Cancel();
+    mPendingShowAd.reset();
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance()) flash->Hide(FlashTxtType::Intertitial);
+}
+
+void AdTriggerMgr::LogicUpdate() {
+    DataMgr* data = DataMgr::Instance();
+    mCurShowAdTime += Platform::Time::DeltaTime();
+    if (mCurShowAdTime < static_cast<float>(data->TriggerAdAfterSecs)) return;
+    mCurShowAdTime = 0;
+    NoAdMgr* noAd = NoAdMgr::Instance();
+    if (!(noAd && noAd->IsNoAd())) {
+        // The flash texts exist whenever this manager does (the launcher forces them on).
+        if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
+            flash->FlashTxt(FlashTxtType::Intertitial, kWarnSecs);
+    }
+    // The timer keeps running while the call waits. A replaced manager stays alive, so the
+    // captured pointer is safe.
+    if (mPendingShowAd) mPendingShowAd->Cancel();  // a period shorter than the warning
+    mPendingShowAd = Simulation::ScheduleCall(kWarnSecs, [this] {
+        mPendingShowAd.reset();
+        ShowAd();
+    });
+}
+
+void AdTriggerMgr::IncClickCount() {
+    ++mClickCount;
+    if (mClickCount < DataMgr::Instance()->TriggerAdAfterClickCount) return;
+    mClickCount = 0;
+    ShowAd();
+}
+
+void AdTriggerMgr::ShowAd() {
+    ResetTrigger();
+    Platform::Log::Info("AdTriggerMgr  ShowInterstitialAD ");
+    if (MayShowInterstitial()) DataMgr::Instance()->ShowIntertitialAd();
+}
+
+void AdTriggerMgr::ResetTrigger() {
+    mCurShowAdTime = 0;
+    mClickCount = 0;
+}
+
+bool AdTriggerMgr::MayShowInterstitial() {
+    if (DataMgr::Instance()->mIgnoreRate) return true;
+    return RateMgr::PromptShown();
+}
+
+}  // namespace Tandem

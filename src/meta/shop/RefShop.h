@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "meta/shop/ItemType.h"
+#include "tables/RefRow.h"
+
+namespace Tandem {
+
+// One shop item (table refdata/shop, key "ItemId"), paid with diamonds.
+class RefShop : public RefRow<RefShop> {
+public:
+    static constexpr EnumName<ItemType> kItemTypeNames[] = {
+        {"TimeWarp", ItemType::TimeWarp},
+        {"Boost", ItemType::Boost},
+    };
+
+    std::string GetFirstKeyName() const override { return "ItemId"; }
+    void LoadByLine(const RefCells& _value, int _line) override;
+
+    // The row of `key`, or null after the error "error RefShop key:<key>".
+    static const RefShop* GetRef(int32_t key);
+
+    int32_t ItemId = 0;                  // the key
+    ItemType Type = ItemType::TimeWarp;  // "ItemType": its group in the shop
+    int32_t Param = 0;                   // price in diamonds
+    int32_t Value = 0;                   // seconds of income (time warp) or of profit buff (boost)
+    std::string Desc;                    // shown on the item
+};
+
+}  // namespace Tandem

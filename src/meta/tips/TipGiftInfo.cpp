@@ -1,0 +1,28 @@
+#include "meta/tips/TipGiftInfo.h"
+
+#include "economy/DataMgr.h"
+#include "economy/FactoryMgr.h"
+#include "meta/tips/RefTipGift.h"
+#include "meta/tips/TipGift.h"
+#include "platform/Random.h"
+
+namespace Tandem {
+
+void TipGiftInfo::Recycle() {
+    tipGift->ChangeShowCount(-1);
+}
+
+Platform::Sprite TipGiftInfo::TipSprite() const {
+    return refTipGift->Icon();
+}
+
+double TipGiftInfo::GetRewardCount() const {
+    const DataMgr* data = DataMgr::Instance();
+    const float seconds =
+        Platform::Random::Range(data->FlyCashRewardMinSeconds, data->FlyCashRewardMaxSeconds);
+    const double base = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds);
+    if (refTipGift->mTipGiftType == TipGiftType::GoldProduct) return base;
+    return base * static_cast<double>(0.1f);  // a single-precision tenth, widened
+}
+
+}  // namespace Tandem

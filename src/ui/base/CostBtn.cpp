@@ -1,0 +1,74 @@
+#include "ui/base/CostBtn.h"
+
+#include <string>
+
+#include "launch/Launch.h"
+#include "economy/DataMgr.h"
+#include "economy/Util.h"
+#include "meta/ads/AdTriggerMgr.h"
+#include "meta/ads/NoAdMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace Tandem {
+
+void CostBtn::Start() {
+    Platform::UiEvent<>* click = MainClick();
+    if (!click || mClickListener != 0) return;
+    Platform::Handle<CostBtn> self(this);
+    mClickListener = click->AddListener([self] {
+        if (CostBtn* btn = self.Get()) btn->OnNormal();
+    });
+}
+
+void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceDisableAD,
+                        CommonAdType adType) {
+    mCheckResult = checkResult;
+    mAdType = adType;
+    DataMgr* data = DataMgr::Instance();
+    const std::string costText = Util::ShortStr(cost, data->mShowDecimal);
+    if (Platform::Text* txt = txtCost.Get()) {
+        txt->SetText(checkResult.mCheckStatus == CheckStatus::Fail_MAX ? std::string(MaxText())
+                                                                      : costText);
+    }
+    Platform::Selectable* button = MainSelectable();
+    Platform::GameObject* badge = goADInfo.Get();
+    if (checkResult.mCheckStatus == CheckStatus::Fail_CoinNotEnough && !forceDisableAD) {
+        gameObject().SetActive(true);
+        const bool ready = data->IsRewardADReady();
+        if (button) button->SetInteractable(ready);
+        if (badge) badge->SetActive(ready);
+        if (Platform::Text* txt = txtAdDesc.Get(); txt && ready) txt->SetText(costText);
+        return;
+    }
+    if (button) button->SetInteractable(checkResult.mSuccess);
+    if (badge) badge->SetActive(false);
+}
+
+void CostBtn::OnNormal() {
+    // Every press counts towards an interstitial; the trigger exists only under its flag.
+    if (Launch::HasInstance() && Launch::Instance()->mEnableMoreAd) {
+        if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->IncClickCount();
+    }
+    DataMgr* data = DataMgr::Instance();
+    if (mCheckResult.mCheckStatus == CheckStatus::Fail_CoinNotEnough) {
+        Platform::Handle<CostBtn> self(this);
+        const CommonAdType adType = mAdType;
+        data->ShowRewardAD(adType, [self, adType] {
+            if (CostBtn* btn = self.Get()) btn->SuccessAD(adType);
+        });
+    } else {
+        mCommonEvent.Invoke(false);
+    }
+    data->LightImpact();
+}
+
+void CostBtn::SuccessAD(CommonAdType adType) {
+    Platform::Log::Info("SuccessAD adType " + std::string(CommonAdTypeName(adType)));
+    if (NoAdMgr* noAd = NoAdMgr::Instance()) noAd->IncLimitCount(adType, 1);
+    mCommonEvent.Invoke(true);
+}
+
+}  // namespace Tandem

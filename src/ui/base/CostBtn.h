@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/CheckResult.h"
+#include "meta/ads/CommonAdType.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/ui/UiEvent.h"
+
+namespace Platform {
+class GameObject;
+class Selectable;
+class Text;
+}  // namespace Platform
+
+namespace Tandem {
+
+// The shared part of the priced action buttons (CommonBtn, FreeBtn): shows the price of an
+// action and its check result, and when coins are short offers a rewarded video instead.
+//
+//   btn->mCommonEvent.AddListener([](bool byVideo) { ... });   // the action, paid or by video
+//   btn->RefreshAD(roster->CanSummonUp(), price, limitReached, CommonAdType::CommonAD_Runner);
+//
+// RefreshAD is called by the owning window whenever the action's state may have changed.
+class CostBtn : public Platform::Component {
+public:
+    Platform::Handle<Platform::Text> txtCost;       // the price, or the max text; optional
+    Platform::Handle<Platform::Text> txtAdDesc;     // the price on the video badge; optional
+    Platform::Handle<Platform::GameObject> goADInfo;  // the badge offering a rewarded video
+    CommonAdType mAdType = CommonAdType::CommonAD_Income;  // placement of the video
+    CheckResult mCheckResult;                        // last result shown
+    Platform::UiEvent<bool> mCommonEvent;            // the action: true when paid by a video
+
+    // Wires the click of the main button.
+    void Start() override;
+
+    void RefreshAD(const CheckResult& checkResult, double cost, bool forceDisableAD,
+                   CommonAdType adType);
+    // The click: a rewarded video when coins are short, else the action; a light haptic.
+    void OnNormal();
+    // The video was watched to its end.
+    void SuccessAD(CommonAdType adType);
+
+protected:
+    virtual Platform::Selectable* MainSelectable() const = 0;
+    virtual Platform::UiEvent<>* MainClick() const = 0;
+    // Shown in txtCost when the action is at its maximum.
+    virtual const char* MaxText() const = 0;
+
+private:
+    int mClickListener = 0;  // id of OnNormal on the main button's click; 0 = not wired
+};
+
+}  // namespace Tandem

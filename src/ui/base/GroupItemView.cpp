@@ -1,0 +1,60 @@
+#include "ui/base/GroupItemView.h"
+
+#include <string>
+
+#include "economy/Util.h"
+#include "meta/shop/ShopItemInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/base/Toast.h"
+#include "ui/base/ZrButton.h"
+
+namespace Tandem {
+
+GroupItemView::GroupItemView(Platform::GameObject& item)
+    : ItemGO(&item),
+      Trans(&item.transform()),
+      txtTitle(Util::GetChildControl<Platform::Text>(item, "BG/txtCount")),
+      imgIcon(Util::GetChildControl<Platform::UiImage>(item, "BG/bg/icon (1)")),
+      txtMul(Util::GetChildControl<Platform::Text>(item, "BG/bg/txtMul")),
+      button(Util::GetChildControl<ZrButton>(item, "BG/btnBuy")),
+      txtCost(Util::GetChildControl<Platform::Text>(item, "BG/btnBuy/txtCount")) {
+    // The view outlives no button of its own item: the destructor unbinds it.
+    if (ZrButton* buy = button.Get()) {
+        mClickListener = buy->onClick().AddListener([this] { OnClick(); });
+    }
+}
+
+GroupItemView::~GroupItemView() {
+    if (ZrButton* buy = button.Get()) buy->onClick().RemoveListener(mClickListener);
+}
+
+void GroupItemView::SetData(const ShopItemInfo& item) {
+    info = &item;
+    if (Platform::GameObject* go = ItemGO.Get()) go->SetActive(true);
+    Refresh();
+}
+
+void GroupItemView::Clear() {
+    info = nullptr;
+    if (Platform::GameObject* go = ItemGO.Get()) go->SetActive(false);
+}
+
+void GroupItemView::OnClick() {
+    if (!info) return;
+    if (info->CanUnlocked()) {
+        info->Unlock();
+        Platform::Log::Info("Shop Item Unlocked");
+    } else {
+        Toast::Show("Not much diamonds");
+    }
+}
+
+void GroupItemView::SetText(const Platform::Handle<Platform::Text>& text,
+                            const std::string& value) {
+    if (Platform::Text* t = text.Get()) t->SetText(value);
+}
+
+}  // namespace Tandem

@@ -1,0 +1,176 @@
+#include "ui/base/WindowMgr.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/LGEventCloseWindow.h"
+#include "core/LGEventOpenWindow.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "ui/base/BaseWindow.h"
+#include "ui/base/MaskItemView.h"
+#include "ui/base/UIRootTwoD.h"
+#include "ui/base/WindowInfo.h"
+
+namespace Tandem {
+
+void WindowMgr::OpenWindow(const std::string& name) {
+    BaseWindow* win = GetWindow(name);
+    if (!win) {
+        Platform::Log::Error("open window fail window is null " + name);
+        return;
+    }
+    if (win->hasOpen) return;
+    if (int group = win->windowInfo().group; group != 0) CloseGroupWindow(group);
+    mOpenNames.push_back(name);
+    win->transform().SetAsLastSibling();
+    win->DoOpen();
+    EventManager::Broadcast(LGEventOpenWindow(name));
+}
+
+void WindowMgr::CloseWindow(const std::string& name) {
+    BaseWindow* win = GetWindow(name);
+    if (!win) {
+        Platform::Log::Error("open window fail window is null " + name);
+        return;
+    }
+    if (!win->hasOpen) return;
+    std::erase(mOpenNames, name);
+    win->DoClose(true);
+    EventManager::Broadcast(LGEventCloseWindow(name));
+}
+
+void WindowMgr::CloseGroupWindow(int group) {
+    const std::vector<std::string> names = mOpenNames;
+    for (const std::string& name : names) {
+        auto it = mCachedWins.find(name);
+        if (it == mCachedWins.end()) continue;
+        BaseWindow* win = it->second.mWin.Get();
+        if (win && win->windowInfo().group == group) win->CloseWindow();
+    }
+}
+
+BaseWindow* WindowMgr::GetWindow(const std::string& name) {
+    if (auto it = mCachedWins.find(name); it != mCachedWins.end()) {
+        if (it->second.mFailed) return nullptr;
+        if (BaseWindow* win = it->second.mWin.Get()) return win;
+        // The window went with its scene: forget it and build it again.
+        std::erase(mOpenNames, name);
+        std::erase(mCachedOrder, name);
+        mCachedWins.erase(it);
+    }
+    return Instantiate(name);
+}
+
+Platform::GameObject* WindowMgr::LoadAsset(const std::string& name) const {
+    if (auto it = mAssets.find(name); it != mAssets.end() && it->second) return it->second(nullptr);
+    if (!mUIPath.empty()) {
+        std::string path = mUIPath + "/Win_" + name;
+        if (Platform::Templates::Has(path)) return Platform::Templates::Instantiate(path);
+    }
+    std::string fallback = std::string(kFallbackUIPath) + "/Win_" + name;
+    if (Platform::Templates::Has(fallback)) return Platform::Templates::Instantiate(fallback);
+    return nullptr;
+}
+
+bool WindowMgr::HasAsset(const std::string& name) const {
+    if (auto it = mAssets.find(name); it != mAssets.end() && it->second) return true;
+    if (!mUIPath.empty() && Platform::Templates::Has(mUIPath + "/Win_" + name)) return true;
+    return Platform::Templates::Has(std::string(kFallbackUIPath) + "/Win_" + name);
+}
+
+BaseWindow* WindowMgr::Instantiate(const std::string& name) {
+    Platform::GameObject* go = LoadAsset(name);
+    if (!go) {
+        Platform::Log::Error("无法获得窗口{0}资源！", name);
+        mCachedWins[name] = CachedWin{{}, true};
+        return nullptr;
+    }
+    BaseWindow* win = go->GetComponent<BaseWindow>();
+    if (win) win->SetupOnce(name);
+    go->SetName("Win_" + name);
+    go->SetActive(false);
+    if (!win) {
+        Platform::Log::Error("预制上没有挂对应的脚本:" + name);
+        mCachedWins[name] = CachedWin{{}, true};
+        return nullptr;
+    }
+    if (Platform::Transform* layer = LayerCanvas(static_cast<int>(win->windowInfo().windowType))) {
+        go->transform().SetParent(layer, false);
+    }
+    mCachedWins[name] = CachedWin{win, false};
+    mCachedOrder.push_back(name);
+    return win;
+}
+
+Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
+    if (windowType < 0 || windowType > 3) return nullptr;
+    UIRootTwoD* root = UIRootTwoD::GetOrCreate();
+    return root ? root->LayerTransform(windowType) : nullptr;
+}
+
+bool WindowMgr::mBlockCtrl() const {
+    for (const std::string& name : mCachedOrder) {
+        auto it = mCachedWins.find(name);
+        if (it == mCachedWins.end()) continue;
+        BaseWindow* win = it->second.mWin.Get();
+        if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
+    }
+    return false;
+}
+
+bool WindowMgr::IsOpen(const std::string& name) const {
+    auto it = mCachedWins.find(name);
+    if (it == mCachedWins.end()) return false;
+    BaseWindow* win = it->second.mWin.Get();
+    return win && win->hasOpen;
+}
+
+void WindowMgr::LogicUpdate() {
+    if (mUpdating) return;  // a window's update that runs the manager's again does nothing
+    mUpdating = true;
+    // A snapshot of handles, because a window's update may open, close or (rarely) destroy
+    // others; the buffer is kept so that a frame allocates nothing.
+    mUpdateList.clear();
+    for (const std::string& name : mCachedOrder) {
+        auto it = mCachedWins.find(name);
+        if (it != mCachedWins.end() && it->second.mWin) mUpdateList.push_back(it->second.mWin);
+    }
+    for (const Platform::Handle<BaseWindow>& handle : mUpdateList) {
+        BaseWindow* win = handle.Get();
+        if (win && win->hasOpen) win->LogicUpdate();
+    }
+    mUpdating = false;
+}
+
+void WindowMgr::RegisterAsset(const std::string& name, Platform::Templates::Builder asset) {
+    mAssets.try_emplace(name, std::move(asset));
+}
+
+void WindowMgr::Clear() {
+    mCachedWins.clear();
+    mCachedOrder.clear();
+    mOpenNames.clear();
+    maskItemViewList.clear();
+}
+
+std::shared_ptr<MaskItemView> WindowMgr::GetMaskView(Platform::Transform& window) {
+    std::shared_ptr<MaskItemView> view;
+    for (const auto& item : maskItemViewList) {
+        if (item->State == UIMaskState::None && item->ItemGO) {
+            view = item;
+            break;
+        }
+    }
+    if (!view) {
+        Platform::GameObject* go = Platform::Templates::Instantiate(kWindowClosePath);
+        if (!go) go = Platform::GameObject::Create("Mask");  // the template logged the miss
+        view = std::make_shared<MaskItemView>(go);
+        maskItemViewList.push_back(view);
+    }
+    view->SetData(window);
+    return view;
+}
+
+}  // namespace Tandem

@@ -1,0 +1,66 @@
+#include "ui/fly/FlyBtnView.h"
+
+#include "core/Send.h"
+#include "economy/Util.h"
+#include "meta/fly/FlyMgr.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/fly/FlyRewardWindow.h"
+#include "ui/base/ZrButton.h"
+
+namespace Tandem {
+
+void FlyBtnView::OnOpen() {
+    Platform::Handle<FlyBtnView> self(this);
+    if (ZrButton* btn = btnMain.Get()) {
+        btn->onClick().RemoveListener(mClickListener);
+        mClickListener = btn->onClick().AddListener([self] {
+            if (FlyBtnView* view = self.Get()) view->OnClick();
+        });
+    }
+    Send::RegisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0, [self](MsgArgs args) {
+                          const FlyRewardType* type =
+                              BroadcastCallBack::Arg<FlyRewardType>(args, 0);
+                          const bool* open = BroadcastCallBack::Arg<bool>(args, 1);
+                          FlyBtnView* view = self.Get();
+                          if (view && type && open) view->OnShowFlyBtn(*type, *open);
+                      }));
+    // An offer opened before the window: show it now.
+    FlyMgr* fly = FlyMgr::Instance();
+    gameObject().SetActive(fly && fly->GetFlyBtnLogic(mFlyRewardType).IsShowFlyBtn);
+    RefreshLeftTime();
+}
+
+void FlyBtnView::OnDestroy() {
+    Send::UnregisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0));
+}
+
+void FlyBtnView::OnClose() {
+    if (ZrButton* btn = btnMain.Get()) btn->onClick().RemoveListener(mClickListener);
+    mClickListener = 0;
+    Send::UnregisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0));
+    gameObject().SetActive(false);
+}
+
+void FlyBtnView::LogicUpdate() {
+    if (gameObject().ActiveSelf()) RefreshLeftTime();
+}
+
+void FlyBtnView::OnShowFlyBtn(FlyRewardType type, bool open) {
+    if (type != mFlyRewardType) return;
+    gameObject().SetActive(open);
+    RefreshLeftTime();
+}
+
+void FlyBtnView::OnClick() {
+    if (FlyRewardWindow* win = FlyRewardWindow::Instance()) win->OpenWindow(mFlyRewardType);
+}
+
+void FlyBtnView::RefreshLeftTime() {
+    Platform::Text* txt = txtLeftTime.Get();
+    FlyMgr* fly = txt ? FlyMgr::Instance() : nullptr;
+    if (!fly) return;
+    txt->SetText(Util::GetTimeDesc(fly->GetFlyBtnLogic(mFlyRewardType).mFlyBtnLeftTime(), true));
+}
+
+}  // namespace Tandem

@@ -1,0 +1,108 @@
+#include "ui/hud/CoinWindow.h"
+
+#include "core/EventManager.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
+#include "economy/Util.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "presentation/FxCoinProxy.h"
+#include "presentation/IconImage.h"
+#include "presentation/ObjectPool.h"
+#include "ui/base/UIRootTwoD.h"
+
+namespace Tandem {
+namespace {
+
+const char* CurrencyName(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Cash: return "Cash";
+        case CurrencyType::Diamond: return "Diamond";
+    }
+    return "Unknown";
+}
+
+// Where flying coins land: the centre of the icon's rectangle.
+Platform::Vector3 TargetOf(const Platform::UiImage* img) {
+    if (!img) return {};
+    if (const Platform::RectTransform* rect = img->GetRectTransform()) return rect->WorldCenter();
+    return img->transform().Position();
+}
+
+}  // namespace
+
+void CoinWindow::InitCtrl() {
+    const Platform::GameObject& go = gameObject();
+    mImgCoin = Util::GetChildControl<Platform::UiImage>(go, "Coin/ImgCoin");
+    mTxtCoin = Util::GetChildControl<Platform::Text>(go, "Coin/TxtCoin");
+    if (Platform::Transform* diamond = transform().Find("Diamond")) mGoDiamond = &diamond->gameObject();
+    mImgDiamond = Util::GetChildControl<Platform::UiImage>(go, "Diamond/ImgDiamond");
+    mTxtDiamond = Util::GetChildControl<Platform::Text>(go, "Diamond/TxtDiamond");
+}
+
+void CoinWindow::OnPreOpen() {
+    DataMgr* data = DataMgr::Instance();
+    if (Platform::GameObject* diamond = mGoDiamond.Get()) {
+        diamond->SetActive(data->mEnableDiamond);
+    }
+    IconImage::Show(mImgCoin.Get(), Platform::Sprite::FromPath(data->Sprite_Coin));
+    IconImage::Show(mImgDiamond.Get(), Platform::Sprite::FromPath(data->Sprite_Diamond));
+    Refresh();
+}
+
+void CoinWindow::InitMsg() {
+    EventManager::AddListener<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
+    EventManager::AddListener<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
+    EventManager::AddListener<LGCoinFly>(this, &CoinWindow::OnCoinFly);
+}
+
+void CoinWindow::ClearMsg() {
+    EventManager::RemoveListener<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
+    EventManager::RemoveListener<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
+    EventManager::RemoveListener<LGCoinFly>(this, &CoinWindow::OnCoinFly);
+}
+
+void CoinWindow::Refresh() {
+    DataMgr* data = DataMgr::Instance();
+    if (Platform::Text* txt = mTxtCoin.Get()) {
+        CoinMgr* coins = CoinMgr::Instance();
+        txt->SetText(Util::ShortStr(coins ? coins->mCoin() : 0.0, data->mShowDecimal));
+    }
+    if (Platform::Text* txt = mTxtDiamond.Get()) {
+        txt->SetText(Util::ShortStr(data->mDiamond(), data->mShowDecimal));
+    }
+}
+
+void CoinWindow::OnCoinFly(const LGCoinFly& evt) {
+    Platform::Log::Info("OnCoinFly {0}", CurrencyName(evt.mCurrencyType));
+    DataMgr* data = DataMgr::Instance();
+    if (evt.mCurrencyType == CurrencyType::Diamond) {
+        // To the diamond icon even while the diamond counter is hidden.
+        ShowFlyEffect(evt.mStart, TargetOf(mImgDiamond.Get()), evt.mCount,
+                      Platform::Sprite::FromPath(data->Sprite_Diamond));
+    } else {
+        ShowFlyEffect(evt.mStart, TargetOf(mImgCoin.Get()), evt.mCount,
+                      Platform::Sprite::FromPath(data->Sprite_Coin));
+    }
+}
+
+void CoinWindow::ShowFlyEffect(Platform::Vector3 start, Platform::Vector3 end, int count,
+                               const Platform::Sprite& sprite) {
+    UIRootTwoD* root = UIRootTwoD::GetOrCreate();
+    Platform::Canvas* system = root ? root->systemCanvas.Get() : nullptr;
+    for (int i = 0; i < count; ++i) {
+        Platform::GameObject* go = ObjectPool::Instance().Get(kFlyPool, kFlyName, nullptr, true);
+        if (!go) return;  // the pool logged the missing asset once
+        FxCoinProxy* coin = Util::AddMissingComponent<FxCoinProxy>(*go);
+        if (system) go->transform().SetParent(&system->transform(), true);
+        coin->SetData(sprite);
+        coin->Spawn(start, end, kFlyRadius, kFlySize);
+    }
+}
+
+}  // namespace Tandem

@@ -1,0 +1,54 @@
+#include "ui/hud/ProfitBtn.h"
+
+#include "launch/Launch.h"
+#include "economy/DataMgr.h"
+#include "meta/fly/FlyRewardType.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/fly/FlyRewardWindow.h"
+#include "ui/base/ZrButton.h"
+
+namespace Tandem {
+namespace {
+
+bool FlyEnabled() {
+    return Launch::HasInstance() && Launch::Instance()->mEnableFly;
+}
+
+}  // namespace
+
+void ProfitBtn::Start() {
+    Platform::Handle<ProfitBtn> self(this);
+    if (ZrButton* btn = btnMain.Get(); btn && mClickListener == 0) {
+        mClickListener = btn->onClick().AddListener([self] {
+            if (ProfitBtn* view = self.Get()) view->OnClick();
+        });
+    }
+    if (!mObserving) {
+        DataMgr::Instance()->mProfitSubject.Register(*this);
+        mObserving = true;
+    }
+    RefreshView();
+}
+
+void ProfitBtn::OnDestroy() {
+    if (mObserving && DataMgr::HasInstance()) DataMgr::Instance()->mProfitSubject.UnRegister(*this);
+    mObserving = false;
+}
+
+void ProfitBtn::RefreshView() {
+    // Before the data manager's start-up there is no buff to ask about: no offer yet.
+    const DataMgr* data = DataMgr::Instance();
+    const bool offered = FlyEnabled() && data->mProfitBuff && data->QueryProfitMulti() == 1.f;
+    gameObject().SetActive(offered);
+    if (!offered) return;
+    if (ZrButton* btn = btnMain.Get()) btn->SetInteractable(true);
+    if (Platform::Text* txt = txtDesc.Get()) txt->gameObject().SetActive(false);
+    if (Platform::Text* txt = txtLeftTime.Get()) txt->gameObject().SetActive(false);
+}
+
+void ProfitBtn::OnClick() {
+    if (FlyRewardWindow* win = FlyRewardWindow::Instance()) win->OpenWindow(FlyRewardType::Profit);
+}
+
+}  // namespace Tandem

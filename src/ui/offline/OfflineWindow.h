@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Object.h"
+#include "ui/base/BaseWindowWrapper.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Tandem {
+
+class ZrButton;
+
+// The offline earnings offer, opened by OfflineMgr after an absence: the income of the time
+// away, collected doubled for a rewarded video or tripled for diamonds; closing it collects
+// nothing more (the automatic share has been paid already) and asks for an interstitial.
+//   OfflineWindow::Instance()->OpenWindow(secondsAway);
+class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
+public:
+    using BaseWindowWrapper<OfflineWindow>::OpenWindow;
+
+    static constexpr int32_t kFlyCount = 20;  // coin sprites of a collect
+
+    Platform::Handle<ZrButton> btnClose;        // "Root/BG/btnClose"
+    Platform::Handle<Platform::Text> txtCount;  // "Root/BG/txtCount": the reward
+    Platform::Handle<ZrButton> btnAD;           // "Root/BG/btnAD": x2 for a video
+    Platform::Handle<ZrButton> btnDiamond;      // "Root/BG/btnDiamond": x3 for diamonds; optional
+    Platform::Handle<Platform::Text> txtCost;   // "Root/BG/btnDiamond/txtCost"; optional
+    int32_t diamondCost = 50;                   // diamonds asked for the triple collect
+    double reward = 0;                          // income per second x the seconds offered
+
+    // Offers the income of `offlineTime` seconds; opens nothing when that is not positive.
+    void OpenWindow(int64_t offlineTime);
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void OnCloseClick();
+    void OnADClick();
+    void OnDiamondClick();
+    // Adds reward x mul coins and flies 20 coins from the window. Once per opening: a second
+    // collect of the same offer is ignored.
+    void Collect(int mul);
+
+    bool Collected() const { return mCollected; }
+
+private:
+    int mCloseListener = 0;  // click listener ids while open
+    int mADListener = 0;
+    int mDiamondListener = 0;
+    bool mCollected = false;  // this opening's offer has been paid
+};
+
+}  // namespace Tandem

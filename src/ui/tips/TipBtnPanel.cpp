@@ -1,0 +1,90 @@
+#include "ui/tips/TipBtnPanel.h"
+
+#include "core/Send.h"
+#include "economy/Util.h"
+#include "meta/tips/TipInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/tips/TipBtnView.h"
+#include "ui/base/WindowMgr.h"
+
+namespace Tandem {
+
+TipBtnPanel::TipBtnPanel() = default;
+TipBtnPanel::~TipBtnPanel() = default;
+
+void TipBtnPanel::Awake() {
+    BuildViews();
+    // Registered for the object's whole life, so a tip drawn while the HUD is hidden still
+    // finds its button.
+    Send::RegisterMsg(SendType::ShowTip,
+                      BroadcastCallBack(this, 0, [this](MsgArgs args) { OnShowTip(args); }));
+}
+
+void TipBtnPanel::OnDestroy() {
+    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack(this, 0));
+    mViews.clear();
+}
+
+void TipBtnPanel::BuildViews() {
+    if (mBuilt) return;
+    mBuilt = true;
+    const Platform::Transform& t = transform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Platform::GameObject& child = t.GetChild(i)->gameObject();
+        if (!child.transform().Find("BtnInformation")) continue;
+        child.SetActive(false);
+        mViews.push_back(std::make_unique<TipBtnView>(&child));
+    }
+}
+
+void TipBtnPanel::OnShowTip(MsgArgs args) {
+    TipInfo* const* tip = BroadcastCallBack::Arg<TipInfo*>(args, 0);
+    if (!tip || !*tip) {
+        Platform::Log::Error("ShowTip without a tip");
+        return;
+    }
+    ShowTip(*tip);
+}
+
+bool TipBtnPanel::ShowTip(TipInfo* tip) {
+    BuildViews();
+    for (const auto& view : mViews) {
+        if (view->isShow) continue;
+        view->Show(tip);
+        Layout();
+        return true;
+    }
+    Platform::Log::Warning("TipBtnPanel: no free tip button, the tip goes back");
+    tip->Recycle();
+    return false;
+}
+
+void TipBtnPanel::Update() {
+    FollowPopups();
+    Layout();
+}
+
+void TipBtnPanel::FollowPopups() {
+    const bool hidden = WindowMgr::Instance().mBlockCtrl();
+    Platform::CanvasGroup* group = Util::AddMissingComponent<Platform::CanvasGroup>(gameObject());
+    group->SetAlpha(hidden ? 0.f : 1.f);
+    group->SetBlocksRaycasts(!hidden);
+    group->SetInteractable(!hidden);
+}
+
+void TipBtnPanel::Layout() {
+    const Platform::Transform& t = transform();
+    int shown = 0;
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Platform::GameObject& child = t.GetChild(i)->gameObject();
+        auto* rect = child.GetComponent<Platform::RectTransform>();
+        if (!rect || !child.ActiveSelf()) continue;
+        rect->SetAnchoredPosition({0, -mStep * static_cast<float>(shown++)});
+    }
+}
+
+}  // namespace Tandem

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "battle/FightWindowFixture.h"
+#include "battle/windows/RunningWindow.h"
+#include "platform/ui/Text.h"
+
+namespace Pylon {
+namespace {
+
+using RunningWindowTest = PylonTest::FightWindowTest;
+
+TEST_F(RunningWindowTest, ShowsLevelAndCoinsOfTheFightsStartOnly) {
+    Roster().UpMainLevel();
+    SetCoins(1234);
+    RunningWindow* win = Open<RunningWindow>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->mTxtLevel->GetText(), "LEVEL 2");
+    EXPECT_EQ(win->mTxtCoin->GetText(), "1.23K");
+    Tandem::CoinMgr::Instance()->AddCoin(5000);
+    RunFor(0.5f);
+    EXPECT_EQ(win->mTxtCoin->GetText(), "1.23K");
+}
+
+}  // namespace
+}  // namespace Pylon

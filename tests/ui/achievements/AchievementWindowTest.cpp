@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/missions/MissionWorld.h"
+#include "meta/achievements/RefAchievement.h"
+#include "platform/GameObject.h"
+#include "platform/ui/CircularScrollList.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "tables/D2TableMgr.h"
+#include "ui/achievements/AchievementView.h"
+#include "ui/achievements/AchievementWindow.h"
+
+namespace PylonTest {
+namespace {
+
+using Tandem::AchievementMgr;
+using Tandem::AchievementView;
+using Tandem::AchievementWindow;
+
+// Factory 1 has two achievements, factory 2 one.
+constexpr const char* kTable =
+    "t\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
+    "1\t1\tDefeat {0} enemies\t0\t10\t0.1\t1\n"
+    "2\t1\tDefeat {0} on level 6\t6\t4\t0.25\t1.5\n"
+    "3\t2\tOther\t0\t5\t1\t1\n";
+
+class AchievementWindowTest : public MissionWorld {
+protected:
+    void SetUp() override {
+        MissionWorld::SetUp();
+        Tandem::RefAchievement::cacheMap.Clear();
+        Tandem::D2TableMgr::LoadByTable(
+            Tandem::RefAchievement::cacheMap,
+            Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
+        AchievementMgr::Create();
+    }
+    void TearDown() override {
+        AchievementMgr::DestroyInstance();
+        Tandem::RefAchievement::cacheMap.Clear();
+        MissionWorld::TearDown();
+    }
+
+    AchievementWindow* OpenAchievements() {
+        Mgr().OpenWindow<AchievementWindow>();
+        RunFor(0.35f);
+        return AchievementWindow::Instance();
+    }
+    static AchievementView* View(AchievementWindow* win, int n) {
+        Platform::GameObject* cell = win->circularScroll->CellAt(n);
+        return cell ? cell->GetComponent<AchievementView>() : nullptr;
+    }
+    static bool Shown(const Platform::Component* c) { return c->gameObject().ActiveSelf(); }
+};
+
+TEST_F(AchievementWindowTest, ListsTheCurrentFactorysAchievements) {
+    AchievementWindow* win = OpenAchievements();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(log->Contains("AchievementWindow 2"));
+    EXPECT_EQ(win->circularScroll->Count(), 2);
+    EXPECT_FALSE(win->itemTemplate->ActiveSelf());
+    EXPECT_FALSE(win->completePanel->ActiveSelf());
+    AchievementView* first = View(win, 1);
+    AchievementView* second = View(win, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->txtReward->GetText(), "Reward: profit +X0.1");
+    EXPECT_EQ(first->txtDesc->GetText(), "Defeat 10 enemies");
+    EXPECT_EQ(first->txtFill->GetText(), "0/10");
+    EXPECT_EQ(second->txtDesc->GetText(), "Defeat 6 on level 6");  // 1.5 x 4
+    EXPECT_TRUE(Shown(first->btnComplete.Get()));
+    EXPECT_TRUE(Shown(first->unActive.Get()));  // not reached yet
+    EXPECT_FALSE(Shown(first->imgComplete.Get()));
+
+    mFactory.mId = 2;  // another factory on the next open
+    Mgr().CloseWindow<AchievementWindow>();
+    RunFor(0.35f);
+    win = OpenAchievements();
+    EXPECT_EQ(win->circularScroll->Count(), 1);
+    EXPECT_EQ(View(win, 1)->txtDesc->GetText(), "Other");
+}
+
+TEST_F(AchievementWindowTest, GetClaimsAReachedAchievementAndAnnouncesIt) {
+    AchievementWindow* win = OpenAchievements();
+    ASSERT_NE(win, nullptr);
+    AchievementView* first = View(win, 1);
+    ASSERT_NE(first, nullptr);
+    Click(first->btnComplete.Get());  // below its target: nothing
+    EXPECT_FALSE(win->completePanel->ActiveSelf());
+
+    AchievementMgr::Instance()->AddAchievement(1, 2, 12);
+    first->Refresh();
+    EXPECT_EQ(first->txtFill->GetText(), "12/10");
+    EXPECT_FALSE(Shown(first->unActive.Get()));
+    Click(first->btnComplete.Get());
+
+    EXPECT_EQ(first->data->State(), Tandem::AchievementState::Complete);
+    EXPECT_TRUE(win->completePanel->ActiveSelf());
+    EXPECT_EQ(win->txtTip->GetText(), "Reward: A profit X0.1");
+    EXPECT_TRUE(Shown(first->imgComplete.Get()));
+    EXPECT_FALSE(Shown(first->btnComplete.Get()));
+    EXPECT_FLOAT_EQ(AchievementMgr::Instance()->GetProfit(1), 0.1f);
+
+    Click(win->btnOK.Get());
+    EXPECT_FALSE(win->completePanel->ActiveSelf());
+    EXPECT_TRUE(win->hasOpen);
+    ASSERT_TRUE(Platform::AdService::IsShowing());  // OK brings an interstitial
+    EXPECT_FALSE(Platform::AdService::IsShowingRewarded());
+    ASSERT_TRUE(Platform::AdService::EndAd(true));
+    Click(win->btnClose.Get());
+    RunFor(0.35f);
+    EXPECT_FALSE(Mgr().IsOpen("AchievementWindow"));
+}
+
+// Without a factory provider the lookup reports it and the list is empty, not a crash.
+TEST_F(AchievementWindowTest, NoFactoryProviderShowsAnEmptyList) {
+    Tandem::FactoryMgr::Instance().RegFactory(nullptr);
+    AchievementWindow* win = OpenAchievements();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->circularScroll->Count(), 0);
+    EXPECT_TRUE(log->Contains("AchievementWindow 0"));
+}
+
+}  // namespace
+}  // namespace PylonTest

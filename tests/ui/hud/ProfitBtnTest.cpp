@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Text.h"
+#include "ui/hud/CoinWindow.h"
+#include "ui/fly/FlyRewardWindow.h"
+#include "ui/fly/FlyUiFixture.h"
+#include "ui/hud/ProfitBtn.h"
+
+namespace PylonTest {
+namespace {
+
+using Tandem::DataMgr;
+using Tandem::FlyRewardType;
+using Tandem::ProfitBtn;
+
+// The profit button where it lives, on the coin HUD, with the data manager's profit buff
+// counted on a pinned wall clock.
+class ProfitBtnTest : public FlyUiFixture {
+protected:
+    void SetUp() override {
+        FlyUiFixture::SetUp();
+        Platform::WallClock::SetFixed(6.4e10);
+    }
+    void TearDown() override {
+        Platform::WallClock::ClearFixed();
+        FlyUiFixture::TearDown();
+    }
+
+    // Opens the HUD and gives its views their first frame.
+    ProfitBtn* OpenHud() {
+        Mgr().OpenWindow<Tandem::CoinWindow>();
+        Frames(1);
+        Platform::Transform* found =
+            Tandem::CoinWindow::Instance()->gameObject().transform().Find("BtnProfit");
+        return found ? found->gameObject().GetComponent<ProfitBtn>() : nullptr;
+    }
+    static bool Shown(const Platform::Component* c) { return c && c->gameObject().ActiveSelf(); }
+
+    // Seconds of wall clock with the data manager's update (its buff check) every frame.
+    void RunClock(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Platform::WallClock::Advance(1.0);
+            for (int f = 0; f < 60; ++f) {
+                Frames(1);
+                DataMgr::Instance()->LogicUpdate();
+            }
+        }
+    }
+};
+
+TEST_F(ProfitBtnTest, OfferedWhileNoProfitBuffRunsAndBackWhenItEnds) {
+    ProfitBtn* btn = OpenHud();
+    ASSERT_NE(btn, nullptr);
+    EXPECT_TRUE(Shown(btn));
+    EXPECT_TRUE(btn->btnMain->Interactable());
+    EXPECT_FALSE(Shown(btn->txtDesc.Get()));
+    EXPECT_FALSE(Shown(btn->txtLeftTime.Get()));
+
+    DataMgr::Instance()->OpenProfitBuff(-1);
+    EXPECT_FALSE(Shown(btn)) << "the buff's start is told at once";
+    RunClock(59);
+    EXPECT_FALSE(Shown(btn));
+    RunClock(2);
+    EXPECT_FALSE(DataMgr::Instance()->ProfitOpen());
+    EXPECT_TRUE(Shown(btn)) << "and so is its end";
+    EXPECT_TRUE(btn->btnMain->Interactable());
+}
+
+TEST_F(ProfitBtnTest, ABuffFromAnEarlierRunHidesItFromTheStart) {
+    DataMgr::Instance()->OpenProfitBuff(300);
+    ProfitBtn* btn = OpenHud();
+    ASSERT_NE(btn, nullptr);
+    EXPECT_FALSE(Shown(btn));
+}
+
+TEST_F(ProfitBtnTest, WithoutFlyingRewardsThereIsNoOffer) {
+    launch->mEnableFly = false;
+    ProfitBtn* btn = OpenHud();
+    ASSERT_NE(btn, nullptr);
+    EXPECT_FALSE(Shown(btn));
+    DataMgr::Instance()->OpenProfitBuff(1);
+    RunClock(2);
+    EXPECT_FALSE(Shown(btn));
+}
+
+TEST_F(ProfitBtnTest, AClickOffersTheProfitReward) {
+    ProfitBtn* btn = OpenHud();
+    ASSERT_NE(btn, nullptr);
+    RunFor(0.3f);
+    TapOn(btn->btnMain.Get());
+    ASSERT_TRUE(Mgr().IsOpen("FlyRewardWindow"));
+    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->curRewardType, FlyRewardType::Profit);
+    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->txtDesc->GetText(), "PROFIT X2 For 60 SEC!");
+}
+
+}  // namespace
+}  // namespace PylonTest
