@@ -15,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/AdService.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 
