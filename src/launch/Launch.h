@@ -36,6 +36,7 @@ public:
     bool mEnableFly = false;          // FlyMgr and its wrapper window
     bool mEnableMoreAd = false;       // AdTriggerMgr; forces mEnableFlashTxt on
     bool mEnableFlashTxt = false;     // FlashTxtMgr and its window
+    bool mPauseOnFocusLoss = false;   // losing focus pauses the game (PauseMgr, its overlay)
     std::string mProjectShortName;    // root folder of the project's resources
     bool inited = false;              // start-up completed; gates the per-frame logic
     std::unique_ptr<StringCfgKey> mGameVersion;  // "Game_Version", the recorded app version
