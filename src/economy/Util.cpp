@@ -128,7 +128,16 @@ std::string Util::ExactStr(double num) {
     if (std::isnan(num)) return "NaN";
     const bool negative = num < 0;
     const double a = std::fabs(num);
-    if (a >= 1e21) return fmt::format("{0:.14e}", num);
+    if (a >= 1e21) {
+        // 15 significant digits, trailing zeros dropped: "1.5 x 10^96".
+        std::string m = fmt::format("{0:.14e}", num);
+        const size_t e = m.find('e');
+        const int exponent = std::stoi(m.substr(e + 1));
+        m.erase(e);
+        while (m.back() == '0') m.pop_back();
+        if (m.back() == '.') m.pop_back();
+        return m + " x 10^" + std::to_string(exponent);
+    }
     std::string text = negative ? "-" : "";
     if (a < 1000) {
         char buf[48];

@@ -40,7 +40,7 @@ public:
     static void SetNotation(NumberNotation notation);
     // The exact text of a number: digits in groups of three ("1,234,567"; two decimals only
     // below 1000 when the value has them); from 10^21 on, where a double keeps no more digits,
-    // its 15 significant digits and the power of ten ("1.23456789012345e+45").
+    // its 15 significant digits at most and the power of ten ("1.5 x 10^96").
     static std::string ExactStr(double num);
     // What the short forms of `notation` mean, for a player: "K = thousand, M = million, ...".
     static std::string NotationLegend(NumberNotation notation);

@@ -5,16 +5,19 @@
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
 #include "core/Simulation.h"
+#include "economy/Util.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 
 namespace PylonTest {
 
 // A clean headless world per test: fresh clock, frame loop with the routine host, empty scene,
-// no listeners, no queued calls, an empty in-memory store, and a log capture.
+// no listeners, no queued calls, an empty in-memory store, the player's display settings at
+// their defaults (text size, number notation), and a log capture.
 class HeadlessFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,6 +26,7 @@ protected:
         Platform::Application::Get().AddAfterUpdateHook(
             [] { Tandem::CoDelegator::Host().Update(); });
         Platform::Prefs::DeleteAll();
+        ResetDisplaySettings();
     }
 
     void TearDown() override {
@@ -33,6 +37,12 @@ protected:
         Tandem::Simulation::Clear();
         Platform::Prefs::DeleteAll();
         Platform::Time::Reset();
+        ResetDisplaySettings();
+    }
+
+    static void ResetDisplaySettings() {
+        Platform::Text::SetGlobalScale(1.f);
+        Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
     }
 
     void Frames(int n) {

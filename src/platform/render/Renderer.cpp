@@ -412,10 +412,32 @@ int Renderer::FitTextSize(const TextDraw& text) {
            ' ' + std::to_string(static_cast<int>(r.width)) + ' ' +
            std::to_string(static_cast<int>(r.height)) + (text.mWrap ? " w" : "");
     if (auto it = mFitCache.find(key); it != mFitCache.end()) return it->second;
+    // A size fits when the block fits and, wrapped, no word had to be broken between glyphs.
+    std::vector<std::u32string> words;
+    if (text.mWrap) {
+        std::u32string word;
+        for (char32_t cp : FontAtlas::DecodeUtf8(text.mText)) {
+            if (cp == U' ' || cp == U'\n') {
+                if (!word.empty()) words.push_back(word);
+                word.clear();
+            } else {
+                word += cp;
+            }
+        }
+        if (!word.empty()) words.push_back(word);
+    }
+    auto fits = [&](int s) {
+        const Vector2 block = mFonts->Measure(text.mText, text.mFont, s, text.mWrap ? r.width : 0.f);
+        if (block.x > r.width + 0.5f || block.y > r.height + 0.5f) return false;
+        for (const std::u32string& w : words) {
+            if (static_cast<float>(mFonts->LineWidth(w, text.mFont, s)) > r.width + 0.5f)
+                return false;
+        }
+        return true;
+    };
     int fitted = floor;
     for (int s = size; s > floor; --s) {
-        const Vector2 block = mFonts->Measure(text.mText, text.mFont, s, text.mWrap ? r.width : 0.f);
-        if (block.x <= r.width + 0.5f && block.y <= r.height + 0.5f) {
+        if (fits(s)) {
             fitted = s;
             break;
         }

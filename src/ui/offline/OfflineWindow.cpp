@@ -59,7 +59,7 @@ void OfflineWindow::TellAccount(int64_t counted) {
     Platform::Log::Info(
         "OfflineWindow away {0}s, counted {1}s (income of at most {2}), credited {3}, offer {4}, "
         "video doubles to {5}",
-        away, counted, cap, credited, reward, reward * 2);
+        away, counted, cap, mAccount.mCredited, Util::ShortStr(reward, data->mShowDecimal), video);
 }
 
 void OfflineWindow::SetText(const char* path, const std::string& text) {

@@ -92,7 +92,13 @@ void SettingsUi::Install() {
     Uninstall();
     if (PauseMgr* pause = PauseMgr::Find()) Subs().mPause = pause->OnPauseChange.Add(FollowPause);
     if (SettingsMgr* settings = SettingsMgr::Find()) {
-        Subs().mSettings = settings->OnChange.Add([](SettingsMgr::Setting) { ApplySound(); });
+        Subs().mSettings = settings->OnChange.Add([](SettingsMgr::Setting setting) {
+            ApplySound();
+            // The counters write their amounts again in the new notation.
+            if (setting == SettingsMgr::Setting::Notation && HasWindow<CoinWindow>()) {
+                if (CoinWindow* hud = CoinWindow::Instance(); hud && hud->hasOpen) hud->Refresh();
+            }
+        });
         ApplySound();
     }
     if (HasWindow<SaveIndicatorWindow>()) WindowMgr::Instance().OpenWindow<SaveIndicatorWindow>();

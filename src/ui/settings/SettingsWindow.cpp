@@ -67,7 +67,7 @@ void SettingsWindow::Layout() {
         if (auto* rect = child.GetComponent<Platform::RectTransform>()) rows.push_back(rect);
     }
     const float height = kHeaderHeight + kRowStep * static_cast<float>(rows.size()) + kFooterHeight;
-    float y = height * 0.5f - kHeaderHeight + kRowStep * 0.5f;
+    float y = height * 0.5f - kHeaderHeight - kRowStep * 0.5f;
     for (Platform::RectTransform* row : rows) {
         row->SetAnchoredPosition({0, y});
         y -= kRowStep;
