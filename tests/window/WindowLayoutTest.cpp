@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "meta/fly/FlyRewardType.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
+#include "meta/settings/SettingsMgr.h"
 #include "meta/tips/TipGift.h"
 #include "meta/tips/TipGiftInfo.h"
 #include "meta/tips/TipGuide.h"
@@ -47,6 +49,7 @@
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/hud/NewWorldWindow.h"
 #include "ui/offline/OfflineWindow.h"
+#include "ui/settings/ExactValueWindow.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
@@ -195,6 +198,7 @@ protected:
         std::vector<Control> controls;
         Collect(&win->transform(), "", controls);
         EXPECT_FALSE(controls.empty());
+        CheckTextsFit(win);
         for (const Control& ctl : controls) {
             if (ctl.mClip) {
                 const Rect area = ctl.mClip->WorldRect();
@@ -214,6 +218,37 @@ protected:
         RunFor(0.5f);
     }
 
+    // With the player's text size above 100%, no text of the window runs over its rectangle
+    // further than it did at its own size: enlarged texts shrink back where they would not fit.
+    void CheckTextsFit(Tandem::BaseWindow* win) {
+        const float scale = Platform::Text::GlobalScale();
+        if (scale <= 1.f) return;
+        int grown = 0;
+        for (const Platform::Text* text : win->gameObject().GetComponentsInChildren<Platform::Text>()) {
+            if (!text->gameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
+            const Platform::RectTransform* rt = text->GetRectTransform();
+            if (!rt) continue;
+            Platform::TextDraw draw;
+            draw.mText = text->GetText();
+            draw.mRect = rt->LocalRect();
+            draw.mFont = text->Font();
+            draw.mWrap = text->Wrap();
+            draw.mSize = text->FontSize() * scale;
+            draw.mMinSize = text->FontSize();
+            const int fitted = mGl.mRenderer.FitTextSize(draw);
+            const float wrapAt = draw.mWrap ? draw.mRect.width : 0.f;
+            const Platform::Vector2 big =
+                mGl.mRenderer.MeasureText(draw.mText, static_cast<float>(fitted), draw.mFont, wrapAt);
+            const Platform::Vector2 own =
+                mGl.mRenderer.MeasureText(draw.mText, text->FontSize(), draw.mFont, wrapAt);
+            const std::string what = text->gameObject().Name() + " \"" + draw.mText + "\"";
+            EXPECT_LE(big.x, std::max(draw.mRect.width, own.x) + kSlack) << what;
+            EXPECT_LE(big.y, std::max(draw.mRect.height, own.y) + kSlack) << what;
+            if (static_cast<float>(fitted) > text->FontSize() + 0.5f) ++grown;
+        }
+        EXPECT_GT(grown, 0) << "some text of the window grew with the setting";
+    }
+
     void SaveShot(const std::string& name) {
         const char* dir = std::getenv("PYLON_WINDOW_SHOTS");
         if (!dir || !*dir) return;
@@ -225,12 +260,15 @@ protected:
             << error;
     }
 
+    // Every window of the game, with how it is opened with the data it shows.
+    void AllWindows(std::vector<WindowCase>& cases);
+
     GlTestContext mGl;
     std::filesystem::path mOldRoot;
     Pylon::GameLaunch* mLaunch = nullptr;
 };
 
-TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+void WindowLayoutTest::AllWindows(std::vector<WindowCase>& cases) {
     Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
     ASSERT_NE(tips, nullptr);
     ASSERT_FALSE(tips->tipGift.infoList.empty());
@@ -244,7 +282,7 @@ TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
     const auto hero1 = Pylon::RefHero::GetRef(1);
     const auto hero2 = Pylon::RefHero::GetRef(2);
 
-    const std::vector<WindowCase> cases = {
+    cases = {
         {"MissionWindow", [] { Open("MissionWindow"); }},
         {"AchievementWindow", [] { Open("AchievementWindow"); }},
         {"SpinWindow", [] { Open("SpinWindow"); }},
@@ -292,9 +330,36 @@ TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
          }},
         {"MsgTipWindow", [] { Tandem::MsgTipWindow::ShowTip("Not enough coins"); }, "Panel", false},
         {"EndWindow", [] { Open("EndWindow"); }, "Panel"},
+        {"SettingsWindow", [] { Open("SettingsWindow"); }},
+        {"StatsWindow", [] { Open("StatsWindow"); }},
+        {"PauseWindow", [] { Open("PauseWindow"); }},
+        // Shown while a finger is held down (here above the HUD's counters, on nothing).
+        {"ExactValueWindow",
+         [] {
+             Down({235, 955});
+             Tandem::ExactValueWindow::Show(1234567, "coins");
+         }},
     };
+}
+
+TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
     for (const WindowCase& c : cases) Check(c);
+    Up({235, 955});
     SaveShot("ReadyWindow");
+}
+
+TEST_F(WindowLayoutTest, At150PercentTextEveryWindowStillFits) {
+    Tandem::SettingsMgr::Instance()->SetTextSize(150);
+    ASSERT_FLOAT_EQ(Platform::Text::GlobalScale(), 1.5f);
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const WindowCase& c : cases) Check(c);
+    Up({235, 955});
+    SaveShot("ReadyWindow150");
 }
 
 }  // namespace

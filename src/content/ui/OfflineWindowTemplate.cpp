@@ -53,7 +53,8 @@ void Offers(Platform::Transform* card) {
     Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -140}, "",
                   32);
     Platform::Transform* diamond = card->Find("btnDiamond");
-    UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {240, 60}, {40, 0});
+    // Clear of the gem and its price on the left, also when the text is enlarged.
+    UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {220, 60}, {56, 0});
     Platform::UiImage* gem =
         Parts::Deco("ImgDiamond", diamond, UiStyle::kDiamond, {26, 26}, {-140, 0});
     // A turned square stands for the gem while there is no picture.
