@@ -9,6 +9,15 @@
 #include "platform/Log.h"
 #include "platform/physics/RayGeometry.h"
 
+// Box2D times every step, island and contact pass for its profile, reading the wall clock a
+// dozen times per step; the profile is never read here, and the clock reads were a tenth of
+// a headless run. These definitions take the place of the library's own (its calls go through
+// the dynamic linker, so the program's definitions win) and make the timer free. The step's
+// results do not depend on the timer.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace Platform {
 
 namespace {
