@@ -10,12 +10,22 @@
 namespace Tandem {
 namespace {
 
-void Play(const char* clip) { SoundMgr::Instance()->PlaySound(clip); }
+void Play(const char* clip) {
+    SoundMgr::Instance()->PlaySound(clip);
+}
 
-void OnMerge(const LGEventMergeHero&) { Play(SoundCues::kMerge); }
-void OnAddHero(const LGEventAddHero&) { Play(SoundCues::kSummon); }
-void OnCoinFly(const LGCoinFly&) { Play(SoundCues::kCoin); }
-void OnKillBoss(const LGEventKillBoss&) { Play(SoundCues::kBoss); }
+void OnMerge(const LGEventMergeHero&) {
+    Play(SoundCues::kMerge);
+}
+void OnAddHero(const LGEventAddHero&) {
+    Play(SoundCues::kSummon);
+}
+void OnCoinFly(const LGCoinFly&) {
+    Play(SoundCues::kCoin);
+}
+void OnKillBoss(const LGEventKillBoss&) {
+    Play(SoundCues::kBoss);
+}
 
 }  // namespace
 

@@ -79,8 +79,8 @@ TEST_F(NumberNotationTest, TheLegendExplainsTheNotationInUse) {
 
 TEST_F(NumberNotationTest, DurationsInWordsKeepTheirTwoLargestUnits) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
-        {0, "0 seconds"},         {1, "1 second"},          {45, "45 seconds"},
-        {60, "1 minute"},         {300, "5 minutes"},       {61, "1 minute 1 second"},
+        {0, "0 seconds"},           {1, "1 second"},         {45, "45 seconds"},
+        {60, "1 minute"},           {300, "5 minutes"},      {61, "1 minute 1 second"},
         {7260, "2 hours 1 minute"}, {90061, "1 day 1 hour"}, {-5, "0 seconds"},
     };
     for (const auto& [secs, text] : cases) EXPECT_EQ(Util::DurationWords(secs), text) << secs;

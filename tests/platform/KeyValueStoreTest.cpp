@@ -635,7 +635,8 @@ TEST(KeyValueStoreWrites, EveryWriteToTheFileIsToldWithItsResult) {
     KeyValueStore store;
     ASSERT_EQ(store.Open(dir.Path()).mStatus, StoreOpenStatus::Opened);
     std::vector<std::pair<bool, std::string>> told;
-    store.SetWriteListener([&](bool ok, const std::string& error) { told.emplace_back(ok, error); });
+    store.SetWriteListener(
+        [&](bool ok, const std::string& error) { told.emplace_back(ok, error); });
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(told.empty()) << "nothing pending: nothing written, nothing told";
     store.SetInt("a", 1);
@@ -678,7 +679,8 @@ TEST(KeyValueStoreWrites, PrefsFansTheInstalledStoresWritesOut) {
     Platform::Prefs::Use(&store);
     int first = 0;
     int second = 0;
-    const int a = Platform::Prefs::AddWriteListener([&](bool ok, const std::string&) { first += ok; });
+    const int a =
+        Platform::Prefs::AddWriteListener([&](bool ok, const std::string&) { first += ok; });
     const int b = Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
     Platform::Prefs::SetInt("k", 1);
     Platform::Prefs::Save();

@@ -17,9 +17,9 @@ constexpr const char* kSoundToggle =
 // quiet, while the same play with sound on is heard.
 TEST(ComfortsScenario, SoundTurnedOffStaysOffInTheNextRunAndNothingPlays) {
     TempDir muted;
-    const std::string script = muted.Write("mute.txt", std::string("at 1.5 click ") + kSettings +
-                                                           "\nat 2.0 click " + kSoundToggle +
-                                                           "\nat 2.5 quit\n");
+    const std::string script =
+        muted.Write("mute.txt", std::string("at 1.5 click ") + kSettings + "\nat 2.0 click " +
+                                    kSoundToggle + "\nat 2.5 quit\n");
     RunResult first = RunPylon({"--headless", "--data-dir", muted.Path(), "--script", script});
     ASSERT_EQ(first.exitCode, 0) << first.out;
     {
@@ -27,8 +27,8 @@ TEST(ComfortsScenario, SoundTurnedOffStaysOffInTheNextRunAndNothingPlays) {
         ASSERT_TRUE(store.Open(muted.Path()).Ok());
         EXPECT_EQ(store.GetInt("Global_Sound", 1), 0);
     }
-    const std::vector<std::string> play = {"--headless", "--seed", "3", "--seconds", "40",
-                                           "--autoplay"};
+    const std::vector<std::string> play = {"--headless", "--seed", "3",
+                                           "--seconds",  "40",     "--autoplay"};
     std::vector<std::string> quiet = play;
     quiet.insert(quiet.end(), {"--data-dir", muted.Path()});
     RunResult second = RunPylon(quiet);

@@ -224,7 +224,8 @@ protected:
         const float scale = Platform::Text::GlobalScale();
         if (scale <= 1.f) return;
         int grown = 0;
-        for (const Platform::Text* text : win->gameObject().GetComponentsInChildren<Platform::Text>()) {
+        const auto texts = win->gameObject().GetComponentsInChildren<Platform::Text>();
+        for (const Platform::Text* text : texts) {
             if (!text->gameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
             const Platform::RectTransform* rt = text->GetRectTransform();
             if (!rt) continue;
@@ -237,8 +238,8 @@ protected:
             draw.mMinSize = text->FontSize();
             const int fitted = mGl.mRenderer.FitTextSize(draw);
             const float wrapAt = draw.mWrap ? draw.mRect.width : 0.f;
-            const Platform::Vector2 big =
-                mGl.mRenderer.MeasureText(draw.mText, static_cast<float>(fitted), draw.mFont, wrapAt);
+            const Platform::Vector2 big = mGl.mRenderer.MeasureText(
+                draw.mText, static_cast<float>(fitted), draw.mFont, wrapAt);
             const Platform::Vector2 own =
                 mGl.mRenderer.MeasureText(draw.mText, text->FontSize(), draw.mFont, wrapAt);
             const std::string what = text->gameObject().Name() + " \"" + draw.mText + "\"";

@@ -43,6 +43,8 @@ Platform::GameObject* ExactValueWindowTemplate::Build(Platform::Transform* paren
     return win;
 }
 
-void ExactValueWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void ExactValueWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -35,6 +35,8 @@ Platform::GameObject* PauseWindowTemplate::Build(Platform::Transform* parent) {
     return win;
 }
 
-void PauseWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void PauseWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -46,6 +46,8 @@ Platform::GameObject* SaveIndicatorWindowTemplate::Build(Platform::Transform* pa
     return win;
 }
 
-void SaveIndicatorWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void SaveIndicatorWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

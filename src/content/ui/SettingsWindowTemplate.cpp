@@ -29,12 +29,12 @@ constexpr float kEdge = 12;  // row edge to its outer controls
 Platform::Transform* Row(Platform::Transform* card, const std::string& name, int index,
                          const std::string& label, float labelWidth) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(index);
-    Platform::UiImage* row = UiStyle::Box(name, card, UiStyle::kRow, {kRowWidth, kRowHeight}, {0, y});
+    Platform::UiImage* row =
+        UiStyle::Box(name, card, UiStyle::kRow, {kRowWidth, kRowHeight}, {0, y});
     row->SetRaycastTarget(false);
-    Platform::Text* text =
-        UiStyle::Caption("Name", &row->transform(), label, UiStyle::kBodyFont,
-                         {labelWidth, kRowHeight - 8},
-                         {-kRowWidth * 0.5f + kEdge + labelWidth * 0.5f, 0}, UiStyle::kText);
+    Platform::Text* text = UiStyle::Caption(
+        "Name", &row->transform(), label, UiStyle::kBodyFont, {labelWidth, kRowHeight - 8},
+        {-kRowWidth * 0.5f + kEdge + labelWidth * 0.5f, 0}, UiStyle::kText);
     text->SetAlignment(Platform::TextAlign::Left);
     return &row->transform();
 }
@@ -68,8 +68,8 @@ void VolumeRow(Platform::Transform* card, const std::string& name, int index,
                     {down, 0}, "-", 30);
     UiStyle::Caption("txtVolume", row, "100%", UiStyle::kBodyFont, {kValue, kControlHeight},
                      {value, 0}, UiStyle::kText);
-    UiStyle::Button("btnUp", row, UiStyle::ButtonKind::Secondary, {kStep, kControlHeight},
-                    {up, 0}, "+", 30);
+    UiStyle::Button("btnUp", row, UiStyle::ButtonKind::Secondary, {kStep, kControlHeight}, {up, 0},
+                    "+", 30);
 }
 
 }  // namespace
@@ -94,6 +94,8 @@ Platform::GameObject* SettingsWindowTemplate::Build(Platform::Transform* parent)
     return win;
 }
 
-void SettingsWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void SettingsWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

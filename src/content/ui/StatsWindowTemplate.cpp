@@ -40,10 +40,9 @@ Platform::GameObject* StatsWindowTemplate::Build(Platform::Transform* parent) {
             UiStyle::Caption("Name", &row->transform(), "", UiStyle::kBodyFont, {kHalf, kRowHeight},
                              {-kRowWidth * 0.5f + kEdge + kHalf * 0.5f, 0}, UiStyle::kTextDim);
         name->SetAlignment(Platform::TextAlign::Left);
-        Platform::Text* value =
-            UiStyle::Caption("Value", &row->transform(), "", UiStyle::kBodyFont,
-                             {kHalf, kRowHeight}, {kRowWidth * 0.5f - kEdge - kHalf * 0.5f, 0},
-                             UiStyle::kCoin);
+        Platform::Text* value = UiStyle::Caption(
+            "Value", &row->transform(), "", UiStyle::kBodyFont, {kHalf, kRowHeight},
+            {kRowWidth * 0.5f - kEdge - kHalf * 0.5f, 0}, UiStyle::kCoin);
         value->SetAlignment(Platform::TextAlign::Right);
     }
 
@@ -52,6 +51,8 @@ Platform::GameObject* StatsWindowTemplate::Build(Platform::Transform* parent) {
     return win;
 }
 
-void StatsWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void StatsWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

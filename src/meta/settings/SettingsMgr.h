@@ -79,11 +79,11 @@ private:
     void Changed(Setting setting);
     void ApplyOwn();
 
-    std::unique_ptr<FloatCfgKey> mKeySoundVolume;  // "Settings_SoundVolume", 0..1, default 1
-    std::unique_ptr<BoolCfgKey> mKeyMusic;         // "Settings_Music", default true
-    std::unique_ptr<FloatCfgKey> mKeyMusicVolume;  // "Settings_MusicVolume", 0..1, default 0.8
-    std::unique_ptr<IntCfgKey> mKeyNotation;       // "Settings_Notation", NumberNotation, 0
-    std::unique_ptr<IntCfgKey> mKeyTextSize;       // "Settings_TextSize", percent, 100
+    std::unique_ptr<FloatCfgKey> mKeySoundVolume;   // "Settings_SoundVolume", 0..1, default 1
+    std::unique_ptr<BoolCfgKey> mKeyMusic;          // "Settings_Music", default true
+    std::unique_ptr<FloatCfgKey> mKeyMusicVolume;   // "Settings_MusicVolume", 0..1, default 0.8
+    std::unique_ptr<IntCfgKey> mKeyNotation;        // "Settings_Notation", NumberNotation, 0
+    std::unique_ptr<IntCfgKey> mKeyTextSize;        // "Settings_TextSize", percent, 100
     std::unique_ptr<BoolCfgKey> mKeyReducedMotion;  // "Settings_ReducedMotion", default false
     std::unique_ptr<BoolCfgKey> mKeyFullscreen;     // "Settings_Fullscreen", default false
 };

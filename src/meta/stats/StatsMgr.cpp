@@ -14,7 +14,9 @@
 
 namespace Tandem {
 
-StatsMgr::~StatsMgr() { ClearMsg(); }
+StatsMgr::~StatsMgr() {
+    ClearMsg();
+}
 
 void StatsMgr::ClearMsg() {
     EventManager::RemoveListener<LGEventKillBoss>(this, &StatsMgr::OnKillBoss);
@@ -63,7 +65,9 @@ void StatsMgr::OnStatus(const GameStatusData& data) {
     if (data.NewSubStatus == GameSubStatus::EndFail) Add(*mFightsLost);
 }
 
-void StatsMgr::OnKillBoss(const LGEventKillBoss&) { Add(*mBossesBeaten); }
+void StatsMgr::OnKillBoss(const LGEventKillBoss&) {
+    Add(*mBossesBeaten);
+}
 
 void StatsMgr::OnMerge(const LGEventMergeHero&) {
     Add(*mMerges);
@@ -82,7 +86,9 @@ void StatsMgr::OnCoinChange(const LGCoinChange& evt) {
     if (change < 0) mCoinsSpent->Val(mCoinsSpent->Val() - change);
 }
 
-void StatsMgr::OnVideo(const LGRVRewardUser&) { Add(*mVideosWatched); }
+void StatsMgr::OnVideo(const LGRVRewardUser&) {
+    Add(*mVideosWatched);
+}
 
 void StatsMgr::NoteBestHeroLevel() {
     if (!mBestHeroLevelSource) return;

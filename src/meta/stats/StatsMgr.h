@@ -63,15 +63,15 @@ private:
     void NoteBestHeroLevel();
     static void Add(IntCfgKey& key) { key.Val(key.Val() + 1); }
 
-    std::unique_ptr<IntCfgKey> mFightsWon;        // "Stats_FightsWon"
-    std::unique_ptr<IntCfgKey> mFightsLost;       // "Stats_FightsLost"
-    std::unique_ptr<IntCfgKey> mBossesBeaten;     // "Stats_BossesBeaten"
-    std::unique_ptr<IntCfgKey> mBestHeroLevel;    // "Stats_BestHeroLevel": the best ever
-    std::unique_ptr<IntCfgKey> mMerges;           // "Stats_Merges"
-    std::unique_ptr<IntCfgKey> mSummons;          // "Stats_Summons"
-    std::unique_ptr<DoubleCfgKey> mCoinsEarned;   // "Stats_CoinsEarned": sum of every gain
-    std::unique_ptr<DoubleCfgKey> mCoinsSpent;    // "Stats_CoinsSpent": sum of every spend
-    std::unique_ptr<IntCfgKey> mVideosWatched;    // "Stats_VideosWatched"
+    std::unique_ptr<IntCfgKey> mFightsWon;       // "Stats_FightsWon"
+    std::unique_ptr<IntCfgKey> mFightsLost;      // "Stats_FightsLost"
+    std::unique_ptr<IntCfgKey> mBossesBeaten;    // "Stats_BossesBeaten"
+    std::unique_ptr<IntCfgKey> mBestHeroLevel;   // "Stats_BestHeroLevel": the best ever
+    std::unique_ptr<IntCfgKey> mMerges;          // "Stats_Merges"
+    std::unique_ptr<IntCfgKey> mSummons;         // "Stats_Summons"
+    std::unique_ptr<DoubleCfgKey> mCoinsEarned;  // "Stats_CoinsEarned": sum of every gain
+    std::unique_ptr<DoubleCfgKey> mCoinsSpent;   // "Stats_CoinsSpent": sum of every spend
+    std::unique_ptr<IntCfgKey> mVideosWatched;   // "Stats_VideosWatched"
     std::function<int32_t()> mBestHeroLevelSource;
     int mStatusListener = 0;  // on the data manager's status change
 };

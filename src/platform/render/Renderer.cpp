@@ -427,7 +427,8 @@ int Renderer::FitTextSize(const TextDraw& text) {
         if (!word.empty()) words.push_back(word);
     }
     auto fits = [&](int s) {
-        const Vector2 block = mFonts->Measure(text.mText, text.mFont, s, text.mWrap ? r.width : 0.f);
+        const float wrapAt = text.mWrap ? r.width : 0.f;
+        const Vector2 block = mFonts->Measure(text.mText, text.mFont, s, wrapAt);
         if (block.x > r.width + 0.5f || block.y > r.height + 0.5f) return false;
         for (const std::u32string& w : words) {
             if (static_cast<float>(mFonts->LineWidth(w, text.mFont, s)) > r.width + 0.5f)

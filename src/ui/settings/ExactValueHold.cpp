@@ -18,9 +18,13 @@ void ExactValueHold::OnPointerDown(Platform::PointerEventData&) {
     mPressTime = Platform::Time::UnscaledNow();
 }
 
-void ExactValueHold::OnPointerUp(Platform::PointerEventData&) { mPressed = false; }
+void ExactValueHold::OnPointerUp(Platform::PointerEventData&) {
+    mPressed = false;
+}
 
-void ExactValueHold::OnPointerExit(Platform::PointerEventData&) { mPressed = false; }
+void ExactValueHold::OnPointerExit(Platform::PointerEventData&) {
+    mPressed = false;
+}
 
 void ExactValueHold::Update() {
     if (!mPressed || mShown || !mValue) return;

@@ -23,8 +23,12 @@ void ExactValueWindow::LogicUpdate() {
     if (!Platform::Input::GetMouseButton(0)) CloseWindow();
 }
 
-std::string ExactValueWindow::ValueText() const { return TextOf("Root/BG/txtValue"); }
-std::string ExactValueWindow::LegendText() const { return TextOf("Root/BG/txtLegend"); }
+std::string ExactValueWindow::ValueText() const {
+    return TextOf("Root/BG/txtValue");
+}
+std::string ExactValueWindow::LegendText() const {
+    return TextOf("Root/BG/txtLegend");
+}
 
 void ExactValueWindow::SetText(const char* path, const std::string& text) {
     if (auto* label = Util::GetChildControl<Platform::Text>(gameObject(), path)) {

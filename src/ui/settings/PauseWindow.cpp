@@ -30,7 +30,8 @@ void PauseWindow::InitMsg() {
 
 void PauseWindow::ClearMsg() {
     if (ZrButton* resume = btnResume.Get()) resume->onClick().RemoveListener(mResumeListener);
-    if (ZrButton* settings = btnSettings.Get()) settings->onClick().RemoveListener(mSettingsListener);
+    if (ZrButton* settings = btnSettings.Get())
+        settings->onClick().RemoveListener(mSettingsListener);
     mResumeListener = mSettingsListener = 0;
 }
 
@@ -43,6 +44,8 @@ void PauseWindow::OnResumeClick() {
     BaseWindow::CloseWindow();
 }
 
-void PauseWindow::OnSettingsClick() { WindowMgr::Instance().OpenWindow<SettingsWindow>(); }
+void PauseWindow::OnSettingsClick() {
+    WindowMgr::Instance().OpenWindow<SettingsWindow>();
+}
 
 }  // namespace Tandem

@@ -17,7 +17,9 @@
 namespace Tandem {
 namespace {
 
-const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
+const char* OnOff(bool on) {
+    return on ? "ON" : "OFF";
+}
 
 std::string Percent(float volume) {
     return std::to_string(static_cast<int>(std::lround(volume * 100.f))) + "%";
@@ -25,25 +27,29 @@ std::string Percent(float volume) {
 
 const char* NotationLabel(NumberNotation notation) {
     switch (notation) {
-        case NumberNotation::Scientific: return "1.23e45";
-        case NumberNotation::Engineering: return "12.3e6";
-        case NumberNotation::Short: break;
+        case NumberNotation::Scientific:
+            return "1.23e45";
+        case NumberNotation::Engineering:
+            return "12.3e6";
+        case NumberNotation::Short:
+            break;
     }
     return "1.23K";
 }
 
 NumberNotation NextNotation(NumberNotation notation) {
     switch (notation) {
-        case NumberNotation::Short: return NumberNotation::Scientific;
-        case NumberNotation::Scientific: return NumberNotation::Engineering;
-        case NumberNotation::Engineering: break;
+        case NumberNotation::Short:
+            return NumberNotation::Scientific;
+        case NumberNotation::Scientific:
+            return NumberNotation::Engineering;
+        case NumberNotation::Engineering:
+            break;
     }
     return NumberNotation::Short;
 }
 
 }  // namespace
-
-void SettingsWindow::InitCtrl() {}
 
 void SettingsWindow::OnPreOpen() {
     // The window mode is a desktop's: a phone or a headless run has no switch to offer.

@@ -28,7 +28,6 @@ public:
     static constexpr float kScreenHalf = 480;
     static constexpr float kHudBand = 170;
 
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -28,7 +28,9 @@ std::vector<std::pair<std::string, std::string>> StatsWindow::Figures() {
     };
 }
 
-void StatsWindow::OnPreOpen() { Refresh(); }
+void StatsWindow::OnPreOpen() {
+    Refresh();
+}
 
 void StatsWindow::InitMsg() {
     mClose = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/btnClose");

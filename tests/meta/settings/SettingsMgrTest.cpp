@@ -1,5 +1,3 @@
-#include "meta/settings/SettingsMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
+#include "meta/settings/SettingsMgr.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "platform/Screen.h"

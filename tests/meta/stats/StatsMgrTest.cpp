@@ -1,5 +1,3 @@
-#include "meta/stats/StatsMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
@@ -10,6 +8,7 @@
 #include "core/LGRVRewardUser.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
+#include "meta/stats/StatsMgr.h"
 #include "platform/Prefs.h"
 #include "support/HeadlessFixture.h"
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,8 +127,7 @@ protected:
     void Click(Tandem::ZrButton* button) {
         ASSERT_NE(button, nullptr);
         RunFor(0.4f);
-        const Platform::Vector3 c =
-            button->GetComponent<Platform::RectTransform>()->WorldCenter();
+        const Platform::Vector3 c = button->GetComponent<Platform::RectTransform>()->WorldCenter();
         Tap({c.x, c.y});
         Frames(1);
     }
@@ -281,7 +279,8 @@ TEST_F(ComfortsGameTest, AMutedGamePlaysNoSound) {
 TEST_F(ComfortsGameTest, ReducedMotionStartsNoShakeNoFlyingCoinsAndFadesBriefly) {
     Boot();
     auto flying = [] {
-        return static_cast<int>(Platform::Scene::Active().FindObjectsOfType<Tandem::FxCoinProxy>().size());
+        return static_cast<int>(
+            Platform::Scene::Active().FindObjectsOfType<Tandem::FxCoinProxy>().size());
     };
     auto* camera = Pylon::CameraMgr::Instance();
     const int tweens = Platform::TweenManager::Get().ActiveCount();
@@ -314,7 +313,8 @@ TEST_F(ComfortsGameTest, HoldingAShortNumberShowsItsExactValueAndTheLegend) {
     RunFor(0.3f);
     Platform::Transform* coin = Tandem::CoinWindow::Instance()->transform().Find("Coin");
     ASSERT_NE(coin, nullptr);
-    const Platform::Vector3 at = coin->gameObject().GetComponent<Platform::RectTransform>()->WorldCenter();
+    const Platform::Vector3 at =
+        coin->gameObject().GetComponent<Platform::RectTransform>()->WorldCenter();
     Down({at.x, at.y});
     RunFor(0.3f);
     EXPECT_FALSE(IsOpen<Tandem::ExactValueWindow>()) << "not before the hold";
@@ -335,9 +335,9 @@ TEST_F(ComfortsGameTest, HoldingAShortNumberShowsItsExactValueAndTheLegend) {
     Down({s.x, s.y});
     RunFor(0.8f);
     ASSERT_TRUE(IsOpen<Tandem::ExactValueWindow>());
-    EXPECT_EQ(win->ValueText(),
-              Tandem::Util::ExactStr(Pylon::FactoryDataMgr::Instance()->SummonTimesUpCost()) +
-                  " coins");
+    EXPECT_EQ(
+        win->ValueText(),
+        Tandem::Util::ExactStr(Pylon::FactoryDataMgr::Instance()->SummonTimesUpCost()) + " coins");
     Up({s.x, s.y});
     RunFor(0.3f);
     EXPECT_EQ(Tandem::StatsMgr::Instance()->Summons(), summons);
@@ -389,8 +389,9 @@ TEST_F(ComfortsGameTest, WelcomeBackTellsTheTimeAwayTheCapAndWhatWasCredited) {
     EXPECT_EQ(text("Root/BG/txtCredited"), "Already credited: " + credited + " coins");
     EXPECT_EQ(text("Root/BG/txtVideo"), "The video doubles it to " + video + " coins");
     EXPECT_EQ(log->Count("OfflineWindow away 3600s, counted 300s (income of at most 5 minutes), "
-                         "credited " + credited + ", offer " +
-                         Tandem::Util::ShortStr(offer, false) + ", video doubles to " + video),
+                         "credited " +
+                         credited + ", offer " + Tandem::Util::ShortStr(offer, false) +
+                         ", video doubles to " + video),
               1);
 }
 
@@ -433,7 +434,8 @@ TEST_F(SaveIndicatorTest, TheIconBlinksOnAWriteAndAFailureStaysUntilAWriteSuccee
 }
 
 TEST_F(SaveIndicatorTest, AReadOnlySaveFolderShowsTheFailure) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the fault test covers it";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the fault test covers it";
     TempDir dir;
     UseSaveFile(dir.Path());
     Boot();
