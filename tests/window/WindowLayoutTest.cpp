@@ -50,6 +50,7 @@
 #include "ui/hud/NewWorldWindow.h"
 #include "ui/offline/OfflineWindow.h"
 #include "ui/settings/ExactValueWindow.h"
+#include "ui/settings/SaveIndicatorWindow.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
@@ -361,6 +362,41 @@ TEST_F(WindowLayoutTest, At150PercentTextEveryWindowStillFits) {
     for (const WindowCase& c : cases) Check(c);
     Up({235, 955});
     SaveShot("ReadyWindow150");
+}
+
+TEST_F(WindowLayoutTest, TheSaveFailureMessageLiesOnScreenClearOfTheHudAndTheReadyButtons) {
+    Tandem::SaveIndicatorWindow* save = Tandem::SaveIndicatorWindow::Instance();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->hasOpen) << "the indicator is up from the start";
+    save->OnWrite(false);
+    RunFor(0.1f);
+    ASSERT_TRUE(save->FailureShown());
+    SaveShot("SaveFailure");
+    const Rect screen{0, 0, kScreenW, kScreenH};
+    const Rect message = save->transform().Find("SaveError")->gameObject()
+                             .GetComponent<Platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(message, screen)) << Describe(message);
+    Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
+    ASSERT_NE(hud, nullptr);
+    for (const char* path : {"Coin", "Diamond", "BtnSettings"}) {
+        Platform::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    // The ready screen's buttons stay in sight while the message stays.
+    Tandem::BaseWindow* ready = Tandem::WindowMgr::Instance().GetWindow("ReadyWindow");
+    ASSERT_NE(ready, nullptr);
+    for (const char* path : {"TxtLevel", "BtnMission", "BtnHero", "FeatureBtns/BtnUpgrade",
+                             "FeatureBtns/BtnShop", "FeatureBtns/BtnSpin",
+                             "FeatureBtns/BtnAchievement"}) {
+        Platform::Transform* t = ready->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    save->OnWrite(true);
+    EXPECT_FALSE(save->FailureShown());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using Platform::Vector2;
 
 constexpr Vector2 kIconSize{22, 22};
 constexpr Vector2 kFailSize{520, 78};
+constexpr float kFailTop = 262;  // the message's top edge below the screen's top
 constexpr Platform::Color kFail{0.78f, 0.16f, 0.16f, 1.f};
 constexpr Platform::Color kDisk{0.35f, 0.60f, 1.f, 1.f};
 
@@ -35,7 +36,8 @@ Platform::GameObject* SaveIndicatorWindowTemplate::Build(Platform::Transform* pa
     Platform::GameObject* win = UiStyle::WindowRoot("SaveIndicatorWindow", parent);
     Disk(&win->transform());
     Platform::UiImage* fail = UiStyle::Deco("SaveError", &win->transform(), kFail, kFailSize);
-    UiStyle::Place(&fail->gameObject(), {0.5f, 1}, {0.5f, 1}, kFailSize, {0, -UiStyle::kHudBand});
+    // Below the ready screen's buttons, so that they stay in sight while the message stays.
+    UiStyle::Place(&fail->gameObject(), {0.5f, 1}, {0.5f, 1}, kFailSize, {0, -kFailTop});
     UiStyle::Caption("Text", &fail->transform(), "", UiStyle::kSmallFont,
                      {kFailSize.x - 20, kFailSize.y - 8}, {}, UiStyle::kText);
 
