@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/LogicSingleton.h"
@@ -12,7 +13,8 @@ namespace Tandem {
 // Offline earnings: measures the time the game spent in the background or closed and, one
 // second of game time after the return, pays a share of the income for it at once
 // (OfflineRewardDefaultMulti of at most OfflineRewardMaxSeconds) and, for an absence longer
-// than OfflineRewardMinSeconds, offers the whole of it in OfflineWindow. Created by the
+// than OfflineRewardMinSeconds, offers the whole of it in the offer window the interface
+// installs (OfflineWindow, through SetOfferWindow). Created by the
 // launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
 // has completed, and OnPause(false) at the end of start-up (a cold start is a return).
 class OfflineMgr : public LogicSingleton<OfflineMgr> {
@@ -28,6 +30,11 @@ public:
     // Pays the automatic share for `secs` seconds away (capped) and opens the offer.
     void OnOfflineSecondsLogic(int64_t secs);
 
+    // Opens the offer for `paid` seconds away; installed by the interface. Without one the
+    // share is paid and nothing is offered.
+    using OfferWindow = std::function<void(int64_t paid)>;
+    static void SetOfferWindow(OfferWindow window);
+
     // The last return, for the welcome-back account: seconds away, seconds counted (the cap
     // applied) and the coins already credited for them.
     int64_t mLastAwaySeconds = 0;
@@ -39,6 +46,7 @@ public:
 
 private:
     static void PayOffline(int64_t away, int64_t paid);
+    static OfferWindow& CurrentOfferWindow();
 };
 
 }  // namespace Tandem

@@ -1,10 +1,7 @@
 #include "presentation/SoundCues.h"
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventMergeHero.h"
+#include "core/GameEvents.h"
 #include "presentation/SoundMgr.h"
 
 namespace Tandem {

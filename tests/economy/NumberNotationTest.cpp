@@ -12,7 +12,13 @@ namespace {
 using Tandem::NumberNotation;
 using Tandem::Util;
 
-class NumberNotationTest : public PylonTest::HeadlessFixture {};
+class NumberNotationTest : public PylonTest::HeadlessFixture {
+protected:
+    void TearDown() override {
+        Util::SetNotation(NumberNotation::Short);
+        PylonTest::HeadlessFixture::TearDown();
+    }
+};
 
 struct NotationCase {
     double mNum;

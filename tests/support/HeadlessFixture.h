@@ -5,7 +5,6 @@
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
 #include "core/Simulation.h"
-#include "economy/Util.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -16,8 +15,8 @@
 namespace PylonTest {
 
 // A clean headless world per test: fresh clock, frame loop with the routine host, empty scene,
-// no listeners, no queued calls, an empty in-memory store, the player's display settings at
-// their defaults (text size, number notation), and a log capture.
+// no listeners, no queued calls, an empty in-memory store, text at its own size, and a log
+// capture.
 class HeadlessFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,10 +39,7 @@ protected:
         ResetDisplaySettings();
     }
 
-    static void ResetDisplaySettings() {
-        Platform::Text::SetGlobalScale(1.f);
-        Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
-    }
+    static void ResetDisplaySettings() { Platform::Text::SetGlobalScale(1.f); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Platform::Application::Get().Frame();

@@ -4,6 +4,7 @@
 #include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
+#include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
@@ -61,6 +62,7 @@ inline void ForgetLaunchLeftovers() {
     Tandem::PauseMgr::DestroyInstance();
     Tandem::StatsMgr::DestroyInstance();
     Tandem::SettingsMgr::DestroyInstance();
+    Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
 
     Tandem::RefUpgrade::cacheMap.Clear();
     Tandem::RefTipGift::cacheMap.Clear();

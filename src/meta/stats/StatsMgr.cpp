@@ -3,11 +3,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"

@@ -169,6 +169,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int deliveryDepth = 0;
     bool stepping = false;
     bool contactSearchOwed = false;  // see PayOwedContactSearch()
+    std::function<void(b2World&)> stepProbe;  // benchmarks only; see SetStepProbe()
     b2World world{b2Vec2(0.f, 0.f)};
 
     Impl() {
@@ -745,11 +746,28 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.f && std::isfinite(dt))) return;
     w.PayOwedContactSearch();
     w.stepping = true;
+    if (w.stepProbe) w.stepProbe(w.world);
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.stepping = false;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Contacts() const { return mImpl->contacts; }
+
+b2World& PhysicsWorld::Box2DWorld() { return mImpl->world; }
+
+void PhysicsWorld::SetStepProbe(std::function<void(b2World&)> probe) {
+    mImpl->stepProbe = std::move(probe);
+}
+
+PhysicsWorld::FixtureFacts PhysicsWorld::DescribeFixture(const b2Fixture& fixture) const {
+    FixtureFacts facts;
+    const size_t index = const_cast<b2Fixture&>(fixture).GetUserData().pointer;
+    if (index >= mImpl->shapes.size() || !mImpl->shapes[index].alive) return facts;
+    const Impl::ShapeSlot& shape = mImpl->shapes[index];
+    facts.mLayer = shape.def.mLayer;
+    mImpl->HeightRange(shape, facts.mLow, facts.mHigh);
+    return facts;
+}
 
 void PhysicsWorld::DeliverContacts(const std::function<void(const ContactEvent&)>& fn) {
     Impl& w = *mImpl;

@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
-#include "ui/base/OpenAnimType.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Platform {
 class CanvasGroup;

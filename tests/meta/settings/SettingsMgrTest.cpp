@@ -26,6 +26,7 @@ class SettingsMgrTest : public HeadlessFixture {
 protected:
     void TearDown() override {
         SettingsMgr::DestroyInstance();
+        Tandem::Util::SetNotation(NumberNotation::Short);
         Platform::Prefs::Use(nullptr);
         Platform::Screen::Reset();
         HeadlessFixture::TearDown();
@@ -96,6 +97,7 @@ TEST_F(SettingsMgrTest, EverySettingIsAnnouncedAndSurvivesARestartThroughTheSave
     SettingsMgr::DestroyInstance();
     Platform::Scene::Active().Clear();
     ResetDisplaySettings();
+    Tandem::Util::SetNotation(NumberNotation::Short);
     Platform::KeyValueStore store;
     ASSERT_TRUE(store.Open(dir.Path()).Ok());
     Platform::Prefs::Use(&store);

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/stats/StatsMgr.h"
