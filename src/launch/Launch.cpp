@@ -34,6 +34,7 @@
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/ObjectPool.h"
+#include "presentation/SoundMgr.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
@@ -157,6 +158,7 @@ void Launch::InitLogic() {
     }
     if (mEnableMoreAd) AdTriggerMgr::Create();
     CoinMgr::Create();
+    SoundMgr::Instance();  // follows the game's status and events from its start
     if (mEnableFlashTxt) {
         FlashTxtMgr::Create();
         WindowMgr::Instance().OpenWindow<FlashTxtWindow>();
