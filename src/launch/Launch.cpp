@@ -240,7 +240,7 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("News-O", "O", [] {
         if (TipMgr* tip = TipMgr::Instance()) tip->tipNews.RandomTip();
     });
-    d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
+    d->AddDebugMenu("面数调试", [d] { d->ToggleTriangles(); });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });
     // The frame loop already targets 60 frames a second.

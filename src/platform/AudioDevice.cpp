@@ -47,6 +47,7 @@ bool AudioDevice::Open(bool silent) {
 
 void AudioDevice::Close() {
     if (!mOpen) return;
+    Log::Info("Audio: {0} clips played, {1} errors", mClipsPlayed, mErrors);
     Mix_HaltChannel(-1);
     StopMusic();
     for (auto& [path, chunk] : mChunks) {
