@@ -74,11 +74,19 @@ protected:
         return mGl.mRenderer.ReadPixels();
     }
 
+    // Height of a unit's head top over its feet: its bar holder stands 0.2 above it.
+    static float HeadTop(const Platform::Component& unit) {
+        const Transform* bar = unit.transform().Find("HPBar");
+        return bar ? bar->LocalPosition().y - 0.2f : 1.5f;
+    }
+
     // Screen pixel (top-row-first) of a world point under the game camera.
     static Platform::Vector2 Project(Vector3 world) {
-        const Platform::Camera* camera = Platform::Camera::Main();
-        const Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, 960.f - p.y};
+        const Vector3 ndc = Platform::Camera::Main()->ViewProjection().MultiplyPoint(world);
+        return {(ndc.x + 1.f) * 0.5f * 540.f, (1.f - ndc.y) * 0.5f * 960.f};
+    }
+    static Platform::Vector2 OverHead(const Platform::Component& unit) {
+        return Project(unit.transform().Position() + Vector3(0, HeadTop(unit), 0));
     }
 
     // Pixels for which `test` holds in the box of `w` x `h` pixels whose bottom centre is `at`.
@@ -98,11 +106,11 @@ protected:
 };
 
 bool BarGreen(Color c) {
-    return PylonTest::Near(c, Color::Rgb(80, 220, 90), 30.f / 255.f);
+    return PylonTest::Near(c, Color::Rgb(80, 220, 90), 16.f / 255.f);
 }
-bool BarYellow(Color c) {
-    return c.r > 0.85f && c.g > 0.7f && c.b < 0.4f && c.r - c.b > 0.5f;
-}
+bool BarWarm(Color c) {
+    return c.r > 0.85f && c.g > 0.45f && c.g < 0.7f && c.b < 0.3f;
+}  // orange
 bool BarFrame(Color c) {
     return PylonTest::Near(c, Color::Rgb(25, 20, 35), 14.f / 255.f);
 }
@@ -114,90 +122,70 @@ bool BannerRed(Color c) {
 }
 
 // A hit-point bar shows over each unit in a fight, its fill coloured by the hit points left,
-// and none while the units wait; a hero wears its level badge in both.
+// and none while the units wait at full health; a hero wears its level badge in both.
 TEST_F(UnitLookRenderTest, FightShowsBarsOverTheUnitsAndBadgesOverTheHeroes) {
     GameObject* arena = Arena("Arena_Meadow");
     ASSERT_NE(arena, nullptr);
     auto* hero = Unit<Pylon::Hero>("Pylon/Hero", "Hero_03", Slot(arena, 2));
-    auto* enemy = Unit<Pylon::Enemy>("Pylon/Enemy", "Enemy_01", Spawn(arena, 2));
+    auto* enemy = Unit<Pylon::Enemy>("Pylon/Enemy", "Enemy_02", Spawn(arena, 2));
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(enemy, nullptr);
-    hero->SetData(nullptr, nullptr);  // as the floor does: the bar turns to the camera
+    hero->SetData(nullptr, nullptr);  // as the floor does
     enemy->SetData(nullptr, 10, 3, false);
     hero->mCurHP = hero->mMaxHP = 40;
-    enemy->mMaxHP = 10;
-    enemy->mCurHP = 10;
     hero->RefreshUI();
-    enemy->RefreshUI();
     hero->ChangeState(Pylon::AgentState::None);
     enemy->ChangeState(Pylon::AgentState::None);
-    const Vector3 heroAt = hero->transform().Position();
-    const Vector3 enemyAt = enemy->transform().Position();
 
     const Image waiting = Draw();
-    // Head heights: a level-3 hero stands about 1.9 units, this enemy about 1.1.
-    const Platform::Vector2 overHero = Project(heroAt + Vector3(0, 1.9f, 0));
-    const Platform::Vector2 overEnemy = Project(enemyAt + Vector3(0, 1.1f, 0));
-    EXPECT_EQ(CountAbove(waiting, overHero, 70, 40, BarGreen), 0)
+    EXPECT_EQ(CountAbove(waiting, OverHead(*hero), 70, 40, BarGreen), 0)
         << "no bar at full health while waiting";
-    EXPECT_EQ(CountAbove(waiting, overEnemy, 70, 40, BarGreen), 0);
-    EXPECT_GT(CountAbove(waiting, overHero, 40, 50, BadgeGold), 40)
+    EXPECT_EQ(CountAbove(waiting, OverHead(*enemy), 70, 40, BarGreen), 0);
+    EXPECT_GT(CountAbove(waiting, OverHead(*hero), 40, 50, BadgeGold), 40)
         << "the level badge over the hero";
 
     hero->SetTarget(enemy);
     enemy->SetTarget(hero);
-    enemy->mCurHP = 4;  // hurt: the bar turns yellow and stops short
+    enemy->mCurHP = 3;  // hurt: the bar turns orange and stops short
     enemy->RefreshUI();
     hero->ChangeState(Pylon::AgentState::Fight);
     enemy->ChangeState(Pylon::AgentState::Fight);
     const Image fight = Draw();
-    const Platform::Vector2 overHeroNow =
-        Project(hero->transform().Position() + Vector3(0, 1.9f, 0));
-    const Platform::Vector2 overEnemyNow =
-        Project(enemy->transform().Position() + Vector3(0, 1.1f, 0));
-    EXPECT_GT(CountAbove(fight, overHeroNow, 70, 40, BarGreen), 40)
+    EXPECT_GT(CountAbove(fight, OverHead(*hero), 70, 40, BarGreen), 40)
         << "a full green bar over the hero";
-    EXPECT_GT(CountAbove(fight, overHeroNow, 70, 40, BarFrame), 20) << "in its dark frame";
-    EXPECT_GT(CountAbove(fight, overEnemyNow, 70, 40, BarYellow), 15)
-        << "a shorter yellow bar over the hurt enemy";
-    EXPECT_EQ(CountAbove(fight, overEnemyNow, 70, 40, BarGreen), 0);
-    EXPECT_GT(CountAbove(fight, overHeroNow, 110, 40, BadgeGold), 40)
+    EXPECT_GT(CountAbove(fight, OverHead(*hero), 70, 40, BarFrame), 20) << "in its dark frame";
+    EXPECT_GT(CountAbove(fight, OverHead(*enemy), 70, 40, BarWarm), 15)
+        << "a shorter orange bar over the hurt enemy";
+    EXPECT_EQ(CountAbove(fight, OverHead(*enemy), 70, 40, BarGreen), 0);
+    EXPECT_GT(CountAbove(fight, OverHead(*hero), 110, 40, BadgeGold), 40)
         << "the badge beside the hero's bar";
-    EXPECT_EQ(CountAbove(fight, overEnemyNow, 110, 40, BadgeGold), 0) << "enemies wear no badge";
+    EXPECT_EQ(CountAbove(fight, OverHead(*enemy), 110, 40, BadgeGold), 0)
+        << "enemies wear no badge";
 }
 
-// A boss wears its "BOSS" banner, red on gold, before the fight and during it.
+// A boss wears its "BOSS" banner, red on gold, before the fight and during it; an ordinary
+// enemy has none.
 TEST_F(UnitLookRenderTest, BossLevelShowsTheBossBanner) {
     GameObject* arena = Arena("Arena_BossPit");
     ASSERT_NE(arena, nullptr);
     auto* boss = Unit<Pylon::Enemy>("Pylon/Enemy", "Boss_01", Spawn(arena, 2));
-    ASSERT_NE(boss, nullptr);
-    boss->mCurHP = boss->mMaxHP = 120;
-    boss->RefreshUI();
-    boss->ChangeState(Pylon::AgentState::None);
-    const Vector3 at = boss->transform().Position();
-    // The banner stands over the boss's crown, about 3.5 units up.
-    const Platform::Vector2 over = Project(at + Vector3(0, 3.0f, 0));
-    const Image waiting = Draw();
-    EXPECT_GT(CountAbove(waiting, over, 120, 70, BannerRed), 200) << "the banner before the fight";
-    EXPECT_GT(CountAbove(waiting, over, 120, 70, BadgeGold), 40) << "its gold edge";
-
-    // An ordinary enemy of the same floor has none.
     auto* enemy = Unit<Pylon::Enemy>("Pylon/Enemy", "Enemy_01", Spawn(arena, 0));
+    ASSERT_NE(boss, nullptr);
     ASSERT_NE(enemy, nullptr);
+    boss->SetData(nullptr, 120, 27, true);
+    enemy->SetData(nullptr, 10, 3, false);
+    boss->ChangeState(Pylon::AgentState::None);
     enemy->ChangeState(Pylon::AgentState::None);
-    const Image both = Draw();
-    EXPECT_EQ(CountAbove(both, Project(enemy->transform().Position() + Vector3(0, 1.6f, 0)), 70, 50,
-                         BannerRed),
-              0);
+    const Image waiting = Draw();
+    EXPECT_GT(CountAbove(waiting, OverHead(*boss), 120, 70, BannerRed), 200)
+        << "the banner before the fight";
+    EXPECT_GT(CountAbove(waiting, OverHead(*boss), 120, 70, BadgeGold), 40) << "its gold edge";
+    EXPECT_EQ(CountAbove(waiting, OverHead(*enemy), 70, 50, BannerRed), 0);
 
     boss->SetTarget(enemy);
     boss->ChangeState(Pylon::AgentState::Fight);
     const Image fight = Draw();
-    EXPECT_GT(CountAbove(fight, Project(boss->transform().Position() + Vector3(0, 3.0f, 0)), 120,
-                         70, BannerRed),
-              200)
-        << "and during it";
+    EXPECT_GT(CountAbove(fight, OverHead(*boss), 120, 70, BannerRed), 200) << "and during it";
 }
 
 }  // namespace

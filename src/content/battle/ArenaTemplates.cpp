@@ -209,7 +209,7 @@ Platform::MeshRenderer* Glow(GameObject& root, const char* name) {
     go->SetLayer(UnitTemplates::kUnitLayer);  // no receiver of the ground shadow
     go->transform().SetLocalScale(Vector3::One() * 0.9f);
     auto* mesh = go->AddComponent<Platform::MeshRenderer>();
-    mesh->SetShape(Platform::MeshShape::Sphere);
+    mesh->SetShape(Platform::MeshShape::Ball);
     mesh->SetLit(false);
     mesh->SetVisible(false);
     return mesh;

@@ -141,7 +141,7 @@ void AddWeapon(Kit& kit, Transform* arm, CharacterModels::Weapon weapon, Color m
     switch (weapon) {
         case W::Club:
             kit.Part(grip, MeshShape::Cylinder, {0, 0.16f, 0}, {0.07f, 0.2f, 0.07f}, kWood);
-            kit.Part(grip, MeshShape::Capsule, {0, 0.44f, 0}, {0.15f, 0.12f, 0.15f},
+            kit.Part(grip, MeshShape::Pill, {0, 0.44f, 0}, {0.15f, 0.12f, 0.15f},
                      Scale(kWood, 0.8f));
             break;
         case W::Sword:
@@ -173,8 +173,8 @@ void Limbs(Kit& kit, Transform* body, float shoulderY, float shoulderX, Color sl
     for (float side : {1.f, -1.f}) {
         Transform* arm =
             kit.Bone(side > 0 ? "ArmR" : "ArmL", body, {side * shoulderX, shoulderY, 0});
-        kit.Part(arm, MeshShape::Ball, {0, -0.14f, 0}, {0.14f, 0.32f, 0.14f}, sleeve);
-        kit.Part(arm, MeshShape::Ball, {0, -0.3f, 0.02f}, {0.14f, 0.14f, 0.14f}, hand);
+        kit.Part(arm, MeshShape::Bead, {0, -0.14f, 0}, {0.14f, 0.32f, 0.14f}, sleeve);
+        kit.Part(arm, MeshShape::Bead, {0, -0.3f, 0.02f}, {0.14f, 0.14f, 0.14f}, hand);
         Transform* leg =
             kit.Bone(side > 0 ? "LegR" : "LegL", kit.Root(), {side * legX, legLength, 0});
         kit.Part(leg, MeshShape::Ball, {0, -legLength * 0.5f, 0}, {0.19f, legLength + 0.04f, 0.2f},
@@ -191,7 +191,7 @@ CharacterModels::HeroSpec CharacterModels::Hero(int level) {
     HeroSpec spec;
     spec.mWeapon = static_cast<Weapon>((l - 1) % kWeapons);
     spec.mArmour = (l - 1) / kWeapons;
-    spec.mSize = 1.4f + 0.022f * static_cast<float>(l - 1);
+    spec.mSize = 1.5f + 0.02f * static_cast<float>(l - 1);
     spec.mTunic = Wheel(l - 1, kHeroLevels, 0.7f, 0.55f);
     spec.mMetal = kMetals[static_cast<size_t>(spec.mArmour)];
     return spec;
@@ -202,7 +202,7 @@ CharacterModels::EnemySpec CharacterModels::Enemy(int kind) {
     EnemySpec spec;
     spec.mFamily = static_cast<Family>((k - 1) % kFamilies);
     spec.mGrade = (k - 1) / kFamilies;
-    spec.mSize = 1.3f + 0.012f * static_cast<float>(std::min(k, 40));
+    spec.mSize = 1.45f + 0.012f * static_cast<float>(std::min(k, 40));
     const Color base = kFamilySkins[static_cast<size_t>(spec.mFamily)];
     // Each grade darkens the family's colour towards a deeper, warmer shade.
     const Color deep = Mix(base, Color::Rgb(120, 30, 60), 0.6f);
@@ -214,7 +214,7 @@ CharacterModels::EnemySpec CharacterModels::Boss(int kind) {
     const int k = std::max(kind, 1);
     EnemySpec spec = Enemy(35 + (k - 1) % kFamilies + 1);
     spec.mGrade = 7;
-    spec.mSize = 2.6f;
+    spec.mSize = 2.8f;
     spec.mSkin =
         Mix(kFamilySkins[static_cast<size_t>(spec.mFamily)], Wheel(k - 1, 10, 0.9f, 0.75f), 0.45f);
     return spec;
@@ -225,17 +225,17 @@ GameObject* CharacterModels::BuildHero(GameObject& model, int level) {
     Kit kit(model);
     kit.Root()->SetLocalScale(Vector3::One() * spec.mSize);
     Transform* body = kit.Bone("Body", kit.Root(), {0, 0.32f, 0});
-    kit.Part(body, MeshShape::Capsule, {0, 0.26f, 0}, {0.46f, 0.24f, 0.38f}, spec.mTunic);
+    kit.Part(body, MeshShape::Pill, {0, 0.26f, 0}, {0.46f, 0.24f, 0.38f}, spec.mTunic);
     kit.Part(body, MeshShape::Cylinder, {0, 0.1f, 0}, {0.48f, 0.035f, 0.4f}, Scale(kWood, 0.7f));
     kit.Part(body, MeshShape::Box, {0, 0.1f, 0.2f}, {0.08f, 0.07f, 0.02f}, kGold);
     Limbs(kit, body, 0.44f, 0.29f, Scale(spec.mTunic, 0.85f), kSkin, kTrousers, 0.12f, 0.32f);
 
     Transform* head = kit.Bone("Head", body, {0, 0.55f, 0});
     constexpr float r = 0.23f;
-    kit.Part(head, MeshShape::Sphere, {0, r, 0}, Vector3::One() * (2 * r), kSkin);
+    kit.Part(head, MeshShape::Ball, {0, r, 0}, Vector3::One() * (2 * r), kSkin);
     Face(kit, head, r, r, kEye, true, false);
     if (spec.mArmour >= 1) {
-        kit.Part(head, MeshShape::Sphere, {0, r * 1.3f, -0.02f}, {2.1f * r, 1.3f * r, 2.1f * r},
+        kit.Part(head, MeshShape::Ball, {0, r * 1.3f, -0.02f}, {2.1f * r, 1.3f * r, 2.1f * r},
                  spec.mMetal);
         kit.Part(head, MeshShape::Cylinder, {0, r * 1.05f, 0}, {2.12f * r, 0.03f, 2.12f * r},
                  Scale(spec.mMetal, 0.8f));
@@ -275,7 +275,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
     switch (spec.mFamily) {
         case F::Slime: {
             Transform* body = kit.Bone("Body", kit.Root(), {0, 0, 0});
-            kit.Part(body, MeshShape::Sphere, {0, 0.36f, 0}, {0.92f, 0.72f, 0.92f}, skin);
+            kit.Part(body, MeshShape::Ball, {0, 0.36f, 0}, {0.92f, 0.72f, 0.92f}, skin);
             kit.Part(body, MeshShape::Ball, {0.2f, 0.58f, 0.22f}, {0.14f, 0.1f, 0.1f},
                      Scale(skin, 1.35f), Vector3::Zero(), false);
             Transform* head = kit.Bone("Head", body, {0, 0.3f, 0});
@@ -300,13 +300,13 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
                     kit.Part(body, MeshShape::Box, {0, 0.14f + i * 0.1f, 0.06f},
                              {0.4f, 0.04f, 0.16f}, Scale(skin, 0.85f));
             } else {
-                kit.Part(body, MeshShape::Capsule, {0, 0.22f, 0}, {0.42f, 0.2f, 0.34f}, cloth);
+                kit.Part(body, MeshShape::Pill, {0, 0.22f, 0}, {0.42f, 0.2f, 0.34f}, cloth);
             }
             Limbs(kit, body, 0.38f, 0.24f, bones ? skin : skin, skin, bones ? skin : cloth, 0.1f,
                   0.3f);
             Transform* head = kit.Bone("Head", body, {0, 0.46f, 0});
             const float r = bones ? 0.22f : 0.24f;
-            kit.Part(head, MeshShape::Sphere, {0, r, 0}, Vector3::One() * (2 * r), skin);
+            kit.Part(head, MeshShape::Ball, {0, r, 0}, Vector3::One() * (2 * r), skin);
             Face(kit, head, r, r, bones ? Color::Black() : Color::Rgb(250, 220, 40), false,
                  glowing);
             if (!bones)
@@ -318,7 +318,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
                     kit.Part(head, MeshShape::Cone, {side * r * 0.5f, r * 1.9f, 0},
                              {0.08f, 0.1f, 0.08f}, kBone, {0, 0, -side * 20.f});
             if (armour)
-                kit.Part(head, MeshShape::Sphere, {0, r * 1.35f, 0}, {2.1f * r, 1.1f * r, 2.1f * r},
+                kit.Part(head, MeshShape::Ball, {0, r * 1.35f, 0}, {2.1f * r, 1.1f * r, 2.1f * r},
                          iron);
             Transform* grip = kit.Bone("Weapon", body->Find("ArmR"), {0, -0.3f, 0.04f});
             grip->SetLocalRotation(Platform::Quaternion::Euler(35, 0, 0));
@@ -349,13 +349,13 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
             Transform* grip = kit.Bone("Weapon", body->Find("ArmR"), {0, -0.3f, 0.04f});
             grip->SetLocalRotation(Platform::Quaternion::Euler(35, 0, 0));
             kit.Part(grip, MeshShape::Cylinder, {0, 0.18f, 0}, {0.08f, 0.22f, 0.08f}, kWood);
-            kit.Part(grip, MeshShape::Capsule, {0, 0.5f, 0}, {0.2f, 0.16f, 0.2f},
+            kit.Part(grip, MeshShape::Pill, {0, 0.5f, 0}, {0.2f, 0.16f, 0.2f},
                      Scale(kWood, 0.75f));
             break;
         }
         case F::Imp: {
             Transform* body = kit.Bone("Body", kit.Root(), {0, 0.4f, 0});
-            kit.Part(body, MeshShape::Sphere, {0, 0.22f, 0}, {0.5f, 0.56f, 0.46f}, skin);
+            kit.Part(body, MeshShape::Ball, {0, 0.22f, 0}, {0.5f, 0.56f, 0.46f}, skin);
             for (float side : {-1.f, 1.f}) {
                 Transform* wing =
                     kit.Bone(side > 0 ? "ArmR" : "ArmL", body, {side * 0.22f, 0.34f, -0.12f});
@@ -367,7 +367,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
             }
             Transform* head = kit.Bone("Head", body, {0, 0.44f, 0});
             constexpr float r = 0.2f;
-            kit.Part(head, MeshShape::Sphere, {0, r, 0}, Vector3::One() * (2 * r), skin);
+            kit.Part(head, MeshShape::Ball, {0, r, 0}, Vector3::One() * (2 * r), skin);
             Face(kit, head, r, r, Color::Rgb(255, 230, 60), false, glowing);
             for (float side : {-1.f, 1.f})
                 kit.Part(head, MeshShape::Cone, {side * r * 0.6f, r * 1.9f, 0},

@@ -190,7 +190,7 @@ GameObject* BuildDeathFx(Transform* parent) {
     FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0, 0}, {0.7f, 0.7f, 0.7f});
     FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, -0.45f, 0}, {0.8f, 0.01f, 0.8f});
     for (int i = 0; i < 9; ++i)
-        FxPiece(&go->transform(), "Bit", i % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Ball, {0, 0, 0},
+        FxPiece(&go->transform(), "Bit", i % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Bead, {0, 0, 0},
                 Vector3::One() * 0.2f);
     auto* burst = go->AddComponent<FxBurst>();
     burst->mLife = 0.7f;
@@ -200,9 +200,9 @@ GameObject* BuildDeathFx(Transform* parent) {
 // The flash of a merge: a bright swelling puff, a wide ring and gold sparks.
 GameObject* BuildMergeFx(Transform* parent) {
     GameObject* go = GameObject::Create(std::string(FxBurst::kMergeTemplate), parent);
-    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Sphere, {0, 0.7f, 0}, {1.f, 1.f, 1.f});
+    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.7f, 0}, {1.f, 1.f, 1.f});
     FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, 0.03f, 0}, {1.2f, 0.01f, 1.2f});
-    for (int i = 0; i < 10; ++i) FxPiece(&go->transform(), "Spark", Platform::MeshShape::Ball, {0, 0.7f, 0}, Vector3::One() * 0.14f);
+    for (int i = 0; i < 10; ++i) FxPiece(&go->transform(), "Spark", Platform::MeshShape::Bead, {0, 0.7f, 0}, Vector3::One() * 0.14f);
     auto* burst = go->AddComponent<FxBurst>();
     burst->mLife = 0.6f;
     burst->mSpeed = 3.f;

@@ -111,6 +111,7 @@ void UnitLook::ResetPose() {
 }
 
 void UnitLook::Update() {
+    CollectPieces();  // the template sets the rig after the component woke
     const float dt = Platform::Time::DeltaTime();
     mTime += dt;
     Agent* agent = GetComponent<Agent>();

@@ -169,7 +169,7 @@ GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radi
     const float size = rig->transform().LocalScale().y;
     const float height = kind == Kind::Hero    ? CharacterModels::kHeroHeight
                          : kind == Kind::Enemy ? CharacterModels::Height(CharacterModels::Enemy(number).mFamily)
-                                               : CharacterModels::Height(CharacterModels::Boss(number).mFamily) + 0.2f;
+                                               : CharacterModels::Height(CharacterModels::Boss(number).mFamily);
     const float top = height * size;
     GameObject* bar = GameObject::Create("HPBar", &go->transform());
     bar->transform().SetLocalPosition(Vector3(0, top + 0.2f, 0));
@@ -187,7 +187,7 @@ GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radi
         look->mBadge = AddBadge(*go, number, top + 0.45f);
         look->mBar = bar;
     }
-    if (kind == Kind::Boss) look->mBadge = AddBossBanner(*go, top + 0.85f);
+    if (kind == Kind::Boss) look->mBadge = AddBossBanner(*go, top + 0.75f);
 
     GameObject* born = AddBornFx(*go, HeroLookColor(kind == Kind::Hero ? number : 1));
     auto* bornFx = born->AddComponent<AnimationPlayer>();

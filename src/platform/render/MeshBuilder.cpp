@@ -25,6 +25,8 @@ MeshData MeshBuilder::Build(MeshShape shape) {
         case MeshShape::Quad: return Quad();
         case MeshShape::Cone: return Cone();
         case MeshShape::Ball: return Sphere(12, 8);
+        case MeshShape::Bead: return Sphere(8, 6);
+        case MeshShape::Pill: return Capsule(12, 8);
     }
     return Box();
 }

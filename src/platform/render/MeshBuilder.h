@@ -11,10 +11,13 @@ namespace Platform {
 // keep its numbers: a unit box, a sphere of diameter 1, a capsule and a cylinder of
 // diameter 1 and height 2 along y, a 10 x 10 plane in xz facing up, and a 1 x 1 quad in
 // xy facing -z (towards a camera that looks along +z). All are centred on the origin. Two more
-// serve the characters' small parts: a cone of base diameter 1 and height 2 along y (tip up),
-// and a ball, a sphere of diameter 1 with few faces (eyes, hands, trims).
-enum class MeshShape { Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Plane = 4, Quad = 5, Cone = 6, Ball = 7 };
-constexpr int kMeshShapeCount = 8;
+// serve the characters, whose many small parts keep the frame's triangles low: a cone of base
+// diameter 1 and height 2 along y (tip up); a ball and a bead, spheres of diameter 1 with fewer
+// and fewest faces (heads; eyes, hands, limbs); a pill, a capsule with fewer faces (bodies).
+enum class MeshShape {
+    Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Plane = 4, Quad = 5, Cone = 6, Ball = 7, Bead = 8, Pill = 9
+};
+constexpr int kMeshShapeCount = 10;
 
 struct MeshVertex {
     Vector3 mPosition;
