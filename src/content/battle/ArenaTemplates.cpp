@@ -225,8 +225,8 @@ GameObject* AddDragHint(GameObject& root, Floor& floor) {
     hand->transform().SetLocalScale(Vector3::One() * 1.9f);
     const Color skin = Color::Rgb(255, 255, 255), cuff = Color::Rgb(70, 150, 255);
     for (Platform::MeshRenderer* mesh :
-         {Piece(*hand, M::Ball, {0, 0.55f, 0}, {0.5f, 0.55f, 0.3f}, skin), Piece(*hand, M::Capsule, {0, 0.12f, 0}, {0.15f, 0.22f, 0.15f}, skin),
-          Piece(*hand, M::Capsule, {-0.26f, 0.5f, 0.02f}, {0.13f, 0.14f, 0.13f}, skin),
+         {Piece(*hand, M::Ball, {0, 0.55f, 0}, {0.5f, 0.55f, 0.3f}, skin), Piece(*hand, M::Pill, {0, 0.12f, 0}, {0.15f, 0.22f, 0.15f}, skin),
+          Piece(*hand, M::Pill, {-0.26f, 0.5f, 0.02f}, {0.13f, 0.14f, 0.13f}, skin),
           Piece(*hand, M::Cylinder, {0, 0.9f, 0}, {0.52f, 0.1f, 0.34f}, cuff)}) {
         mesh->gameObject().SetLayer(UnitTemplates::kUnitLayer);
     }

@@ -118,15 +118,15 @@ private:
 void Face(Kit& kit, Transform* head, float cy, float r, Color eye, bool cheeks, bool glowing) {
     const float z = r * 0.88f;
     for (float side : {-1.f, 1.f}) {
-        kit.Part(head, MeshShape::Ball, {side * r * 0.4f, cy + r * 0.15f, z},
+        kit.Part(head, MeshShape::Bead, {side * r * 0.4f, cy + r * 0.15f, z},
                  {r * 0.42f, r * 0.56f, r * 0.24f}, glowing ? kGlow : eye, Vector3::Zero(),
                  !glowing);
         if (!glowing)
-            kit.Part(head, MeshShape::Ball,
+            kit.Part(head, MeshShape::Box,
                      {side * r * 0.4f - r * 0.08f, cy + r * 0.27f, z + r * 0.1f},
                      {r * 0.14f, r * 0.14f, r * 0.08f}, Color::White(), Vector3::Zero(), false);
         if (cheeks)
-            kit.Part(head, MeshShape::Ball, {side * r * 0.6f, cy - r * 0.2f, r * 0.72f},
+            kit.Part(head, MeshShape::Bead, {side * r * 0.6f, cy - r * 0.2f, r * 0.72f},
                      {r * 0.26f, r * 0.16f, r * 0.1f}, kCheek, Vector3::Zero(), false);
     }
     kit.Part(head, MeshShape::Box, {0, cy - r * 0.38f, r * 0.9f}, {r * 0.4f, r * 0.08f, r * 0.1f},
@@ -141,11 +141,11 @@ void AddWeapon(Kit& kit, Transform* arm, CharacterModels::Weapon weapon, Color m
     switch (weapon) {
         case W::Club:
             kit.Part(grip, MeshShape::Cylinder, {0, 0.16f, 0}, {0.07f, 0.2f, 0.07f}, kWood);
-            kit.Part(grip, MeshShape::Pill, {0, 0.44f, 0}, {0.15f, 0.12f, 0.15f},
+            kit.Part(grip, MeshShape::Bead, {0, 0.44f, 0}, {0.16f, 0.24f, 0.16f},
                      Scale(kWood, 0.8f));
             break;
         case W::Sword:
-            kit.Part(grip, MeshShape::Cylinder, {0, 0.02f, 0}, {0.05f, 0.07f, 0.05f}, kWood);
+            kit.Part(grip, MeshShape::Box, {0, 0.02f, 0}, {0.05f, 0.07f, 0.05f}, kWood);
             kit.Part(grip, MeshShape::Box, {0, 0.1f, 0}, {0.26f, 0.045f, 0.07f}, kGold);
             kit.Part(grip, MeshShape::Box, {0, 0.42f, 0}, {0.09f, 0.56f, 0.03f}, metal);
             break;
@@ -161,7 +161,7 @@ void AddWeapon(Kit& kit, Transform* arm, CharacterModels::Weapon weapon, Color m
             break;
         case W::Staff:
             kit.Part(grip, MeshShape::Cylinder, {0, 0.26f, 0}, {0.05f, 0.44f, 0.05f}, kWood);
-            kit.Part(grip, MeshShape::Ball, {0, 0.78f, 0}, {0.2f, 0.2f, 0.2f}, Scale(metal, 1.1f),
+            kit.Part(grip, MeshShape::Bead, {0, 0.78f, 0}, {0.2f, 0.2f, 0.2f}, Scale(metal, 1.1f),
                      Vector3::Zero(), false);
             break;
     }
@@ -177,9 +177,9 @@ void Limbs(Kit& kit, Transform* body, float shoulderY, float shoulderX, Color sl
         kit.Part(arm, MeshShape::Bead, {0, -0.3f, 0.02f}, {0.14f, 0.14f, 0.14f}, hand);
         Transform* leg =
             kit.Bone(side > 0 ? "LegR" : "LegL", kit.Root(), {side * legX, legLength, 0});
-        kit.Part(leg, MeshShape::Ball, {0, -legLength * 0.5f, 0}, {0.19f, legLength + 0.04f, 0.2f},
+        kit.Part(leg, MeshShape::Bead, {0, -legLength * 0.5f, 0}, {0.19f, legLength + 0.04f, 0.2f},
                  legs);
-        kit.Part(leg, MeshShape::Ball, {0, -legLength + 0.03f, 0.05f}, {0.2f, 0.09f, 0.28f},
+        kit.Part(leg, MeshShape::Box, {0, -legLength + 0.04f, 0.05f}, {0.18f, 0.08f, 0.26f},
                  Scale(legs, 0.7f));
     }
 }
@@ -226,7 +226,7 @@ GameObject* CharacterModels::BuildHero(GameObject& model, int level) {
     kit.Root()->SetLocalScale(Vector3::One() * spec.mSize);
     Transform* body = kit.Bone("Body", kit.Root(), {0, 0.32f, 0});
     kit.Part(body, MeshShape::Pill, {0, 0.26f, 0}, {0.46f, 0.24f, 0.38f}, spec.mTunic);
-    kit.Part(body, MeshShape::Cylinder, {0, 0.1f, 0}, {0.48f, 0.035f, 0.4f}, Scale(kWood, 0.7f));
+    kit.Part(body, MeshShape::Box, {0, 0.1f, 0}, {0.46f, 0.07f, 0.38f}, Scale(kWood, 0.7f));
     kit.Part(body, MeshShape::Box, {0, 0.1f, 0.2f}, {0.08f, 0.07f, 0.02f}, kGold);
     Limbs(kit, body, 0.44f, 0.29f, Scale(spec.mTunic, 0.85f), kSkin, kTrousers, 0.12f, 0.32f);
 
@@ -237,28 +237,26 @@ GameObject* CharacterModels::BuildHero(GameObject& model, int level) {
     if (spec.mArmour >= 1) {
         kit.Part(head, MeshShape::Ball, {0, r * 1.3f, -0.02f}, {2.1f * r, 1.3f * r, 2.1f * r},
                  spec.mMetal);
-        kit.Part(head, MeshShape::Cylinder, {0, r * 1.05f, 0}, {2.12f * r, 0.03f, 2.12f * r},
-                 Scale(spec.mMetal, 0.8f));
     } else {
         kit.Part(head, MeshShape::Ball, {0, r * 1.35f, -0.03f}, {2.05f * r, 1.2f * r, 2.05f * r},
                  kHair);
     }
     if (spec.mArmour >= 2) {
         for (float side : {-1.f, 1.f})
-            kit.Part(body, MeshShape::Ball, {side * 0.27f, 0.47f, 0}, {0.22f, 0.13f, 0.22f},
+            kit.Part(body, MeshShape::Bead, {side * 0.27f, 0.47f, 0}, {0.22f, 0.13f, 0.22f},
                      spec.mMetal);
     }
     if (spec.mArmour >= 3) {
         Transform* arm = body->Find("ArmL");
-        kit.Part(arm, MeshShape::Cylinder, {-0.06f, -0.2f, 0.1f}, {0.4f, 0.025f, 0.4f}, spec.mMetal,
-                 {90, 0, 0});
-        kit.Part(arm, MeshShape::Ball, {-0.06f, -0.2f, 0.135f}, {0.1f, 0.1f, 0.05f}, kGold);
+        kit.Part(arm, MeshShape::Bead, {-0.06f, -0.2f, 0.1f}, {0.4f, 0.4f, 0.05f}, spec.mMetal,
+                 Vector3::Zero());
+        kit.Part(arm, MeshShape::Box, {-0.06f, -0.2f, 0.13f}, {0.08f, 0.08f, 0.04f}, kGold);
     }
     if (spec.mArmour >= 4)
         kit.Part(body, MeshShape::Box, {0, 0.18f, -0.2f}, {0.44f, 0.58f, 0.03f},
                  Scale(Wheel(level + 15, kHeroLevels, 0.8f, 0.55f), 0.8f), {-10, 0, 0});
     if (spec.mArmour >= 5)
-        kit.Part(head, MeshShape::Ball, {0, r * 2.45f, -0.04f}, {0.08f, 0.24f, 0.34f},
+        kit.Part(head, MeshShape::Bead, {0, r * 2.45f, -0.04f}, {0.08f, 0.24f, 0.34f},
                  Scale(spec.mTunic, 1.1f));
     AddWeapon(kit, body->Find("ArmR"), spec.mWeapon, spec.mMetal);
     return kit.Rig();
@@ -276,7 +274,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
         case F::Slime: {
             Transform* body = kit.Bone("Body", kit.Root(), {0, 0, 0});
             kit.Part(body, MeshShape::Ball, {0, 0.36f, 0}, {0.92f, 0.72f, 0.92f}, skin);
-            kit.Part(body, MeshShape::Ball, {0.2f, 0.58f, 0.22f}, {0.14f, 0.1f, 0.1f},
+            kit.Part(body, MeshShape::Bead, {0.2f, 0.58f, 0.22f}, {0.14f, 0.1f, 0.1f},
                      Scale(skin, 1.35f), Vector3::Zero(), false);
             Transform* head = kit.Bone("Head", body, {0, 0.3f, 0});
             Face(kit, head, 0.12f, 0.4f, kEye, false, glowing);
@@ -363,7 +361,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
                          dark, {0, -side * 25.f, side * 20.f});
                 Transform* leg =
                     kit.Bone(side > 0 ? "LegR" : "LegL", kit.Root(), {side * 0.1f, 0.24f, 0});
-                kit.Part(leg, MeshShape::Ball, {0, -0.08f, 0}, {0.12f, 0.2f, 0.12f}, dark);
+                kit.Part(leg, MeshShape::Bead, {0, -0.08f, 0}, {0.12f, 0.2f, 0.12f}, dark);
             }
             Transform* head = kit.Bone("Head", body, {0, 0.44f, 0});
             constexpr float r = 0.2f;
@@ -425,7 +423,7 @@ GameObject* CharacterModels::BuildBoss(GameObject& model, int kind) {
             kit.Part(top, MeshShape::Cone, {std::sin(a) * 0.14f, y + 0.1f, std::cos(a) * 0.14f},
                      {0.08f, 0.06f, 0.08f}, kGold);
         }
-        kit.Part(top, MeshShape::Ball, {0, y + 0.02f, 0.17f}, {0.06f, 0.06f, 0.03f}, kGlow,
+        kit.Part(top, MeshShape::Bead, {0, y + 0.02f, 0.17f}, {0.06f, 0.06f, 0.03f}, kGlow,
                  Vector3::Zero(), false);
     } else {
         // Great horns curving out and up.
