@@ -176,6 +176,11 @@ void DebugMgr::ClearTriangleLabels() {
     mLabels.clear();
 }
 
+int DebugMgr::FrameDrawCalls() {
+    Platform::Renderer* renderer = Platform::RenderSystem::Get().GetRenderer();
+    return renderer ? renderer->DrawCallsLastFrame() : 0;
+}
+
 long DebugMgr::FrameTriangles() {
     Platform::Renderer* renderer = Platform::RenderSystem::Get().GetRenderer();
     return renderer ? renderer->TrianglesLastFrame() : 0;

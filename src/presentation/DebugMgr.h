@@ -58,6 +58,8 @@ public:
     void ClearTriangleLabels();
     // Triangles the last frame drew (scene passes), for the frame-rate line; 0 without a renderer.
     static long FrameTriangles();
+    // Draw calls of the last frame; 0 without a renderer.
+    static int FrameDrawCalls();
 
     std::map<uint32_t, Platform::Handle<Platform::Text>> mLabels;  // by the model's instance id
     Platform::Handle<Platform::Text> mTriangleLabelTxt;  // the template label; made on first use
