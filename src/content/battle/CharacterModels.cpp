@@ -347,8 +347,7 @@ void BuildFamily(Kit& kit, const CharacterModels::EnemySpec& spec) {
             Transform* grip = kit.Bone("Weapon", body->Find("ArmR"), {0, -0.3f, 0.04f});
             grip->SetLocalRotation(Platform::Quaternion::Euler(35, 0, 0));
             kit.Part(grip, MeshShape::Cylinder, {0, 0.18f, 0}, {0.08f, 0.22f, 0.08f}, kWood);
-            kit.Part(grip, MeshShape::Pill, {0, 0.5f, 0}, {0.2f, 0.16f, 0.2f},
-                     Scale(kWood, 0.75f));
+            kit.Part(grip, MeshShape::Pill, {0, 0.5f, 0}, {0.2f, 0.16f, 0.2f}, Scale(kWood, 0.75f));
             break;
         }
         case F::Imp: {
