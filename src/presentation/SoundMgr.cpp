@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGEventOpenWindow.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/GameStatusData.h"
 #include "platform/AudioDevice.h"

@@ -9,7 +9,7 @@
 #include "content/battle/CharacterModels.h"
 #include "content/battle/FxBurst.h"
 #include "core/EventManager.h"
-#include "core/LGEventMergeHero.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
