@@ -37,7 +37,7 @@
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/ObjectPool.h"
-#include "presentation/SoundCues.h"
+#include "presentation/SoundMgr.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
@@ -170,6 +170,7 @@ void Launch::InitLogic() {
     }
     if (mEnableMoreAd) AdTriggerMgr::Create();
     CoinMgr::Create();
+    SoundMgr::Instance();  // follows the game's status and events from its start
     if (mEnableFlashTxt) {
         FlashTxtMgr::Create();
         WindowMgr::Instance().OpenWindow<FlashTxtWindow>();
@@ -177,7 +178,6 @@ void Launch::InitLogic() {
     OnInitLogic();
     // After the game's logic, which opens the HUD the settings' buttons sit on.
     SettingsUi::Install();
-    SoundCues::Install();
     InitBaseCommands();
     // The start counts as a return: the time since the last focus loss or quit is paid.
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
@@ -256,7 +256,7 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("News-O", "O", [] {
         if (TipMgr* tip = TipMgr::Instance()) tip->tipNews.RandomTip();
     });
-    d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
+    d->AddDebugMenu("面数调试", [d] { d->ToggleTriangles(); });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });
     // The frame loop already targets 60 frames a second.

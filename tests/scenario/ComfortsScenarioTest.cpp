@@ -34,14 +34,15 @@ TEST(ComfortsScenario, SoundTurnedOffStaysOffInTheNextRunAndNothingPlays) {
     RunResult second = RunPylon(quiet);
     ASSERT_EQ(second.exitCode, 0) << second.out;
     EXPECT_TRUE(second.Has("AutoPlayer fight 1 collected")) << "the run was played";
-    EXPECT_FALSE(second.Has("SoundMgr PlaySound")) << second.out;
+    EXPECT_TRUE(second.Has("SoundMgr played 0 sounds")) << second.out;
 
     TempDir loud;
     std::vector<std::string> heard = play;
     heard.insert(heard.end(), {"--data-dir", loud.Path()});
     RunResult control = RunPylon(heard);
     ASSERT_EQ(control.exitCode, 0) << control.out;
-    EXPECT_TRUE(control.Has("SoundMgr PlaySound summon")) << control.out;
+    ASSERT_TRUE(control.Has("SoundMgr played ")) << control.out;
+    EXPECT_FALSE(control.Has("SoundMgr played 0 sounds")) << control.out;
 }
 
 // The back key pauses a run with no window open and resumes it from the overlay.

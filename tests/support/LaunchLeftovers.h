@@ -26,7 +26,6 @@
 #include "meta/spin/SpinMgr.h"
 #include "meta/tips/TipMgr.h"
 #include "platform/Log.h"
-#include "presentation/SoundCues.h"
 #include "ui/settings/SettingsUi.h"
 
 namespace PylonTest {
@@ -56,7 +55,6 @@ inline void ForgetLaunchLeftovers() {
     Tandem::NoAdMgr::DestroyInstance();
     // The player's comforts: a pause held must not freeze the next test, nor old counters count.
     Tandem::SettingsUi::Uninstall();
-    Tandem::SoundCues::Uninstall();
     if (Tandem::PauseMgr* pause = Tandem::PauseMgr::Find()) pause->Resume();
     if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) stats->ClearMsg();
     Tandem::PauseMgr::DestroyInstance();

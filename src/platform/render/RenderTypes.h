@@ -77,6 +77,11 @@ struct ProjectedShadow {
     float mStrength = 0.5f;          // 0 no darkening .. 1 black
 };
 
+// A pattern the scene shader paints over a mesh's colour in world space, so that large
+// surfaces read as a material without textures: plain colour, grass (patchy blades and mown
+// bands), paving (square stones with joints), or cracked rock with glowing embers.
+enum class SurfacePattern { Plain = 0, Grass = 1, Paving = 2, Embers = 3 };
+
 // The scene's one directional light, plus ambient light.
 struct DirectionalLight {
     Vector3 mDirection = Quaternion::Euler(50, -30, 0) * Vector3::Forward();  // way the light travels

@@ -81,6 +81,7 @@ void Renderer::BeginFrame(int width, int height, Color clear) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
     mDrawCalls = 0;
+    mTriangles = 0;
     mPass = Pass::None;
     if (!mReady) return;
     BindFrame();
@@ -92,6 +93,7 @@ void Renderer::BeginFrame(int width, int height, Color clear) {
 void Renderer::EndFrame() {
     EndPass();
     mLastDrawCalls = mDrawCalls;
+    mLastTriangles = mTriangles;
     if (!mReady) return;
     for (int i = 0; i < 8; ++i) {
         GLenum code = mGl->GetError();
@@ -125,10 +127,10 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
     mScene->Begin(viewProjection, light);
 }
 
-void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit) {
+void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit, SurfacePattern pattern) {
     // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
     if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
-    mScene->Add(shape, model, color, lit);
+    mScene->Add(shape, model, color, lit, pattern);
 }
 
 void Renderer::BeginProjectedPass(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
@@ -144,6 +146,7 @@ void Renderer::EndProjectedPass() {
     if (mPass != Pass::Projected) return;
     mPass = Pass::None;
     mDrawCalls += mScene->Flush();
+    mTriangles += mScene->FlushedTriangles();
 }
 
 void Renderer::BindFrame() {
@@ -264,6 +267,7 @@ void Renderer::EndScenePass() {
     if (mPass != Pass::Scene) return;
     mPass = Pass::None;
     mDrawCalls += mScene->Flush();
+    mTriangles += mScene->FlushedTriangles();
 }
 
 void Renderer::BeginUiPass() {

@@ -256,23 +256,26 @@ TEST_F(ComfortsGameTest, TheGearOpensTheSettingsAndEachButtonAppliesAtOnce) {
 
 TEST_F(ComfortsGameTest, AMutedGamePlaysNoSound) {
     Boot();
-    const int before = Tandem::SoundMgr::Instance()->SoundPlayCount();
-    Tandem::EventManager::Broadcast(Tandem::LGEventKillBoss());
-    EXPECT_EQ(Tandem::SoundMgr::Instance()->SoundPlayCount(), before + 1);
-    EXPECT_TRUE(log->Contains("SoundMgr PlaySound boss"));
+    Tandem::SoundMgr* sound = Tandem::SoundMgr::Instance();
+    const int before = sound->SoundsLetThrough();
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    EXPECT_EQ(sound->SoundsLetThrough(), before + 1);
+    EXPECT_EQ(sound->SoundSource()->mClip, Tandem::SoundMgr::kMerge);
 
     SettingsMgr::Instance()->SetSound(false);
-    log->Clear();
     RunFor(0.2f);
-    Tandem::EventManager::Broadcast(Tandem::LGEventKillBoss());
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
     Click(Ready()->mBtnSummonHero.Get()->btnMain.Get());
-    EXPECT_EQ(Tandem::SoundMgr::Instance()->SoundPlayCount(), before + 1);
-    EXPECT_FALSE(log->Contains("SoundMgr PlaySound"));
+    EXPECT_EQ(sound->SoundsLetThrough(), before + 1) << "neither the merge nor the button";
 
     SettingsMgr::Instance()->SetSound(true);
     SettingsMgr::Instance()->SetSoundVolume(0.f);  // silent is as good as off
-    Tandem::EventManager::Broadcast(Tandem::LGEventKillBoss());
-    EXPECT_FALSE(log->Contains("SoundMgr PlaySound"));
+    RunFor(0.2f);
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    EXPECT_EQ(sound->SoundsLetThrough(), before + 1);
+    SettingsMgr::Instance()->SetSoundVolume(1.f);
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    EXPECT_EQ(sound->SoundsLetThrough(), before + 2) << "heard again once it is turned up";
 }
 
 TEST_F(ComfortsGameTest, ReducedMotionStartsNoShakeNoFlyingCoinsAndFadesBriefly) {
