@@ -4,14 +4,15 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
+#include "battle/stats/FightStats.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
@@ -19,21 +20,21 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
-#include "platform/Screen.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/scene3d/RenderSystem.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/services/Services.h"
+#include "platform/tween/TweenManager.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
 
@@ -42,7 +43,9 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-void OnStopSignal(int signal) { gStopSignal = signal; }
+void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
 
 // The run's window while it is open (not owned), for the script's "close".
 Platform::Window*& RunWindow() {
@@ -89,7 +92,8 @@ void RegisterScriptCommands() {
         if (a.empty()) return std::string("expects a label");
         std::string label = a[0];
         for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
-        if (!Tandem::DebugMgr::Instance()->RunMenu(label)) return "no debug action \"" + label + "\"";
+        if (!Tandem::DebugMgr::Instance()->RunMenu(label))
+            return "no debug action \"" + label + "\"";
         return std::string();
     });
     Platform::ScriptCommands::Register("close", CloseCommand);
@@ -171,11 +175,13 @@ void RunFrames(const CommandLine& cl, bool realTime) {
             auto now = Clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            Platform::WallClock::StepGame(dt);
             app.Frame(dt);
             auto spent = Clock::now() - now;
             auto budget = std::chrono::microseconds(16667);
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         } else {
+            Platform::WallClock::StepGame(app.FrameTime());
             app.Frame();
         }
         ++frames;
@@ -241,11 +247,27 @@ int GameApp::Run(const CommandLine& cl) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // A headless run's wall clock runs with the game, so that its times repeat.
+    if (cl.headless || cl.clockStart) {
+        Platform::WallClock::StartGameClock(cl.clockStart.value_or(static_cast<double>(
+            Platform::WallClock::DeviceTicks() / Platform::WallClock::kTicksPerSecond)));
+    }
     if (cl.seed) Tandem::Init::SetSeed(*cl.seed);
     Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
     Content::RegisterAll();
     GameScene::Build();
-    if (cl.autoplay) AutoPlayer::Install();
+    if (cl.autoplay)
+        AutoPlayer::Install(AutoPlayPolicyOf(cl.policy).value_or(AutoPlayPolicy::Default));
+    if (!cl.stats.empty()) {
+        std::string error;
+        if (!FightStats::Install(cl.stats, error)) {
+            std::fprintf(stderr, "pylon: %s\n", error.c_str());
+            display.Close();
+            Platform::Services::Stop();
+            Platform::Prefs::Use(nullptr);
+            return 1;
+        }
+    }
     // The first scene: the launcher's object, which the engine would load.
     GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
     launch->mExtraFeatures = cl.features;

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/floor/UserDrag.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
 #include "battle/units/ItemCollider.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
-#include "battle/floor/UserDrag.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -21,8 +21,8 @@
 #include "economy/UpgradeType.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
-#include "meta/missions/MissionInfo.h"
 #include "meta/ads/MockAdsUI.h"
+#include "meta/missions/MissionInfo.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
@@ -39,9 +39,11 @@
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
@@ -49,8 +51,6 @@
 #include "ui/upgrade/UpgradePanelProxy.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 
@@ -59,7 +59,9 @@ using Tandem::GameSubStatus;
 
 namespace {
 
-UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+UserDrag* SceneDrag() {
+    return Platform::Scene::Active().FindObjectOfType<UserDrag>();
+}
 
 // Window T when it is open (not merely made), else null.
 template <class T>
@@ -99,10 +101,17 @@ bool ShopAffordable() {
 
 }  // namespace
 
-AutoPlayer* AutoPlayer::Install() {
+AutoPlayer* AutoPlayer::Install(AutoPlayPolicy policy) {
     if (!SceneDrag()) Platform::GameObject::Create("UserDrag")->AddComponent<UserDrag>();
-    Platform::Log::Info("AutoPlayer installed");
-    return Platform::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    if (policy == AutoPlayPolicy::Default) {
+        Platform::Log::Info("AutoPlayer installed");
+    } else {
+        Platform::Log::Info("AutoPlayer installed, policy {0}", NameOf(policy));
+    }
+    AutoPlayer* player = Platform::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->mPolicy = policy;
+    if (WatchesEveryVideo(policy)) player->mSpinEvery = 1;
+    return player;
 }
 
 void AutoPlayer::Update() {
@@ -126,7 +135,8 @@ void AutoPlayer::Act() {
     }
     if (data->SubStatus() != GameSubStatus::Ready || !GameViewMgr::Instance()->mFloor) return;
     if (TryFeatureWindow()) return;
-    if (TryMissions() || OpenFeatureWindow() || TrySummon() || TryMerge()) return;
+    if (TryMissions() || OpenFeatureWindow() || TrySummon() || TryMerge() || TryVideoSummon())
+        return;
     StartFight();
 }
 
@@ -203,7 +213,8 @@ bool AutoPlayer::OpenFeatureWindow() {
         return Click(ready->mBtnAchievement.Get());
     }
     Tandem::ZrButton* spin = ready->mBtnSpin.Get();
-    if (!mVisit.spin && mFightsDone >= mNextSpinAt && spin && Shown(&spin->gameObject())) {
+    if (!mVisit.spin && !WatchesNoVideo(mPolicy) && mFightsDone >= mNextSpinAt && spin &&
+        Shown(&spin->gameObject())) {
         mVisit.spin = true;
         mNextSpinAt = mFightsDone + std::max(mSpinEvery, 1);
         return Click(spin);
@@ -221,7 +232,7 @@ void AutoPlayer::StepUpgrades(Tandem::UpgradeWindow& win) {
     const bool common = win.upgradeType == Tandem::UpgradeType::Common;
     Tandem::UpgradePanelProxy& shown = common ? win.common : win.epic;
     Tandem::UpgradePanelProxy& other = common ? win.epic : win.common;
-    if (!mVisit.upgradeBought) {
+    if (!mVisit.upgradeBought || BuysEveryUpgrade(mPolicy)) {
         // The cheapest level on show, so that every item moves in turn.
         Tandem::UpgradeView* cheapest = nullptr;
         for (auto& handle : shown.viewList) {
@@ -315,6 +326,18 @@ bool AutoPlayer::TrySummon() {
     return true;
 }
 
+bool AutoPlayer::TryVideoSummon() {
+    if (!WatchesEveryVideo(mPolicy) || mVisit.videoSummon) return false;
+    ReadyWindow* ready = ReadyWindow::Instance();
+    Tandem::CommonBtn* summon = ready && ready->hasOpen ? ready->mBtnSummonHero.Get() : nullptr;
+    if (!summon || summon->mCheckResult.mSuccess || !Shown(summon->goADInfo.Get())) return false;
+    if (!Click(summon->btnMain.Get())) return false;
+    mVisit.videoSummon = true;
+    ++mVideosAsked;
+    Platform::Log::Info("AutoPlayer video summon {0}", mVideosAsked);
+    return true;
+}
+
 bool AutoPlayer::TryMerge() {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     if (!roster) return false;
@@ -351,7 +374,13 @@ void AutoPlayer::StepDrag() {
 
 void AutoPlayer::StartFight() {
     ReadyWindow* ready = ReadyWindow::Instance();
-    if (ready && ready->hasOpen && Click(ready->mBtnFight.Get())) mVisit = ReadyVisit{};
+    if (!ready || !ready->hasOpen || !Click(ready->mBtnFight.Get())) return;
+    mVisit = ReadyVisit{};
+    if (mDialVideoAsked) {  // the last fight was paid by its dial's video
+        mDialVideoAsked = false;
+        ++mFightsDone;
+        Platform::Log::Info("AutoPlayer fight {0} collected by video", mFightsDone);
+    }
 }
 
 void AutoPlayer::CollectReward() {
@@ -362,7 +391,16 @@ void AutoPlayer::CollectReward() {
         return;
     }
     EndWindow* end = EndWindow::Instance();
-    if (!end || !end->hasOpen || !Click(end->mBtnRestart.Get())) return;
+    if (!end || !end->hasOpen) return;
+    // The dial's video once per fight; should it not pay, the plain collect follows.
+    if (WatchesEveryVideo(mPolicy) && !mDialVideoAsked && Click(end->mBtnAD.Get())) {
+        mDialVideoAsked = true;
+        ++mVideosAsked;
+        Platform::Log::Info("AutoPlayer dial video {0}", mVideosAsked);
+        return;
+    }
+    if (!Click(end->mBtnRestart.Get())) return;
+    mDialVideoAsked = false;
     ++mFightsDone;
     Platform::Log::Info("AutoPlayer fight {0} collected", mFightsDone);
 }

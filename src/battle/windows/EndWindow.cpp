@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "core/CurrencyType.h"
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
@@ -143,20 +143,25 @@ void EndWindow::OnADSuccess() {
     ReadDial();  // the multiplier at this moment
     const double coins = mRewardMulti * mRewardCoins;
     Platform::Log::Info("EndWindow collect {0} x{1} = {2}", mRewardCoins, mRewardMulti, coins);
+    mPaidMulti = mRewardMulti;
     Pay(coins, kAdCoinFlyCount);
 }
 
 void EndWindow::OnRestart() {
     if (!hasOpen || mPaid) return;
     Platform::Log::Info("EndWindow collect {0}", mRewardCoins);
+    mPaidMulti = 1;
     Pay(mRewardCoins, kCoinFlyCount);
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
 
-bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
+bool EndWindow::RatePromptShown() {
+    return Tandem::RateMgr::PromptShown();
+}
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;
+    mPaidCoins = coins;
     if (Tandem::CoinMgr* account = Tandem::CoinMgr::Instance()) account->AddCoin(coins);
     DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
     CloseWindow();
