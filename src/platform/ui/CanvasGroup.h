@@ -11,7 +11,7 @@ class GameObject;
 // block raycasts lets the pointer pass through everything below it (it is not "over the UI"
 // there). A group that ignores its parent groups ends the combination at itself. Disabled
 // groups count for nothing.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float Alpha() const { return mAlpha; }
     void SetAlpha(float alpha);  // clamped to 0..1
@@ -28,10 +28,10 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
-    float mAlpha = 1.f;                 // multiplies the subtree's colours
-    bool mInteractable = true;          // selectables below may react
-    bool mBlocksRaycasts = true;        // the subtree can be hit by the pointer
-    bool mIgnoreParentGroups = false;   // groups above do not apply below this one
+    float mAlpha = 1.f;                // multiplies the subtree's colours
+    bool mInteractable = true;         // selectables below may react
+    bool mBlocksRaycasts = true;       // the subtree can be hit by the pointer
+    bool mIgnoreParentGroups = false;  // groups above do not apply below this one
 };
 
 }  // namespace Platform
