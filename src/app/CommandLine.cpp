@@ -202,6 +202,15 @@ void Declare(CLI::App& app, CommandLine& cl) {
                  }
                  return std::string();
              });
+    AddValue(app, "--record", "FILE", "write every input of the run, with its frame, for --replay",
+             Text(cl.record));
+    AddValue(app, "--replay", "FILE",
+             "play a recording again (with --headless and a data folder without a save)",
+             Text(cl.replay));
+    AddValue(app, "--report", "DIR",
+             "on quit (and from the --dev menu's Report) write the recording so far,\n"
+             "the log, the save and the version into DIR/pylon-report-TIME.tar",
+             Text(cl.report));
     app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
     app.add_flag("--version", cl.version, "print the version and exit");
 }
@@ -219,6 +228,9 @@ std::string CheckTogether(const CommandLine& cl) {
     if (cl.frames && cl.seconds) return "--frames and --seconds cannot be used together";
     if (cl.atFrame && cl.screenshot.empty()) return "--at-frame needs --screenshot FILE";
     if (cl.policy != "default" && !cl.autoplay) return "--policy needs --autoplay";
+    if (!cl.replay.empty() && !cl.headless) return "--replay needs --headless";
+    if (!cl.replay.empty() && !cl.record.empty())
+        return "--replay and --record cannot be used together";
     return {};
 }
 

@@ -29,6 +29,9 @@ struct CommandLine {
     std::string stats;                  // CSV file of one row per fight
     std::string policy = "default";     // the autoplayer's policy (AutoPlayPolicyNames)
     std::optional<double> clockStart;   // wall clock at start, seconds since 0001-01-01
+    std::string record;                 // recording of every input the run takes
+    std::string replay;                 // recording a headless run plays again
+    std::string report;                 // folder of bug-report archives
     bool version = false;
     bool help = false;
 
