@@ -382,6 +382,7 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();
+    Platform::Log::Flush();
     return 0;
 }
 
