@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -166,6 +170,41 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
         expected += std::stoi(summary[i][3]) > 0 && std::stod(summary[i][10]) > 30 ? 1 : 0;
     EXPECT_EQ(walls.size() - 1, expected);
     EXPECT_GT(expected, 0u);
+}
+
+// Processes whose command line mentions `part`.
+int ProcessesWith(const std::string& part) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string cmdline = ReadFile(entry.path().string() + "/cmdline");
+        if (cmdline.find(part) != std::string::npos && cmdline.find("pylon") != std::string::npos)
+            ++n;
+    }
+    return n;
+}
+
+TEST(BalanceTool, StoppingTheToolStopsItsGames) {
+    TempDir dir;
+    const std::string out = dir.File("out");
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        execl(PYLON_BALANCE_BINARY, PYLON_BALANCE_BINARY, "--pylon", PYLON_BINARY, "--seeds", "4",
+              "--hours", "5", "--jobs", "2", "--out", out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // Both games have started once their statistics files exist.
+    for (int i = 0; i < 200 && ProcessesWith(out + "/data/") < 2; ++i) usleep(20000);
+    EXPECT_EQ(ProcessesWith(out + "/data/"), 2);
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ProcessesWith(out + "/data/"), 0) << "games left running";
 }
 
 TEST(BalanceTool, BadValuesExitWithCodeTwo) {

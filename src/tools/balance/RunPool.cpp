@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -18,6 +19,12 @@ namespace PylonBalance {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnStop(int) {
+    gStop = 1;
+}
 
 pid_t Spawn(const RunSpec& spec) {
     posix_spawn_file_actions_t actions;
@@ -86,7 +93,21 @@ double RunAll(std::vector<RunSpec>& specs, int jobs, int progressFd) {
     size_t next = 0, done = 0;
     double finishedSeconds = 0;
     auto lastDraw = Clock::now() - std::chrono::seconds(1);
+    gStop = 0;
+    std::signal(SIGINT, OnStop);
+    std::signal(SIGTERM, OnStop);
     while (done < specs.size()) {
+        if (gStop) {
+            // Told to stop: the games under way end in order (saving) and nothing new starts.
+            for (const auto& [p, index] : running) kill(p, SIGTERM);
+            for (const auto& [p, index] : running) {
+                int status = 0;
+                waitpid(p, &status, 0);
+                specs[index].exitCode = 128 + SIGTERM;
+            }
+            for (size_t i = next; i < specs.size(); ++i) specs[i].exitCode = 128 + SIGTERM;
+            break;
+        }
         while (next < specs.size() && running.size() < static_cast<size_t>(std::max(jobs, 1))) {
             pid_t pid = Spawn(specs[next]);
             if (pid < 0) {

@@ -17,7 +17,8 @@ struct RunSpec {
 
 // Runs every spec, at most `jobs` at a time. While they run, a progress line on `progressFd`
 // (runs done, game hours simulated, estimated time left), redrawn in place on a terminal.
-// Returns the wall seconds taken.
+// SIGINT or SIGTERM stops the games under way (each ends in order) and starts no more; their
+// exit codes read 128 + SIGTERM. Returns the wall seconds taken.
 double RunAll(std::vector<RunSpec>& specs, int jobs, int progressFd);
 
 // The game seconds a --stats file has reached: the game time of its last row (0 when none).

@@ -157,6 +157,11 @@ int main(int argc, char** argv) {
     }
     std::vector<RunSpec> specs = Specs(o);
     const double wall = RunAll(specs, o.jobs, STDERR_FILENO);
+    if (std::any_of(specs.begin(), specs.end(),
+                    [](const RunSpec& s) { return s.exitCode == 128 + 15; })) {
+        std::fprintf(stderr, "pylon-balance: stopped\n");
+        return 1;
+    }
     int failed = 0;
     std::vector<PolicySummary> summaries;
     for (const std::string& policy : o.policies) {
