@@ -57,9 +57,10 @@ std::string Script(const std::vector<std::string>& policies, double wallSeconds)
          Lines(policies, "levels", "1:3", "linespoints");
     s += fmt::format(
         "set output 'walls.png'\nset title 'Time spent per level (median); walls above {:g} min'\n"
-        "set ylabel 'game minutes'\nplot ",
+        "set ylabel 'game minutes (log scale)'\nset logscale y\nset offsets 0, 0, graph 0.1, 0\n"
+        "plot ",
         wallSeconds / 60.0);
-    s += Lines(policies, "levels", "1:4", "linespoints");
+    s += Lines(policies, "levels", "1:($4 > 0 ? $4 : NaN)", "linespoints");
     s.pop_back();
     s += fmt::format(", \\\n     {:g} with lines dt 2 lc rgb '#555555' title 'wall threshold'\n",
                      wallSeconds / 60.0);
