@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
+#include "battle/windows/EndWindow.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
-#include "battle/floor/UserDrag.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
 #include "battle/units/ItemCollider.h"
-#include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
+#include "battle/floor/UserDrag.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -21,8 +21,8 @@
 #include "economy/UpgradeType.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
-#include "meta/ads/MockAdsUI.h"
 #include "meta/missions/MissionInfo.h"
+#include "meta/ads/MockAdsUI.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
@@ -39,11 +39,9 @@
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
@@ -51,6 +49,8 @@
 #include "ui/upgrade/UpgradePanelProxy.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 
@@ -59,9 +59,7 @@ using Tandem::GameSubStatus;
 
 namespace {
 
-UserDrag* SceneDrag() {
-    return Platform::Scene::Active().FindObjectOfType<UserDrag>();
-}
+UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
 
 // Window T when it is open (not merely made), else null.
 template <class T>

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "battle/roster/FactoryDataMgr.h"
-#include "core/CommonAdType.h"
-#include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/EventManager.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
+#include "core/CommonAdType.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -154,9 +154,7 @@ void EndWindow::OnRestart() {
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
 
-bool EndWindow::RatePromptShown() {
-    return Tandem::RateMgr::PromptShown();
-}
+bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;
