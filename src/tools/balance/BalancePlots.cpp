@@ -50,8 +50,8 @@ std::string Script(const std::vector<std::string>& policies, double wallSeconds)
          Lines(policies, "time", "1:($5 > 0 ? $5 : NaN)", "lines") + "unset logscale y\n";
     s += "set xlabel 'main level'\n";
     s += "set output 'winrate.png'\nset title 'Win rate by level'\nset ylabel 'wins / tries'\n"
-         "set yrange [0:1.05]\nplot " +
-         Lines(policies, "levels", "1:2", "linespoints") + "set autoscale y\n";
+         "set yrange [0:1.05]\nset key bottom left\nplot " +
+         Lines(policies, "levels", "1:2", "linespoints") + "set autoscale y\nset key top left\n";
     s += "set output 'fight_length.png'\nset title 'Fight length by level (mean)'\n"
          "set ylabel 'seconds'\nplot " +
          Lines(policies, "levels", "1:3", "linespoints");
