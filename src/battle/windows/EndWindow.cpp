@@ -152,12 +152,14 @@ void EndWindow::OnADSuccess() {
     ReadDial();  // the multiplier at this moment
     const double coins = mRewardMulti * mRewardCoins;
     Platform::Log::Info("EndWindow collect {0} x{1} = {2}", mRewardCoins, mRewardMulti, coins);
+    mPaidMulti = mRewardMulti;
     Pay(coins, kAdCoinFlyCount);
 }
 
 void EndWindow::OnRestart() {
     if (!hasOpen || mPaid) return;
     Platform::Log::Info("EndWindow collect {0}", mRewardCoins);
+    mPaidMulti = 1;
     Pay(mRewardCoins, kCoinFlyCount);
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
@@ -166,6 +168,7 @@ bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;
+    mPaidCoins = coins;
     if (Tandem::CoinMgr* account = Tandem::CoinMgr::Instance()) account->AddCoin(coins);
     DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
     CloseWindow();

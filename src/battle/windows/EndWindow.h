@@ -37,6 +37,8 @@ public:
     Platform::Handle<Tandem::ZrButton> mBtnRestart;
     double mRewardCoins = 0;          // fight total x 5
     double mRewardMulti = kMinMulti;  // the dial's multiplier, read every frame while open
+    double mPaidCoins = 0;            // what the last collect paid
+    double mPaidMulti = 1;            // and its multiplier: 1 for a plain collect
 
     // The needle's swing, on unscaled time, eased at both ends.
     float mSwingAngle = 90.f;  // degrees each side of straight up: the whole x2..x5 dial

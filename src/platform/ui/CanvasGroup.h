@@ -13,7 +13,7 @@ class GameObject;
 // block raycasts lets the pointer pass through everything below it (it is not "over the UI"
 // there). A group that ignores its parent groups ends the combination at itself. Disabled
 // groups count for nothing.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     CanvasGroup() { ++sEpoch; }
     ~CanvasGroup() override { ++sEpoch; }
@@ -40,10 +40,10 @@ public:
 private:
     static inline uint64_t sEpoch = 1;
 
-    float mAlpha = 1.f;                 // multiplies the subtree's colours
-    bool mInteractable = true;          // selectables below may react
-    bool mBlocksRaycasts = true;        // the subtree can be hit by the pointer
-    bool mIgnoreParentGroups = false;   // groups above do not apply below this one
+    float mAlpha = 1.f;                // multiplies the subtree's colours
+    bool mInteractable = true;         // selectables below may react
+    bool mBlocksRaycasts = true;       // the subtree can be hit by the pointer
+    bool mIgnoreParentGroups = false;  // groups above do not apply below this one
 };
 
 }  // namespace Platform

@@ -30,7 +30,7 @@ class Transform;
 // An object whose parent has no RectTransform is laid out against an empty rectangle at the
 // parent's origin (anchors have no effect). Every query brings the layout of this object and
 // its ancestors up to date first; setters also lay out the object's descendants.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 AnchorMin() const { return mAnchorMin; }
     void SetAnchorMin(Vector2 anchor);
@@ -89,7 +89,7 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     void RefreshChildren() const;
 
-    Vector2 mAnchorMin{0.5f, 0.5f};            // in fractions of the parent's size
+    Vector2 mAnchorMin{0.5f, 0.5f};  // in fractions of the parent's size
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};                // in fractions of the own size
     mutable Vector2 mSizeDelta{100.f, 100.f};  // beyond the anchors' span; driven on root canvases

@@ -8,8 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/tips/TipBtnView.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/tips/TipBtnView.h"
 
 namespace Tandem {
 
@@ -83,7 +83,9 @@ void TipBtnPanel::Layout() {
         Platform::GameObject& child = t.GetChild(i)->gameObject();
         auto* rect = child.GetComponent<Platform::RectTransform>();
         if (!rect || !child.ActiveSelf()) continue;
-        rect->SetAnchoredPosition({0, -mStep * static_cast<float>(shown++)});
+        // Runs every frame: a button already in place keeps its subtree's layout as it is.
+        const Platform::Vector2 place{0, -mStep * static_cast<float>(shown++)};
+        if (!(rect->AnchoredPosition() == place)) rect->SetAnchoredPosition(place);
     }
 }
 
