@@ -44,7 +44,9 @@ std::string GameLog(const std::string& path) {
     std::istringstream in(ReadFile(path));
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[info] Window: ", 0) == 0 || line.rfind("[info] Renderer: ", 0) == 0)
+        // The devices' own lines: a window, a renderer and an audio device only a window has.
+        if (line.rfind("[info] Window: ", 0) == 0 || line.rfind("[info] Renderer: ", 0) == 0 ||
+            line.rfind("[info] Audio: ", 0) == 0)
             continue;
         out += line + "\n";
     }
