@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "core/EventManager.h"
+#include "core/FlashTxtType.h"
 #include "core/LGInterShown.h"
 #include "core/LGRVLoadSucceed.h"
 #include "core/LGRVRewardUser.h"
 #include "core/Send.h"
 #include "core/SendType.h"
 #include "meta/ads/AdsMgr.h"
+#include "meta/ads/FlashTxtMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
@@ -77,7 +79,10 @@ void DataMgr::SaveData() {
 void DataMgr::OpenBoost() {
     BoostOpen = true;
     boostTime = 0;
+    Platform::Log::Info("DataMgr OpenBoost x{0} for {1}s", Boost_Mul, mRealMaxBoostTime);
     Send::SendMsg(SendType::SpeedBoostOpen, true);
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
+        flash->FlashTxt(FlashTxtType::SpeedUp, kBoostBannerSecs);
 }
 
 void DataMgr::UpdateBoost(float dt) {
@@ -98,6 +103,10 @@ float DataMgr::GetBoostTime() const {
 void DataMgr::ResetMaxBoostTimeByAdd(float addSecs) {
     mRealMaxBoostTime = MAX_BOOST_TIME + addSecs;
 }
+float DataMgr::BattleSpeedMul() const {
+    return GetBoostSpeedMul() * std::max(mTouchSpeed, 1.f);
+}
+
 void DataMgr::AddTouchAcc() {
     mTouchAcc = Touch_MaxAcc;
 }

@@ -114,6 +114,9 @@ public:
     float GetBoostTime() const;
     void ResetMaxBoostTimeByAdd(float addSecs);
     void AddTouchAcc();
+    // How much faster the battle runs: Boost_Mul while the boost runs, times the tap speed.
+    float BattleSpeedMul() const;
+    static constexpr float kBoostBannerSecs = 3;  // the "speed up" banner when a boost opens
 
     // ---- Profit buff ----
     bool ProfitOpen() const;

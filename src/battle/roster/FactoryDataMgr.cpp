@@ -135,7 +135,25 @@ void FactoryDataMgr::ListenFlyRewards() {
 bool FactoryDataMgr::mIsBossLV() const { return RosterRules::IsBossLV(mMainLV(), mLevelForBoss); }
 
 int32_t FactoryDataMgr::mSummonDefaultLV() const {
-    return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss);
+    return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss, MaxSummonHeroLevel());
+}
+
+int32_t FactoryDataMgr::StrengthLevel() const {
+    return RosterRules::StrengthLevel(mMainLV(), mLevelForBoss, MaxSummonHeroLevel());
+}
+
+RosterRules::EnemyScale FactoryDataMgr::EnemyScale() const {
+    const int32_t top = MaxRefHeroLevel();
+    return RosterRules::EnemyScaleFor(StrengthLevel(), mLevelForBoss, [top](int32_t level) {
+        RefPtr<RefHero> row = RefHero::GetRef(std::min(level, top));
+        return row ? static_cast<double>(row->MaxHP) : 0.0;
+    });
+}
+
+std::pair<int32_t, int32_t> FactoryDataMgr::EnemyStrength(const RefEnemy& row) const {
+    const RosterRules::EnemyScale scale = EnemyScale();
+    return {RosterRules::Scaled(row.MaxHP, scale.mHP),
+            RosterRules::Scaled(row.Attack, scale.mAttack)};
 }
 
 int32_t FactoryDataMgr::MaxSummonHeroLevel() const {
@@ -377,8 +395,9 @@ void FactoryDataMgr::UpMainLevel() {
     SendDesignEvent(RosterRules::FactoryUnlockEvent(level));
     Tandem::EventManager::Broadcast(Tandem::LGEventFloorUnlock(1, level));
     if (level == 3) ShowRatePrompt();
+    // Only while the default summon still rises: past the top hero there is nothing to show.
     const int32_t k = RosterRules::LevelUpWindowLevel(level, mLevelForBoss);
-    if (k > 0) OpenUpgradeLevelWindow(RefHero::GetRef(k), RefHero::GetRef(k + 1));
+    if (k > 0 && k + 1 <= minLV) OpenUpgradeLevelWindow(RefHero::GetRef(k), RefHero::GetRef(k + 1));
 }
 
 // ---- waves ------------------------------------------------------------------------------
@@ -386,24 +405,25 @@ void FactoryDataMgr::UpMainLevel() {
 std::vector<int32_t> FactoryDataMgr::RondomLevels() const {
     std::vector<RosterRules::WaveCandidate> rows;
     for (const auto& [id, row] : RefEnemy::cacheMap) rows.push_back({row.EnemyID, row.MaxHP});
-    return RosterRules::RondomLevels(rows, mMainLV(), RosterRules::RandomPicker());
+    return RosterRules::RondomLevels(rows, mMainLV(), StrengthLevel(), RosterRules::RandomPicker());
 }
 
 std::pair<int32_t, RefPtr<RefEnemy>> FactoryDataMgr::mBossEnemy() {
     const int32_t count = Platform::Random::Range(1, 4);
     RefPtr<RefEnemy> row = RefEnemy::GetBossRef(mMainLV(), mLevelForBoss);
     if (row) {
-        const RosterRules::BossStrength strength = RosterRules::BossStrengthFor(mMainLV(), count);
-        row->MaxHP = strength.mMaxHP;
-        row->Attack = strength.mAttack;
+        const RosterRules::BossStrength strength =
+            RosterRules::BossStrengthFor(StrengthLevel(), count);
+        const RosterRules::EnemyScale scale = EnemyScale();
+        row->MaxHP = RosterRules::Scaled(strength.mMaxHP, scale.mHP);
+        row->Attack = RosterRules::Scaled(strength.mAttack, scale.mBossAttack);
     }
     return {count, row};
 }
 
 void FactoryDataMgr::AccumulateHP(int32_t hp) {
-    const int64_t sum = static_cast<int64_t>(mTotalAttack) + hp;
-    mTotalAttack = static_cast<int32_t>(std::clamp<int64_t>(
-        sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    // In 64 bits: strong heroes of a long fight land more than the int32 range.
+    mTotalAttack += hp;
 }
 
 // ---- the outside world ------------------------------------------------------------------

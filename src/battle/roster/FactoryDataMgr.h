@@ -11,6 +11,7 @@
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "battle/roster/RosterRules.h"
 #include "core/CheckResult.h"
 #include "core/LogicSingleton.h"
 #include "economy/IModeFacory.h"
@@ -52,7 +53,14 @@ public:
     // Values.
     int32_t mMainLV() const { return mKeyMainLV->Val(); }
     bool mIsBossLV() const;
+    // ceil(main level / mLevelForBoss), capped at MaxSummonHeroLevel.
     int32_t mSummonDefaultLV() const;
+    // The level the waves are as strong as (RosterRules::StrengthLevel).
+    int32_t StrengthLevel() const;
+    // How much stronger than their rows the enemies of this level are.
+    RosterRules::EnemyScale EnemyScale() const;
+    // An ordinary enemy's (hit points, attack) on this level.
+    std::pair<int32_t, int32_t> EnemyStrength(const RefEnemy& row) const;
     bool IsUnlock() const { return mKeyInited->Val(); }
     int32_t mHeroNum() const { return static_cast<int32_t>(mKeyHeroIDs->Val().size()); }
     int32_t mHeroMaxNum() const { return MaxHeroNum; }
@@ -98,7 +106,7 @@ public:
 
     int32_t mSummonLV() const { return mKeySummonLV->Val(); }
     const RefPtr<RefFloor>& mRefFloor() const { return mFloorRow; }
-    int32_t mTotalAttack = 0;  // attack landed in the current fight; not persisted
+    int64_t mTotalAttack = 0;  // attack landed in the current fight; not persisted
 
     std::unique_ptr<Tandem::BoolCfgKey> mKeyInited;      // "FactoryDataMgr_Inited": first run done
     std::unique_ptr<Tandem::IntCfgKey> mKeyMainLV;       // "FactoryDataMgr_MainLV": main level

@@ -45,7 +45,13 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
     auto* enemy = other->GetComponent<Enemy>();
     // A unit dead before this contact, drifting or flying off, neither deals nor takes hits.
     if (!enemy || !CanStrike() || !enemy->IsAlive()) return;
+    Strike(*enemy, collision);
+}
 
+bool Hero::Strike(Agent& other, const Platform::Collision& collision) {
+    auto* enemy = dynamic_cast<Enemy*>(&other);
+    if (!enemy) return false;
+    Rearm();
     enemy->OnHitBy(*this, collision);
 
     Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
@@ -61,6 +67,7 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
     }
     if (Floor* floor = mFloor.Get()) floor->ShowEarn(collision.point, FactoryDataMgr::HP2Reward(mAttack));
     if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->AccumulateHP(mAttack);
+    return true;
 }
 
 }  // namespace Pylon

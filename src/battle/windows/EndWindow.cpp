@@ -78,8 +78,8 @@ void EndWindow::OnPreOpen() {
     BaseWindow::OnPreOpen();
     mPaid = false;
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    const int32_t attack = roster ? roster->mTotalAttack : 0;
-    mRewardCoins = FactoryDataMgr::HP2Reward(attack);
+    const int64_t attack = roster ? roster->mTotalAttack : 0;
+    mRewardCoins = FactoryDataMgr::HP2Reward(static_cast<double>(attack));
     SetShortText(mTxtReward, mRewardCoins);
     const GameSubStatus status = DataMgr::Instance()->SubStatus();
     if (Platform::GameObject* hint = mHintSuccess.Get())

@@ -357,8 +357,10 @@ TEST_F(RosterTest, FightRewardCountsEveryHitInFull) {
     EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 185.0);
     Tandem::DataMgr::Instance()->OpenProfitBuff(-1);  // a profit buff doubles the pay
     EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 370.0);
+    // Strong heroes of a long fight land more than the int32 range: the total keeps counting.
     roster.AccumulateHP(2147483647);
-    EXPECT_EQ(roster.mTotalAttack, 2147483647);
+    roster.AccumulateHP(2147483647);
+    EXPECT_EQ(roster.mTotalAttack, 37 + 2 * int64_t{2147483647});
 }
 
 TEST_F(RosterTest, IncomeAndBestHero) {
