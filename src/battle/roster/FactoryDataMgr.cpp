@@ -1,6 +1,7 @@
 #include "battle/roster/FactoryDataMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -24,8 +25,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/base/Toast.h"
+#include "ui/hud/NewFloorWindow.h"
 
 namespace Pylon {
 
@@ -41,14 +42,32 @@ void FactoryDataMgr::Init() {
     mKeySummonLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV_Summon", 0);
     mKeyHeroIDs = std::make_unique<Tandem::IntListCfgKey>("FactoryDataMgr_HeroIDs",
                                                           Tandem::IntListCfgKey::List{});
+    mKeyPendingReward = std::make_unique<Tandem::DoubleCfgKey>("FactoryDataMgr_FightReward", 0.0);
     mFloorRow = RefFloor::GetRef(mMainLV());
     LoadHeroes();
+    PayLeftReward();
     ListenFlyRewards();
     if (!mKeyInited->Val()) {
         mKeyInited->Val(true);
         OnSuccessUpSummon(0, 0);
         ForceSetCoins(kFirstRunCoins);
     }
+}
+
+void FactoryDataMgr::PayLeftReward() {
+    const double left = PendingReward();
+    if (left == 0) return;
+    mKeyPendingReward->Val(0);
+    if (!(left > 0) || !std::isfinite(left)) {
+        Platform::Log::Error("FactoryDataMgr_FightReward {0} is no reward; dropped", left);
+        return;
+    }
+    Platform::Log::Info("FactoryDataMgr pays the fight reward left unpaid: {0}", left);
+    AddCoins(left);
+}
+
+void FactoryDataMgr::SetPendingReward(double coins) {
+    if (mKeyPendingReward) mKeyPendingReward->Val(coins);
 }
 
 void FactoryDataMgr::ReadLauncherSettings() {

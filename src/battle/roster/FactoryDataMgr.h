@@ -18,6 +18,7 @@
 #include "economy/IModeHero.h"
 #include "economy/IModeIncome.h"
 #include "persistence/BoolCfgKey.h"
+#include "persistence/DoubleCfgKey.h"
 #include "persistence/IntCfgKey.h"
 #include "persistence/IntListCfgKey.h"
 
@@ -104,6 +105,11 @@ public:
     void ResetHP() { mTotalAttack = 0; }
     void AccumulateHP(int32_t hp);
 
+    // The fight reward on offer in the end window, stored until it is paid ("0": none). A
+    // reward left stored by a quit or a crash is paid at the next start, once.
+    void SetPendingReward(double coins);
+    double PendingReward() const { return mKeyPendingReward ? mKeyPendingReward->Val() : 0; }
+
     int32_t mSummonLV() const { return mKeySummonLV->Val(); }
     const RefPtr<RefFloor>& mRefFloor() const { return mFloorRow; }
     int64_t mTotalAttack = 0;  // attack landed in the current fight; not persisted
@@ -112,11 +118,13 @@ public:
     std::unique_ptr<Tandem::IntCfgKey> mKeyMainLV;       // "FactoryDataMgr_MainLV": main level
     std::unique_ptr<Tandem::IntCfgKey> mKeySummonLV;     // "FactoryDataMgr_MainLV_Summon"
     std::unique_ptr<Tandem::IntListCfgKey> mKeyHeroIDs;  // "FactoryDataMgr_HeroIDs", creation order
+    std::unique_ptr<Tandem::DoubleCfgKey> mKeyPendingReward;  // "FactoryDataMgr_FightReward"
 
 private:
     void ReadLauncherSettings();
     static void ListenFlyRewards();
     void LoadHeroes();
+    void PayLeftReward();
     void RepairSlots();
     int32_t NewHeroID() const;
     void RemoveHeroID(int32_t id);
