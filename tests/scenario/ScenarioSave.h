@@ -51,8 +51,10 @@ struct StoredGame {
     ~StoredGame() { store.Close(); }
     int Int(const std::string& key, int absent = -999) { return store.GetInt(key, absent); }
     std::string Text(const std::string& key) { return store.GetString(key, "<none>"); }
-    double Number(const std::string& key) {
-        return std::strtod(store.GetString(key, "nan").c_str(), nullptr);
+    // A stored number; `absent` when the key is missing.
+    double Number(const std::string& key, double absent = 0) {
+        const std::string text = store.GetString(key, "");
+        return text.empty() ? absent : std::strtod(text.c_str(), nullptr);
     }
     double Coins() { return Number("Global_Coin"); }
 };
