@@ -71,6 +71,7 @@ int DataMgr::NewItemID() {
 
 void DataMgr::SaveData() {
     Platform::Log::Info("DataMgr SaveData");
+    OnSaveData.Raise();
     LocalSave::Save();
 }
 

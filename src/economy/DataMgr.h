@@ -55,7 +55,7 @@ public:
     int TriggerAdAfterClickCount = 20;       // interstitial after this many ad-button presses
     int64_t OfflineRewardMinSeconds = 60;    // shortest absence that opens the offline window
     int64_t OfflineRewardMaxSeconds = 300;   // longest absence that is paid
-    float OfflineRewardDefaultMulti = 0.1f;  // share of offline income paid without a video
+    double OfflineRewardDefaultMulti = 0.1;  // share of offline income paid without a video
     int MaxAutoCollectSecs = 60;             // auto-collect reward duration, seconds
     float IntervalOfAutoCollectSecs = 0.5f;  // between auto-collect triggers, seconds
     int MaxProfitSecs = 60;                  // profit buff granted with -1, seconds
@@ -94,6 +94,8 @@ public:
 
     // Raised before every ad request: the ad-trigger manager resets its timer and press count.
     Notification<> OnAdTriggerReset;
+    // Raised by every SaveData, before the store is written: owners of time stamps refresh them.
+    Notification<> OnSaveData;
     // Raised every frame with the camera scale of the tap speed, while mEnableScaleScene.
     Notification<float> OnScaleScene;
 

@@ -14,14 +14,30 @@ namespace Tandem {
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
+    // A replaced manager is kept alive (LogicSingleton), so the captured pointer never dangles.
+    DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
+}
+
+void OfflineMgr::OnDataSaved() {
+    if (mFocused) mKeyLastTimes->Val(Util::CurrentSeconds());
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {
     const int64_t now = Util::CurrentSeconds();
     if (pauseStatus) {
+        mFocused = false;
+        if (mPendingPay) {
+            // Leaving within the delay: the share is paid now, not lost with the record below.
+            mPendingPay->Cancel();
+            mPendingPay.reset();
+            Platform::Log::Info("OfflineMgr pays the share of {0} s at once: the game goes away",
+                                mPendingPaid);
+            PayShare(mPendingPaid);
+        }
         mKeyLastTimes->Val(now);
         return;
     }
+    mFocused = true;
     const int64_t last = mKeyLastTimes->Val();
     if (last < 1) return;
     int64_t elapsed = now - last;
@@ -38,16 +54,26 @@ void OfflineMgr::OnPause(bool pauseStatus) {
 void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
     const int64_t paid = std::min(secs, DataMgr::Instance()->OfflineRewardMaxSeconds);
     if (paid <= 0) return;  // nothing earned
-    Simulation::ScheduleCall(kPayDelay, [paid] { PayOffline(paid); });
+    if (mPendingPay) mPendingPay->Cancel();  // a second return within the delay: its own
+    mPendingPaid = paid;
+    mPendingPay = Simulation::ScheduleCall(kPayDelay, [this, paid] {
+        mPendingPay.reset();
+        PayOffline(paid);
+    });
 }
 
-void OfflineMgr::PayOffline(int64_t paid) {
+void OfflineMgr::PayShare(int64_t paid) {
     DataMgr* data = DataMgr::Instance();
     const double income = FactoryMgr::Instance().IncomeBasePerSec();
     const double share = income * static_cast<double>(paid) * data->OfflineRewardDefaultMulti;
     if (share > 0) {
         if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(share);
     }
+}
+
+void OfflineMgr::PayOffline(int64_t paid) {
+    DataMgr* data = DataMgr::Instance();
+    PayShare(paid);
     if (paid > data->OfflineRewardMinSeconds) {
         if (OfflineWindow* win = OfflineWindow::Instance()) win->OpenWindow(paid);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/LogicSingleton.h"
+#include "core/Simulation.h"
 #include "persistence/LongCfgKey.h"
 #include "persistence/Notification.h"
 
@@ -15,6 +16,9 @@ namespace Tandem {
 // than OfflineRewardMinSeconds, offers the whole of it in OfflineWindow. Created by the
 // launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
 // has completed, and OnPause(false) at the end of start-up (a cold start is a return).
+// While the game is in front, every save of the data manager records the time too, so that
+// after a crash only the time since the last save counts as time away; a focus loss or quit
+// before the delayed payment pays the automatic share at once.
 class OfflineMgr : public LogicSingleton<OfflineMgr> {
 public:
     static constexpr float kPayDelay = 1.0f;  // game seconds from the return to the payment
@@ -32,7 +36,13 @@ public:
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
 private:
-    static void PayOffline(int64_t paid);
+    void PayOffline(int64_t paid);
+    static void PayShare(int64_t paid);
+    void OnDataSaved();
+
+    Simulation::CallPtr mPendingPay;  // the delayed payment of the last return, while it waits
+    int64_t mPendingPaid = 0;         // its seconds
+    bool mFocused = false;            // the game is in front (since the last return)
 };
 
 }  // namespace Tandem

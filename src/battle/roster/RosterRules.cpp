@@ -37,8 +37,8 @@ double RosterRules::SummonTimesUpCost(int32_t mainLV, int32_t summonLV) {
 }
 
 double RosterRules::IncomeBasePerSec(int32_t mainLV) {
-    const float perSec = static_cast<float>(mainLV - 1) * 0.3f + 1.1f;
-    return static_cast<double>(perSec);
+    // In double precision: a single-precision 1.1 made 300 s of income 330.0000071 coins.
+    return (static_cast<double>(mainLV) - 1.0) * 0.3 + 1.1;
 }
 
 double RosterRules::HP2Reward(double attack, double profit) {

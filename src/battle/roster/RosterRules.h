@@ -43,7 +43,7 @@ public:
 
     // 1.5^summonLV × 15 × mainLV.
     static double SummonTimesUpCost(int32_t mainLV, int32_t summonLV);
-    // (mainLV − 1) × 0.3 + 1.1 in single precision, widened (level 1 gives 1.100000023841858).
+    // (mainLV − 1) × 0.3 + 1.1, in double precision like every amount of money.
     static double IncomeBasePerSec(int32_t mainLV);
     // Coins paid for `attack` points landed: 5 each, raised by `profit` (0.1 = 10 % more; the
     // completed achievements' profit).

@@ -365,7 +365,7 @@ TEST_F(RosterTest, FightRewardCountsEveryHitInFull) {
 
 TEST_F(RosterTest, IncomeAndBestHero) {
     FactoryDataMgr& roster = MakeRoster();
-    EXPECT_EQ(roster.IncomeBasePerSec(), 1.100000023841858);
+    EXPECT_EQ(roster.IncomeBasePerSec(), 1.1);
     EXPECT_EQ(roster.CurMaxHeroLevel(), 1);
     roster.OnSuccessUpSummon(6, 0);
     EXPECT_EQ(roster.CurMaxHeroLevel(), 6);

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "battle/roster/RosterRules.h"
+#include "economy/Util.h"
 #include "platform/Log.h"
 
 namespace Pylon {
@@ -35,12 +36,17 @@ TEST(RosterRulesTest, SummonPriceGrowsByHalfPerSummonAndWithTheLevel) {
     }
 }
 
-TEST(RosterRulesTest, IncomeIsComputedInSinglePrecision) {
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), 1.100000023841858);
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), static_cast<double>(1.1f));
-    EXPECT_NEAR(RosterRules::IncomeBasePerSec(2), 1.4, 1e-6);
-    EXPECT_NEAR(RosterRules::IncomeBasePerSec(11), 4.1, 1e-6);
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(11), static_cast<double>(10 * 0.3f + 1.1f));
+// Money stays in double precision: the single-precision 1.1 (1.100000023841858) made five
+// minutes of income 330.0000071 coins, shown as 331.
+TEST(RosterRulesTest, IncomeIsComputedInDoublePrecision) {
+    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), 1.1);
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(2), 1.4);
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(11), 4.1);
+    EXPECT_NEAR(RosterRules::IncomeBasePerSec(1) * 300, 330, 1e-9);
+    // The offline offer of five minutes at level 1, as the window shows it.
+    EXPECT_EQ(Tandem::Util::ShortStr(RosterRules::IncomeBasePerSec(1) * 300, false), "330");
+    EXPECT_EQ(Tandem::Util::ShortStr(RosterRules::IncomeBasePerSec(1) * 300 * 0.1, false), "33");
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(2147483647), 2147483646 * 0.3 + 1.1);
 }
 
 TEST(RosterRulesTest, RewardIsFiveCoinsPerAttackPoint) {
