@@ -1,5 +1,7 @@
 #include "economy/DataMgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -172,7 +174,26 @@ void DataMgr::ShowRewardAD(CommonAdType commonAdType, std::function<void()> done
 void DataMgr::ShowIntertitialAd() {
     Platform::Log::Info("DataMgr  ShowInterstitialAD ");
     OnAdTriggerReset.Raise();
-    if (!IsNoAd()) Platform::AdService::ShowInterstitial();
+    if (IsNoAd()) return;
+    const std::string declined = InterstitialPacing();
+    if (!declined.empty()) {
+        Platform::Log::Info("DataMgr interstitial declined: {0}", declined);
+        return;
+    }
+    Platform::AdService::ShowInterstitial();
+}
+
+std::string DataMgr::InterstitialPacing() const {
+    const double played = mKeyPlaySeconds ? mKeyPlaySeconds->Val() : 0.0;
+    if (played < InterstitialGraceSecs) {
+        return fmt::format("{0:.0f} s of play, none before {1:.0f} s", played,
+                           InterstitialGraceSecs);
+    }
+    if (mLastInterstitialAt && played - *mLastInterstitialAt < InterstitialMinIntervalSecs) {
+        return fmt::format("{0:.0f} s since the last one, {1:.0f} s needed",
+                           played - *mLastInterstitialAt, InterstitialMinIntervalSecs);
+    }
+    return {};
 }
 
 int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
@@ -205,6 +226,10 @@ void DataMgr::OnRVRewardUser() {
 
 void DataMgr::OnInterShownEvent() {
     Platform::Log::Info("DataMgr OnInterShownEvent");
+    if (HasInstance()) {
+        DataMgr* self = Instance();
+        self->mLastInterstitialAt = self->mKeyPlaySeconds ? self->mKeyPlaySeconds->Val() : 0.0;
+    }
     EventManager::Broadcast(LGInterShown());
 }
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/windows/EndWindow.h"
 #include "battle/FightWindowFixture.h"
+#include "battle/windows/EndWindow.h"
+#include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,13 @@
 
 namespace Pylon {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Platform::AdService;
 using Tandem::GameSubStatus;
@@ -201,6 +209,7 @@ TEST_F(EndWindowTest, VideoEndingAfterACollectPaysNothingMore) {
 }
 
 TEST_F(EndWindowTest, CollectShowsAnInterstitialOnlyAfterTheRatingPrompt) {
+    PlayedPastTheInterstitialPacing();
     Roster();
     Tandem::RateMgr& rate = Tandem::RateMgr::Create();
     EndWindow* win = OpenAfterFight(3);

@@ -10,6 +10,7 @@
 #include "core/LGInterShown.h"
 #include "core/LGRVRewardUser.h"
 #include "core/Simulation.h"
+#include "economy/DataMgr.h"
 #include "economy/EconomyWorld.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
@@ -19,6 +20,13 @@
 
 namespace PylonTest {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Platform::AdService;
 using Tandem::AdTriggerMgr;
@@ -80,6 +88,7 @@ protected:
 using Flashes = std::vector<std::pair<FlashTxtType, bool>>;
 
 TEST_F(AdTriggerMgrTest, TwoMinutesOfPlayWarnThreeSecondsBeforeTheInterstitial) {
+    PlayedPastTheInterstitialPacing();
     RateShown();
     Play(119.75f);
     EXPECT_TRUE(flashes.empty());
@@ -145,6 +154,7 @@ TEST_F(AdTriggerMgrTest, BeforeTheRatingPromptNothingIsRequested) {
 }
 
 TEST_F(AdTriggerMgrTest, TwentyPressesBringOneInterstitialOnceRatedOrWithIgnoreRate) {
+    PlayedPastTheInterstitialPacing();
     struct Case {
         const char* name;
         bool rated;
@@ -220,6 +230,7 @@ TEST_F(AdTriggerMgrTest, EveryAdOfAnyKindStartsBothCountsAgain) {
 // An ad of any kind during the warning calls the waiting timed interstitial off: it would
 // otherwise come seconds after the video, and the banner would warn of nothing.
 TEST_F(AdTriggerMgrTest, AnAdDuringTheWarningCallsOffTheTimedInterstitial) {
+    PlayedPastTheInterstitialPacing();
     struct Case {
         const char* name;
         void (*act)();
