@@ -14,6 +14,7 @@ public:
     static constexpr EnumName<ItemType> kItemTypeNames[] = {
         {"TimeWarp", ItemType::TimeWarp},
         {"Boost", ItemType::Boost},
+        {"NoAd", ItemType::NoAd},
     };
 
     std::string GetFirstKeyName() const override { return "ItemId"; }
