@@ -40,6 +40,9 @@ public:
         return instance;
     }
 
+    // Whether an instance exists (for managers that exist only under a feature flag).
+    static bool HasInstance() { return GetSlot().instance != nullptr; }
+
     // Forgets the instance; lookups fail until the next Create().
     static void DestroyInstance() {
         Slot& slot = GetSlot();

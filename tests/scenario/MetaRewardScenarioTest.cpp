@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ScenarioSave.h"
+#include "economy/Util.h"
 #include "support/RunPylon.h"
 
 using namespace PylonTest;
@@ -73,4 +76,31 @@ TEST(MetaRewardScenario, AFullSpinPaysWhenTheWheelStops) {
     StoredGame save(dir);
     EXPECT_EQ(save.Int("SpinMgr_PendingIndex", -1), 0);
     EXPECT_GT(save.Coins() + save.Number("Global_Diamond"), 0);
+}
+
+// Six of the eleven upgrades used to promise effects that nothing applied: Sharp Blades at level
+// 20 showed "+80%" and a fight still paid 5 coins a point. Hit value and income (common and
+// epic) now reach the fight reward and every income-based payment.
+TEST(MetaRewardScenario, HitValueAndIncomeUpgradesPayWhatTheyShow) {
+    TempDir dir;
+    const int64_t away = Tandem::Util::CurrentSeconds() - 600;
+    SeedGame(dir, 1, {{1, 20, 3}}, 100, {{"Global_LastTime", std::to_string(away)}},
+             {{"UpgradeLv_2", 20},      // Sharp Blades: every hit worth +80 %
+              {"UpgradeLv_3", 20},      // War Chest: income +100 %
+              {"UpgradeLv_102", 10}});  // Royal Treasury: income +100 %
+    RunResult r = PlayScript(dir,
+                             "at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n"
+                             "at 12 quit\n",
+                             {"--features", "upgrade,offline"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const size_t at = r.Find("EndWindow EndSuccess attack ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    char* end = nullptr;
+    const double attack = std::strtod(r.out.c_str() + at + 28, &end);
+    const double reward = std::strtod(std::strstr(end, "reward ") + 7, nullptr);
+    ASSERT_GT(attack, 0);
+    EXPECT_DOUBLE_EQ(reward, attack * 5 * 1.8) << r.out;
+    // Ten minutes away at level 1 pay 10 % of 300 s of 1.1 coins a second, tripled.
+    StoredGame save(dir);
+    EXPECT_NEAR(save.Coins(), 100 + 1.1 * 3 * 300 * 0.1, 1e-6) << r.out;
 }

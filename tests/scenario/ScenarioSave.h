@@ -19,10 +19,12 @@ struct StoredHero {
 };
 
 // Writes into `dir` a save as the game would leave it: set up, at `mainLV`, with these heroes
-// and coins, the tutorial done; `more` (store key, text) pairs are written as they are.
+// and coins, the tutorial done; `more` (store key, text) and `ints` (store key, int) pairs are
+// written as they are.
 inline void SeedGame(const TempDir& dir, int mainLV, const std::vector<StoredHero>& heroes,
                      double coins,
-                     const std::vector<std::pair<std::string, std::string>>& more = {}) {
+                     const std::vector<std::pair<std::string, std::string>>& more = {},
+                     const std::vector<std::pair<std::string, int>>& ints = {}) {
     Platform::KeyValueStore store;
     ASSERT_TRUE(store.Open(dir.Path()).Ok());
     store.SetInt("FactoryDataMgr_Inited", 1);
@@ -40,6 +42,7 @@ inline void SeedGame(const TempDir& dir, int mainLV, const std::vector<StoredHer
     store.SetInt("Global_MaxItemID", maxId);
     store.SetString("Global_Coin", fmt::format("{0}", coins));
     for (const auto& [key, text] : more) store.SetString(key, text);
+    for (const auto& [key, value] : ints) store.SetInt(key, value);
     ASSERT_TRUE(store.Save());
     store.Close();
 }

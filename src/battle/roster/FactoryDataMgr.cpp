@@ -20,6 +20,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/Log.h"
@@ -207,7 +208,9 @@ CheckResult FactoryDataMgr::CanADSummonUp() const {
 }
 
 double FactoryDataMgr::IncomeBasePerSec() const {
-    return RosterRules::IncomeBasePerSec(mMainLV());
+    // Income upgrades ("Income {0}", common and epic) raise the base every reward scales by.
+    const double revenue = std::max(0.0, Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::Revenue));
+    return RosterRules::IncomeBasePerSec(mMainLV()) * (1.0 + revenue);
 }
 
 double FactoryDataMgr::HP2Reward(double attack) {
@@ -219,6 +222,8 @@ double FactoryDataMgr::HP2Reward(double attack) {
         if (const Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance())
             profit = achievements->GetProfit(kFactoryID);
     }
+    // Upgrades of the hit value ("Every hit is worth {0} more") add to it.
+    profit += Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::ProductPrice);
     const Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     const double multi = data ? data->QueryProfitMulti() : 1.0;
     return RosterRules::HP2Reward(attack, profit) * multi;

@@ -134,7 +134,7 @@ void Agent::LogicFixedUpdate() {
     // A faster battle moves every unit faster: speeds and accelerations by the same factor.
     const float mul = SpeedMul();
     float step = Platform::Time::FixedDeltaTime() * mul;
-    const float speed = mAgentSpeed * mul;
+    const float speed = mAgentSpeed * mul * mMarchMul;
 
     Vector3 along = d.Length() < FLT_EPSILON ? Vector3::Zero() : d * Vector3::Dot(v, d);
     Vector3 side = v - along;
@@ -185,7 +185,7 @@ void Agent::Fight_EnterState() {
     SetBarShown(true);
     if (Platform::Rigidbody* body = mRigidBody.Get()) {
         body->SetIsKinematic(false);
-        body->SetVelocity(TargetDir() * (mAgentSpeed * SpeedMul()));
+        body->SetVelocity(TargetDir() * (mAgentSpeed * SpeedMul() * mMarchMul));
     }
     mNextStrikeAt = 0.f;
 }

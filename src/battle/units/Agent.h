@@ -93,6 +93,8 @@ public:
     }
     // The battle's speed factor: the speed boost times the tap speed (1 without a data manager).
     static float SpeedMul();
+    // This unit's own factor on its movement (heroes: the march-speed upgrades).
+    float mMarchMul = 1.f;
     // Radius of the unit's circle on the floor (its collider's, scaled); 0.5 without one.
     float ContactRadius() const;
     // Whether this unit and `other` touch on the floor.

@@ -1,12 +1,15 @@
 #include "battle/units/Hero.h"
 
+#include <algorithm>
+
 #include "battle/BattleRes.h"
 #include "battle/floor/CameraMgr.h"
-#include "battle/units/Enemy.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
+#include "battle/units/Enemy.h"
 #include "core/Simulation.h"
+#include "economy/UpgradeMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
@@ -20,6 +23,9 @@ void Hero::SetData(Floor* floor, HeroInfo* heroInfo) {
     mCurHP = mMaxHP = heroInfo ? heroInfo->MaxHP() : 0;
     mAttack = heroInfo ? heroInfo->Attack() : 0;
     mAgentID = "HERO:" + std::to_string(mHeroID);
+    // "Heroes march {0} faster": the upgrades bought before this floor was built.
+    mMarchMul = 1.f + static_cast<float>(std::max(
+                          0.0, Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::ConveyorSpeed)));
     mDiedAt = -1.f;
     RefreshUI();
     FaceBarToCamera();
