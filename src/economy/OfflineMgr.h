@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/LogicSingleton.h"
@@ -13,7 +14,8 @@ namespace Tandem {
 // Offline earnings: measures the time the game spent in the background or closed and, one
 // second of game time after the return, pays a share of the income for it at once
 // (OfflineRewardDefaultMulti of at most OfflineRewardMaxSeconds) and, for an absence longer
-// than OfflineRewardMinSeconds, offers the whole of it in OfflineWindow. Created by the
+// than OfflineRewardMinSeconds, offers the whole of it in the offer window the interface
+// installs (OfflineWindow, through SetOfferWindow). Created by the
 // launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
 // has completed, and OnPause(false) at the end of start-up (a cold start is a return).
 // While the game is in front, every save of the data manager records the time too, so that
@@ -32,6 +34,11 @@ public:
     // Pays the automatic share for `secs` seconds away (capped) and opens the offer.
     void OnOfflineSecondsLogic(int64_t secs);
 
+    // Opens the offer for `paid` seconds away; installed by the interface. Without one the
+    // share is paid and nothing is offered.
+    using OfferWindow = std::function<void(int64_t paid)>;
+    static void SetOfferWindow(OfferWindow window);
+
     std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": last loss or return; 0 = never
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
@@ -43,6 +50,7 @@ private:
     Simulation::CallPtr mPendingPay;  // the delayed payment of the last return, while it waits
     int64_t mPendingPaid = 0;         // its seconds
     bool mFocused = false;            // the game is in front (since the last return)
+    static OfferWindow& CurrentOfferWindow();
 };
 
 }  // namespace Tandem

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/RefUpgrade.h"

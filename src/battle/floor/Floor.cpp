@@ -20,7 +20,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/hud/IFlyTxtChild.h"
 
 namespace Pylon {
@@ -144,6 +144,7 @@ void Floor::OnFight() {
     CancelPendingEnds();
     mFightClock = 0.f;
     mFighting = true;
+    ReserveFightPools();
     Platform::Log::Info("OnFight mHeros:{0}", mHeros.size());
     for (auto& [id, handle] : mHeros) {
         if (Hero* hero = handle.Get()) {
@@ -157,6 +158,18 @@ void Floor::OnFight() {
             enemy->ChangeState(AgentState::Fight);
         }
     }
+}
+
+void Floor::ReserveFightPools() {
+    // Hits spawn effects, coin texts and delayed calls, which go back to their pools; room for
+    // a melee's worth up front keeps a steady fight free of allocations when a pool peaks.
+    const size_t room = 4 * (mHeros.size() + mEnemies.size());
+    Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
+    for (std::string_view name :
+         {BattleRes::kHitEffect, BattleRes::kCoinFlyTxt, BattleRes::kCoinFly3DTxt}) {
+        pool.ReserveIdle(std::string(name) + "(Clone)", room);
+    }
+    Tandem::Simulation::ReservePool<Tandem::Simulation::Call>(room);
 }
 
 void Floor::OnEnd() {

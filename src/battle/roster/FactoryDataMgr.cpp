@@ -11,11 +11,7 @@
 #include "battle/roster/RosterRules.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventAutoCollectTrigger.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventMergeHero.h"
-#include "core/UIEventSummonHeroByAD.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -26,8 +22,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
-#include "ui/base/Toast.h"
 #include "ui/hud/NewFloorWindow.h"
+#include "core/Toast.h"
 
 namespace Pylon {
 

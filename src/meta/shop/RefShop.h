@@ -3,10 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/shop/ItemType.h"
 #include "tables/RefRow.h"
 
 namespace Tandem {
+
+// The kinds of shop item: an instant amount of income, a timed profit buff, or a timed
+// ad-free state ("Value" seconds of it).
+enum class ItemType : int32_t {
+    TimeWarp = 0,
+    Boost = 1,
+    NoAd = 2,
+};
 
 // One shop item (table refdata/shop, key "ItemId"), paid with diamonds.
 class RefShop : public RefRow<RefShop> {

@@ -4,9 +4,9 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
+#include "core/Toast.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/Log.h"
-#include "ui/base/Toast.h"
 
 namespace Tandem {
 
