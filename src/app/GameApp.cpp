@@ -178,6 +178,7 @@ void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
     using Clock = std::chrono::steady_clock;
     Platform::Application& app = Platform::Application::Get();
     int64_t& frames = log.frame;
+    bool shotRequested = false;  // the screenshot of the run has been asked for
     auto last = Clock::now();
     for (;;) {
         if (gStopSignal != 0) {
@@ -186,9 +187,15 @@ void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
         }
         if (cl.frames && frames >= *cl.frames) break;
         if (cl.seconds && Platform::Time::UnscaledNow() + 1e-6 >= *cl.seconds) break;
-        bool lastFrame = cl.frames && frames + 1 == *cl.frames;
+        // The last frame of a --seconds run is the one after which the next would pass the
+        // limit (a headless run knows its frame time; a windowed one takes a 60th).
+        const double nextDt = realTime ? 1.0 / 60.0 : static_cast<double>(app.FrameTime());
+        bool lastFrame =
+            (cl.frames && frames + 1 == *cl.frames) ||
+            (cl.seconds && Platform::Time::UnscaledNow() + nextDt + 1e-6 >= *cl.seconds);
         if (!cl.screenshot.empty() && (cl.atFrame ? frames == *cl.atFrame : lastFrame)) {
             Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
+            shotRequested = true;
         }
         if (realTime) {
             auto now = Clock::now();
@@ -209,6 +216,13 @@ void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
         }
         ++frames;
         if (app.QuitRequested()) break;
+    }
+    // A run that stopped before its predicted last frame (a slow windowed frame, --seconds 0)
+    // still writes the screenshot it was asked for: one more frame draws it.
+    if (!cl.screenshot.empty() && !cl.atFrame && !shotRequested && gStopSignal == 0 &&
+        !app.QuitRequested()) {
+        Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
+        app.Frame();
     }
 }
 

@@ -190,6 +190,14 @@ std::string UnitTemplates::Name(const char* prefix, int number) {
 }
 
 ModelLook UnitTemplates::HeroLook(int level) {
+    if (level > kHeroLevels) {
+        const int round = (level - 1) / kHeroLevels;
+        ModelLook look = HeroLook((level - 1) % kHeroLevels + 1);
+        const float grow = 1.f + 0.12f * static_cast<float>(round);
+        look.mSize = look.mSize * grow;
+        look.mOffset = look.mOffset * grow;
+        return look;
+    }
     ModelLook look;
     look.mShape = ShapeFor(level - 1);
     float grow = 0.75f + 0.02f * static_cast<float>(std::min(level, kHeroLevels));
@@ -221,7 +229,7 @@ ModelLook UnitTemplates::BossLook(int kind) {
 void UnitTemplates::Register() {
     const std::string& heroes = BattleRes::HeroFolder();
     const std::string& enemies = BattleRes::EnemyFolder();
-    for (int level = 1; level <= kHeroLevels; ++level) {
+    for (int level = 1; level <= kHeroRows; ++level) {
         std::string name = Name("Hero", level);
         Platform::Templates::Register(heroes + "/" + name, [name, level](Transform* parent) {
             return BuildUnit<Hero>(name, Kind::Hero, level, 0.45f, parent);
