@@ -121,7 +121,7 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
     TempDir dir;
     const std::string out = dir.File("out");
     ASSERT_EQ(RunTool("--seeds 2 --hours 0.05 --jobs 4 --policy default,no-videos --features all "
-                      "--wall-minutes 0.5 --out " +
+                      "--wall-minutes 0.1 --out " +
                           out,
                       dir.File("tool.txt")),
               0)
@@ -163,11 +163,11 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
         ++checked;
     }
     EXPECT_EQ(checked, counted.size());
-    // Walls: exactly the levels of the summary whose median time spent exceeds 30 s.
+    // Walls: exactly the levels of the summary whose median time spent exceeds 6 s.
     auto walls = Csv(out + "/walls.csv");
     size_t expected = 0;
     for (size_t i = 1; i < summary.size(); ++i)
-        expected += std::stoi(summary[i][3]) > 0 && std::stod(summary[i][10]) > 30 ? 1 : 0;
+        expected += std::stoi(summary[i][3]) > 0 && std::stod(summary[i][10]) > 6 ? 1 : 0;
     EXPECT_EQ(walls.size() - 1, expected);
     EXPECT_GT(expected, 0u);
 }
