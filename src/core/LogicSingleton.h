@@ -15,9 +15,9 @@ namespace Tandem {
 //   OfflineMgr::Create();                        // the launcher, in its fixed order
 //   if (OfflineMgr* mgr = OfflineMgr::Instance()) mgr->...;
 // Looking up a manager that was never created logs "<type> has not InitInstance!" and gives
-// null; callers test the manager's feature flag first. A replaced or destroyed instance is not
-// deleted but kept, untold, until the process ends (its bus listeners may still point at it).
-// Main thread only.
+// null; callers test the manager's feature flag first. A replaced or destroyed instance stops
+// listening (its mSubscriptions are reset) and is kept, untold, until the process ends, so
+// pointers callers still hold stay valid. Main thread only.
 template <class T>
 class LogicSingleton : public ILogicSingleton {
 public:
@@ -25,7 +25,7 @@ public:
     static T& Create() {
         std::unique_ptr<T> created(new T());
         Slot& slot = GetSlot();
-        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
+        Retire(slot);
         slot.instance = std::move(created);
         T& result = *slot.instance;
         result.Init();
@@ -41,10 +41,7 @@ public:
     }
 
     // Forgets the instance; lookups fail until the next Create().
-    static void DestroyInstance() {
-        Slot& slot = GetSlot();
-        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
-    }
+    static void DestroyInstance() { Retire(GetSlot()); }
 
 protected:
     LogicSingleton() = default;
@@ -54,6 +51,12 @@ private:
         std::unique_ptr<T> instance;              // the current instance, or none
         std::vector<std::unique_ptr<T>> retired;  // replaced instances, kept alive
     };
+
+    static void Retire(Slot& slot) {
+        if (!slot.instance) return;
+        slot.instance->StopListening();
+        slot.retired.push_back(std::move(slot.instance));
+    }
 
     static Slot& GetSlot() {
         static Immortal<Slot> slot;

@@ -13,6 +13,7 @@
 #include "core/LGEventFloorUnlock.h"
 #include "core/LGEventGameSave.h"
 #include "core/Subject.h"
+#include "core/Subscription.h"
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"
 #include "economy/HitStrings.h"
@@ -145,6 +146,8 @@ public:
     void OnDestroy() override;
 
 private:
+    Subscriptions mSubscriptions;  // the bus events it saves on; reset when destroyed
+
     bool IsNoAd() const;
     void OnSaveEvent(const LGEventGameSave&) { SaveData(); }
     void OnFactoryUnlock(const LGEventFactoryUnlock&) { SaveData(); }

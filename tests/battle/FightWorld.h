@@ -55,6 +55,7 @@ namespace PylonTest {
 // are recorded with the game time at which they happened.
 class FightWorld : public ::testing::Test {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     struct SeedHero {
         int id, level, slot;
     };
@@ -139,7 +140,7 @@ protected:
         data = Tandem::DataMgr::Instance();
         data->Init();
         Tandem::NoAdMgr::Create();
-        data->ActGameStatusChange.Add([this](const Tandem::GameStatusData& d) {
+        mListening += data->ActGameStatusChange.Add([this](const Tandem::GameStatusData& d) {
             statuses.push_back({d.NewSubStatus, Platform::Time::Now()});
         });
         Tandem::CoinMgr::Create();

@@ -20,17 +20,19 @@ namespace {
 // What the bus and the done actions saw during a test.
 class AdGateTest : public PylonTest::EconomyWorld {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         EconomyWorld::SetUp();
         Listen();
     }
     void Listen() {
-        EventManager::AddListener<LGRVRewardUser>(
-            this, [this](const LGRVRewardUser& e) { rewards.push_back(e.mRewardType); });
-        EventManager::AddListener<LGInterShown>(this, [this](const LGInterShown&) { ++shown; });
-        EventManager::AddListener<LGRVLoadSucceed>(this,
-                                                   [this](const LGRVLoadSucceed&) { ++loaded; });
-        Data()->OnAdTriggerReset.Add([this] { ++triggerResets; });
+        mListening += EventManager::Subscribe<LGRVRewardUser>(
+            [this](const LGRVRewardUser& e) { rewards.push_back(e.mRewardType); });
+        mListening +=
+            EventManager::Subscribe<LGInterShown>([this](const LGInterShown&) { ++shown; });
+        mListening +=
+            EventManager::Subscribe<LGRVLoadSucceed>([this](const LGRVLoadSucceed&) { ++loaded; });
+        mListening += Data()->OnAdTriggerReset.Add([this] { ++triggerResets; });
     }
     std::function<void()> Done() {
         return [this] { ++paid; };

@@ -106,9 +106,10 @@ TEST_F(DataMgrTest, BoostEndsWithARestart) {
 }
 
 TEST_F(DataMgrTest, TapPushesTheSpeedUpForAThirdOfASecond) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     std::vector<float> scales;
-    data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
+    subs += data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
     data->AddTouchAcc();
     struct Step {
         float acc, speed;

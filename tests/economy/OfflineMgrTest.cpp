@@ -25,6 +25,7 @@ using Tandem::OfflineWindow;
 // coins a second. The wall clock is pinned; a test moves it to stand for time away.
 class OfflineWorld : public EconomyWorld {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         EconomyWorld::SetUp();
         Platform::Templates::Clear();
@@ -43,7 +44,7 @@ protected:
 
     void Start() {
         OfflineMgr& mgr = OfflineMgr::Create();
-        mgr.OnOfflineSeconds.Add([this](int64_t secs) { mRaised.push_back(secs); });
+        mListening += mgr.OnOfflineSeconds.Add([this](int64_t secs) { mRaised.push_back(secs); });
     }
 
     // `seconds` of game time: the economy's frames and the scheduler's ticks.

@@ -106,9 +106,10 @@ TEST_F(UiCanvasGroupTest, AFullyFadedTreeIsNotDrawnButStillTakesHits) {
 }
 
 TEST_F(UiCanvasGroupTest, NonInteractableGroupDisablesTheButtonsBelow) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = UiFactory::CreateButton("Button", &mPanel->transform());
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    subs += button->OnClick().AddListener([&] { ++clicks; });
     auto* group = mWindow->AddComponent<CanvasGroup>();
     group->SetInteractable(false);
     EXPECT_FALSE(button->IsInteractable());

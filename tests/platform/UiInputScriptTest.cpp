@@ -60,7 +60,7 @@ protected:
         mButton = UiFactory::CreateButton("BtnOk", &window->transform());
         mButton->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f},
                                                           {100, 60}, {0, 200});
-        mButton->OnClick().AddListener([this] { ++mClicks; });
+        mClick = mButton->OnClick().AddListener([this] { ++mClicks; });
     }
     void TearDown() override {
         Scene::Active().Clear();
@@ -93,6 +93,7 @@ protected:
 
     Button* mButton = nullptr;
     int mClicks = 0;
+    Subscription mClick;  // counts mButton's clicks
 };
 
 TEST_F(UiInputScriptTest, ScriptLinesDriveThePointerInScreenshotPixels) {

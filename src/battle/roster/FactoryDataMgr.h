@@ -107,7 +107,7 @@ public:
 
 private:
     void ReadLauncherSettings();
-    static void ListenFlyRewards();
+    void ListenFlyRewards();
     void LoadHeroes();
     void RepairSlots();
     int32_t NewHeroID() const;

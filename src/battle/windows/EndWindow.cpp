@@ -63,12 +63,12 @@ void EndWindow::InitCtrl() {
     mBtnRestart = Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnRestart");
     Platform::Handle<EndWindow> self(this);
     if (Tandem::ZrButton* ad = mBtnAD.Get()) {
-        ad->onClick().AddListener([self] {
+        mWhileAlive += ad->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnBtnAD();
         });
     }
     if (Tandem::ZrButton* restart = mBtnRestart.Get()) {
-        restart->onClick().AddListener([self] {
+        mWhileAlive += restart->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnRestart();
         });
     }

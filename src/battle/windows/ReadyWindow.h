@@ -67,7 +67,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Level text, summon button, the missions', upgrades' and achievements' dots, and the
     // guide fingers.
@@ -113,8 +112,6 @@ private:
     void OnMissionHint(const Tandem::LGMissionHint& e);
     void OnRVLoadSucceed(const Tandem::LGRVLoadSucceed&) { RefreshSummonBtn(); }
     void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
-
-    int mGuideListener = 0;  // id on the guide level's change; 0 = none
 };
 
 }  // namespace Pylon

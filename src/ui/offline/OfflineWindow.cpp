@@ -48,27 +48,20 @@ void OfflineWindow::InitCtrl() {
 void OfflineWindow::InitMsg() {
     Platform::Handle<OfflineWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnCloseClick();
         });
     }
     if (ZrButton* ad = btnAD.Get()) {
-        mADListener = ad->onClick().AddListener([self] {
+        mWhileOpen += ad->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnADClick();
         });
     }
     if (ZrButton* diamond = btnDiamond.Get()) {
-        mDiamondListener = diamond->onClick().AddListener([self] {
+        mWhileOpen += diamond->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnDiamondClick();
         });
     }
-}
-
-void OfflineWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    if (ZrButton* ad = btnAD.Get()) ad->onClick().RemoveListener(mADListener);
-    if (ZrButton* diamond = btnDiamond.Get()) diamond->onClick().RemoveListener(mDiamondListener);
-    mCloseListener = mADListener = mDiamondListener = 0;
 }
 
 void OfflineWindow::OnCloseClick() {

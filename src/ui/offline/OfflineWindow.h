@@ -36,7 +36,6 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnCloseClick();
     void OnADClick();
@@ -48,9 +47,6 @@ public:
     bool Collected() const { return mCollected; }
 
 private:
-    int mCloseListener = 0;  // click listener ids while open
-    int mADListener = 0;
-    int mDiamondListener = 0;
     bool mCollected = false;  // this opening's offer has been paid
 };
 

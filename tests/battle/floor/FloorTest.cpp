@@ -32,13 +32,14 @@ using Tandem::GameSubStatus;
 // the data manager's status changes recorded.
 class FloorTest : public PylonTest::BattleFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         BattleFixture::SetUp();
         Pylon::Content::RegisterAll();
         Tandem::ObjectPool::Instance().Init();
         data = Tandem::DataMgr::Instance();
         data->Init();
-        data->ActGameStatusChange.Add(
+        mListening += data->ActGameStatusChange.Add(
             [this](const Tandem::GameStatusData& d) { statuses.push_back(d.NewSubStatus); });
         floor = NewFloor();
     }

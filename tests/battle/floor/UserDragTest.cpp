@@ -256,6 +256,7 @@ namespace {
 // its window; pointer events reach the game through the real input hook.
 class UserDragUnderPanelTest : public UserDragTest {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UserDragTest::SetUp();
         Platform::EventSystem::Get().Reset();
@@ -264,7 +265,7 @@ protected:
         panel = &canvas->gameObject();
         Platform::Button* ok = Platform::UiFactory::CreateButton("OK", &canvas->transform());
         ok->GetComponent<Platform::RectTransform>()->Stretch();
-        ok->OnClick().AddListener([this] { panel->SetActive(false); });
+        mListening += ok->OnClick().AddListener([this] { panel->SetActive(false); });
     }
     void TearDown() override {
         UserDragTest::TearDown();

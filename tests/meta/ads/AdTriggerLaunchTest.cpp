@@ -109,6 +109,7 @@ TEST_F(AdTriggerLaunchTest, FlashTxtAloneMakesOnlyTheFlashTexts) {
 
 // Presses on the priced buttons count towards the interstitial: the twentieth brings it.
 TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     BareLaunch* launch = Boot(true, false);
     ASSERT_FALSE(launch->mEnableRate);
     launch->mEnableRate = true;  // the prompt was shown: interstitials may follow
@@ -125,8 +126,8 @@ TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) 
     free->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false,
                     Tandem::CommonAdType::CommonAD_Income);
     int actions = 0;
-    common->mCommonEvent.AddListener([&](bool) { ++actions; });
-    free->mCommonEvent.AddListener([&](bool) { ++actions; });
+    subs += common->mCommonEvent.AddListener([&](bool) { ++actions; });
+    subs += free->mCommonEvent.AddListener([&](bool) { ++actions; });
     log->Clear();
 
     for (int i = 0; i < 10; ++i) {
