@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/GlobalState.h"
 #include "core/ILogicSingleton.h"
 #include "core/Immortal.h"
 #include "platform/Log.h"
@@ -17,7 +19,8 @@ namespace Tandem {
 // Looking up a manager that was never created logs "<type> has not InitInstance!" and gives
 // null; callers test the manager's feature flag first. A replaced or destroyed instance stops
 // listening (its mSubscriptions are reset) and is kept, untold, until the process ends, so
-// pointers callers still hold stay valid. Main thread only.
+// pointers callers still hold stay valid. A created instance registers in GlobalState;
+// GlobalState::ForgetAll forgets it as DestroyInstance does. Main thread only.
 template <class T>
 class LogicSingleton : public ILogicSingleton {
 public:
@@ -27,6 +30,7 @@ public:
         Slot& slot = GetSlot();
         Retire(slot);
         slot.instance = std::move(created);
+        GlobalState::Register(&slot, std::string(Platform::TypeName::ShortOf<T>()), &Forget);
         T& result = *slot.instance;
         result.Init();
         return result;
@@ -41,7 +45,11 @@ public:
     }
 
     // Forgets the instance; lookups fail until the next Create().
-    static void DestroyInstance() { Retire(GetSlot()); }
+    static void DestroyInstance() {
+        Slot& slot = GetSlot();
+        GlobalState::Unregister(&slot);
+        Retire(slot);
+    }
 
 protected:
     LogicSingleton() = default;
@@ -51,6 +59,8 @@ private:
         std::unique_ptr<T> instance;              // the current instance, or none
         std::vector<std::unique_ptr<T>> retired;  // replaced instances, kept alive
     };
+
+    static void Forget(void*) { DestroyInstance(); }
 
     static void Retire(Slot& slot) {
         if (!slot.instance) return;

@@ -115,17 +115,6 @@ protected:
         Tandem::AchievementMgr::Create();
     }
 
-    void TearDown() override {
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::AchievementMgr::DestroyInstance();
-        Pylon::AchievementFeed::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        Tandem::RefAchievement::cacheMap.Clear();
-        FightWorld::TearDown();
-    }
-
     static bool FeatureWindowOpen() {
         Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
         return windows.IsOpen("UpgradeWindow") || windows.IsOpen("AchievementWindow") ||

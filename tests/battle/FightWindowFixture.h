@@ -36,10 +36,7 @@ class FightWindowTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
-        Pylon::GameSetup::Forget();
         Platform::Random::InitState(2199032);
-        Tandem::ObjectPool::DestroyInstance();
         Pylon::Tables::LoadHeroText(Pylon::Tables::HeroTable(1, 20));
         Pylon::Tables::LoadEnemyText(Pylon::Tables::EnemyTable(10, {6, 12}));
         Pylon::Tables::LoadFloorText(Pylon::Tables::FloorTable(12));
@@ -63,14 +60,7 @@ protected:
     void TearDown() override {
         mLive = false;
         mRoster = nullptr;
-        Platform::AdService::Stop();
-        Pylon::FactoryDataMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
         UiFixture::TearDown();
-        Tandem::ObjectPool::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // The roster's first run: one level-1 hero and 75 coins.

@@ -28,18 +28,13 @@ protected:
     Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         EconomyWorld::SetUp();
-        Platform::Templates::Clear();
         Pylon::RegisterUiTemplates();
-        Tandem::WindowMgr::Instance().Clear();
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Start();
     }
     void TearDown() override {
-        OfflineMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::WindowMgr::Instance().Clear();
         EconomyWorld::TearDown();
-        Platform::Templates::Clear();
     }
 
     void Start() {

@@ -39,9 +39,7 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
                                     Tandem::BroadcastCallBack(this, 0));
-        UpgradeMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        Tandem::RefUpgrade::cacheMap.Clear();
         EconomyWorld::TearDown();
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -58,12 +59,7 @@ protected:
         Time::Reset();
         mCanvas = UiFactory::CreateCanvas("Canvas", 0);
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        Time::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     // A button at `at` (offset from the screen's centre), 100 x 60, with a recorder.
     Button* MakeButton(const std::string& name, Vector2 at, Transform* parent = nullptr) {

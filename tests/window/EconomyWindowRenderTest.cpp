@@ -40,12 +40,6 @@ protected:
         cam->SetTag(Platform::Camera::kMainCameraTag);
         cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
     }
-    void TearDown() override {
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        EconomyWindowTest::TearDown();
-        Platform::RenderSystem::Get().Reset();
-    }
 
     Image Draw(const std::string& shotName) {
         Platform::RenderSystem::Get().Render();

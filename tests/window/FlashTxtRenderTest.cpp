@@ -85,10 +85,6 @@ protected:
         camera->SetFieldOfView(50);
         camera->SetBackgroundColor(kBackground);
     }
-    void TearDown() override {
-        EarnTextFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
-    }
     Image Draw() {
         Platform::RenderSystem::Get().Render();
         return mGl.mRenderer.ReadPixels();

@@ -44,7 +44,6 @@ protected:
         UiFixture::SetUp();
         ASSERT_TRUE(mGl.Open()) << mGl.mError;
         Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
-        Platform::RatePrompt::Reset();
         Tandem::ObjectPool::Instance().Init();
         Tandem::NoAdMgr::Create();
         Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
@@ -62,13 +61,6 @@ protected:
             mesh->SetLit(false);
             return go;
         });
-    }
-    void TearDown() override {
-        Tandem::RateMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Platform::RatePrompt::Reset();
-        UiFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
 
     Image Draw() {

@@ -48,10 +48,6 @@ protected:
         Show("Red", {1, 0, 0, 1});
         Show("Blue", {0, 0, 1, 1});
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
-    }
 
     // A show model: a flat-coloured block standing on its origin.
     static void Show(const std::string& name, Color color) {

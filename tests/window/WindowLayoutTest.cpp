@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "battle/BattleTables.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/RefHero.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
-#include "meta/fly/FlyRewardType.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/fly/FlyRewardType.h"
 #include "meta/rate/RateMgr.h"
 #include "meta/tips/TipGift.h"
 #include "meta/tips/TipGiftInfo.h"
@@ -29,7 +29,6 @@
 #include "meta/tips/TipNewsInfo.h"
 #include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
-#include "support/LaunchLeftovers.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -42,6 +41,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "ui/base/BaseWindow.h"
+#include "ui/base/UiFixture.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"
@@ -51,7 +51,6 @@
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {
@@ -89,9 +88,7 @@ protected:
         mOldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(PYLON_ASSETS);
         Platform::AdService::Start(true);
-        Platform::PhysicsSystem::Get().Reset();
         Platform::PhysicsSystem::InstallHook();
-        Pylon::GameSetup::Forget();
         Pylon::Content::RegisterAll();
         Pylon::GameScene::Build();
         mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<AllFeaturesLaunch>();
@@ -100,16 +97,8 @@ protected:
         RunFor(1.f);
     }
     void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
         // Every manager and table of the all-features start-up, not only a few.
-        PylonTest::ForgetLaunchLeftovers();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Platform::AdService::Stop();
         UiFixture::TearDown();
-        Platform::PhysicsSystem::Get().Reset();
-        Platform::RenderSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);
     }
 

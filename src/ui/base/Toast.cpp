@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "core/GlobalState.h"
 #include "platform/Log.h"
-#include "ui/hud/MsgTipWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/hud/MsgTipWindow.h"
 
 namespace Tandem {
 namespace {
@@ -29,6 +30,15 @@ void Toast::Show(const std::string& text) {
     }
 }
 
-void Toast::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void Toast::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+    // A handler set (tests, the launcher) is process state: forgetting it all drops it.
+    if (CurrentHandler()) {
+        GlobalState::Register(&CurrentHandler(), "Toast handler",
+                              [](void*) { CurrentHandler() = nullptr; });
+    } else {
+        GlobalState::Unregister(&CurrentHandler());
+    }
+}
 
 }  // namespace Tandem

@@ -259,17 +259,12 @@ protected:
     Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UserDragTest::SetUp();
-        Platform::EventSystem::Get().Reset();
         Platform::Input::InstallHook([this] { return std::exchange(pending, {}); });
         Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Panel", 0);
         panel = &canvas->gameObject();
         Platform::Button* ok = Platform::UiFactory::CreateButton("OK", &canvas->transform());
         ok->GetComponent<Platform::RectTransform>()->Stretch();
         mListening += ok->OnClick().AddListener([this] { panel->SetActive(false); });
-    }
-    void TearDown() override {
-        UserDragTest::TearDown();
-        Platform::EventSystem::Get().Reset();
     }
     void Feed(Platform::InputEventType type, Vector2 at) {
         Platform::InputEvent e;

@@ -26,7 +26,6 @@ class AchievementFeedTest : public PylonTest::FightWindowTest {
 protected:
     void SetUp() override {
         FightWindowTest::SetUp();
-        Tandem::RefAchievement::cacheMap.Clear();
         Tandem::D2TableMgr::LoadByTable(
             Tandem::RefAchievement::cacheMap,
             Tandem::D2TableMgr::LoadTableByText(
@@ -49,9 +48,6 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementCanComplete,
                                     Tandem::BroadcastCallBack(this, 0));
-        Tandem::AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::FactoryMgr::DestroyInstance();
         FightWindowTest::TearDown();
     }
 

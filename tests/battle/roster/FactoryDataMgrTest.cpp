@@ -67,7 +67,7 @@ TEST_F(RosterTest, FirstRunGivesOneHeroOnSlotThreeAndSeventyFiveCoins) {
 
 TEST_F(RosterTest, PaidSummonsOnLevelOneFollowTheTutorialSlots) {
     FactoryDataMgr& roster = MakeRoster();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     roster.UpSummon();
     ASSERT_EQ(roster.mHeroNum(), 2);
     EXPECT_EQ(roster.mHeros()[1]->mHeroPos(), 1);
@@ -111,7 +111,7 @@ TEST_F(RosterTest, SummonChecksInOrder) {
     EXPECT_EQ(roster.CanSummonUp().mCheckStatus, CheckStatus::Fail_MAX);
     EXPECT_EQ(roster.CanADSummonUp().mCheckStatus, CheckStatus::Fail_MAX);
     const int32_t counter = roster.mSummonLV();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     EXPECT_FALSE(roster.OnSuccessUpSummon(0, 0));
     EXPECT_EQ(log->Count("OnSuccessUpSummon fail ", Platform::LogLevel::Warning), 1);
     EXPECT_EQ(roster.mSummonLV(), counter);
@@ -177,7 +177,7 @@ TEST_F(RosterTest, MergeMakesOneHeroOfTheNextLevelOnTheTargetSlot) {
     HeroPtr second = roster.OnSuccessUpSummon(0, 0);  // slot 1
     const int32_t counter = roster.mSummonLV();
     added.clear();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
 
     CheckResult result = roster.MergeHero(second.get(), first.get());
     EXPECT_TRUE(result.SameOutcome(CheckResult::DefaultSuccess));
@@ -228,7 +228,7 @@ TEST_F(RosterTest, MovesNeedAFreeSlot) {
     EXPECT_EQ(roster.MoveHero(first.get(), -1).mCheckStatus, CheckStatus::Fail_InvalidCondition);
     EXPECT_TRUE(reloaded.empty());
 
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     EXPECT_TRUE(roster.MoveHero(first.get(), 9).SameOutcome(CheckResult::DefaultSuccess));
     EXPECT_EQ(first->mHeroPos(), 9);
     EXPECT_EQ(roster.HeroOfPos(9), first);
@@ -249,7 +249,7 @@ TEST_F(RosterTest, LevelRiseAfterABossRaisesLowHeroesAndOpensTheLevelUpWindow) {
     reloaded.clear();
     unlocked.clear();
 
-    Platform::ScopedCapture log;
+    log->Clear();          // only what follows
     roster.UpMainLevel();  // 7
     EXPECT_EQ(roster.mMainLV(), 7);
     EXPECT_EQ(roster.mSummonLV(), 0);
@@ -376,7 +376,7 @@ TEST_F(RosterTest, StoredHeroWithoutKeysLoadsAsLevelOneAndGetsAFreeSlot) {
     LocalSave::SetBool("FactoryDataMgr_Inited", true);
     LocalSave::SetString("FactoryDataMgr_HeroIDs", "5,9,9");
     LocalSave::SetInt("Global_MaxItemID", 4);  // fell behind the stored ids
-    Platform::ScopedCapture log;
+    log->Clear();                              // only what follows
     FactoryDataMgr& roster = MakeRoster();
     ASSERT_EQ(roster.mHeroNum(), 2);
     EXPECT_EQ(LocalSave::GetString("FactoryDataMgr_HeroIDs"), "5,9");

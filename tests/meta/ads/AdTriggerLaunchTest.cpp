@@ -16,12 +16,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "support/LaunchLeftovers.h"
 #include "ui/base/CommonBtn.h"
-#include "ui/hud/FlashTxtWindow.h"
 #include "ui/base/FreeBtn.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/FlashTxtWindow.h"
 
 namespace PylonTest {
 namespace {
@@ -38,14 +37,6 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Platform::AdService::Start(true);
-    }
-    void TearDown() override {
-        AdTriggerMgr::DestroyInstance();
-        FlashTxtMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        Platform::AdService::Stop();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
     }
 
     BareLaunch* Boot(bool moreAd, bool flashTxt) {

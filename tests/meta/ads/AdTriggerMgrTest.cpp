@@ -42,12 +42,6 @@ protected:
                 flashes.emplace_back(e.mFlashTxtType, e.mIsShow);
             });
     }
-    void TearDown() override {
-        Tandem::AdTriggerMgr::DestroyInstance();
-        Tandem::FlashTxtMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        EconomyWorld::TearDown();
-    }
 
     static AdTriggerMgr& Trigger() { return *AdTriggerMgr::Instance(); }
     static FlashTxtMgr& Flash() { return *FlashTxtMgr::Instance(); }

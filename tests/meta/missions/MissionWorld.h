@@ -40,7 +40,6 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
         Platform::Random::InitState(2199032);
         Platform::AdService::Start(true);
         Tandem::DataMgr::Instance()->Init();
@@ -48,7 +47,6 @@ protected:
         mIncome.mPerSec = kLevel1Income;
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Tandem::FactoryMgr::Instance().RegFactory(&mFactory);
-        Tandem::RefMission::cacheMap.Clear();
         Platform::Application::Get().AddAfterUpdateHook([this] {
             if (!mLive) return;
             if (mCoins) Tandem::CoinMgr::Instance()->LogicUpdate();
@@ -68,15 +66,10 @@ protected:
     void TearDown() override {
         mLive = false;
         StopMissions();
-        Tandem::CoinMgr::DestroyInstance();
         mCoins = false;
-        Tandem::NoAdMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        Platform::AdService::Stop();
-        Tandem::RefMission::cacheMap.Clear();
         UiFixture::TearDown();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // Fills the mission table from `rows` (data lines under the standard header).

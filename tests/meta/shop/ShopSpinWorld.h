@@ -24,12 +24,7 @@ protected:
         Tandem::Toast::SetHandler([this](const std::string& text) { toasts.push_back(text); });
     }
     void TearDown() override {
-        Tandem::Toast::SetHandler({});
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::SpinMgr::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
         EconomyWorld::TearDown();
     }
 

@@ -13,7 +13,6 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/base/UiFixture.h"
 
@@ -37,9 +36,7 @@ protected:
     }
     void TearDown() override {
         recorder.reset();
-        TipMgr::DestroyInstance();
         ClearTables();
-        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::Resources::SetRoot(mOldRoot);
     }

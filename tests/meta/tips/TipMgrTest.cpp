@@ -45,9 +45,6 @@ protected:
     }
     void TearDown() override {
         recorder.reset();
-        TipMgr::DestroyInstance();
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
         ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);

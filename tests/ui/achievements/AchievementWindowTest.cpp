@@ -31,16 +31,10 @@ class AchievementWindowTest : public MissionWorld {
 protected:
     void SetUp() override {
         MissionWorld::SetUp();
-        Tandem::RefAchievement::cacheMap.Clear();
         Tandem::D2TableMgr::LoadByTable(
             Tandem::RefAchievement::cacheMap,
             Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
         AchievementMgr::Create();
-    }
-    void TearDown() override {
-        AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
-        MissionWorld::TearDown();
     }
 
     AchievementWindow* OpenAchievements() {

@@ -47,14 +47,6 @@ protected:
         Frames(1);  // the view starts and wires its click
     }
 
-    void TearDown() override {
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        AdService::Stop();
-        Platform::Haptics::Reset();
-        UiFixture::TearDown();
-    }
-
     bool Interactable() const { return mBtn->btnMain->Interactable(); }
     bool Badge() const { return mBtn->goADInfo->ActiveSelf(); }
     std::string Cost() const { return mBtn->txtCost->GetText(); }

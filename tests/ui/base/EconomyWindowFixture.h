@@ -32,7 +32,6 @@ class EconomyWindowTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
         Platform::AdService::Start(true);
         Tandem::DataMgr::Instance()->Init();
         Tandem::NoAdMgr::Create();
@@ -52,13 +51,9 @@ protected:
 
     void TearDown() override {
         mLive = false;
-        Platform::AdService::Stop();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
         UiFixture::TearDown();
-        Tandem::LocalSave::DeleteAll();
     }
 
     static Tandem::DataMgr* Data() { return Tandem::DataMgr::Instance(); }

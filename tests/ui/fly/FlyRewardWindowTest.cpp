@@ -54,7 +54,6 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ShowFlyBtn,
                                     Tandem::BroadcastCallBack(this, 0));
-        Platform::WallClock::ClearFixed();
         FlyUiFixture::TearDown();
     }
 

@@ -37,11 +37,6 @@ protected:
             Tandem::WindowMgr::Instance().LogicUpdate();
         });
     }
-    void TearDown() override {
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        UiFixture::TearDown();
-    }
 
     static CoinWindow* Win() { return CoinWindow::Instance(); }
     static std::string CoinText() { return Win()->mTxtCoin->GetText(); }

@@ -24,10 +24,6 @@ protected:
         FlyUiFixture::SetUp();
         Platform::WallClock::SetFixed(6.4e10);
     }
-    void TearDown() override {
-        Platform::WallClock::ClearFixed();
-        FlyUiFixture::TearDown();
-    }
 
     // Opens the HUD and gives its views their first frame.
     ProfitBtn* OpenHud() {

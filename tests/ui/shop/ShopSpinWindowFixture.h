@@ -43,7 +43,6 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
         Platform::Random::InitState(2199032);
         Platform::AdService::Start(true);
         Tandem::DataMgr::Instance()->Init();
@@ -65,16 +64,8 @@ protected:
 
     void TearDown() override {
         mLive = false;
-        Platform::AdService::Stop();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::SpinMgr::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
         UiFixture::TearDown();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // Rows "Index RewardType Value Probability"; then the spin manager is made over them.

@@ -53,13 +53,9 @@ protected:
 
     void TearDown() override {
         Tandem::EventManager::RemoveListener<Tandem::LGCoinFly>(this, &TipUiFixture::OnCoinFly);
-        Tandem::TipMgr::DestroyInstance();
         mPictures.reset();
         Tips::ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Platform::AdService::Stop();
         UiFixture::TearDown();
     }
 

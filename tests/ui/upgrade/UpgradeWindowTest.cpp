@@ -35,11 +35,6 @@ protected:
                          {11, 3, "Epic", 20, "0.1", "Revenue", 5, "10"}});
         UpgradeMgr::Create();
     }
-    void TearDown() override {
-        UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        EconomyWindowTest::TearDown();
-    }
 
     UpgradeWindow* Open() {
         Mgr().OpenWindow<UpgradeWindow>();
