@@ -1,14 +1,12 @@
-#include "battle/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "battle/roster/AchievementFeed.h"
-#include "battle/FightWorld.h"
+#include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
+#include "battle/roster/AchievementFeed.h"
 #include "economy/CoinMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
@@ -17,11 +15,12 @@
 #include "meta/achievements/RefAchievement.h"
 #include "meta/shop/RefShop.h"
 #include "meta/shop/ShopMgr.h"
+#include "support/FightWorld.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
-#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/upgrade/UpgradeWindow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "battle/RosterFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "support/RosterFixture.h"
 
 namespace Pylon {
 namespace {

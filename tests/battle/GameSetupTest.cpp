@@ -4,12 +4,12 @@
 
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "battle/RosterFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
 #include "presentation/DebugMgr.h"
+#include "support/RosterFixture.h"
 
 namespace Pylon {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/EventManager.h"
 #include "core/LGCoinChange.h"
 #include "core/LGCoinOptChange.h"
-#include "economy/EconomyWorld.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 

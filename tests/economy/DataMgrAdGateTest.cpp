@@ -7,10 +7,10 @@
 #include "core/LGInterShown.h"
 #include "core/LGRVLoadSucceed.h"
 #include "core/LGRVRewardUser.h"
-#include "economy/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
 #include "platform/services/AdService.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::AdService;

@@ -10,9 +10,9 @@
 #include "core/LGEventGameSave.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "economy/EconomyWorld.h"
 #include "economy/Util.h"
 #include "platform/services/Haptics.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::WallClock;

@@ -17,7 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/WallClock.h"
 #include "support/FixedProviders.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace PylonTest {
 namespace {

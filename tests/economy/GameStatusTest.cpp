@@ -5,10 +5,10 @@
 
 #include "core/EventManager.h"
 #include "core/LGDiamondChange.h"
-#include "economy/EconomyWorld.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 

@@ -4,16 +4,16 @@
 
 #include "content/ui/UiTemplates.h"
 #include "core/Simulation.h"
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
-#include "support/FixedProviders.h"
 #include "economy/OfflineMgr.h"
 #include "economy/Util.h"
 #include "platform/Prefs.h"
 #include "platform/Templates.h"
 #include "platform/WallClock.h"
-#include "ui/offline/OfflineWindow.h"
+#include "support/EconomyWorld.h"
+#include "support/FixedProviders.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace PylonTest {
 namespace {

@@ -6,11 +6,11 @@
 #include "core/BroadcastCallBack.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "platform/Prefs.h"
+#include "support/EconomyWorld.h"
+#include "support/UpgradeTables.h"
 
 namespace PylonTest {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/base/EarnTextFixture.h"
+#include "support/EarnTextFixture.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/hud/IFlyTxtChild.h"
 #include "window/GlTestContext.h"

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "battle/FightWindowFixture.h"
+#include "battle/roster/RefHero.h"
 #include "battle/windows/HeroItemView.h"
 #include "battle/windows/HeroWindow.h"
-#include "battle/roster/RefHero.h"
 #include "content/battle/UnitTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 #include "tables/BaseRefDataMgr.h"
 #include "window/GlTestContext.h"
 

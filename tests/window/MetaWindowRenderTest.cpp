@@ -14,14 +14,14 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/ObjectPool.h"
 #include "platform/ui/Text.h"
+#include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
+#include "ui/base/ZrButton.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
-#include "ui/base/UiFixture.h"
-#include "ui/base/ZrButton.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

@@ -18,9 +18,9 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/UIRootTwoD.h"
-#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
@@ -27,7 +26,6 @@
 #include "meta/tips/TipMgr.h"
 #include "meta/tips/TipNews.h"
 #include "meta/tips/TipNewsInfo.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
@@ -40,8 +38,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/BattleTables.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/base/BaseWindow.h"
-#include "ui/base/UiFixture.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"

@@ -1,11 +1,9 @@
-#include "battle/floor/Floor.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "battle/floor/Floor.h"
 #include "battle/units/AnimationPlayer.h"
-#include "battle/BattleFixture.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemCollider.h"
@@ -16,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/CylinderCollider.h"
+#include "support/BattleFixture.h"
 
 namespace {
 

@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/AnimationPlayer.h"
-#include "battle/FightWorld.h"
-#include "battle/roster/HeroInfo.h"
 #include "battle/floor/UserDrag.h"
+#include "battle/roster/HeroInfo.h"
+#include "battle/units/AnimationPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/InputEvent.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/FightWorld.h"
 
 namespace {
 

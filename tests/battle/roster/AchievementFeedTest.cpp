@@ -1,11 +1,9 @@
-#include "battle/roster/AchievementFeed.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
+#include "battle/roster/AchievementFeed.h"
 #include "core/BroadcastCallBack.h"
 #include "core/LGEventKillEnemy.h"
 #include "core/Send.h"
@@ -15,6 +13,7 @@
 #include "meta/achievements/AchievementState.h"
 #include "meta/achievements/RefAchievement.h"
 #include "platform/Prefs.h"
+#include "support/FightWindowFixture.h"
 #include "tables/D2TableMgr.h"
 
 namespace Pylon {

@@ -1,14 +1,12 @@
-#include "battle/roster/FactoryDataMgr.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
-#include "battle/RosterFixture.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "content/ui/UiTemplates.h"
 #include "core/CheckResult.h"
 #include "meta/rate/RateMgr.h"
@@ -18,9 +16,10 @@
 #include "platform/Templates.h"
 #include "platform/services/Analytics.h"
 #include "presentation/ObjectPool.h"
+#include "support/RosterFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/hud/NewFloorWindow.h"
 
 namespace Pylon {
 namespace {

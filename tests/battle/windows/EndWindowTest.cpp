@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "battle/windows/EndWindow.h"
-#include "battle/FightWindowFixture.h"
 #include "economy/GameSubStatus.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 
 namespace Pylon {
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 #include "ui/hud/FlashTxtWindow.h"
 

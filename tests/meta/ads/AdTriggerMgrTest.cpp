@@ -10,12 +10,12 @@
 #include "core/LGInterShown.h"
 #include "core/LGRVRewardUser.h"
 #include "core/Simulation.h"
-#include "economy/EconomyWorld.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/Prefs.h"
 #include "platform/services/AdService.h"
+#include "support/EconomyWorld.h"
 
 namespace PylonTest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/EventManager.h"
 #include "core/LGEventGameSave.h"
-#include "economy/EconomyWorld.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::WallClock;

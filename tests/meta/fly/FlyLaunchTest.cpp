@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/floor/Floor.h"
@@ -28,8 +27,9 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
+#include "support/BattleTables.h"
+#include "support/UiFixture.h"
 #include "ui/base/Toast.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "core/LGCoinChange.h"
 #include "core/LGEventAddHero.h"
 #include "core/LGEventFactoryUnlock.h"
@@ -22,11 +21,12 @@
 #include "core/LGMissionChange.h"
 #include "core/LGMissionComplete.h"
 #include "core/LGRVRewardUser.h"
-#include "meta/missions/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
+#include "support/BattleTables.h"
+#include "support/MissionWorld.h"
 #include "support/RunPylon.h"
 
 namespace PylonTest {

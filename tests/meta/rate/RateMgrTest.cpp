@@ -7,7 +7,7 @@
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 #include "ui/rate/RateWindow.h"
 

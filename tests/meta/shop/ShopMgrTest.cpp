@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/shop/ShopSpinWorld.h"
+#include "support/ShopSpinWorld.h"
 
 namespace PylonTest {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "support/FixedProviders.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 

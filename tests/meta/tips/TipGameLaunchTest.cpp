@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "battle/BattleTables.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
@@ -13,13 +12,14 @@
 #include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "meta/tips/TipMgr.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/services/AdService.h"
 #include "presentation/DebugMgr.h"
-#include "ui/base/UiFixture.h"
+#include "support/BattleTables.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/hud/CoinWindow.h"
 #include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipBtnView.h"

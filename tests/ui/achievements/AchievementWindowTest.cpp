@@ -3,12 +3,12 @@
 #include <string>
 
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/missions/MissionWorld.h"
 #include "meta/achievements/RefAchievement.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/MissionWorld.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementView.h"
 #include "ui/achievements/AchievementWindow.h"

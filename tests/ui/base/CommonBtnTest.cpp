@@ -17,9 +17,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiFactory.h"
+#include "support/ProbeWindows.h"
+#include "support/UiFixture.h"
 #include "ui/base/MaskItemView.h"
-#include "ui/base/ProbeWindows.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/WindowMgr.h"
 

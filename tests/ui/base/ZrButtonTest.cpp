@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {

@@ -10,10 +10,10 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "support/FlyUiFixture.h"
 #include "ui/fly/FlyBtnView.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
 #include "ui/fly/FlyWrapperWindow.h"
 
 namespace PylonTest {

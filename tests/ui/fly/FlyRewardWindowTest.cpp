@@ -16,10 +16,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
+#include "support/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/Toast.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace PylonTest {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/hud/CoinWindow.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

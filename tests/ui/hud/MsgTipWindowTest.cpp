@@ -7,9 +7,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "ui/hud/MsgTipWindow.h"
+#include "support/UiFixture.h"
 #include "ui/base/Toast.h"
-#include "ui/base/UiFixture.h"
+#include "ui/hud/MsgTipWindow.h"
 
 namespace PylonTest {
 namespace {

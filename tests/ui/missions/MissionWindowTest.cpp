@@ -8,11 +8,11 @@
 #include "core/LGEventMergeHero.h"
 #include "core/LGMissionChange.h"
 #include "core/LGMissionComplete.h"
-#include "meta/missions/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/MissionWorld.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
 

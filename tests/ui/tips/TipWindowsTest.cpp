@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "launch/Launch.h"
 #include "economy/Util.h"
+#include "launch/Launch.h"
 #include "meta/tips/RefTipGift.h"
 #include "meta/tips/RefTipGuide.h"
 #include "meta/tips/TipGiftInfo.h"
@@ -12,11 +12,11 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/TipUiFixture.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/tips/TipUiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "platform/Transform.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/EconomyWindowFixture.h"
+#include "support/EconomyWindowFixture.h"
+#include "support/UpgradeTables.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
-#include "support/FixedProviders.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
+#include "support/EconomyWorld.h"
+#include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "ui/base/Toast.h"
 

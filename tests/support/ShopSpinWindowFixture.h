@@ -13,18 +13,18 @@
 #include "economy/FactoryMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
-#include "support/FixedProviders.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
 #include "ui/base/Toast.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
@@ -112,7 +112,7 @@ protected:
         Frames(1);
     }
 
-    FixedIncome mIncome{2.5};              // 2.5 coins a second unless a test changes it
+    FixedIncome mIncome{2.5};         // 2.5 coins a second unless a test changes it
     std::vector<std::string> toasts;  // toasts shown
     std::vector<Flight> flights;      // LGCoinFly events
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleTables.h"
 #include "battle/GameSetup.h"
 #include "battle/floor/CameraMgr.h"
 #include "battle/floor/Floor.h"
@@ -43,7 +42,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene3d/Camera.h"
 #include "presentation/ObjectPool.h"
-#include "support/HeadlessFixture.h"
+#include "support/BattleFixture.h"
+#include "support/BattleTables.h"
 #include "support/RunPylon.h"
 
 namespace PylonTest {
@@ -54,7 +54,7 @@ namespace PylonTest {
 // origin, which builds the floor at every ready status. Frames run the physics step, the
 // scheduler, the camera and the view manager's update, as the launcher does. Status changes
 // are recorded with the game time at which they happened.
-class FightWorld : public HeadlessFixture {
+class FightWorld : public BattleFixture {
 protected:
     struct SeedHero {
         int id, level, slot;
@@ -67,10 +67,8 @@ protected:
     static constexpr float kFrame = 0.02f;  // one physics step per frame
 
     void SetUp() override {
-        HeadlessFixture::SetUp();
+        BattleFixture::SetUp();
         Platform::Random::InitState(2199032);
-        Platform::Application::Get().AddPhysicsHook(
-            [] { Platform::PhysicsSystem::Get().FixedStep(); });
 
         const std::string tables = std::string(PYLON_ASSETS) + "/Pylon/Refdata/";
         Pylon::Tables::LoadHeroText(ReadFile(tables + "Hero.txt"));
@@ -84,7 +82,7 @@ protected:
 
     // The launcher's per-frame order: the scheduler, the camera, the view manager.
     void AfterUpdate() override {
-        Tandem::Simulation::Tick();
+        BattleFixture::AfterUpdate();
         if (Pylon::CameraMgr::HasInstance()) Pylon::CameraMgr::Instance()->LogicUpdate();
         if (Pylon::GameViewMgr::HasInstance()) Pylon::GameViewMgr::Instance()->LogicUpdate();
     }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleTables.h"
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/LGEventReloadHero.h"
@@ -21,6 +20,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "support/BattleTables.h"
 #include "support/HeadlessFixture.h"
 #include "ui/base/WindowMgr.h"
 
@@ -34,10 +34,7 @@ class RosterTest : public PylonTest::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        Platform::Random::InitState(2199032);
-        LoadHeroText(HeroTable(1, 20));
-        LoadEnemyText(EnemyTable(10, {6, 12}));
-        LoadFloorText(FloorTable(12));
+        LoadSmallBattleTables();
         StartServices();
         Listen();
     }

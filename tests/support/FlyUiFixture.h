@@ -16,7 +16,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 

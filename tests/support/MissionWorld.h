@@ -13,16 +13,16 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "meta/missions/RefMission.h"
 #include "persistence/LocalSave.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
