@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameEvent.h"
+#include "core/GameEvents.h"
 #include "core/Subscription.h"
 
 namespace Tandem {

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
-#include "core/LGCoinOptChange.h"
 #include "support/EconomyWorld.h"
+#include "core/GameEvents.h"
 
 using namespace Tandem;
 

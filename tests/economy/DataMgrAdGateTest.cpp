@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVLoadSucceed.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
+#include "support/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
 #include "platform/services/AdService.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGDiamondChange.h"
+#include "core/GameEvents.h"
+#include "support/EconomyWorld.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"

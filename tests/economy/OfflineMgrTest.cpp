@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         EconomyWorld::SetUp();
         Pylon::RegisterUiTemplates();
+        Tandem::WindowMgr::Instance();  // the interface comes up with it: the views' hooks
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Start();
     }

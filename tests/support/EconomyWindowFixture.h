@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/FixedProviders.h"
 #include "support/UiFixture.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 

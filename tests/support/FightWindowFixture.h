@@ -8,7 +8,7 @@
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -21,7 +21,7 @@
 #include "presentation/ObjectPool.h"
 #include "support/BattleTables.h"
 #include "support/UiFixture.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -24,7 +24,8 @@
 #include "support/FixedProviders.h"
 #include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {

@@ -10,7 +10,7 @@
 #include "support/EconomyWorld.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/ObjectPool.h"
 #include "support/HeadlessFixture.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/WindowMgr.h"
 
@@ -28,6 +28,7 @@ protected:
         Platform::TweenManager::Install();
         Platform::Input::InstallHook();
         Pylon::RegisterUiTemplates();
+        Tandem::WindowMgr::Instance();  // the interface comes up with it: the views' hooks
     }
 
     static Tandem::WindowMgr& Mgr() { return Tandem::WindowMgr::Instance(); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CheckResult.h"
+#include "core/CommonAdType.h"
 #include "core/Subscription.h"
-#include "meta/ads/CommonAdType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/UiEvent.h"

@@ -6,9 +6,7 @@
 
 #include "battle/GameLaunch.h"
 #include "battle/windows/ReadyWindow.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGMissionHint.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
+#include "support/EconomyWorld.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"
 #include "support/EconomyWorld.h"

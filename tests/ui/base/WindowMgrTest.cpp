@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGEventCloseWindow.h"
-#include "core/LGEventOpenWindow.h"
 #include "core/Send.h"
 #include "platform/Scene.h"
+#include "core/GameEvents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"

@@ -7,9 +7,8 @@
 
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/UIEventSummonHeroByAD.h"
 #include "economy/Util.h"
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
@@ -18,8 +17,8 @@
 #include "presentation/ObjectPool.h"
 #include "support/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/Toast.h"
 #include "ui/fly/FlyRewardWindow.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {

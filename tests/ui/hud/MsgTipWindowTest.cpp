@@ -8,8 +8,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
-#include "ui/base/Toast.h"
 #include "ui/hud/MsgTipWindow.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LGEventAddHero.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGMissionChange.h"
-#include "core/LGMissionComplete.h"
+#include "core/GameEvents.h"
+#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"

@@ -1,11 +1,9 @@
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 #include <utility>
 
 #include "core/GlobalState.h"
 #include "platform/Log.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/hud/MsgTipWindow.h"
 
 namespace Tandem {
 namespace {
@@ -13,6 +11,11 @@ namespace {
 Toast::Handler& CurrentHandler() {
     static Toast::Handler handler;
     return handler;
+}
+
+Toast::Handler& CurrentWindow() {
+    static Toast::Handler window;
+    return window;
 }
 
 }  // namespace
@@ -24,10 +27,7 @@ void Toast::Show(const std::string& text) {
         copy(text);
         return;
     }
-    // Without the window's asset (a build or test without the interface) the log line is all.
-    if (WindowMgr::Instance().HasAsset(WindowMgr::WindowName<MsgTipWindow>())) {
-        MsgTipWindow::ShowTip(text);
-    }
+    if (const Handler& window = CurrentWindow()) window(text);
 }
 
 void Toast::SetHandler(Handler handler) {
@@ -40,5 +40,7 @@ void Toast::SetHandler(Handler handler) {
         GlobalState::Unregister(&CurrentHandler());
     }
 }
+
+void Toast::SetWindow(Handler window) { CurrentWindow() = std::move(window); }
 
 }  // namespace Tandem
