@@ -139,9 +139,15 @@ struct Display {
         Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         Platform::RenderSystem::Install(*renderer, window.get());
         RunWindow() = window.get();
+        // A shown desktop window can switch to fullscreen (the player's window mode setting).
+        if (!hidden) {
+            Platform::Window* w = window.get();
+            Platform::Screen::SetFullscreenSwitch([w](bool on) { return w->SetFullscreen(on); });
+        }
         return true;
     }
     void Close() {
+        Platform::Screen::SetFullscreenSwitch(nullptr);
         RunWindow() = nullptr;
         Platform::RenderSystem::Get().SetRenderer(nullptr);
         renderer.reset();

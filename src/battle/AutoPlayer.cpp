@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/floor/UserDrag.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
 #include "battle/units/ItemCollider.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
-#include "battle/floor/UserDrag.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -21,8 +21,9 @@
 #include "economy/UpgradeType.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
-#include "meta/missions/MissionInfo.h"
 #include "meta/ads/MockAdsUI.h"
+#include "meta/missions/MissionInfo.h"
+#include "meta/settings/PauseMgr.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
@@ -39,18 +40,19 @@
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
+#include "ui/settings/PauseWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 #include "ui/upgrade/UpgradePanelProxy.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 
@@ -106,6 +108,13 @@ AutoPlayer* AutoPlayer::Install() {
 }
 
 void AutoPlayer::Update() {
+    // A paused game (the window lost focus) is resumed as a player would: RESUME.
+    if (Tandem::PauseMgr::Paused()) {
+        if (Tandem::PauseWindow* pause = OpenWindowOf<Tandem::PauseWindow>()) {
+            Click(pause->btnResume.Get());
+        }
+        return;
+    }
     if (mDrag != DragPhase::Idle) {
         StepDrag();  // a drag runs over three frames: press, move, release
         return;

@@ -14,6 +14,7 @@
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
+#include "meta/stats/StatsMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
@@ -37,6 +38,7 @@ void GameSetup::OnPreInit(GameLaunch& launch) {
     launch.mEnableRate = true;
     launch.mEnableMoreAd = true;
     launch.mEnableMission = true;
+    launch.mPauseOnFocusLoss = true;
 }
 
 void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
@@ -58,6 +60,13 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     if (launch.mEnableUpgrade || launch.mEnableTip || launch.mEnableAchievement ||
         launch.mEnableFly) {
         Tandem::FactoryMgr::Instance().RegFactory(&roster);
+    }
+    // The statistics keep the best hero level the roster reaches.
+    if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) {
+        stats->SetBestHeroLevelSource([] {
+            const FactoryDataMgr* current = FactoryDataMgr::Find();
+            return current ? current->CurMaxHeroLevel() : 0;
+        });
     }
     // Enemy kills count towards the achievements of the roster's world.
     if (launch.mEnableAchievement) AchievementFeed::Create();

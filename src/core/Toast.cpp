@@ -41,6 +41,8 @@ void Toast::SetHandler(Handler handler) {
     }
 }
 
-void Toast::SetWindow(Handler window) { CurrentWindow() = std::move(window); }
+void Toast::SetWindow(Handler window) {
+    CurrentWindow() = std::move(window);
+}
 
 }  // namespace Tandem

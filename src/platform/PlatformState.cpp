@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -32,6 +33,7 @@ void PlatformState::Reset() {
     Templates::Clear();
     ScriptCommands::Clear();
     Screen::Reset();
+    Text::SetGlobalScale(1.f);
     Resources::SetRoot({});
     Prefs::Use(nullptr);
     Prefs::DeleteAll();

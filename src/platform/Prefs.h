@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/Subscription.h"
 
 namespace Platform {
 
@@ -29,6 +32,15 @@ public:
     static void DeleteAll();
     // Writes pending changes to disk now; true when nothing is left pending.
     static bool Save();
+
+    // Listeners told the result of every write of the installed store to disk (true, or false
+    // with the reason); the memory store writes nothing. A listener stays until its
+    // subscription goes.
+    using WriteListener = std::function<void(bool ok, const std::string& error)>;
+    static Subscription AddWriteListener(WriteListener listener);
+
+private:
+    static void RemoveWriteListener(void* source, uint64_t id);
 };
 
 }  // namespace Platform

@@ -10,7 +10,8 @@ namespace Tandem {
 
 // Two audio players: looping background music and one-shot sounds. Off a phone there is no
 // audio output; the players keep their clip, volume and loop state so the settings behave the
-// same. No game code plays a sound through it.
+// same, and every sound played is logged ("SoundMgr PlaySound {clip}"). The player's settings
+// reach it through the four setters: a muted (or silent) kind plays and logs nothing.
 class SoundMgr : public ZrSceneSingleton<SoundMgr> {
 public:
     // An audio player on a scene object: the clip it holds and how it plays it.
@@ -32,6 +33,23 @@ public:
     // Sound volume: 0 when `close`, else `vol`.
     void SetSoundVo(float vol, bool close);
 
+    // The player's settings. Volumes are clamped to 0..1 (not a number counts as 0).
+    void SetSoundEnabled(bool enabled);
+    void SetSoundVolume(float volume);
+    void SetMusicEnabled(bool enabled);
+    void SetMusicVolume(float volume);
+    bool SoundEnabled() const { return mSoundEnabled; }
+    float SoundVolume() const { return mSoundVolume; }
+    bool MusicEnabled() const { return mMusicEnabled; }
+    float MusicVolume() const { return mMusicVolume; }
+
+    // Plays a one-shot sound, unless sound is off or silent, or the same clip played less
+    // than playCD seconds ago. True when it played.
+    bool PlaySound(const std::string& clip);
+    // Starts `clip` as the looping music (logged "SoundMgr PlayMusic {clip}" when audible).
+    void PlayMusic(const std::string& clip);
+    int SoundPlayCount() const { return mSoundPlays; }  // sounds played so far
+
     AudioPlayer* SoundSource() const { return soundSource.Get(); }
     AudioPlayer* BgSource() const { return bgSource.Get(); }
 
@@ -40,6 +58,15 @@ public:
 
 private:
     AudioPlayer* CreatePlayer(const char* name, bool loop);
+    void ApplyVolumes();
+    bool SoundAudible() const { return mSoundEnabled && mSoundVolume > 0.f; }
+    bool MusicAudible() const { return mMusicEnabled && mMusicVolume > 0.f; }
+
+    bool mSoundEnabled = true;  // the player's switch for sound effects
+    float mSoundVolume = 1.f;   // 0..1
+    bool mMusicEnabled = true;  // the player's switch for music
+    float mMusicVolume = 1.f;   // 0..1
+    int mSoundPlays = 0;        // one-shots played
 
     Platform::Handle<AudioPlayer> soundSource;  // one-shot sounds
     Platform::Handle<AudioPlayer> bgSource;     // background music

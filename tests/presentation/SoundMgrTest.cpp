@@ -1,8 +1,8 @@
-#include "presentation/SoundMgr.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Time.h"
 #include "platform/Transform.h"
+#include "presentation/SoundMgr.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -48,6 +48,41 @@ TEST_F(SoundMgrTest, MusicLengthIsTheClipsOrZero) {
     mgr->BgSource()->mClip = "bgm";
     mgr->BgSource()->mClipLength = 93.5f;
     EXPECT_FLOAT_EQ(mgr->GetMusicLength(), 93.5f);
+}
+
+TEST_F(SoundMgrTest, TheSettingsDecideWhetherASoundPlays) {
+    SoundMgr* mgr = SoundMgr::Instance();
+    Frames(1);
+    EXPECT_TRUE(mgr->PlaySound("merge"));
+    EXPECT_EQ(log->Count("SoundMgr PlaySound merge"), 1);
+    EXPECT_FALSE(mgr->PlaySound("merge")) << "the same sound again within playCD";
+    Platform::Time::BeginFrame(0.2f);
+    EXPECT_TRUE(mgr->PlaySound("merge"));
+
+    mgr->SetSoundEnabled(false);
+    EXPECT_FLOAT_EQ(mgr->SoundSource()->mVolume, 0.f);
+    Platform::Time::BeginFrame(0.2f);
+    EXPECT_FALSE(mgr->PlaySound("merge"));
+    mgr->SetSoundEnabled(true);
+    mgr->SetSoundVolume(0.f);
+    Platform::Time::BeginFrame(0.2f);
+    EXPECT_FALSE(mgr->PlaySound("merge")) << "silent is off";
+    EXPECT_EQ(log->Count("SoundMgr PlaySound"), 2);
+    EXPECT_EQ(mgr->SoundPlayCount(), 2);
+
+    mgr->SetSoundVolume(0.5f);
+    EXPECT_FLOAT_EQ(mgr->SoundSource()->mVolume, 0.5f);
+    mgr->SetMusicVolume(3.f);
+    EXPECT_FLOAT_EQ(mgr->MusicVolume(), 1.f) << "clamped";
+    mgr->SetMusicEnabled(false);
+    EXPECT_FLOAT_EQ(mgr->BgSource()->mVolume, 0.f);
+    mgr->PlayMusic("theme");
+    EXPECT_EQ(mgr->BgSource()->mClip, "theme");
+    EXPECT_FALSE(log->Contains("SoundMgr PlayMusic"));
+    mgr->SetMusicEnabled(true);
+    EXPECT_FLOAT_EQ(mgr->BgSource()->mVolume, 1.f);
+    mgr->PlayMusic("theme");
+    EXPECT_TRUE(log->Contains("SoundMgr PlayMusic theme"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 
 namespace PylonTest {
 
@@ -42,6 +43,8 @@ protected:
     virtual void AfterUpdate() {}
 
     void TearDown() override { ForgetProcessState(); }
+
+    static void ResetDisplaySettings() { Platform::Text::SetGlobalScale(1.f); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Platform::Application::Get().Frame();

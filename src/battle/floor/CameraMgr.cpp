@@ -6,14 +6,15 @@
 #include "battle/units/SmoothDamp.h"
 #include "core/CoDelegator.h"
 #include "economy/Util.h"
+#include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
 
 namespace Pylon {
 
@@ -255,6 +256,7 @@ void CameraMgr::ForceSetDis(float dis) { mCameraBaseDis = dis; }
 void CameraMgr::SetCameraFollow(Platform::Transform* node) { mCameraFollow = node; }
 
 void CameraMgr::Shake(float secs, float strength) {
+    if (Tandem::SettingsMgr::ReducedMotionOn()) return;  // the player asked for a still camera
     if (Platform::Transform* follow = mCameraFollow.Get())
         Platform::Tween::ShakePosition(follow, secs, strength, 10, 90.f, true);
 }

@@ -6,35 +6,36 @@
 #include <array>
 #include <utility>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/windows/HeroWindow.h"
+#include "core/BaseSend.h"
 #include "core/BroadcastCallBack.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "core/CommonAdType.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 #include "ui/missions/MissionWindow.h"
+#include "ui/settings/ExactValueHold.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {
@@ -78,6 +79,16 @@ void ReadyWindow::InitCtrl() {
         mWhileAlive += summon->mCommonEvent.AddListener([self](bool isAD) {
             if (ReadyWindow* win = self.Get()) win->OnSummonHero(isAD);
         });
+        // Holding the summon button shows the price's exact value.
+        if (Tandem::ZrButton* main = summon->btnMain.Get()) {
+            mWhileAlive += Tandem::ExactValueHold::Attach(
+                *main,
+                [] {
+                    const FactoryDataMgr* roster = FactoryDataMgr::Find();
+                    return roster ? roster->SummonTimesUpCost() : 0.0;
+                },
+                "coins");
+        }
     }
     mWhileAlive += Wire(mBtnFight.Get(), self, &ReadyWindow::OnBtnFight);
     mWhileAlive += Wire(mBtnMission.Get(), self, &ReadyWindow::OnBtnMission);

@@ -57,6 +57,8 @@ struct TextDraw {
     std::string mText;
     Rect mRect;                          // the block is aligned inside this rectangle
     float mSize = 24.f;                  // pixel size of the font (1..256)
+    float mMinSize = 0.f;                // above 0: mSize is shrunk, not below this, until the
+                                         // block fits mRect (text enlarged by a setting)
     Color mColor = Color::White();
     TextAlign mAlign = TextAlign::Left;
     TextVAlign mVAlign = TextVAlign::Middle;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/Math.h"
 #include "platform/render/Image.h"
@@ -94,6 +95,9 @@ public:
     // Size of the text block in pixels: widest line by lines x line height; with `maxWidth`
     // above 0, of the block wrapped at that width.
     Vector2 MeasureText(std::string_view text, float size, FontId font = 0, float maxWidth = 0.f);
+    // The pixel size `text` is drawn at: mSize, or with mMinSize set the largest size between
+    // the two at which the block fits its rectangle (mMinSize when none does).
+    int FitTextSize(const TextDraw& text);
 
     // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
     void Finish();
@@ -137,6 +141,7 @@ private:
     int mLastDrawCalls = 0;             // in the last finished frame
     bool mWarnedOutsidePass = false;
     bool mWarnedNoFont = false;
+    std::unordered_map<std::string, int> mFitCache;  // FitTextSize's answers by their question
 };
 
 }  // namespace Platform
