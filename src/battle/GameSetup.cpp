@@ -2,20 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "platform/Log.h"
-
+#include "battle/GameLaunch.h"
 #include "battle/roster/AchievementFeed.h"
 #include "battle/roster/FactoryDataMgr.h"
-#include "battle/GameLaunch.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "core/GlobalState.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
 #include "meta/stats/StatsMgr.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -25,10 +25,16 @@ namespace {
 
 GameLaunch* sLaunch = nullptr;  // the launcher whose hooks run; never owned
 
+// Takes `launch` as the launcher; listed as process state, so that forgetting it all drops it.
+void Remember(GameLaunch& launch) {
+    sLaunch = &launch;
+    Tandem::GlobalState::Register(&sLaunch, "GameSetup launcher", [](void*) { sLaunch = nullptr; });
+}
+
 }  // namespace
 
 void GameSetup::OnPreInit(GameLaunch& launch) {
-    sLaunch = &launch;
+    Remember(launch);
     launch.mEnableRate = true;
     launch.mEnableMoreAd = true;
     launch.mEnableMission = true;
@@ -46,7 +52,7 @@ void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
 }
 
 void GameSetup::OnInitLogic(GameLaunch& launch) {
-    sLaunch = &launch;
+    Remember(launch);
     if (launch.mEnableMission) SetMissionRewardToCoins();
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
@@ -112,7 +118,10 @@ void GameSetup::SetMissionRewardToCoins() {
 
 GameLaunch* GameSetup::Launcher() { return sLaunch; }
 
-void GameSetup::Forget() { sLaunch = nullptr; }
+void GameSetup::Forget() {
+    sLaunch = nullptr;
+    Tandem::GlobalState::Unregister(&sLaunch);
+}
 
 std::string GameSetup::ProjectResPath(const std::string& path) {
     if (sLaunch) return sLaunch->ProjectResPath(path);

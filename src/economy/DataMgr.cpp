@@ -33,15 +33,17 @@ void DataMgr::Init() {
     Platform::Haptics::Init();
     mSaveDataCountDown = std::make_unique<CountDown>(
         60.f, [this] { SaveData(); }, "SaveData");
-    EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
-    EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
-    EventManager::AddListener<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
-    EventManager::AddListener<LGEventGameSave>(this, &DataMgr::OnSaveEvent);
+    mSubscriptions +=
+        EventManager::Subscribe<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
+    mSubscriptions +=
+        EventManager::Subscribe<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
+    mSubscriptions += EventManager::Subscribe<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
+    mSubscriptions += EventManager::Subscribe<LGEventGameSave>(this, &DataMgr::OnSaveEvent);
     SubscribeAdService();
 }
 
 void DataMgr::OnDestroy() {
-    EventManager::RemoveAllListeners(this);
+    mSubscriptions.Clear();
 }
 
 void DataMgr::LogicUpdate() {

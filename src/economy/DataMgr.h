@@ -10,6 +10,7 @@
 #include "core/CountDown.h"
 #include "core/GameEvents.h"
 #include "core/Subject.h"
+#include "core/Subscription.h"
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"
 #include "economy/HitStrings.h"
@@ -154,6 +155,8 @@ public:
     void OnDestroy() override;
 
 private:
+    Subscriptions mSubscriptions;  // the bus events it saves on; reset when destroyed
+
     bool IsNoAd() const;
     void OnSaveEvent(const LGEventGameSave&) { SaveData(); }
     void OnFactoryUnlock(const LGEventFactoryUnlock&) { SaveData(); }

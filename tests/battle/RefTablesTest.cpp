@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "battle/BattleTables.h"
 #include "battle/GameSetup.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
@@ -10,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
+#include "support/BattleTables.h"
 #include "tables/BaseRefDataMgr.h"
 
 namespace Pylon {

@@ -7,9 +7,9 @@
 #include "core/GameEvents.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "economy/EconomyWorld.h"
 #include "economy/Util.h"
 #include "platform/services/Haptics.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::WallClock;
@@ -103,9 +103,10 @@ TEST_F(DataMgrTest, BoostEndsWithARestart) {
 }
 
 TEST_F(DataMgrTest, TapPushesTheSpeedUpForAThirdOfASecond) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     std::vector<float> scales;
-    data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
+    subs += data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
     data->AddTouchAcc();
     struct Step {
         float acc, speed;

@@ -140,11 +140,12 @@ TEST_F(CfgKeyTest, ListChangedInPlaceIsWrittenBySave) {
 TEST_F(CfgKeyTest, SettingTheSameValueWritesAndNotifiesAgain) {
     IntCfgKey level("FactoryDataMgr_MainLV", 3);
     std::vector<std::string> heard;
-    level.OnChange.Add([&](const int32_t& now, const int32_t& old) {
+    Subscriptions subs;
+    subs += level.OnChange.Add([&](const int32_t& now, const int32_t& old) {
         heard.push_back("change " + std::to_string(now) + " " + std::to_string(old));
         EXPECT_EQ(Prefs::GetInt("FactoryDataMgr_MainLV"), now) << "the store is written first";
     });
-    level.OnChange0.Add([&] { heard.push_back("change0"); });
+    subs += level.OnChange0.Add([&] { heard.push_back("change0"); });
 
     level.Val(5);
     Prefs::DeleteKey("FactoryDataMgr_MainLV");
@@ -174,7 +175,7 @@ TEST_F(CfgKeyTest, AKeyWithoutStoreKeyNeverTouchesTheStore) {
     Prefs::DeleteAll();
 
     int changes = 0;
-    empty.OnChange0.Add([&] { ++changes; });
+    Subscription counting = empty.OnChange0.Add([&] { ++changes; });
     empty.Val(8);
     memoryOnly.Val(9);
     memoryDouble.Val(1.0);
@@ -210,11 +211,12 @@ TEST_F(CfgKeyTest, EnumerationsAreStoredAsTheirNumber) {
 TEST_F(CfgKeyTest, HandlersMayAddAndRemoveHandlersWhileNotified) {
     IntCfgKey key("K", 0);
     std::vector<std::string> heard;
-    Notification<const int32_t&, const int32_t&>::Id self = 0;
+    Subscription self;
+    Subscriptions added;
     self = key.OnChange.Add([&](const int32_t&, const int32_t&) {
         heard.push_back("once");
-        key.OnChange.Remove(self);
-        key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("late"); });
+        self.Reset();
+        added += key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("late"); });
     });
     auto second =
         key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("always"); });
@@ -223,8 +225,29 @@ TEST_F(CfgKeyTest, HandlersMayAddAndRemoveHandlersWhileNotified) {
     heard.clear();
     key.Val(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"always", "late"}));
-    key.OnChange.Remove(second);
+    second.Reset();
     EXPECT_EQ(key.OnChange.Count(), 1u);
+}
+
+TEST_F(CfgKeyTest, AHandlerGoesWithItsSubscriptionAlsoDuringANotification) {
+    IntCfgKey key("K", 0);
+    std::vector<std::string> heard;
+    Subscription later;
+    Subscription first = key.OnChange0.Add([&] {
+        heard.push_back("first");
+        later.Reset();  // removed during the raise: not called any more
+    });
+    later = key.OnChange0.Add([&] { heard.push_back("later"); });
+    key.Val(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+    first.Reset();
+    EXPECT_EQ(key.OnChange0.Count(), 0u);
+    Subscription outliving;
+    {
+        IntCfgKey gone("Gone", 0);
+        outliving = gone.OnChange0.Add([] {});
+    }
+    outliving.Reset();  // the key is gone: nothing touched
 }
 
 // The whole way: keys over a real save file, the process "restarted" by reopening it.

@@ -679,15 +679,16 @@ TEST(KeyValueStoreWrites, PrefsFansTheInstalledStoresWritesOut) {
     Platform::Prefs::Use(&store);
     int first = 0;
     int second = 0;
-    const int a =
+    Platform::Subscription a =
         Platform::Prefs::AddWriteListener([&](bool ok, const std::string&) { first += ok; });
-    const int b = Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
+    Platform::Subscription b =
+        Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
     Platform::Prefs::SetInt("k", 1);
     Platform::Prefs::Save();
-    Platform::Prefs::RemoveWriteListener(a);
+    a.Reset();
     Platform::Prefs::SetInt("k", 2);
     Platform::Prefs::Save();
-    Platform::Prefs::RemoveWriteListener(b);
+    b.Reset();
     Platform::Prefs::Use(nullptr);
     store.SetInt("k", 3);
     store.Save();  // no longer installed: Prefs' listeners hear nothing

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
@@ -20,10 +21,7 @@ protected:
         Screen::Reset();
         mCanvas = UiFactory::CreateCanvas("Canvas", 0);
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Screen::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     RectTransform* Child(const std::string& name, Transform* parent = nullptr) {
         return UiFactory::CreateRect(name, parent ? parent : &mCanvas->transform())

@@ -26,10 +26,6 @@ protected:
         image = Platform::GameObject::Create("Icon")->AddComponent<Platform::UiImage>();
         image->SetColor(kFlat);
     }
-    void TearDown() override {
-        Platform::Resources::SetRoot({});
-        HeadlessFixture::TearDown();
-    }
 
     Platform::UiImage* image = nullptr;
 };

@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/RefHero.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
-#include "meta/fly/FlyRewardType.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/fly/FlyRewardType.h"
 #include "meta/rate/RateMgr.h"
 #include "meta/settings/SettingsMgr.h"
 #include "meta/tips/TipGift.h"
@@ -29,9 +28,7 @@
 #include "meta/tips/TipMgr.h"
 #include "meta/tips/TipNews.h"
 #include "meta/tips/TipNewsInfo.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
-#include "support/LaunchLeftovers.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -43,6 +40,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/BattleTables.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/hud/MsgTipWindow.h"
@@ -55,7 +55,6 @@
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {
@@ -93,9 +92,7 @@ protected:
         mOldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(PYLON_ASSETS);
         Platform::AdService::Start(true);
-        Platform::PhysicsSystem::Get().Reset();
         Platform::PhysicsSystem::InstallHook();
-        Pylon::GameSetup::Forget();
         Pylon::Content::RegisterAll();
         Pylon::GameScene::Build();
         mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<AllFeaturesLaunch>();
@@ -104,16 +101,8 @@ protected:
         RunFor(1.f);
     }
     void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
         // Every manager and table of the all-features start-up, not only a few.
-        PylonTest::ForgetLaunchLeftovers();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Platform::AdService::Stop();
         UiFixture::TearDown();
-        Platform::PhysicsSystem::Get().Reset();
-        Platform::RenderSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);
     }
 
@@ -373,8 +362,11 @@ TEST_F(WindowLayoutTest, TheSaveFailureMessageLiesOnScreenClearOfTheHudAndTheRea
     ASSERT_TRUE(save->FailureShown());
     SaveShot("SaveFailure");
     const Rect screen{0, 0, kScreenW, kScreenH};
-    const Rect message = save->transform().Find("SaveError")->gameObject()
-                             .GetComponent<Platform::RectTransform>()->WorldRect();
+    const Rect message = save->transform()
+                             .Find("SaveError")
+                             ->gameObject()
+                             .GetComponent<Platform::RectTransform>()
+                             ->WorldRect();
     EXPECT_TRUE(Inside(message, screen)) << Describe(message);
     Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
     ASSERT_NE(hud, nullptr);
@@ -387,9 +379,9 @@ TEST_F(WindowLayoutTest, TheSaveFailureMessageLiesOnScreenClearOfTheHudAndTheRea
     // The ready screen's buttons stay in sight while the message stays.
     Tandem::BaseWindow* ready = Tandem::WindowMgr::Instance().GetWindow("ReadyWindow");
     ASSERT_NE(ready, nullptr);
-    for (const char* path : {"TxtLevel", "BtnMission", "BtnHero", "FeatureBtns/BtnUpgrade",
-                             "FeatureBtns/BtnShop", "FeatureBtns/BtnSpin",
-                             "FeatureBtns/BtnAchievement"}) {
+    for (const char* path :
+         {"TxtLevel", "BtnMission", "BtnHero", "FeatureBtns/BtnUpgrade", "FeatureBtns/BtnShop",
+          "FeatureBtns/BtnSpin", "FeatureBtns/BtnAchievement"}) {
         Platform::Transform* t = ready->transform().Find(path);
         ASSERT_NE(t, nullptr) << path;
         const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();

@@ -132,16 +132,15 @@ void FactoryDataMgr::RepairSlots() {
     }
 }
 
-// The flying rewards' events reach whichever roster is current, so a roster made again (a
-// new run in tests) does not leave a second listener behind.
+// The flying rewards' events reach whichever roster is current; a roster made again (a new
+// run in tests) replaces this one, whose subscriptions then go.
 void FactoryDataMgr::ListenFlyRewards() {
-    static const char kOwner = 0;
-    Tandem::EventManager::AddListener<Tandem::UIEventSummonHeroByAD>(
-        &kOwner, [](const Tandem::UIEventSummonHeroByAD&) {
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::UIEventSummonHeroByAD>(
+        [](const Tandem::UIEventSummonHeroByAD&) {
             if (FactoryDataMgr* roster = Instance()) roster->SummonHeroByAD();
         });
-    Tandem::EventManager::AddListener<Tandem::LGEventAutoCollectTrigger>(
-        &kOwner, [](const Tandem::LGEventAutoCollectTrigger&) {
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::LGEventAutoCollectTrigger>(
+        [](const Tandem::LGEventAutoCollectTrigger&) {
             if (FactoryDataMgr* roster = Instance()) roster->AutoCollectIncome();
         });
 }

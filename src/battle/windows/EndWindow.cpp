@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "core/GameEvents.h"
+#include "battle/roster/FactoryDataMgr.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
-#include "core/CommonAdType.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -72,12 +72,12 @@ void EndWindow::InitCtrl() {
         hold->mWhat = "coins";
     }
     if (Tandem::ZrButton* ad = mBtnAD.Get()) {
-        ad->onClick().AddListener([self] {
+        mWhileAlive += ad->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnBtnAD();
         });
     }
     if (Tandem::ZrButton* restart = mBtnRestart.Get()) {
-        restart->onClick().AddListener([self] {
+        mWhileAlive += restart->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnRestart();
         });
     }

@@ -68,7 +68,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Level text, summon button, the missions', upgrades' and achievements' dots, and the
     // guide fingers.
@@ -119,7 +118,6 @@ private:
     void OnRVLoadSucceed(const Tandem::LGRVLoadSucceed&) { RefreshSummonBtn(); }
     void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
 
-    int mGuideListener = 0;  // id on the guide level's change; 0 = none
     std::string mShownDay;   // the local date the summon button's daily limit was read for
     float mDayCheckWait = 0;  // unscaled seconds to the next look at the date
 };

@@ -45,7 +45,7 @@ void UpgradeLevelWindow::InitCtrl() {
     mBtnOK = Tandem::Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnOK");
     if (Tandem::ZrButton* ok = mBtnOK.Get()) {
         Platform::Handle<UpgradeLevelWindow> self(this);
-        ok->onClick().AddListener([self] {
+        mWhileAlive += ok->onClick().AddListener([self] {
             if (UpgradeLevelWindow* win = self.Get()) win->OnBtnOK();
         });
     }

@@ -95,7 +95,7 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             out.mType = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
             // A phone's back button is the desktop's Escape: it closes or pauses the same way.
             out.mKey = event.key.keysym.sym == SDLK_AC_BACK ? "Escape"
-                                                             : SDL_GetKeyName(event.key.keysym.sym);
+                                                            : SDL_GetKeyName(event.key.keysym.sym);
             out.mRepeat = event.key.repeat != 0;
             return !out.mKey.empty();
         case SDL_QUIT:

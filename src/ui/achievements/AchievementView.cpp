@@ -47,7 +47,7 @@ void AchievementView::Init(Platform::GameObject* row) {
     unActive = Util::GetChildControl<Platform::UiImage>(*row, "BG/btnGet/unActive");
     if (ZrButton* button = btnComplete.Get()) {
         Platform::Handle<AchievementView> self(this);
-        button->onClick().AddListener([self] {
+        mSubscriptions += button->onClick().AddListener([self] {
             if (AchievementView* view = self.Get()) view->OnCompleteClick();
         });
     }

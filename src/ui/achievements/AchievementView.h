@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Subscription.h"
 #include "meta/achievements/FactoryType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -44,6 +45,7 @@ public:
     void ClearData();
 
 private:
+    Subscriptions mSubscriptions;  // its buttons' clicks, for the view's life
     bool mInited = false;
 };
 

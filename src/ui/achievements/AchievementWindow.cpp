@@ -67,21 +67,15 @@ void AchievementWindow::LogicUpdate() {
 void AchievementWindow::InitMsg() {
     Platform::Handle<AchievementWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (AchievementWindow* win = self.Get()) win->CloseWindow();
         });
     }
     if (ZrButton* ok = btnOK.Get()) {
-        mOKListener = ok->onClick().AddListener([self] {
+        mWhileOpen += ok->onClick().AddListener([self] {
             if (AchievementWindow* win = self.Get()) win->OnOKClick();
         });
     }
-}
-
-void AchievementWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    if (ZrButton* ok = btnOK.Get()) ok->onClick().RemoveListener(mOKListener);
-    mCloseListener = mOKListener = 0;
 }
 
 void AchievementWindow::ScrollCallBack(Platform::GameObject* row, int n) {

@@ -16,9 +16,9 @@ namespace Tandem {
 
 void CostBtn::Start() {
     Platform::UiEvent<>* click = MainClick();
-    if (!click || mClickListener != 0) return;
+    if (!click || mClick.Active()) return;
     Platform::Handle<CostBtn> self(this);
-    mClickListener = click->AddListener([self] {
+    mClick = click->AddListener([self] {
         if (CostBtn* btn = self.Get()) btn->OnNormal();
     });
 }

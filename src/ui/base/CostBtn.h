@@ -2,6 +2,7 @@
 
 #include "core/CheckResult.h"
 #include "core/CommonAdType.h"
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/UiEvent.h"
@@ -47,7 +48,7 @@ protected:
     virtual const char* MaxText() const = 0;
 
 private:
-    int mClickListener = 0;  // id of OnNormal on the main button's click; 0 = not wired
+    Subscription mClick;  // OnNormal on the main button's click, once wired
 };
 
 }  // namespace Tandem

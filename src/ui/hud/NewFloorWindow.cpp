@@ -27,15 +27,10 @@ void NewFloorWindow::InitCtrl() {
 void NewFloorWindow::InitMsg() {
     Platform::Handle<NewFloorWindow> self(this);
     if (ZrButton* ok = btnOK.Get()) {
-        mOKListener = ok->onClick().AddListener([self] {
+        mWhileOpen += ok->onClick().AddListener([self] {
             if (NewFloorWindow* w = self.Get()) w->OnOKClick();
         });
     }
-}
-
-void NewFloorWindow::ClearMsg() {
-    if (ZrButton* ok = btnOK.Get()) ok->onClick().RemoveListener(mOKListener);
-    mOKListener = 0;
 }
 
 void NewFloorWindow::OnOKClick() {

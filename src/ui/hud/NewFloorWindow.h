@@ -27,12 +27,8 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnOKClick();
-
-private:
-    int mOKListener = 0;  // click listener id while open
 };
 
 }  // namespace Tandem

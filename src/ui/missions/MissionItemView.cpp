@@ -31,12 +31,12 @@ void Show(ZrButton* button, bool shown) {
 void MissionItemView::Start() {
     Platform::Handle<MissionItemView> self(this);
     if (ZrButton* complete = btnComplete.Get()) {
-        complete->onClick().AddListener([self] {
+        mSubscriptions += complete->onClick().AddListener([self] {
             if (MissionItemView* row = self.Get()) row->OnCompleteClick();
         });
     }
     if (ZrButton* skip = btnSkip.Get()) {
-        skip->onClick().AddListener([self] {
+        mSubscriptions += skip->onClick().AddListener([self] {
             if (MissionItemView* row = self.Get()) row->OnAdClick();
         });
     }

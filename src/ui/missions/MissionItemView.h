@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
@@ -53,6 +54,7 @@ public:
     bool IsSliding() const { return tweener.IsActive(); }
 
 private:
+    Subscriptions mSubscriptions;  // its buttons' clicks, for the view's life
     // The reward's flight from the pressed button (the row when it has none).
     void FlyReward(const ZrButton* from, int32_t count) const;
     static void OnAdComplete(Platform::Handle<MissionItemView> self, int32_t index);

@@ -37,7 +37,6 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnCloseClick();
     void OnADClick();
@@ -62,9 +61,6 @@ private:
     void SetText(const char* path, const std::string& text);
 
     Account mAccount;
-    int mCloseListener = 0;  // click listener ids while open
-    int mADListener = 0;
-    int mDiamondListener = 0;
     bool mCollected = false;  // this opening's offer has been paid
 };
 

@@ -30,21 +30,15 @@ void SpinWindow::InitCtrl() {
 void SpinWindow::InitMsg() {
     Platform::Handle<SpinWindow> self(this);
     if (ZrButton* spin = btnSpin.Get()) {
-        mSpinListener = spin->onClick().AddListener([self] {
+        mWhileOpen += spin->onClick().AddListener([self] {
             if (SpinWindow* w = self.Get()) w->OnSpinClick();
         });
     }
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (SpinWindow* w = self.Get()) w->OnCloseClick();
         });
     }
-}
-
-void SpinWindow::ClearMsg() {
-    if (ZrButton* spin = btnSpin.Get()) spin->onClick().RemoveListener(mSpinListener);
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mSpinListener = mCloseListener = 0;
 }
 
 void SpinWindow::RefreshList() {

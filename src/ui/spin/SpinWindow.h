@@ -36,7 +36,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshList(); }
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Puts prize i on segment i at -360/n × i degrees; hides the segments beyond the prizes.
     void RefreshList();
@@ -53,8 +52,6 @@ private:
     float AngleOf(int index) const;
 
     int mSpinIndex = 0;  // the prize being turned to
-    int mSpinListener = 0;
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

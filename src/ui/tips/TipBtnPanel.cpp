@@ -20,12 +20,11 @@ void TipBtnPanel::Awake() {
     BuildViews();
     // Registered for the object's whole life, so a tip drawn while the HUD is hidden still
     // finds its button.
-    Send::RegisterMsg(SendType::ShowTip,
-                      BroadcastCallBack(this, 0, [this](MsgArgs args) { OnShowTip(args); }));
+    mShowTip = Send::Subscribe(SendType::ShowTip, [this](MsgArgs args) { OnShowTip(args); });
 }
 
 void TipBtnPanel::OnDestroy() {
-    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack(this, 0));
+    mShowTip.Reset();
     mViews.clear();
 }
 

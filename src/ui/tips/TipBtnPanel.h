@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BroadcastCallBack.h"
+#include "core/Subscription.h"
 #include "platform/Component.h"
 
 namespace Tandem {
@@ -42,6 +43,7 @@ private:
     void FollowPopups();
 
     std::vector<std::unique_ptr<TipBtnView>> mViews;  // one per button child
+    Subscription mShowTip;                            // ShowTip, for the object's whole life
     bool mBuilt = false;                              // the views were made
 };
 

@@ -81,16 +81,10 @@ void TipGiftWindow::InitMsg() {
     TipInfoWindow::InitMsg();
     Platform::Handle<TipGiftWindow> self(this);
     if (ZrButton* ad = btnAD.Get()) {
-        mADListener = ad->onClick().AddListener([self] {
+        mWhileOpen += ad->onClick().AddListener([self] {
             if (TipGiftWindow* w = self.Get()) w->OnADClick();
         });
     }
-}
-
-void TipGiftWindow::ClearMsg() {
-    TipInfoWindow::ClearMsg();
-    if (ZrButton* ad = btnAD.Get()) ad->onClick().RemoveListener(mADListener);
-    mADListener = 0;
 }
 
 void TipGiftWindow::OnADClick() {

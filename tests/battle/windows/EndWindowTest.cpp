@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/windows/EndWindow.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
@@ -14,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 
 namespace Pylon {
 namespace {

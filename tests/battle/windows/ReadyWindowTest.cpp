@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
 #include "battle/windows/ReadyWindow.h"
 #include "core/GameEvents.h"
@@ -13,7 +12,6 @@
 #include "economy/GameSubStatus.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "meta/missions/MissionMgr.h"
@@ -25,6 +23,8 @@
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
 #include "platform/ui/Text.h"
+#include "support/FightWindowFixture.h"
+#include "support/UpgradeTables.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
@@ -340,23 +340,6 @@ using Flag = bool Tandem::Launch::*;
 // flags and `flags` on, over the roster's world as the factory provider.
 class ReadyFeaturesTest : public ReadyWindowTest {
 protected:
-    void TearDown() override {
-        if (mAchievements) Tandem::AchievementMgr::DestroyInstance();
-        if (mUpgrades) Tandem::UpgradeMgr::DestroyInstance();
-        if (mShopSpin) {
-            Tandem::ShopMgr::DestroyInstance();
-            Tandem::SpinMgr::DestroyInstance();
-        }
-        mAchievements = mUpgrades = mShopSpin = false;
-        Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::FactoryMgr::DestroyInstance();
-        GameSetup::Forget();
-        ReadyWindowTest::TearDown();
-    }
-
     GameLaunch* Launcher(std::initializer_list<Flag> flags) {
         auto* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         launch->SetEnabled(false);
@@ -370,7 +353,6 @@ protected:
     Tandem::UpgradeMgr& StartUpgrades() {
         PylonTest::LoadUpgradeRows({{1, 1, "Common", 100, "0.05", "ConveyorSpeed", 20, "0.1"},
                                     {101, 0, "Epic", 20, "1", "BoostTime", 5, "10"}});
-        mUpgrades = true;
         return Tandem::UpgradeMgr::Create();
     }
 
@@ -385,14 +367,12 @@ protected:
                 "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
                 "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n",
                 2, 3));
-        mAchievements = true;
         return Tandem::AchievementMgr::Create();
     }
 
     void StartShopAndSpin() {
         Tandem::ShopMgr::Create();
         Tandem::SpinMgr::Create();
-        mShopSpin = true;
     }
 
     static Tandem::ZrButton* Upgrades(ReadyWindow* w) { return w->mBtnUpgrade.Get(); }
@@ -408,11 +388,6 @@ protected:
     static Platform::Vector2 Place(const Tandem::ZrButton* b) {
         return b->gameObject().GetComponent<Platform::RectTransform>()->AnchoredPosition();
     }
-
-private:
-    bool mAchievements = false;
-    bool mUpgrades = false;
-    bool mShopSpin = false;
 };
 
 // Each feature's button is there exactly while its flag is on, and the shown ones close up:

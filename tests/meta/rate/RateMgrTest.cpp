@@ -7,10 +7,9 @@
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
-#include "ui/rate/RateWindow.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
+#include "ui/rate/RateWindow.h"
 
 namespace PylonTest {
 namespace {
@@ -21,17 +20,6 @@ using Tandem::RateWindow;
 // The rating manager over the real interface templates, in an empty in-memory store.
 class RateMgrTest : public UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        Platform::RatePrompt::Reset();
-    }
-    void TearDown() override {
-        RateMgr::DestroyInstance();
-        Platform::RatePrompt::Reset();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
-    }
-
     static bool RateOpen() { return Mgr().IsOpen("RateWindow"); }
 
     // A tap on the centre of a window button, once the window's pop-in has ended.

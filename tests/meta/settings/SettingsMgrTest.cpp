@@ -80,7 +80,8 @@ TEST_F(SettingsMgrTest, EverySettingIsAnnouncedAndSurvivesARestartThroughTheSave
         Platform::Prefs::Use(&store);
         SettingsMgr& s = Boot();
         std::vector<Setting> heard;
-        s.OnChange.Add([&](Setting setting) { heard.push_back(setting); });
+        Platform::Subscription listening =
+            s.OnChange.Add([&](Setting setting) { heard.push_back(setting); });
         for (const SettingCase& c : Cases()) {
             EXPECT_FALSE(c.mChanged(s)) << c.mKey << " starts at its default";
             c.mChange(s);
@@ -125,7 +126,7 @@ TEST_F(SettingsMgrTest, NotationAndTextSizeApplyAtOnce) {
 TEST_F(SettingsMgrTest, RefusedValuesChangeNothing) {
     SettingsMgr& s = Boot();
     int heard = 0;
-    s.OnChange.Add([&](Setting) { ++heard; });
+    Platform::Subscription listening = s.OnChange.Add([&](Setting) { ++heard; });
     s.SetTextSize(130);
     s.SetNotation(static_cast<NumberNotation>(9));
     s.SetSoundVolume(std::nanf(""));

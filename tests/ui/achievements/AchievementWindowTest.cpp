@@ -10,6 +10,7 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/MissionWorld.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementView.h"
 #include "ui/achievements/AchievementWindow.h"
@@ -39,16 +40,10 @@ class AchievementWindowTest : public MissionWorld {
 protected:
     void SetUp() override {
         MissionWorld::SetUp();
-        Tandem::RefAchievement::cacheMap.Clear();
         Tandem::D2TableMgr::LoadByTable(
             Tandem::RefAchievement::cacheMap,
             Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
         AchievementMgr::Create();
-    }
-    void TearDown() override {
-        AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
-        MissionWorld::TearDown();
     }
 
     AchievementWindow* OpenAchievements() {

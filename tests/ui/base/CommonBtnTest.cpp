@@ -17,9 +17,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -33,6 +33,7 @@ using Tandem::CommonAdType;
 // local ad service (no presenter: an ad stays on screen until EndAd).
 class CommonBtnTest : public UiFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UiFixture::SetUp();
         AdService::Start(true);
@@ -41,16 +42,9 @@ protected:
         Tandem::CoinMgr::Create();
         mCanvas = Platform::UiFactory::CreateCanvas("Canvas", 0);
         mBtn = Pylon::CommonBtnTemplate::Create("BtnSummon", &mCanvas->transform(), "SUMMON");
-        mBtn->mCommonEvent.AddListener([this](bool byVideo) { mEvents.push_back(byVideo); });
+        mListening +=
+            mBtn->mCommonEvent.AddListener([this](bool byVideo) { mEvents.push_back(byVideo); });
         Frames(1);  // the view starts and wires its click
-    }
-
-    void TearDown() override {
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        AdService::Stop();
-        Platform::Haptics::Reset();
-        UiFixture::TearDown();
     }
 
     bool Interactable() const { return mBtn->btnMain->Interactable(); }
@@ -182,6 +176,7 @@ TEST_F(CommonBtnTest, ADisabledButtonTakesNoClick) {
 
 // The same priced action on a plain button.
 TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Platform::Button* plain = Platform::UiFactory::CreateButton("Free", &mCanvas->transform());
     plain->GetComponent<Platform::RectTransform>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f},
                                                               {0.5f, 0.5f}, {100, 60}, {0, 300});
@@ -189,7 +184,7 @@ TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
     free->btnMain = plain;
     free->txtCost = Platform::UiFactory::CreateText("Cost", &plain->transform(), "");
     std::vector<bool> events;
-    free->mCommonEvent.AddListener([&](bool byVideo) { events.push_back(byVideo); });
+    subs += free->mCommonEvent.AddListener([&](bool byVideo) { events.push_back(byVideo); });
     Frames(1);
 
     free->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_MAX), 5, false, CommonAdType::CommonAD_Income);

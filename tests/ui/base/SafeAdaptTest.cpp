@@ -6,9 +6,9 @@
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/hud/CoinWindow.h"
+#include "support/UiFixture.h"
 #include "ui/base/SafeAdapt.h"
-#include "ui/base/UiFixture.h"
+#include "ui/hud/CoinWindow.h"
 
 namespace PylonTest {
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
+#include "support/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
+#include "ui/fly/FlyRewardWindow.h"
 #include "core/Toast.h"
 
 namespace PylonTest {
@@ -53,7 +53,6 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ShowFlyBtn,
                                     Tandem::BroadcastCallBack(this, 0));
-        Platform::WallClock::ClearFixed();
         FlyUiFixture::TearDown();
     }
 

@@ -13,11 +13,11 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/TipUiFixture.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/tips/TipUiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -25,28 +25,10 @@ class UiFixture : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        Platform::TweenManager::Get().Reset();
         Platform::TweenManager::Install();
-        Platform::Screen::Reset();
-        Platform::Input::Reset();
-        Platform::EventSystem::Get().Reset();
         Platform::Input::InstallHook();
-        Platform::Templates::Clear();
         Pylon::RegisterUiTemplates();
-        Tandem::WindowMgr::Instance().Clear();
-        Tandem::WindowMgr::Instance().mUIPath.clear();
-        Tandem::ObjectPool::Instance().Clear();
-    }
-
-    void TearDown() override {
-        Tandem::WindowMgr::Instance().Clear();
-        Tandem::ObjectPool::Instance().Clear();
-        Tandem::Toast::SetHandler({});
-        Platform::TweenManager::Get().Reset();
-        Platform::Input::Reset();
-        Platform::EventSystem::Get().Reset();
-        HeadlessFixture::TearDown();
-        Platform::Templates::Clear();
+        Tandem::WindowMgr::Instance();  // the interface comes up with it: the views' hooks
     }
 
     static Tandem::WindowMgr& Mgr() { return Tandem::WindowMgr::Instance(); }

@@ -12,16 +12,16 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "meta/missions/RefMission.h"
 #include "persistence/LocalSave.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
@@ -39,7 +39,6 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
         Platform::Random::InitState(2199032);
         Platform::AdService::Start(true);
         Tandem::DataMgr::Instance()->Init();
@@ -47,7 +46,6 @@ protected:
         mIncome.mPerSec = kLevel1Income;
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Tandem::FactoryMgr::Instance().RegFactory(&mFactory);
-        Tandem::RefMission::cacheMap.Clear();
         Platform::Application::Get().AddAfterUpdateHook([this] {
             if (!mLive) return;
             if (mCoins) Tandem::CoinMgr::Instance()->LogicUpdate();
@@ -67,15 +65,10 @@ protected:
     void TearDown() override {
         mLive = false;
         StopMissions();
-        Tandem::CoinMgr::DestroyInstance();
         mCoins = false;
-        Tandem::NoAdMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        Platform::AdService::Stop();
-        Tandem::RefMission::cacheMap.Clear();
         UiFixture::TearDown();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // Fills the mission table from `rows` (data lines under the standard header).

@@ -9,9 +9,9 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/hud/IFlyTxtChild.h"
 #include "ui/hud/IFlyTxtParent.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 

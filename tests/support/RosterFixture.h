@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/LGEventReloadHero.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
@@ -19,6 +18,8 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "support/BattleTables.h"
+#include "support/HeadlessFixture.h"
 #include "ui/base/WindowMgr.h"
 
 namespace Pylon::Tables {
@@ -27,32 +28,13 @@ namespace Pylon::Tables {
 // 1..12), a fresh in-memory store, the data manager and the coin account. The roster is made
 // by the test (MakeRoster), so that a test can prepare the store first. Events of the roster
 // are recorded.
-class RosterTest : public ::testing::Test {
+class RosterTest : public PylonTest::HeadlessFixture {
 protected:
     void SetUp() override {
-        Platform::Prefs::Use(nullptr);
-        Tandem::LocalSave::DeleteAll();
-        Tandem::EventManager::Clear();
-        GameSetup::Forget();
-        Platform::Random::InitState(2199032);
-        LoadHeroText(HeroTable(1, 20));
-        LoadEnemyText(EnemyTable(10, {6, 12}));
-        LoadFloorText(FloorTable(12));
+        HeadlessFixture::SetUp();
+        LoadSmallBattleTables();
         StartServices();
         Listen();
-    }
-
-    void TearDown() override {
-        FactoryDataMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::FactoryMgr::DestroyInstance();
-        Tandem::EventManager::Clear();
-        Platform::Scene::Active().Clear();
-        // The window manager outlives the test: a window that failed to load here (no
-        // templates registered) would stay failed for every later test of this process.
-        Tandem::WindowMgr::Instance().Clear();
-        ClearBattleTables();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // The data manager and the coin account, as the launcher creates them before the game.
@@ -67,14 +49,14 @@ protected:
     void SetCoins(double coins) { Tandem::CoinMgr::Instance()->mCoinBean().ForceSetCoin(coins); }
 
     void Listen() {
-        Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(
-            this, [this](const Tandem::LGEventAddHero& e) { added.push_back(e.mHeroID); });
-        Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(
-            this, [this](const Tandem::LGEventMergeHero& e) { merged.push_back(e); });
-        Tandem::EventManager::AddListener<LGEventReloadHero>(
-            this, [this](const LGEventReloadHero& e) { reloaded.push_back(e.mHeroID); });
-        Tandem::EventManager::AddListener<Tandem::LGEventFloorUnlock>(
-            this, [this](const Tandem::LGEventFloorUnlock& e) { unlocked.push_back(e); });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventAddHero>(
+            [this](const Tandem::LGEventAddHero& e) { added.push_back(e.mHeroID); });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventMergeHero>(
+            [this](const Tandem::LGEventMergeHero& e) { merged.push_back(e); });
+        mListening += Tandem::EventManager::Subscribe<LGEventReloadHero>(
+            [this](const LGEventReloadHero& e) { reloaded.push_back(e.mHeroID); });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventFloorUnlock>(
+            [this](const Tandem::LGEventFloorUnlock& e) { unlocked.push_back(e); });
     }
 
     // Summons `count` heroes of `level` through the ad path (no coins needed).
@@ -88,6 +70,7 @@ protected:
     std::vector<Tandem::LGEventMergeHero> merged;
     std::vector<int32_t> reloaded;
     std::vector<Tandem::LGEventFloorUnlock> unlocked;
+    Platform::Subscriptions mListening;  // the roster's events, recorded above
 };
 
 }  // namespace Pylon::Tables

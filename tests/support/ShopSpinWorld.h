@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
-#include "support/FixedProviders.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
+#include "support/EconomyWorld.h"
+#include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "core/Toast.h"
 
@@ -24,12 +24,7 @@ protected:
         Tandem::Toast::SetHandler([this](const std::string& text) { toasts.push_back(text); });
     }
     void TearDown() override {
-        Tandem::Toast::SetHandler({});
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::SpinMgr::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
         EconomyWorld::TearDown();
     }
 

@@ -8,26 +8,25 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/floor/CameraMgr.h"
-#include "battle/roster/FactoryDataMgr.h"
-#include "battle/floor/Floor.h"
 #include "battle/GameSetup.h"
+#include "battle/floor/CameraMgr.h"
+#include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/floor/UserDrag.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemCollider.h"
-#include "battle/floor/UserDrag.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
-#include "meta/ads/NoAdMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"
+#include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -43,6 +42,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene3d/Camera.h"
 #include "presentation/ObjectPool.h"
+#include "support/BattleFixture.h"
+#include "support/BattleTables.h"
 #include "support/RunPylon.h"
 
 namespace PylonTest {
@@ -53,7 +54,7 @@ namespace PylonTest {
 // origin, which builds the floor at every ready status. Frames run the physics step, the
 // scheduler, the camera and the view manager's update, as the launcher does. Status changes
 // are recorded with the game time at which they happened.
-class FightWorld : public ::testing::Test {
+class FightWorld : public BattleFixture {
 protected:
     struct SeedHero {
         int id, level, slot;
@@ -66,27 +67,8 @@ protected:
     static constexpr float kFrame = 0.02f;  // one physics step per frame
 
     void SetUp() override {
-        Platform::Prefs::Use(nullptr);
-        Tandem::LocalSave::DeleteAll();
-        Tandem::EventManager::Clear();
-        Tandem::Simulation::Clear();
-        Pylon::GameSetup::Forget();
-        Platform::Time::Reset();
-        Platform::Screen::Reset();
-        Platform::Input::Reset();
-        Platform::Application::Get().Reset();
-        Platform::PhysicsSystem::Get().Reset();
-        Tandem::ObjectPool::DestroyInstance();
+        BattleFixture::SetUp();
         Platform::Random::InitState(2199032);
-
-        auto& app = Platform::Application::Get();
-        app.AddPhysicsHook([] { Platform::PhysicsSystem::Get().FixedStep(); });
-        app.AddAfterUpdateHook([] {
-            Tandem::Simulation::Tick();
-            if (Pylon::CameraMgr::HasInstance()) Pylon::CameraMgr::Instance()->LogicUpdate();
-            if (Pylon::GameViewMgr::HasInstance()) Pylon::GameViewMgr::Instance()->LogicUpdate();
-            Tandem::CoDelegator::Host().Update();
-        });
 
         const std::string tables = std::string(PYLON_ASSETS) + "/Pylon/Refdata/";
         Pylon::Tables::LoadHeroText(ReadFile(tables + "Hero.txt"));
@@ -98,24 +80,11 @@ protected:
         Pylon::CameraMgr::Instance()->Init();
     }
 
-    void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Tandem::FactoryMgr::DestroyInstance();
-        Tandem::CoDelegator::Host().StopAll();
-        Platform::Scene::Active().Clear();
-        Platform::Application::Get().Reset();
-        Platform::PhysicsSystem::Get().Reset();
-        Tandem::EventManager::Clear();
-        Tandem::Simulation::Clear();
-        Tandem::ObjectPool::DestroyInstance();
-        Platform::Templates::Clear();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Tandem::LocalSave::DeleteAll();
-        Platform::Input::Reset();
-        Platform::Time::Reset();
+    // The launcher's per-frame order: the scheduler, the camera, the view manager.
+    void AfterUpdate() override {
+        BattleFixture::AfterUpdate();
+        if (Pylon::CameraMgr::HasInstance()) Pylon::CameraMgr::Instance()->LogicUpdate();
+        if (Pylon::GameViewMgr::HasInstance()) Pylon::GameViewMgr::Instance()->LogicUpdate();
     }
 
     // The save of a set-up game at `mainLV` with these heroes and coins, the tutorial done;
@@ -139,7 +108,7 @@ protected:
         data = Tandem::DataMgr::Instance();
         data->Init();
         Tandem::NoAdMgr::Create();
-        data->ActGameStatusChange.Add([this](const Tandem::GameStatusData& d) {
+        mListening += data->ActGameStatusChange.Add([this](const Tandem::GameStatusData& d) {
             statuses.push_back({d.NewSubStatus, Platform::Time::Now()});
         });
         Tandem::CoinMgr::Create();
@@ -190,7 +159,7 @@ protected:
     Pylon::GameViewMgr* view = nullptr;
     Pylon::UserDrag* drag = nullptr;
     std::vector<StatusAt> statuses;
-    Platform::ScopedCapture log;
+    Platform::Subscriptions mListening;  // what the fixture listens to
 };
 
 }  // namespace PylonTest

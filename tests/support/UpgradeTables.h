@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "support/FixedProviders.h"
 #include "economy/RefUpgrade.h"
+#include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 
 namespace PylonTest {

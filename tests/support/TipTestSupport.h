@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/RunPylon.h"
-
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -18,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "support/RunPylon.h"
 #include "tables/D2TableMgr.h"
 
 namespace PylonTest::Tips {
@@ -117,7 +116,7 @@ public:
 
 private:
     std::filesystem::path mOldRoot;
-    TempDir mTemp;               // unique per process: tests run in parallel
+    TempDir mTemp;  // unique per process: tests run in parallel
     std::filesystem::path mDir;
 };
 

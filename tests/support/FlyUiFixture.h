@@ -2,22 +2,21 @@
 
 #include <string>
 
-#include "launch/Launch.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/IModeHero.h"
 #include "economy/IModeIncome.h"
-#include "meta/fly/FlyMgr.h"
+#include "launch/Launch.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/fly/FlyMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
-#include "support/LaunchLeftovers.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 
@@ -72,16 +71,6 @@ protected:
             if (Tandem::FlyMgr* f = Tandem::FlyMgr::Instance()) f->LogicUpdate();
             Tandem::WindowMgr::Instance().LogicUpdate();
         });
-    }
-
-    void TearDown() override {
-        Tandem::FactoryMgr::DestroyInstance();
-        Tandem::FlyMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Platform::AdService::Stop();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
     }
 
     // A tap on the centre of a button as it is drawn now.

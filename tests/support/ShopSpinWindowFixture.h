@@ -13,18 +13,19 @@
 #include "economy/FactoryMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
-#include "support/FixedProviders.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
 #include "core/Toast.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
@@ -43,7 +44,6 @@ protected:
 
     void SetUp() override {
         UiFixture::SetUp();
-        Tandem::LocalSave::DeleteAll();
         Platform::Random::InitState(2199032);
         Platform::AdService::Start(true);
         Tandem::DataMgr::Instance()->Init();
@@ -65,16 +65,8 @@ protected:
 
     void TearDown() override {
         mLive = false;
-        Platform::AdService::Stop();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::SpinMgr::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
         UiFixture::TearDown();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::LocalSave::DeleteAll();
     }
 
     // Rows "Index RewardType Value Probability"; then the spin manager is made over them.
@@ -121,7 +113,7 @@ protected:
         Frames(1);
     }
 
-    FixedIncome mIncome{2.5};              // 2.5 coins a second unless a test changes it
+    FixedIncome mIncome{2.5};         // 2.5 coins a second unless a test changes it
     std::vector<std::string> toasts;  // toasts shown
     std::vector<Flight> flights;      // LGCoinFly events
 

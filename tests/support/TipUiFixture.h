@@ -7,15 +7,15 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "support/FixedProviders.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/tips/TipMgr.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/base/ProbeWindows.h"
-#include "ui/base/UiFixture.h"
+#include "support/FixedProviders.h"
+#include "support/ProbeWindows.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
@@ -53,13 +53,9 @@ protected:
 
     void TearDown() override {
         Tandem::EventManager::RemoveListener<Tandem::LGCoinFly>(this, &TipUiFixture::OnCoinFly);
-        Tandem::TipMgr::DestroyInstance();
         mPictures.reset();
         Tips::ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Platform::AdService::Stop();
         UiFixture::TearDown();
     }
 

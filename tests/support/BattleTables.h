@@ -5,6 +5,7 @@
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "platform/Random.h"
 #include "tables/D2TableMgr.h"
 
 namespace Pylon::Tables {
@@ -58,6 +59,15 @@ inline std::string FloorTable(int count) {
         text += std::to_string(level) + "\tF" + std::to_string(level) + "\n";
     }
     return text;
+}
+
+// The small tables most battle tests run over, with the generator seeded as they expect:
+// heroes 1..20, enemies 1..10 with bosses at 6 and 12, floors 1..12.
+inline void LoadSmallBattleTables() {
+    Platform::Random::InitState(2199032);
+    LoadHeroText(HeroTable(1, 20));
+    LoadEnemyText(EnemyTable(10, {6, 12}));
+    LoadFloorText(FloorTable(12));
 }
 
 inline void ClearBattleTables() {

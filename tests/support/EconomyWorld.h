@@ -40,10 +40,8 @@ protected:
 
     void TearDown() override {
         Shutdown();
-        Platform::Prefs::Use(nullptr);
+        Platform::Prefs::Use(nullptr);  // before the store it uses goes
         mStore.reset();
-        Platform::Services::Stop();
-        Platform::WallClock::ClearFixed();
         HeadlessFixture::TearDown();
         std::filesystem::remove_all(mDir);
     }
