@@ -21,8 +21,7 @@ void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
-    // A replaced manager is kept alive (LogicSingleton), so the captured pointer never dangles.
-    DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
+    mSubscriptions += DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
 }
 
 void OfflineMgr::OnDataSaved() {

@@ -36,7 +36,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/FxCoinProxy.h"
-#include "presentation/SoundCues.h"
 #include "presentation/SoundMgr.h"
 #include "support/BattleTables.h"
 #include "support/RunPylon.h"
@@ -86,7 +85,6 @@ protected:
         // The player's comforts: a pause held must not freeze the next test, nor old counters
         // count.
         Tandem::SettingsUi::Uninstall();
-        Tandem::SoundCues::Uninstall();
         if (Tandem::PauseMgr* pause = Tandem::PauseMgr::Find()) pause->Resume();
         if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) stats->ClearMsg();
         Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
