@@ -183,9 +183,25 @@ void RunFrames(const CommandLine& cl, bool realTime) {
     }
 }
 
+// The paths the command line names must be what they claim before anything starts: a bad
+// value exits with code 2, as for any bad option.
+bool CheckPaths(const CommandLine& cl) {
+    std::error_code ec;
+    if (!cl.assetsDir.empty() && !std::filesystem::is_directory(cl.assetsDir, ec)) {
+        std::fprintf(stderr, "pylon: --assets \"%s\" is not a folder\n", cl.assetsDir.c_str());
+        return false;
+    }
+    if (!cl.script.empty() && !std::filesystem::is_regular_file(cl.script, ec)) {
+        std::fprintf(stderr, "pylon: --script \"%s\" is not a file\n", cl.script.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int GameApp::Run(const CommandLine& cl) {
+    if (!CheckPaths(cl)) return 2;
     Platform::Log::SetLevel(cl.logLevel);
     Platform::Log::AddSink(std::make_shared<Platform::ConsoleSink>());
 
@@ -261,7 +277,7 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();
-    return 0;
+    return app.ExitCode();
 }
 
 }  // namespace Pylon

@@ -145,6 +145,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void KeepClockFromGoingBack();
     bool IsNoAd() const;
     void OnSaveEvent(const LGEventGameSave&) { SaveData(); }
     void OnFactoryUnlock(const LGEventFactoryUnlock&) { SaveData(); }

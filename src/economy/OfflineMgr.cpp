@@ -8,6 +8,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 #include "ui/offline/OfflineWindow.h"
 
 namespace Tandem {
@@ -17,7 +18,7 @@ void OfflineMgr::Init() {
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {
-    const int64_t now = Util::CurrentSeconds();
+    int64_t now = Util::CurrentSeconds();
     if (pauseStatus) {
         mKeyLastTimes->Val(now);
         return;
@@ -25,12 +26,19 @@ void OfflineMgr::OnPause(bool pauseStatus) {
     const int64_t last = mKeyLastTimes->Val();
     if (last < 1) return;
     int64_t elapsed = now - last;
-    mKeyLastTimes->Val(now);
     Platform::Log::Info("passTime {0}", elapsed);
     if (elapsed < 0) {
-        Platform::Log::Warning("OfflineMgr: the clock went back {0} s; no offline time", -elapsed);
+        // A clock set back must not reset daily limits or stretch boosts either: the game's
+        // clock carries on from the saved time.
+        Platform::Log::Warning(
+            "OfflineMgr: the clock went back {0} s; no offline time, the game carries on from "
+            "the saved time",
+            -elapsed);
+        Platform::WallClock::Advance(static_cast<double>(-elapsed));
+        now = last;
         elapsed = 0;
     }
+    mKeyLastTimes->Val(now);
     OnOfflineSecondsLogic(elapsed);
     OnOfflineSeconds.Raise(elapsed);
 }

@@ -21,6 +21,7 @@
 #include "economy/GameSubStatus.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/rate/RateMgr.h"
+#include "persistence/StoredValueRules.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
@@ -39,6 +40,9 @@ void FactoryDataMgr::Init() {
     mKeyInited = std::make_unique<Tandem::BoolCfgKey>("FactoryDataMgr_Inited", false);
     mKeyMainLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV", 1);
     mKeySummonLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV_Summon", 0);
+    // The floor holds MaxHeroNum heroes: a longer stored list is cut when it is read.
+    Tandem::StoredValueRules::SetMaxItems("FactoryDataMgr_HeroIDs",
+                                          static_cast<size_t>(std::max(MaxHeroNum, 1)));
     mKeyHeroIDs = std::make_unique<Tandem::IntListCfgKey>("FactoryDataMgr_HeroIDs",
                                                           Tandem::IntListCfgKey::List{});
     mFloorRow = RefFloor::GetRef(mMainLV());

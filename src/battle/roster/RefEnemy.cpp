@@ -9,7 +9,7 @@ void RefEnemy::LoadByLine(const Tandem::RefCells& _value, int _line) {
     RefBase::LoadByLine(_value, _line);
     EnemyID = GetInt("EnemyID");
     PrefabName = GetString("PrefabName");
-    MaxHP = GetInt("MaxHP");
+    MaxHP = GetPositiveInt("MaxHP", 1);  // zero hit points would stall every fight
     Attack = GetInt("Attack");
 }
 

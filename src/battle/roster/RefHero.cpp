@@ -12,7 +12,7 @@ void RefHero::LoadByLine(const Tandem::RefCells& _value, int _line) {
     HeroLevel = GetInt("HeroLevel");
     PrefabName = GetString("PrefabName");
     ShowPrefab = GetString("ShowPrefab");
-    MaxHP = GetInt("MaxHP");
+    MaxHP = GetPositiveInt("MaxHP", 1);  // zero hit points would stall every fight
     Attack = GetInt("Attack");
     IconStr = GetString("IconStr");
 }

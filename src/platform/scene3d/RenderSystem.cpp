@@ -26,22 +26,32 @@
 #include "platform/ui/UiTraversal.h"
 
 namespace Platform {
-namespace {
 
-// A resource path ("RefTextures/Icon_Coin") is looked up under the assets root; anything else
-// (a file path, or no root set) is taken as a file, ".png" added when it has no extension.
-std::string DefaultResolve(const std::string& path) {
+// With an assets root, a sprite path is a resource path ("RefTextures/Icon_Coin", a ".png"
+// ending allowed) and is read only from inside the root: a refused or missing path gives no
+// file, never the raw path relative to the working directory. Without a root (tools, tests)
+// the path is taken as a file, ".png" added when it has no extension.
+std::string RenderSystem::ResolveSprite(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!hasExtension && Resources::HasRoot() && Resources::IsValidPath(path)) {
-        if (std::optional<std::filesystem::path> file = Resources::Resolve(path, ".png")) {
-            return file->string();
-        }
+    if (!Resources::HasRoot()) return hasExtension ? path : path + ".png";
+    std::string resource = path;
+    constexpr std::string_view kPng = ".png";
+    if (resource.size() > kPng.size() && resource.ends_with(kPng)) {
+        resource.resize(resource.size() - kPng.size());
     }
-    return hasExtension ? path : path + ".png";
+    if (std::optional<std::filesystem::path> file = Resources::Resolve(resource, ".png")) {
+        return file->string();
+    }
+    if (Resources::IsValidPath(resource)) {
+        Log::Error("Sprite {0} is not under the assets root", path);
+    }  // a refused path is already reported by Resolve
+    return {};
 }
+
+namespace {
 
 bool OnLayer(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
@@ -82,7 +92,7 @@ RenderSystem& RenderSystem::Get() {
     return system;
 }
 
-RenderSystem::RenderSystem() : mResolver(DefaultResolve) {}
+RenderSystem::RenderSystem() : mResolver(ResolveSprite) {}
 
 void RenderSystem::Install(Renderer& renderer, Window* window) {
     RenderSystem& system = Get();
@@ -269,8 +279,8 @@ TextureId RenderSystem::SpriteTexture(const std::string& path) {
     if (!mRenderer || path.empty()) return 0;
     auto it = mTextures.find(path);
     if (it != mTextures.end()) return it->second;
-    const std::string file = mResolver ? mResolver(path) : DefaultResolve(path);
-    TextureId texture = mRenderer->LoadTexture(file);  // logs the reason on failure
+    const std::string file = mResolver ? mResolver(path) : ResolveSprite(path);
+    TextureId texture = file.empty() ? 0 : mRenderer->LoadTexture(file);  // logs why not
     if (texture == 0)
         Log::Error("RenderSystem: sprite \"{0}\" could not be loaded; drawn as plain colour", path);
     mTextures[path] = texture;
@@ -283,7 +293,7 @@ void RenderSystem::Reset() {
     mWindow = nullptr;
     mHookInstalled = false;
     mScreenshot.clear();
-    mResolver = DefaultResolve;
+    mResolver = ResolveSprite;
     mTextures.clear();
     mList.Clear();
     mFramesDrawn = 0;

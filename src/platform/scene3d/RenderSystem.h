@@ -56,6 +56,8 @@ public:
     bool HasPendingScreenshot() const { return !mScreenshot.empty(); }
 
     void SetSpriteResolver(SpriteResolver resolver) { mResolver = std::move(resolver); }
+    // The default resolver: the file of a sprite path, or "" when it has none (see the source).
+    static std::string ResolveSprite(const std::string& path);
     // The texture of a sprite path (cached; 0 when it cannot be loaded or there is no renderer).
     TextureId SpriteTexture(const std::string& path);
 
