@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -36,6 +38,7 @@
 #include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
+#include "ui/base/Toast.h"
 
 namespace Pylon {
 namespace {
@@ -198,6 +201,27 @@ bool CheckPaths(const CommandLine& cl) {
     return true;
 }
 
+// Saving trouble reaches the player as a toast; the store has already logged it.
+void ShowSaveTrouble(Platform::KeyValueStore& store) {
+    store.SetTroubleListener([](bool failing, const std::string&) {
+        Tandem::Toast::Show(failing ? "Saving failed: your progress is kept and saving is retried"
+                                    : "Saving works again");
+    });
+}
+
+// An exit that leaves changes unsaved is a failure: exit code 1, saying how much is lost.
+int UnsavedExitCode(const Platform::KeyValueStore& store) {
+    if (!store.HasPendingWrites()) return 0;
+    const double since = Platform::Time::UnscaledNow() - store.LastGoodSaveTime();
+    std::string message = fmt::format(
+        "{0} changed values could not be saved: {1:.0f} s of play since the last good save are "
+        "lost",
+        store.PendingCount(), since);
+    Platform::Log::Error("{0}", message);
+    std::fprintf(stderr, "pylon: %s\n", message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int GameApp::Run(const CommandLine& cl) {
@@ -217,6 +241,7 @@ int GameApp::Run(const CommandLine& cl) {
         return 1;
     }
     Platform::Prefs::Use(&store);
+    ShowSaveTrouble(store);
 
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
@@ -276,8 +301,9 @@ int GameApp::Run(const CommandLine& cl) {
     store.Save();
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
+    const int unsaved = UnsavedExitCode(store);
     store.Close();
-    return app.ExitCode();
+    return std::max(app.ExitCode(), unsaved);
 }
 
 }  // namespace Pylon

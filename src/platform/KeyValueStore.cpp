@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,7 +281,10 @@ StoreOpenResult KeyValueStore::Open(const std::string& dataDir) {
 
     Problem problem = CheckHeader();
     if (!problem) problem = OpenDatabase();
-    if (!problem) return {StoreOpenStatus::Opened, {}, {}};
+    if (!problem) {
+        RememberIdentity();
+        return {StoreOpenStatus::Opened, {}, {}};
+    }
     CloseDatabase(false);
     mEntries.clear();
     if (problem.mFatal)
@@ -312,6 +316,7 @@ StoreOpenResult KeyValueStore::StartFresh(const Problem& problem) {
         failed.mSetAsidePath = result.mSetAsidePath;
         return failed;
     }
+    RememberIdentity();
     return result;
 }
 
@@ -598,6 +603,7 @@ void KeyValueStore::Close() {
     }
     mUnwritable = false;
     mSaveFailing = false;
+    mHaveIdentity = false;
     ReleaseLock(mLockFd);
     mTickStarted = false;
 }
@@ -611,12 +617,17 @@ bool KeyValueStore::Save() {
         ClearPending();  // memory only: nothing to write
         return true;
     }
+    if (!mRecovering) {
+        std::string change = IdentityChange();
+        if (!change.empty()) return ReplaceLostFile(change);
+    }
     std::string error;
     int code = SQLITE_OK;
     if (WriteTransaction(error, code)) {
         if (mSaveFailing) Log::Info("Saving {0} works again", mPath);
-        mSaveFailing = false;
+        SetFailing(false, {});
         ClearPending();
+        mLastGoodSave = mLastNow;
         return true;
     }
     if (IsCorruption(code) && !mRecovering) return RecoverWhileSaving(error);
@@ -624,8 +635,42 @@ bool KeyValueStore::Save() {
         Log::Error("Saving {0} failed: {1}; the changes stay pending and are retried", mPath,
                    error);
     }
-    mSaveFailing = true;
+    SetFailing(true, error);
     return false;
+}
+
+void KeyValueStore::SetFailing(bool failing, const std::string& reason) {
+    if (failing == mSaveFailing) return;
+    mSaveFailing = failing;
+    if (mTrouble) mTrouble(failing, reason);
+}
+
+void KeyValueStore::RememberIdentity() {
+    struct stat st {};
+    mHaveIdentity = ::stat(mPath.c_str(), &st) == 0;
+    mFileDevice = static_cast<uint64_t>(st.st_dev);
+    mFileInode = static_cast<uint64_t>(st.st_ino);
+}
+
+// "deleted" or "replaced" when the file at the save's path is no longer the one the store
+// opened; empty while it is.
+std::string KeyValueStore::IdentityChange() const {
+    if (!mHaveIdentity) return {};
+    struct stat st {};
+    if (::stat(mPath.c_str(), &st) != 0) return errno == ENOENT ? "deleted" : std::string();
+    if (static_cast<uint64_t>(st.st_dev) != mFileDevice ||
+        static_cast<uint64_t>(st.st_ino) != mFileInode) {
+        return "replaced";
+    }
+    return {};
+}
+
+// The open handle writes into a file nobody will read again. Memory holds every value: keep
+// whatever now sits at the path aside and write the whole map into a new store there.
+bool KeyValueStore::ReplaceLostFile(const std::string& what) {
+    Log::Warning("The save file {0} was {1} while the game ran; a complete new save is written",
+                 mPath, what);
+    return WriteFresh({"replaced", "the file was " + what}, {});
 }
 
 bool KeyValueStore::WriteTransaction(std::string& error, int& code) {
@@ -674,22 +719,32 @@ bool KeyValueStore::WriteChanges(std::string& error, int& code) {
 // The file went bad under us. Memory holds every value, so set the file aside and write the
 // whole map into a fresh one.
 bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
+    return WriteFresh({"corrupt", reason}, "turned corrupt while saving (" + reason + ")");
+}
+
+// Closes the handle, moves what is at the path (and its journal files) aside, opens a fresh
+// store there and writes the whole map into it. `logLine` (when given) is the error logged
+// with the place the old file went.
+bool KeyValueStore::WriteFresh(const Problem& problem, const std::string& logLine) {
     CloseDatabase(false);
-    Problem problem{"corrupt", reason};
     std::string aside;
     std::string error;
     if (!SetAside(problem, aside, error)) {
         Log::Error(
-            "The save file {0} is corrupt ({1}) and cannot be moved aside ({2}); the game "
+            "The save file {0} cannot be used ({1}) and cannot be moved aside ({2}); the game "
             "goes on without saving",
-            mPath, reason, error);
+            mPath, problem.mReason, error);
         mUnwritable = true;
+        SetFailing(true, problem.mReason);
         return false;
     }
-    Log::Error(
-        "The save file {0} turned corrupt while saving ({1}); it was kept as {2} and "
-        "everything is written to a fresh save",
-        mPath, reason, aside);
+    if (!logLine.empty()) {
+        Log::Error("The save file {0} {1}; it was kept as {2} and everything is written to a "
+                   "fresh save",
+                   mPath, logLine, aside);
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(mPath).parent_path(), ec);  // the whole folder may be gone
     EntryMap kept;
     kept.swap(mEntries);
     Problem fresh = OpenDatabase();  // loads nothing from the new, empty file
@@ -699,8 +754,10 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
         Log::Error("Cannot create a fresh save {0}: {1}; the game goes on without saving", mPath,
                    fresh.mReason);
         mUnwritable = true;
+        SetFailing(true, fresh.mReason);
         return false;
     }
+    RememberIdentity();
     mDeleted.clear();
     mDeleteAll = false;
     MarkAllDirty();
@@ -711,6 +768,7 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
 }
 
 void KeyValueStore::Tick(double unscaledNow) {
+    mLastNow = unscaledNow;
     if (!mTickStarted || unscaledNow < mLastAutoSave) {
         mTickStarted = true;
         mLastAutoSave = unscaledNow;

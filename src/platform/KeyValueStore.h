@@ -85,6 +85,17 @@ public:
     // passed since the last periodic save.
     void Tick(double unscaledNow);
     bool HasPendingWrites() const { return mDirtyCount > 0 || mDeleteAll || !mDeleted.empty(); }
+    // Keys changed or deleted and not yet on disk.
+    size_t PendingCount() const { return mDirtyCount + mDeleted.size() + (mDeleteAll ? 1 : 0); }
+    // True while saves fail (a full disk, a lost file); they are retried on every Tick.
+    bool SaveFailing() const { return mSaveFailing || mUnwritable; }
+    // Unscaled seconds (as passed to Tick) of the last save that left nothing pending.
+    double LastGoodSaveTime() const { return mLastGoodSave; }
+
+    // Told when saving starts failing (failing = true, with the reason) and when it works
+    // again (false). The app shows it to the player; the store has already logged it.
+    using TroubleListener = std::function<void(bool failing, const std::string& reason)>;
+    void SetTroubleListener(TroubleListener listener) { mTrouble = std::move(listener); }
 
 private:
     enum class Kind : uint8_t { Int = 0, Float = 1, String = 2 };
@@ -136,6 +147,11 @@ private:
     bool WriteTransaction(std::string& error, int& code);
     bool WriteChanges(std::string& error, int& code);
     bool RecoverWhileSaving(const std::string& reason);
+    bool ReplaceLostFile(const std::string& what);
+    bool WriteFresh(const Problem& problem, const std::string& logLine);
+    void RememberIdentity();
+    std::string IdentityChange() const;
+    void SetFailing(bool failing, const std::string& reason);
 
     EntryMap mEntries;           // the truth during a run
     KeySet mDeleted;             // keys deleted since the last save
@@ -146,6 +162,16 @@ private:
     bool mUnwritable = false;    // was open but the file was lost: saves fail, nothing is dropped
     bool mTickStarted = false;   // Tick has seen a first time
     double mLastAutoSave = 0.0;  // unscaled time of the last periodic save
+
+    double mLastNow = 0.0;       // the latest time Tick saw
+    double mLastGoodSave = 0.0;  // Tick time of the last save that left nothing pending
+    TroubleListener mTrouble;    // told when saving starts or stops failing
+
+    // The identity of the file the store writes: a file deleted or replaced under a running
+    // game is noticed by the next save, which writes a new complete store.
+    uint64_t mFileDevice = 0;
+    uint64_t mFileInode = 0;
+    bool mHaveIdentity = false;
 
     std::string mPath;                     // dataDir/save.db once opened
     sqlite3* mDb = nullptr;                // the open file; none for a memory-only store

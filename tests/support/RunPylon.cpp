@@ -1,5 +1,7 @@
 #include "support/RunPylon.h"
 
+#include <sys/resource.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,7 +44,8 @@ std::string ReadFile(const std::string& path) {
 
 namespace {
 
-RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs) {
+RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs,
+              uint64_t fileLimit = 0) {
     RunResult result;
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return result;
@@ -56,6 +59,12 @@ RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs) {
     full.insert(full.end(), args.begin(), args.end());
     pid_t pid = fork();
     if (pid == 0) {
+        if (fileLimit > 0) {
+            // A full disk: writes past the limit fail with EFBIG instead of killing the run.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         dup2(pipeFd[1], 1);
         dup2(pipeFd[1], 2);
         close(pipeFd[0]);
@@ -92,6 +101,10 @@ RunResult RunPylon(const std::vector<std::string>& args) { return Run(args, 0, 0
 
 RunResult RunPylonAndSignal(const std::vector<std::string>& args, int signal, int afterMs) {
     return Run(args, signal, afterMs);
+}
+
+RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t bytes) {
+    return Run(args, 0, 0, bytes);
 }
 
 }  // namespace PylonTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ RunResult RunPylon(const std::vector<std::string>& args);
 
 // Runs it and sends `signal` after `afterMs` milliseconds.
 RunResult RunPylonAndSignal(const std::vector<std::string>& args, int signal, int afterMs);
+
+// Runs it with every file it writes limited to `bytes` (as on a full disk).
+RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t bytes);
 
 std::string ReadFile(const std::string& path);
 
