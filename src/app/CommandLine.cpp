@@ -37,6 +37,43 @@ bool ParseFeatures(const std::string& text, std::vector<std::string>& out, std::
     }
 }
 
+// ---- save commands: --export, --import, --restore, --recover ----
+
+// Takes the save options at args[i]; false when args[i] is none of them. A bad value sets
+// `error`.
+bool ParseSaveOption(const std::vector<std::string>& args, size_t& i, CommandLine& cl,
+                     std::string& error) {
+    const std::string& a = args[i];
+    std::string* target = a == "--export"    ? &cl.exportFile
+                          : a == "--import"  ? &cl.importFile
+                          : a == "--restore" ? &cl.restoreName
+                                             : nullptr;
+    if (a == "--recover") {
+        cl.recover = true;
+        return true;
+    }
+    if (!target) return false;
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs a value";
+        return true;
+    }
+    *target = args[++i];
+    return true;
+}
+
+// At most one save command per run.
+bool CheckSaveOptions(const CommandLine& cl, std::string& error) {
+    int commands = !cl.exportFile.empty() + !cl.importFile.empty() + !cl.restoreName.empty() +
+                   cl.recover;
+    if (commands > 1) {
+        error = "--export, --import, --restore and --recover cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+// ---- end of the save commands ----
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -126,6 +163,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.version = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (ParseSaveOption(args, i, cl, error)) {
+            if (!error.empty()) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
@@ -135,6 +174,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--frames and --seconds cannot be used together";
         return std::nullopt;
     }
+    if (!CheckSaveOptions(cl, error)) return std::nullopt;
     if (cl.atFrame && cl.screenshot.empty()) {
         error = "--at-frame needs --screenshot FILE";
         return std::nullopt;
@@ -148,6 +188,7 @@ std::string CommandLine::Usage() {
            "             [--script FILE] [--autoplay] [--ads ready|unavailable]\n"
            "             [--screenshot FILE [--at-frame N]] [--log-level info|warning|error]\n"
            "             [--features LIST] [--dev] [--version] [--help]\n"
+           "             [--export FILE | --import FILE | --restore NAME | --recover]\n"
            "\n"
            "  --headless        run without a window, with a fixed frame time\n"
            "  --frames N        stop after N frames\n"
@@ -167,7 +208,13 @@ std::string CommandLine::Usage() {
            "                    moread, flashtxt, or all)\n"
            "  --dev             show the debug menu's actions as on-screen buttons\n"
            "  --version         print the version and exit\n"
-           "  --help            print this text and exit\n";
+           "  --help            print this text and exit\n"
+           "  --export FILE     write the save as one JSON document to FILE and exit\n"
+           "  --import FILE     check FILE (an export) and replace the save with it, after a\n"
+           "                    backup of the current one; refused values are listed\n"
+           "  --restore NAME    replace the save with the backup NAME (see --recover)\n"
+           "  --recover         list the backups with their level, coins, heroes, play time\n"
+           "                    and date; a window run lets the player pick one\n";
 }
 
 std::string CommandLine::DefaultDataDir() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/SaveCommands.h"
 #include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
 #include "content/Content.h"
@@ -34,6 +35,7 @@
 #include "platform/Scene.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
+#include "platform/Version.h"
 #include "platform/WallClock.h"
 #include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
@@ -222,6 +224,28 @@ int UnsavedExitCode(const Platform::KeyValueStore& store) {
     return 1;
 }
 
+// A copy of the save as it was left, before this run writes anything; named "version" when
+// this build is another version than the one that wrote it. A save that could not be read
+// (set aside, fresh start) has nothing to copy: the player is told where the backups are.
+void BackupAtStart(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
+                   const Platform::StoreOpenResult& opened) {
+    if (opened.mStatus == Platform::StoreOpenStatus::Recovered) {
+        const size_t count = backups.List().size();
+        if (count > 0) {
+            Platform::Log::Warning(
+                "The save could not be read; {0} backups are kept in {1}: --recover lists them, "
+                "--restore NAME brings one back",
+                count, backups.Folder());
+        }
+        return;
+    }
+    if (store.Count() == 0) return;
+    const std::string stored = store.GetString("Game_Version");
+    std::string error;
+    backups.Create(store, !stored.empty() && stored != Platform::kAppVersion ? "version" : "start",
+                   error);
+}
+
 }  // namespace
 
 int GameApp::Run(const CommandLine& cl) {
@@ -242,6 +266,14 @@ int GameApp::Run(const CommandLine& cl) {
     }
     Platform::Prefs::Use(&store);
     ShowSaveTrouble(store);
+    Tandem::BackupMgr backups(dataDir);
+    if (SaveCommands::Wanted(cl)) {
+        const int code = SaveCommands::Run(cl, store, backups);
+        Platform::Prefs::Use(nullptr);
+        store.Close();
+        return code;
+    }
+    BackupAtStart(store, backups, opened);
 
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
@@ -277,7 +309,10 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::PhysicsSystem::InstallHook();
     app.AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
     Platform::TweenManager::Install();
-    app.AddEndOfFrameHook([&store] { store.Tick(Platform::Time::UnscaledNow()); });
+    app.AddEndOfFrameHook([&store, &backups] {
+        store.Tick(Platform::Time::UnscaledNow());
+        backups.Tick(store, Platform::Time::UnscaledNow());
+    });
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

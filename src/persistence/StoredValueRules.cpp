@@ -27,7 +27,8 @@ std::vector<StoredValueRule> BuiltIn() {
         {"NoAdLimit_*", 0},
         {"FactoryDataMgr_MainLV", 1},
         {"FactoryDataMgr_MainLV_Summon", 0},
-        {"FactoryDataMgr_HeroIDs", 1, kInt32Max - 1},
+        // The floor's 15 slots (the launcher's MaxHeroNum; the roster sets its own at start).
+        {"FactoryDataMgr_HeroIDs", 1, kInt32Max - 1, 15},
         {"Hero_*_LV", 1},
         {"Hero_*_Pos", 0},
         {"UpgradeLv_*", 0},

@@ -503,6 +503,38 @@ bool KeyValueStore::PrepareStatements(std::string& error) {
     return ok;
 }
 
+// Decodes one row of "SELECT name, kind, value FROM kv" into `key` and `entry`; false when
+// the row does not hold a value of its kind.
+bool KeyValueStore::DecodeRow(sqlite3_stmt* stmt, std::string& key, Entry& entry) {
+    const char* name = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    key.assign(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    int64_t kind = sqlite3_column_int64(stmt, 1);
+    int type = sqlite3_column_type(stmt, 2);
+    bool good = sqlite3_column_type(stmt, 0) == SQLITE_TEXT &&
+                sqlite3_column_type(stmt, 1) == SQLITE_INTEGER;
+    if (good && kind == 0 && type == SQLITE_INTEGER) {
+        int64_t value = sqlite3_column_int64(stmt, 2);
+        entry.mKind = Kind::Int;
+        entry.mInt = static_cast<int32_t>(value);
+        return value >= std::numeric_limits<int32_t>::min() &&
+               value <= std::numeric_limits<int32_t>::max();
+    }
+    if (good && kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+        // SQLite keeps a NaN as NULL.
+        entry.mKind = Kind::Float;
+        entry.mFloat = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(stmt, 2));
+        return true;
+    }
+    if (good && kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+        entry.mKind = Kind::String;
+        entry.mString.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        return true;
+    }
+    return false;
+}
+
 // Reads every row into the map. A row that does not hold a value of its kind is skipped with
 // an error and stays in the file untouched until its key is set or everything is deleted.
 KeyValueStore::Problem KeyValueStore::LoadRows() {
@@ -513,44 +545,144 @@ KeyValueStore::Problem KeyValueStore::LoadRows() {
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char* name = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-        std::string key(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int64_t kind = sqlite3_column_int64(stmt, 1);
-        int type = sqlite3_column_type(stmt, 2);
+        std::string key;
         Entry entry;
-        bool good = sqlite3_column_type(stmt, 0) == SQLITE_TEXT &&
-                    sqlite3_column_type(stmt, 1) == SQLITE_INTEGER;
-        if (good && kind == 0 && type == SQLITE_INTEGER) {
-            int64_t value = sqlite3_column_int64(stmt, 2);
-            good = value >= std::numeric_limits<int32_t>::min() &&
-                   value <= std::numeric_limits<int32_t>::max();
-            entry.mKind = Kind::Int;
-            entry.mInt = static_cast<int32_t>(value);
-        } else if (good && kind == 1 &&
-                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
-            // SQLite keeps a NaN as NULL.
-            entry.mKind = Kind::Float;
-            entry.mFloat = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(sqlite3_column_double(stmt, 2));
-        } else if (good && kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-            const char* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
-            entry.mKind = Kind::String;
-            entry.mString.assign(text ? text : "",
-                                 static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-        } else {
-            good = false;
-        }
-        if (good) {
+        if (DecodeRow(stmt, key, entry)) {
             mEntries.insert_or_assign(std::move(key), std::move(entry));
         } else {
             Log::Error("Save entry {0} is unreadable (kind {1}); it is skipped", Printable(key),
-                       kind);
+                       sqlite3_column_int64(stmt, 1));
         }
     }
     Problem problem = rc == SQLITE_DONE ? Problem{} : DbProblem("reading");
     sqlite3_finalize(stmt);
     if (problem) mEntries.clear();
     return problem;
+}
+
+// ---- copies ----
+
+std::vector<StoreItem> KeyValueStore::Items() const {
+    std::vector<StoreItem> items;
+    items.reserve(mEntries.size());
+    for (const auto& [key, entry] : mEntries) {
+        StoreItem item;
+        item.mKey = key;
+        item.mKind = static_cast<StoreItem::Kind>(entry.mKind);
+        item.mInt = entry.mInt;
+        item.mFloat = entry.mFloat;
+        item.mString = entry.mString;
+        items.push_back(std::move(item));
+    }
+    std::sort(items.begin(), items.end(),
+              [](const StoreItem& a, const StoreItem& b) { return a.mKey < b.mKey; });
+    return items;
+}
+
+void KeyValueStore::ReplaceAll(const std::vector<StoreItem>& items) {
+    DeleteAll();
+    for (const StoreItem& item : items) {
+        switch (item.mKind) {
+            case StoreItem::Kind::Int:
+                SetInt(item.mKey, item.mInt);
+                break;
+            case StoreItem::Kind::Float:
+                SetFloat(item.mKey, item.mFloat);
+                break;
+            case StoreItem::Kind::String:
+                SetString(item.mKey, item.mString);
+                break;
+        }
+    }
+}
+
+bool KeyValueStore::CopyTo(const std::string& path, std::string& error) {
+    if (!mDb) {
+        error = "the store has no file";
+        return false;
+    }
+    // Written beside the target and renamed into place: a copy is complete or absent.
+    const std::string temp = path + ".part";
+    std::error_code ec;
+    fs::remove(temp, ec);
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = sqlite3_prepare_v2(mDb, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(stmt, 1, temp.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    if (!ok) error = DbError(mDb);
+    sqlite3_finalize(stmt);
+    if (ok) {
+        fs::rename(temp, path, ec);
+        if (ec) {
+            error = ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+bool KeyValueStore::ReadFileItems(const std::string& path, std::vector<StoreItem>& items,
+                                  std::string& error) {
+    items.clear();
+    sqlite3* db = nullptr;
+    // Immutable: nothing may be written to a backup, not even a journal.
+    std::string uri = "file:" + path + "?immutable=1";
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = DbError(db);
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    int64_t appId = 0;
+    int64_t version = 0;
+    std::vector<std::string> check;
+    bool ok = QueryInt(db, "PRAGMA application_id", appId, error) &&
+              QueryInt(db, "PRAGMA user_version", version, error) &&
+              QueryTexts(db, "PRAGMA quick_check", check, error);
+    if (ok && appId != kApplicationId) {
+        error = "not a save of this game";
+        ok = false;
+    } else if (ok && (version < 1 || version > kSchemaVersion)) {
+        error = "schema version " + std::to_string(version) + " cannot be read by this build";
+        ok = false;
+    } else if (ok && (check.size() != 1 || check[0] != "ok")) {
+        error = "integrity check failed";
+        ok = false;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (ok && sqlite3_prepare_v2(db, "SELECT name, kind, value FROM kv", -1, &stmt, nullptr) !=
+                  SQLITE_OK) {
+        error = DbError(db);
+        ok = false;
+    }
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string key;
+        Entry entry;
+        if (!DecodeRow(stmt, key, entry)) continue;  // as a load would: skipped
+        StoreItem item;
+        item.mKey = std::move(key);
+        item.mKind = static_cast<StoreItem::Kind>(entry.mKind);
+        item.mInt = entry.mInt;
+        item.mFloat = entry.mFloat;
+        item.mString = std::move(entry.mString);
+        items.push_back(std::move(item));
+    }
+    if (ok && rc != SQLITE_DONE) {
+        error = DbError(db);
+        ok = false;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (!ok) items.clear();
+    return ok;
 }
 
 bool KeyValueStore::SetAside(const Problem& problem, std::string& asidePath, std::string& error) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,16 @@ struct StoreOpenResult {
     bool Ok() const {
         return mStatus == StoreOpenStatus::Opened || mStatus == StoreOpenStatus::Recovered;
     }
+};
+
+// One stored value with its key, as copies (backups, export and import) carry it.
+struct StoreItem {
+    enum class Kind : uint8_t { Int = 0, Float = 1, String = 2 };
+    std::string mKey;
+    Kind mKind = Kind::Int;  // which of the value fields holds the value
+    int32_t mInt = 0;
+    float mFloat = 0.f;
+    std::string mString;
 };
 
 // The key-value settings store: int32, float and string values by key, kept in an SQLite
@@ -81,6 +92,19 @@ public:
     // retried by the next save); a file found corrupt while writing is set aside and the whole
     // map is written to a fresh one. True when nothing is left pending.
     bool Save();
+
+    // Every value, sorted by key.
+    std::vector<StoreItem> Items() const;
+    // Replaces every value by `items` (pending until the next save, like any set).
+    void ReplaceAll(const std::vector<StoreItem>& items);
+    // Writes a consistent copy of what is on disk (save first for the latest values) to
+    // `path`, atomically (VACUUM INTO a temporary file, then a rename).
+    bool CopyTo(const std::string& path, std::string& error);
+    // Reads the values of a store file without changing it (backups): false with the reason
+    // when it is not a readable save of this game.
+    static bool ReadFileItems(const std::string& path, std::vector<StoreItem>& items,
+                              std::string& error);
+
     // Call every frame with the unscaled time since start; saves once kAutoSaveSeconds have
     // passed since the last periodic save.
     void Tick(double unscaledNow);
@@ -141,6 +165,7 @@ private:
     Problem Migrate(int64_t fromVersion);
     Problem LoadRows();
     bool PrepareStatements(std::string& error);
+    static bool DecodeRow(sqlite3_stmt* stmt, std::string& key, Entry& entry);
     bool SetAside(const Problem& problem, std::string& asidePath, std::string& error);
     void CloseDatabase(bool checkpoint);
 
