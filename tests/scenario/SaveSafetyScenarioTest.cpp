@@ -126,3 +126,77 @@ TEST(SaveSafetyScenario, AZeroHitPointRowIsRefusedAndFightsStillEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moving a save: export on one machine, import on another, with the refusals a player sees.
+TEST(SaveTransferScenario, AnExportImportsElsewhereAndABadOneChangesNothing) {
+    TempDir from;
+    TempDir to;
+    ASSERT_EQ(RunPylon({"--headless", "--seconds", "30", "--autoplay", "--data-dir", from.Path()})
+                  .exitCode,
+              0);
+    const std::string file = from.File("export.json");
+    RunResult exported = RunPylon({"--export", file, "--data-dir", from.Path()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.out;
+    EXPECT_TRUE(exported.Has("values to " + file)) << exported.out;
+
+    ASSERT_EQ(RunPylon({"--headless", "--frames", "5", "--data-dir", to.Path()}).exitCode, 0);
+    RunResult imported = RunPylon({"--import", file, "--data-dir", to.Path()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out;
+    EXPECT_TRUE(imported.Has("the previous save is kept as backup save-")) << imported.out;
+    // Both folders now export the same values.
+    const std::string again = to.File("again.json");
+    ASSERT_EQ(RunPylon({"--export", again, "--data-dir", to.Path()}).exitCode, 0);
+    auto entries = [](const std::string& path) {
+        std::string text = ReadFile(path);
+        return text.substr(text.find("\"entries\""));
+    };
+    EXPECT_EQ(entries(file), entries(again));
+
+    // A hand-edited coin balance breaks the checksum: refused, the save left as it was.
+    std::string text = ReadFile(file);
+    size_t coin = text.find("\"Global_Coin\"");
+    ASSERT_NE(coin, std::string::npos);
+    size_t value = text.find("\"value\": \"", coin);
+    text.insert(value + 10, "9");
+    const std::string edited = to.Write("edited.json", text);
+    RunResult refused = RunPylon({"--import", edited, "--data-dir", to.Path()});
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_TRUE(refused.Has("refused; the save was not changed")) << refused.out;
+    EXPECT_TRUE(refused.Has("the checksum does not match")) << refused.out;
+    const std::string after = to.File("after.json");
+    ASSERT_EQ(RunPylon({"--export", after, "--data-dir", to.Path()}).exitCode, 0);
+    EXPECT_EQ(entries(after), entries(file));
+}
+
+TEST(SaveTransferScenario, RecoverListsBackupsAndRestoreBringsOneBack) {
+    TempDir dir;
+    ASSERT_EQ(RunPylon({"--headless", "--seconds", "30", "--autoplay", "--data-dir", dir.Path()})
+                  .exitCode,
+              0);
+    // The second start copies the save before writing.
+    ASSERT_EQ(RunPylon({"--headless", "--seconds", "30", "--autoplay", "--data-dir", dir.Path()})
+                  .exitCode,
+              0);
+    RunResult listed = RunPylon({"--headless", "--recover", "--data-dir", dir.Path()});
+    ASSERT_EQ(listed.exitCode, 0) << listed.out;
+    size_t at = listed.Find("  save-");
+    ASSERT_NE(at, std::string::npos) << listed.out;
+    const std::string name = listed.out.substr(at + 2, listed.out.find(".db", at) + 3 - at - 2);
+    EXPECT_TRUE(listed.Has("-start.db  Level ")) << listed.out;
+    EXPECT_TRUE(listed.Has(" coins, ")) << listed.out;
+
+    // A save spoiled on disk is set aside at the next start, which says where the backups are.
+    std::ofstream(dir.File("save.db"), std::ios::trunc) << "spoiled";
+    RunResult spoiled = RunPylon({"--headless", "--frames", "5", "--data-dir", dir.Path()});
+    EXPECT_TRUE(spoiled.Has("backups are kept in")) << spoiled.out;
+    RunResult restored = RunPylon({"--restore", name, "--data-dir", dir.Path()});
+    ASSERT_EQ(restored.exitCode, 0) << restored.out;
+    EXPECT_TRUE(restored.Has("Restored backup " + name)) << restored.out;
+    RunResult unknown = RunPylon({"--restore", "save-none.db", "--data-dir", dir.Path()});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.Has("no backup named")) << unknown.out;
+}
+
+}  // namespace
