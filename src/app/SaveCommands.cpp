@@ -1,20 +1,10 @@
 #include "app/SaveCommands.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include "persistence/SaveTransfer.h"
 #include "platform/Log.h"
-#include "platform/Version.h"
-#include "platform/WallClock.h"
 
 namespace Pylon {
 namespace {
-
-constexpr std::uintmax_t kMaxImportBytes = 64u << 20;
 
 // Lines for the player: the log reaches the console and the log file.
 void Tell(const std::string& line) {
@@ -26,15 +16,15 @@ int Refuse(const std::string& line) {
     return 1;
 }
 
-std::string Now() {
-    const int64_t s = Platform::WallClock::NowTicks() / Platform::WallClock::kTicksPerSecond;
-    const auto d = Platform::WallClock::CivilFromDays(s / Platform::WallClock::kSecondsPerDay);
-    const int64_t t = s % Platform::WallClock::kSecondsPerDay;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.mYear, d.mMonth, d.mDay,
-                  static_cast<int>(t / 3600), static_cast<int>(t / 60 % 60),
-                  static_cast<int>(t % 60));
-    return buf;
+int Report(const Tandem::SaveTransfer::Outcome& outcome) {
+    for (const std::string& line : outcome.mLines) {
+        if (outcome.mOk) {
+            Tell(line);
+        } else {
+            Refuse(line);
+        }
+    }
+    return outcome.mOk ? 0 : 1;
 }
 
 }  // namespace
@@ -53,51 +43,12 @@ int SaveCommands::Run(const CommandLine& cl, Platform::KeyValueStore& store,
 }
 
 int SaveCommands::Export(Platform::KeyValueStore& store, const std::string& file) {
-    const std::string text =
-        Tandem::SaveTransfer::Export(store.Items(), Platform::kAppVersion, Now());
-    const std::string temp = file + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return Refuse("Export failed: cannot write " + file);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) return Refuse("Export failed: cannot write " + file + ": " + ec.message());
-    Tell("Exported " + std::to_string(store.Count()) + " values to " + file + " (" +
-         Tandem::BackupMgr::Describe(Tandem::BackupMgr::PreviewOf(store.Items())) + ")");
-    return 0;
+    return Report(Tandem::SaveTransfer::ExportToFile(store, file));
 }
 
 int SaveCommands::Import(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
                          const std::string& file) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return Refuse("Import refused: cannot read " + file + ": " + ec.message());
-    if (size > kMaxImportBytes) return Refuse("Import refused: " + file + " is too large");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    Tandem::SaveTransfer::Parsed parsed =
-        Tandem::SaveTransfer::Parse(buffer.str(), Platform::kAppVersion);
-    if (!parsed.mOk) {
-        Refuse("Import of " + file + " refused; the save was not changed:");
-        for (const std::string& line : parsed.mRefused) Refuse("  " + line);
-        return 1;
-    }
-    std::string error;
-    std::optional<Tandem::BackupInfo> kept = backups.Create(store, "import", error);
-    if (!kept && store.Count() > 0) {
-        return Refuse("Import refused: the current save could not be backed up first (" + error +
-                      ")");
-    }
-    store.ReplaceAll(parsed.mItems);
-    if (!store.Save()) return Refuse("Import failed: the imported values could not be saved");
-    Tell("Imported " + std::to_string(parsed.mItems.size()) + " values from " + file + " (" +
-         Tandem::BackupMgr::Describe(Tandem::BackupMgr::PreviewOf(parsed.mItems)) + ")" +
-         (kept ? "; the previous save is kept as backup " + kept->mName : ""));
-    return 0;
+    return Report(Tandem::SaveTransfer::ImportFromFile(store, backups, file));
 }
 
 int SaveCommands::Restore(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,

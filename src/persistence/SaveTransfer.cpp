@@ -3,11 +3,18 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
 
+#include "persistence/BackupMgr.h"
 #include "persistence/StoredValueRules.h"
 #include "persistence/ValueText.h"
+#include "platform/Version.h"
+#include "platform/WallClock.h"
 
 namespace Tandem {
 using nlohmann::json;
@@ -16,6 +23,7 @@ using Platform::StoreItem;
 namespace {
 
 constexpr size_t kMaxKeyBytes = 256;
+constexpr std::uintmax_t kMaxImportBytes = 64u << 20;
 constexpr size_t kMaxRefusalsShown = 20;
 
 const char* KindName(StoreItem::Kind kind) {
@@ -94,7 +102,80 @@ std::string Shown(std::string_view text) {
     return out;
 }
 
+std::string Now() {
+    const int64_t s = Platform::WallClock::NowTicks() / Platform::WallClock::kTicksPerSecond;
+    const auto d = Platform::WallClock::CivilFromDays(s / Platform::WallClock::kSecondsPerDay);
+    const int64_t t = s % Platform::WallClock::kSecondsPerDay;
+    return fmt::format("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", d.mYear, d.mMonth, d.mDay,
+                       t / 3600, t / 60 % 60, t % 60);
+}
+
+SaveTransfer::Outcome Failed(std::string line) {
+    SaveTransfer::Outcome out;
+    out.mLines.push_back(std::move(line));
+    return out;
+}
+
 }  // namespace
+
+SaveTransfer::Outcome SaveTransfer::ExportToFile(const Platform::KeyValueStore& store,
+                                                 const std::string& file) {
+    const std::vector<StoreItem> items = store.Items();
+    const std::string text = Export(items, Platform::kAppVersion, Now());
+    const std::string temp = file + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) return Failed("Export failed: cannot write " + file);
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return Failed("Export failed: cannot write " + file);
+    }
+    Outcome out;
+    out.mOk = true;
+    out.mLines.push_back(fmt::format("Exported {0} values to {1} ({2})", items.size(), file,
+                                     BackupMgr::Describe(BackupMgr::PreviewOf(items))));
+    return out;
+}
+
+SaveTransfer::Outcome SaveTransfer::ImportFromFile(Platform::KeyValueStore& store,
+                                                   BackupMgr& backups, const std::string& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return Failed("Import refused: cannot read " + file + ": " + ec.message());
+    if (size > kMaxImportBytes) return Failed("Import refused: " + file + " is too large");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Parsed parsed = Parse(buffer.str(), Platform::kAppVersion);
+    if (!parsed.mOk) {
+        Outcome out = Failed("Import of " + file + " refused; the save was not changed:");
+        for (const std::string& line : parsed.mRefused) out.mLines.push_back("  " + line);
+        return out;
+    }
+    std::string error;
+    std::optional<BackupInfo> kept;
+    if (store.Count() > 0) {
+        kept = backups.Create(store, "import", error);
+        if (!kept) {
+            return Failed("Import refused: the current save could not be backed up first (" +
+                          error + ")");
+        }
+    }
+    store.ReplaceAll(parsed.mItems);
+    if (!store.Save()) return Failed("Import failed: the imported values could not be saved");
+    Outcome out;
+    out.mOk = true;
+    out.mLines.push_back(
+        fmt::format("Imported {0} values from {1} ({2}){3}", parsed.mItems.size(), file,
+                    BackupMgr::Describe(BackupMgr::PreviewOf(parsed.mItems)),
+                    kept ? "; the previous save is kept as backup " + kept->mName : std::string()));
+    return out;
+}
 
 std::string SaveTransfer::Checksum(std::string_view entriesText) {
     uint64_t hash = 14695981039346656037ull;

@@ -8,6 +8,8 @@
 
 namespace Tandem {
 
+class BackupMgr;
+
 // The save as one JSON document, for moving it to another machine:
 //
 //   {"format": 1, "game": "Pylon", "version": "0.1.0", "exported": "2027-01-01 04:24:00",
@@ -30,6 +32,18 @@ public:
         std::vector<std::string> mRefused;  // one line per problem found
     };
     static Parsed Parse(std::string_view text, std::string_view gameVersion);
+
+    // What an export or an import to or from a file did: the lines to show the player.
+    struct Outcome {
+        bool mOk = false;
+        std::vector<std::string> mLines;  // the result, or what was refused and why
+    };
+    // Writes the store's values to `file` (atomically: a temporary file, then a rename).
+    static Outcome ExportToFile(const Platform::KeyValueStore& store, const std::string& file);
+    // Reads `file`, checks it whole, keeps a backup of the current save, replaces the store's
+    // values and saves. Nothing is replaced unless every check passed.
+    static Outcome ImportFromFile(Platform::KeyValueStore& store, BackupMgr& backups,
+                                  const std::string& file);
 
     // Why a value cannot be taken for `key`, or empty when it can (the import's value check).
     static std::string CheckItem(const Platform::StoreItem& item);
