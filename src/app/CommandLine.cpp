@@ -214,7 +214,7 @@ std::string CommandLine::Usage() {
            "                    backup of the current one; refused values are listed\n"
            "  --restore NAME    replace the save with the backup NAME (see --recover)\n"
            "  --recover         list the backups with their level, coins, heroes, play time\n"
-           "                    and date; a window run lets the player pick one\n";
+           "                    and date; at a terminal, pick one to restore or keep the save\n";
 }
 
 std::string CommandLine::DefaultDataDir() {

@@ -1,5 +1,11 @@
 #include "app/SaveCommands.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "persistence/SaveTransfer.h"
 #include "platform/Log.h"
 
@@ -39,7 +45,7 @@ int SaveCommands::Run(const CommandLine& cl, Platform::KeyValueStore& store,
     if (!cl.exportFile.empty()) return Export(store, cl.exportFile);
     if (!cl.importFile.empty()) return Import(store, backups, cl.importFile);
     if (!cl.restoreName.empty()) return Restore(store, backups, cl.restoreName);
-    return ListBackups(backups);
+    return Recover(store, backups);
 }
 
 int SaveCommands::Export(Platform::KeyValueStore& store, const std::string& file) {
@@ -66,12 +72,30 @@ int SaveCommands::ListBackups(const Tandem::BackupMgr& backups) {
         return 0;
     }
     Tell("Backups in " + backups.Folder() + ", newest first (restore one with --restore NAME):");
-    for (const Tandem::BackupInfo& info : list) {
-        Tell("  " + info.mName + "  " +
-             (info.mHasPreview ? Tandem::BackupMgr::Describe(info.mPreview)
-                               : std::string("no preview")));
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Tandem::BackupInfo& info = list[i];
+        Tell(fmt::format("  {0}  {1}", info.mName,
+                         info.mHasPreview ? Tandem::BackupMgr::Describe(info.mPreview)
+                                          : std::string("no preview")));
     }
     return 0;
+}
+
+int SaveCommands::Recover(Platform::KeyValueStore& store, Tandem::BackupMgr& backups) {
+    ListBackups(backups);
+    const std::vector<Tandem::BackupInfo> list = backups.List();
+    if (list.empty() || !isatty(STDIN_FILENO)) return 0;
+    // At a terminal the player picks one by its place in the list, or keeps the save.
+    std::printf("Restore which backup? 1 to %zu, or Enter to keep the current save: ", list.size());
+    std::fflush(stdout);
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, stdin)) return 0;
+    const long pick = std::strtol(line, nullptr, 10);
+    if (pick < 1 || static_cast<size_t>(pick) > list.size()) {
+        Tell("The current save is kept");
+        return 0;
+    }
+    return Restore(store, backups, list[static_cast<size_t>(pick) - 1].mName);
 }
 
 }  // namespace Pylon

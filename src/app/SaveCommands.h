@@ -24,6 +24,8 @@ public:
     static int Restore(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
                        const std::string& name);
     static int ListBackups(const Tandem::BackupMgr& backups);
+    // The list; at a terminal, then the choice of one to restore (or none).
+    static int Recover(Platform::KeyValueStore& store, Tandem::BackupMgr& backups);
 };
 
 }  // namespace Pylon
