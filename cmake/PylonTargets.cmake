@@ -28,3 +28,11 @@ function(pylon_library name)
   endif()
   set(PYLON_SCOPE_${name} ${scope} PARENT_SCOPE)
 endfunction()
+
+# One layer library: the sources of the given folders under src/, linked to the layer below.
+#   pylon_layer(pylon_logic pylon_base economy meta)
+function(pylon_layer name below)
+  pylon_sources(files ${ARGN})
+  pylon_library(${name} ${files})
+  target_link_libraries(${name} ${PYLON_SCOPE_${name}} ${below})
+endfunction()

@@ -271,6 +271,7 @@ int GameApp::Run(const CommandLine& cl) {
         const int code = SaveCommands::Run(cl, store, backups);
         Platform::Prefs::Use(nullptr);
         store.Close();
+        Platform::Log::Flush();
         return code;
     }
     BackupAtStart(store, backups, opened);
@@ -338,6 +339,7 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Prefs::Use(nullptr);
     const int unsaved = UnsavedExitCode(store);
     store.Close();
+    Platform::Log::Flush();
     return std::max(app.ExitCode(), unsaved);
 }
 

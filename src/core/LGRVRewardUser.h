@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameEvent.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 
 namespace Tandem {
 

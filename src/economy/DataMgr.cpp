@@ -18,7 +18,7 @@
 #include "platform/WallClock.h"
 #include "platform/Time.h"
 #include "platform/services/AdService.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

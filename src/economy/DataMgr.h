@@ -16,7 +16,7 @@
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"
 #include "economy/HitStrings.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/fly/FlyRewardType.h"
 #include "persistence/CommonAd2CountDict.h"
 #include "persistence/IntCfgKey.h"

@@ -1,6 +1,7 @@
 #include "economy/OfflineMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
@@ -9,9 +10,15 @@
 #include "economy/Util.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
-#include "ui/offline/OfflineWindow.h"
 
 namespace Tandem {
+
+OfflineMgr::OfferWindow& OfflineMgr::CurrentOfferWindow() {
+    static OfferWindow window;
+    return window;
+}
+
+void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std::move(window); }
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
@@ -57,7 +64,7 @@ void OfflineMgr::PayOffline(int64_t paid) {
         if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(share);
     }
     if (paid > data->OfflineRewardMinSeconds) {
-        if (OfflineWindow* win = OfflineWindow::Instance()) win->OpenWindow(paid);
+        if (const OfferWindow& window = CurrentOfferWindow()) window(paid);
     }
 }
 

@@ -20,7 +20,7 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"

@@ -26,7 +26,7 @@
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
 #include "ui/hud/NewFloorWindow.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Pylon {
 

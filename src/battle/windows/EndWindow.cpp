@@ -13,7 +13,7 @@
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -26,7 +26,7 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "launch/Launch.h"
+#include "core/LaunchConfig.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "meta/ads/AdTriggerMgr.h"
@@ -49,7 +49,7 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
 
 void CostBtn::OnNormal() {
     // Every press counts towards an interstitial; the trigger exists only under its flag.
-    if (Launch::HasInstance() && Launch::Instance()->mEnableMoreAd) {
+    if (const LaunchConfig* launch = LaunchConfig::Active(); launch && launch->mEnableMoreAd) {
         if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->IncClickCount();
     }
     DataMgr* data = DataMgr::Instance();

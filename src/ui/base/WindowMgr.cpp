@@ -11,9 +11,12 @@
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
 #include "ui/base/UIRootTwoD.h"
+#include "ui/base/ViewHooks.h"
 #include "ui/base/WindowInfo.h"
 
 namespace Tandem {
+
+WindowMgr::WindowMgr() { InstallViewHooks(); }
 
 void WindowMgr::OpenWindow(const std::string& name) {
     BaseWindow* win = GetWindow(name);

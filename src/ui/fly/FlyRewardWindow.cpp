@@ -10,7 +10,7 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/fly/FlyMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

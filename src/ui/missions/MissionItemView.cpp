@@ -5,7 +5,7 @@
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
 #include "economy/DataMgr.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"

@@ -10,12 +10,12 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

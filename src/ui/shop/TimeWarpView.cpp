@@ -11,7 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

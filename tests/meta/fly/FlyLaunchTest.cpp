@@ -34,7 +34,7 @@
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
 #include "ui/hud/ProfitBtn.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 

@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"

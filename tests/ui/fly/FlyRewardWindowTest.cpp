@@ -19,7 +19,7 @@
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/fly/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {

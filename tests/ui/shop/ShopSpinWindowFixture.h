@@ -23,7 +23,7 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
