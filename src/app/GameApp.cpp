@@ -40,7 +40,7 @@
 #include "platform/services/Services.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Pylon {
 namespace {

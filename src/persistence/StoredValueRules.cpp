@@ -36,8 +36,7 @@ std::vector<StoredValueRule> BuiltIn() {
         {"Missiont_Data_*", 0},
         {"Missiont_Target_*", 0},
         {"Missiont_Reward_*", 0},
-        {"AchievementCurValue_*", 0},
-        {"AchievementState_*", 0},
+        {"AchievementCurValue_*", 0},  // the states are checked by their owner
     };
 }
 

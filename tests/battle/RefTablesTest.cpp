@@ -119,7 +119,7 @@ TEST_F(RefTablesTest, MissingColumnsGiveDefaultsAndTheReaderError) {
     Platform::ScopedCapture log;
     Tables::LoadHeroText("heroes\nHeroLevel\tPrefabName\n1\tH1\n2\tH2\n");
     ASSERT_EQ(RefHero::cacheMap.Size(), 2u);
-    EXPECT_EQ(RefHero::GetRef(2)->MaxHP, 0);
+    EXPECT_EQ(RefHero::GetRef(2)->MaxHP, 1);  // hit points never 0: the fight must end
     EXPECT_EQ(RefHero::GetRef(2)->IconStr, "");
     EXPECT_TRUE(log->Contains("MaxHP"));
 }
