@@ -230,12 +230,15 @@ int UnsavedExitCode(const Platform::KeyValueStore& store) {
 void BackupAtStart(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
                    const Platform::StoreOpenResult& opened) {
     if (opened.mStatus == Platform::StoreOpenStatus::Recovered) {
-        const size_t count = backups.List().size();
-        if (count > 0) {
-            Platform::Log::Warning(
-                "The save could not be read; {0} backups are kept in {1}: --recover lists them, "
-                "--restore NAME brings one back",
-                count, backups.Folder());
+        const std::vector<Tandem::BackupInfo> list = backups.List();
+        if (list.empty()) return;
+        Platform::Log::Warning(
+            "The save could not be read; {0} backups are kept in {1}: --recover lists them, "
+            "--restore NAME brings one back",
+            list.size(), backups.Folder());
+        for (size_t i = 0; i < list.size() && i < 3; ++i) {
+            Platform::Log::Warning("  {0}  {1}", list[i].mName,
+                                   Tandem::BackupMgr::Describe(list[i].mPreview));
         }
         return;
     }
