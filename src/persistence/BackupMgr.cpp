@@ -12,6 +12,7 @@
 
 #include "persistence/ValueText.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Version.h"
 #include "platform/WallClock.h"
 
@@ -129,6 +130,10 @@ std::string ShortNumber(double value) {
 
 BackupMgr::BackupMgr(const std::string& dataDir)
     : mFolder((fs::path(dataDir) / kFolder).string()) {}
+
+BackupMgr BackupMgr::OfCurrentSave() {
+    return BackupMgr(fs::path(Platform::Prefs::Current().FilePath()).parent_path().string());
+}
 
 BackupPreview BackupMgr::PreviewOf(const std::vector<StoreItem>& items) {
     BackupPreview p;

@@ -35,7 +35,10 @@ struct BackupInfo {
 // then a rename) next to a JSON sidecar with its preview. The kKeepRecent newest are kept,
 // plus the newest of each of the last kKeepDays days; older ones are removed.
 //
-// The settings window lists and restores through this class; so do --recover and --restore.
+// The settings window lists and restores through this class (BackupMgr::OfCurrentSave()); so
+// do --recover and --restore. The managers of a running game hold what they read at start and
+// write it again: after a Restore or an import during a run, end the run without saving
+// anything else (the next start reads the replaced save).
 class BackupMgr {
 public:
     static constexpr size_t kKeepRecent = 8;
@@ -44,6 +47,8 @@ public:
     static constexpr const char* kFolder = "backups";
 
     explicit BackupMgr(const std::string& dataDir);
+    // The backups of the save the game runs on (the store installed in Prefs).
+    static BackupMgr OfCurrentSave();
     const std::string& Folder() const { return mFolder; }
 
     // The preview of a set of values (the main level, coins, heroes and play time keys).
