@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/DoubleCfgKey.h"
+#include "persistence/FloatCfgKey.h"
 #include "persistence/IntCfgKey.h"
 #include "persistence/IntListCfgKey.h"
 #include "persistence/LocalSave.h"
@@ -112,6 +113,17 @@ TEST_F(StoredValueRulesTest, HostileLongsAreRepaired) {
     Prefs::SetString("Global_LastTime", "-1");
     EXPECT_EQ(LongCfgKey("Global_LastTime", 0).Val(), 0);
     EXPECT_EQ(Prefs::GetString("Global_LastTime"), "0");
+}
+
+TEST_F(StoredValueRulesTest, NonFiniteFloatsAreRepaired) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity()}) {
+        log->Clear();
+        Prefs::SetFloat("Volume", bad);
+        EXPECT_EQ(FloatCfgKey("Volume", 0.5f).Val(), 0.5f);
+        EXPECT_EQ(log->Count("Volume", Platform::LogLevel::Error), 1);
+        EXPECT_EQ(Prefs::GetFloat("Volume"), 0.5f);
+    }
 }
 
 TEST_F(StoredValueRulesTest, HeroListIsCutToTheFloorAndLosesIdsPastInt32) {
