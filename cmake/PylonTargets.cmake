@@ -1,8 +1,12 @@
 # Shared helpers for Pylon targets.
 
 # Warnings are set per target so that third-party code is not affected.
+# PYLON_WERROR (on in the test build) turns them into errors.
 function(pylon_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(PYLON_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Collects the sources of the given folders under src/ (recursively).

@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "core/EventManager.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVLoadSucceed.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"

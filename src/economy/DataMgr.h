@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "core/CountDown.h"
-#include "core/LGEventFactoryUnlock.h"
-#include "core/LGEventFactoryUpLevel.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "core/Subject.h"
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"

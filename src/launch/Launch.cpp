@@ -4,7 +4,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"

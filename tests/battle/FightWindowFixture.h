@@ -9,7 +9,7 @@
 #include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameSetup.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"

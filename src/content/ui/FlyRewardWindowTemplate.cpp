@@ -13,7 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/OpenAnimType.h"
+#include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
 
 namespace Pylon {

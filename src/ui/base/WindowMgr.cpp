@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGEventCloseWindow.h"
-#include "core/LGEventOpenWindow.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"

@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/CurrencyType.h"
+#include "core/GameEvents.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
-#include "core/UIEventSummonHeroByAD.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"

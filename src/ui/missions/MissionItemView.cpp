@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "core/CommonAdType.h"
 #include "meta/missions/MissionInfo.h"

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/CurrencyType.h"
+#include "core/GameEvents.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"

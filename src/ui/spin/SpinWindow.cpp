@@ -1,7 +1,7 @@
 #include "ui/spin/SpinWindow.h"
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "meta/spin/SpinMgr.h"

@@ -12,7 +12,7 @@
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/EventManager.h"
-#include "core/UIEventSummonHeroByAD.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
