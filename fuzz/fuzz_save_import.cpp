@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < parsed.mItems.size(); ++i) {
         const Platform::StoreItem& a = parsed.mItems[i];
         const Platform::StoreItem& b = reread.mItems[i];
-        if (a.mKey != b.mKey || a.mKind != b.mKind || a.mInt != b.mInt ||
-            a.mString != b.mString || !(a.mFloat == b.mFloat)) {
+        if (a.mKey != b.mKey || a.mKind != b.mKind || a.mInt != b.mInt || a.mString != b.mString ||
+            !(a.mFloat == b.mFloat)) {
             __builtin_trap();
         }
     }

@@ -118,8 +118,8 @@ void DeclareSaveCommands(CLI::App& app, CommandLine& cl) {
 
 // At most one save command per run.
 std::string CheckSaveCommands(const CommandLine& cl) {
-    int commands = !cl.exportFile.empty() + !cl.importFile.empty() + !cl.restoreName.empty() +
-                   cl.recover;
+    int commands =
+        !cl.exportFile.empty() + !cl.importFile.empty() + !cl.restoreName.empty() + cl.recover;
     if (commands > 1) return "--export, --import, --restore and --recover cannot be used together";
     return {};
 }

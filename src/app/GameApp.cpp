@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "app/SaveCommands.h"
 #include "battle/AutoPlayer.h"
@@ -19,35 +19,37 @@
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
 #include "core/Init.h"
+#include "core/Toast.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
-#include "platform/Screen.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/scene3d/RenderSystem.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/Version.h"
 #include "platform/WallClock.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/services/Services.h"
+#include "platform/tween/TweenManager.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
-#include "core/Toast.h"
 
 namespace Pylon {
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-void OnStopSignal(int signal) { gStopSignal = signal; }
+void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
 
 // The run's window while it is open (not owned), for the script's "close".
 Platform::Window*& RunWindow() {
@@ -94,7 +96,8 @@ void RegisterScriptCommands() {
         if (a.empty()) return std::string("expects a label");
         std::string label = a[0];
         for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
-        if (!Tandem::DebugMgr::Instance()->RunMenu(label)) return "no debug action \"" + label + "\"";
+        if (!Tandem::DebugMgr::Instance()->RunMenu(label))
+            return "no debug action \"" + label + "\"";
         return std::string();
     });
     Platform::ScriptCommands::Register("close", CloseCommand);

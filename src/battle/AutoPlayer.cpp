@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/floor/UserDrag.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
 #include "battle/units/ItemCollider.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
-#include "battle/floor/UserDrag.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -23,8 +23,8 @@
 #include "economy/UpgradeType.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
-#include "meta/missions/MissionInfo.h"
 #include "meta/ads/MockAdsUI.h"
+#include "meta/missions/MissionInfo.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
@@ -41,9 +41,11 @@
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
@@ -51,8 +53,6 @@
 #include "ui/upgrade/UpgradePanelProxy.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 
@@ -61,7 +61,9 @@ using Tandem::GameSubStatus;
 
 namespace {
 
-UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+UserDrag* SceneDrag() {
+    return Platform::Scene::Active().FindObjectOfType<UserDrag>();
+}
 
 // Window T when it is open (not merely made), else null.
 template <class T>
@@ -158,13 +160,13 @@ bool AutoPlayer::AnswerPopup() {
 bool AutoPlayer::DismissStrayWindow() {
     // The windows that stay up while playing, or that the steps above and below work through.
     static const std::set<std::string, std::less<>> kHandled = {
-        "CoinWindow",    "FlashTxtWindow",     "MsgTipWindow",     "FlyWrapperWindow",
-        "LoadingWindow", "ReadyWindow",        "RunningWindow",    "EndWindow",
+        "CoinWindow",    "FlashTxtWindow",     "MsgTipWindow",      "FlyWrapperWindow",
+        "LoadingWindow", "ReadyWindow",        "RunningWindow",     "EndWindow",
         "MissionWindow", "UpgradeWindow",      "AchievementWindow", "SpinWindow",
-        "ShopWindow",    "UpgradeLevelWindow", "RateWindow",       "NewFloorWindow"};
+        "ShopWindow",    "UpgradeLevelWindow", "RateWindow",        "NewFloorWindow"};
     // A close button first (it never spends), then the window's one confirm.
-    static const char* const kButtons[] = {"btnClose", "BtnClose", "btnOK", "BtnOK",
-                                           "btnEnter", "btnSell"};
+    static const char* const kButtons[] = {"btnClose", "BtnClose", "btnOK",
+                                           "BtnOK",    "btnEnter", "btnSell"};
     Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
     const std::vector<std::string> open = windows.mOpenWinNames();  // a click may close one
     for (auto it = open.rbegin(); it != open.rend(); ++it) {

@@ -2,12 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/Application.h"
-#include "platform/Log.h"
-
+#include "battle/GameLaunch.h"
 #include "battle/roster/AchievementFeed.h"
 #include "battle/roster/FactoryDataMgr.h"
-#include "battle/GameLaunch.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
@@ -16,6 +13,8 @@
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -58,8 +57,9 @@ void GameSetup::RequireCoreTables(const GameLaunch& launch) {
     };
     for (const auto& table : tables) {
         if (!table.empty) continue;
-        Platform::Log::Error("The {0} table {1} is missing or has no usable row; the game cannot start",
-                             table.name, launch.ProjectResPath(std::string(table.path)));
+        Platform::Log::Error(
+            "The {0} table {1} is missing or has no usable row; the game cannot start", table.name,
+            launch.ProjectResPath(std::string(table.path)));
         Platform::Application::Get().RequestExit(1);
     }
 }
@@ -117,9 +117,13 @@ void GameSetup::SetMissionRewardToCoins() {
         missions->mDefaultRewardType = Tandem::RewardType::Coin;
 }
 
-GameLaunch* GameSetup::Launcher() { return sLaunch; }
+GameLaunch* GameSetup::Launcher() {
+    return sLaunch;
+}
 
-void GameSetup::Forget() { sLaunch = nullptr; }
+void GameSetup::Forget() {
+    sLaunch = nullptr;
+}
 
 std::string GameSetup::ProjectResPath(const std::string& path) {
     if (sLaunch) return sLaunch->ProjectResPath(path);

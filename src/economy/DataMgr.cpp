@@ -4,19 +4,19 @@
 #include <limits>
 #include <utility>
 
+#include "core/BaseSend.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
+#include "core/Toast.h"
+#include "economy/Util.h"
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
-#include "economy/Util.h"
-#include "platform/WallClock.h"
 #include "platform/Time.h"
+#include "platform/WallClock.h"
 #include "platform/services/AdService.h"
-#include "core/Toast.h"
 
 namespace Tandem {
 

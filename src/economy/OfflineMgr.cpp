@@ -18,7 +18,9 @@ OfflineMgr::OfferWindow& OfflineMgr::CurrentOfferWindow() {
     return window;
 }
 
-void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std::move(window); }
+void OfflineMgr::SetOfferWindow(OfferWindow window) {
+    CurrentOfferWindow() = std::move(window);
+}
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);

@@ -519,7 +519,8 @@ bool KeyValueStore::DecodeRow(sqlite3_stmt* stmt, std::string& key, Entry& entry
         return value >= std::numeric_limits<int32_t>::min() &&
                value <= std::numeric_limits<int32_t>::max();
     }
-    if (good && kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+    if (good && kind == 1 &&
+        (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
         // SQLite keeps a NaN as NULL.
         entry.mKind = Kind::Float;
         entry.mFloat = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
@@ -871,9 +872,10 @@ bool KeyValueStore::WriteFresh(const Problem& problem, const std::string& logLin
         return false;
     }
     if (!logLine.empty()) {
-        Log::Error("The save file {0} {1}; it was kept as {2} and everything is written to a "
-                   "fresh save",
-                   mPath, logLine, aside);
+        Log::Error(
+            "The save file {0} {1}; it was kept as {2} and everything is written to a "
+            "fresh save",
+            mPath, logLine, aside);
     }
     std::error_code ec;
     fs::create_directories(fs::path(mPath).parent_path(), ec);  // the whole folder may be gone

@@ -106,9 +106,11 @@ TEST(CommandLineTest, SaveCommandsTakeOneValueAndComeOneAtATime) {
     ASSERT_TRUE(recover) << error;
     EXPECT_TRUE(recover->recover);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--export"}, {"--import", ""}, {"--restore"}, {"--export", "a", "--import", "b"},
-        {"--recover", "--restore", "x"}};
+    const std::vector<std::vector<std::string>> bad = {{"--export"},
+                                                       {"--import", ""},
+                                                       {"--restore"},
+                                                       {"--export", "a", "--import", "b"},
+                                                       {"--recover", "--restore", "x"}};
     for (const auto& args : bad) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

@@ -95,7 +95,10 @@ TEST_F(RefTablesTest, BossTemplatesRepeatBeyondTheAuthoredBosses) {
     ASSERT_TRUE(six);
     EXPECT_EQ(six.get(), RefEnemy::cacheMap.Find(1006));
 
-    struct Case { int level; const char* prefab; };
+    struct Case {
+        int level;
+        const char* prefab;
+    };
     for (Case c : {Case{18, "B6"}, Case{24, "B12"}, Case{30, "B6"}, Case{66, "B6"}}) {
         Platform::ScopedCapture log;
         RefPtr<RefEnemy> boss = RefEnemy::GetBossRef(c.level, 6);

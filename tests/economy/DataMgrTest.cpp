@@ -261,9 +261,9 @@ TEST_F(DataMgrTest, AClockSetBackCarriesOnFromTheSavedTime) {
     WallClock::Advance(-86400.0 - 3600.0);
     log->Clear();
     Restart();
-    EXPECT_EQ(log->Count("The clock is 90000 s behind the last saved time",
-                         Platform::LogLevel::Warning),
-              1);
+    EXPECT_EQ(
+        log->Count("The clock is 90000 s behind the last saved time", Platform::LogLevel::Warning),
+        1);
     EXPECT_EQ(Util::CurrentSeconds(), saved);
     EXPECT_EQ(NoAdMgr::TodayText(), day);
     EXPECT_FLOAT_EQ(Data()->QueryProfitMultiTime(), 60);

@@ -116,8 +116,8 @@ TEST_F(StoredValueRulesTest, HostileLongsAreRepaired) {
 }
 
 TEST_F(StoredValueRulesTest, NonFiniteFloatsAreRepaired) {
-    for (float bad : {std::numeric_limits<float>::quiet_NaN(),
-                      std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         log->Clear();
         Prefs::SetFloat("Volume", bad);
         EXPECT_EQ(FloatCfgKey("Volume", 0.5f).Val(), 0.5f);

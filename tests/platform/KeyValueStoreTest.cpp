@@ -603,9 +603,8 @@ TEST(KeyValueStoreFile, ADeletedOrReplacedFileIsWrittenAgainInFull) {
         {
             KeyValueStore store;
             ASSERT_TRUE(store.Open(dir.Path()).Ok());
-            store.SetTroubleListener([&](bool failing, const std::string&) {
-                trouble.push_back(failing);
-            });
+            store.SetTroubleListener(
+                [&](bool failing, const std::string&) { trouble.push_back(failing); });
             for (int i = 0; i < 50; ++i) store.SetInt("Key_" + std::to_string(i), i);
             ASSERT_TRUE(store.Save());
             fs::remove(path);

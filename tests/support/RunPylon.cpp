@@ -1,9 +1,8 @@
 #include "support/RunPylon.h"
 
-#include <sys/resource.h>
-
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,19 +84,24 @@ RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs,
     }
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0)
+        result.out.append(buf, static_cast<size_t>(n));
     close(pipeFd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     if (killer.joinable()) killer.join();
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.exitCode = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
     return result;
 }
 
 }  // namespace
 
-RunResult RunPylon(const std::vector<std::string>& args) { return Run(args, 0, 0); }
+RunResult RunPylon(const std::vector<std::string>& args) {
+    return Run(args, 0, 0);
+}
 
 RunResult RunPylonAndSignal(const std::vector<std::string>& args, int signal, int afterMs) {
     return Run(args, signal, afterMs);

@@ -11,6 +11,7 @@
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -22,7 +23,6 @@
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
 #include "ui/hud/NewFloorWindow.h"
-#include "core/Toast.h"
 
 namespace Pylon {
 
@@ -109,8 +109,8 @@ void FactoryDataMgr::RepairSlots() {
                                  hero->mHeroID, hero->mHeroPos());
             continue;
         }
-        Platform::Log::Error("FactoryDataMgr hero {0} on slot {1} moved to slot {2}",
-                             hero->mHeroID, hero->mHeroPos(), free.front());
+        Platform::Log::Error("FactoryDataMgr hero {0} on slot {1} moved to slot {2}", hero->mHeroID,
+                             hero->mHeroPos(), free.front());
         hero->mHeroPos(free.front());
         held.push_back(free.front());
     }
@@ -132,7 +132,9 @@ void FactoryDataMgr::ListenFlyRewards() {
 
 // ---- values -----------------------------------------------------------------------------
 
-bool FactoryDataMgr::mIsBossLV() const { return RosterRules::IsBossLV(mMainLV(), mLevelForBoss); }
+bool FactoryDataMgr::mIsBossLV() const {
+    return RosterRules::IsBossLV(mMainLV(), mLevelForBoss);
+}
 
 int32_t FactoryDataMgr::mSummonDefaultLV() const {
     return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss);
@@ -154,7 +156,9 @@ double FactoryDataMgr::SummonTimesUpCost() const {
     return RosterRules::SummonTimesUpCost(mMainLV(), mSummonLV());
 }
 
-bool FactoryDataMgr::CheckSummonUpCoin() const { return CoinBalance() >= SummonTimesUpCost(); }
+bool FactoryDataMgr::CheckSummonUpCoin() const {
+    return CoinBalance() >= SummonTimesUpCost();
+}
 
 CheckResult FactoryDataMgr::CanSummonUp() const {
     if (!IsUnlock()) return CheckResult::BuildFail(CheckStatus::Fail_Locked);

@@ -14,9 +14,8 @@ void RefEnemy::LoadByLine(const Tandem::RefCells& _value, int _line) {
 }
 
 RefPtr<RefEnemy> RefEnemy::GetRef(int32_t id) {
-    return RefLoop::GetRef<RefEnemy>(cacheMap, id, [](RefEnemy& row, int32_t key) {
-        row.EnemyID = key;
-    });
+    return RefLoop::GetRef<RefEnemy>(cacheMap, id,
+                                     [](RefEnemy& row, int32_t key) { row.EnemyID = key; });
 }
 
 int32_t RefEnemy::Loop2RealID(int32_t id) {

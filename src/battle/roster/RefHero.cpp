@@ -18,12 +18,13 @@ void RefHero::LoadByLine(const Tandem::RefCells& _value, int _line) {
 }
 
 RefPtr<RefHero> RefHero::GetRef(int32_t id) {
-    return RefLoop::GetRef<RefHero>(cacheMap, id, [](RefHero& row, int32_t key) {
-        row.HeroLevel = key;
-    });
+    return RefLoop::GetRef<RefHero>(cacheMap, id,
+                                    [](RefHero& row, int32_t key) { row.HeroLevel = key; });
 }
 
-int32_t RefHero::Loop2RealID(int32_t id) { return RosterRules::Loop2RealID(id, cacheMap.Size()); }
+int32_t RefHero::Loop2RealID(int32_t id) {
+    return RosterRules::Loop2RealID(id, cacheMap.Size());
+}
 
 int32_t RefHero::MaxRefHeroLevel() {
     if (cacheMap.Empty()) {

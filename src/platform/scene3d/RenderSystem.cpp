@@ -64,14 +64,17 @@ bool Drawable(const MeshRenderer& mesh) {
 // Whether the mesh's bounds may meet the view volume: false only when all eight corners of its
 // model-space bounds lie beyond one clip plane.
 bool MayBeInView(const Matrix4& viewProjection, const Matrix4& model, MeshShape shape) {
-    const Vector3 half = shape == MeshShape::Plane ? Vector3{5.f, 0.01f, 5.f} : Vector3{0.5f, 1.f, 0.5f};
+    const Vector3 half =
+        shape == MeshShape::Plane ? Vector3{5.f, 0.01f, 5.f} : Vector3{0.5f, 1.f, 0.5f};
     const Matrix4 toClip = viewProjection * model;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        const float x = (i & 1) ? half.x : -half.x, y = (i & 2) ? half.y : -half.y, z = (i & 4) ? half.z : -half.z;
+        const float x = (i & 1) ? half.x : -half.x, y = (i & 2) ? half.y : -half.y,
+                    z = (i & 4) ? half.z : -half.z;
         float c[4];
         for (int row = 0; row < 4; ++row)
-            c[row] = toClip.At(row, 0) * x + toClip.At(row, 1) * y + toClip.At(row, 2) * z + toClip.At(row, 3);
+            c[row] = toClip.At(row, 0) * x + toClip.At(row, 1) * y + toClip.At(row, 2) * z +
+                     toClip.At(row, 3);
         outside[0] += c[0] < -c[3];
         outside[1] += c[0] > c[3];
         outside[2] += c[1] < -c[3];
@@ -120,7 +123,8 @@ void RenderSystem::Render() {
     const auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(),
                                             [](const Camera* c) { return !c->TargetTexture(); });
     Color clear = Color::Black();
-    if (firstOnScreen != cameras.end() && (*firstOnScreen)->ClearFlags() == CameraClearFlags::SolidColor) {
+    if (firstOnScreen != cameras.end() &&
+        (*firstOnScreen)->ClearFlags() == CameraClearFlags::SolidColor) {
         clear = (*firstOnScreen)->BackgroundColor();
     }
     for (MeshRenderer* mesh : MeshRenderer::All()) mesh->SetInView(false);
@@ -160,7 +164,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     bool clearDepth = true;
     RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeOpaque), clearDepth);
     DrawLayers(camera, viewProjection, clearDepth);
-    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque), clearDepth);
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque),
+                clearDepth);
     DrawProjections(camera, viewProjection);
 }
 
@@ -179,7 +184,8 @@ void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, boo
         } else {
             r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit());
         }
-        if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape())) mesh->SetInView(true);
+        if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape()))
+            mesh->SetInView(true);
     }
     r.EndScenePass();
 }
@@ -195,10 +201,11 @@ void RenderSystem::RunCommands(const Camera& camera, const Matrix4& viewProjecti
             MeshRenderer* mesh = draw.mRenderer.Get();
             if (!mesh || !Drawable(*mesh) || draw.mSubmesh != 0 || !draw.mMaterial) continue;
             const Material& material = *draw.mMaterial;
-            const ShaderKind kind = material.GetShader() ? material.GetShader()->Kind() : ShaderKind::Lit;
+            const ShaderKind kind =
+                material.GetShader() ? material.GetShader()->Kind() : ShaderKind::Lit;
             const bool own = kind == ShaderKind::Lit;
-            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), own ? mesh->GetColor() : material.mColor,
-                       own && mesh->Lit());
+            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(),
+                       own ? mesh->GetColor() : material.mColor, own && mesh->Lit());
         }
     }
     r.EndScenePass();
@@ -211,7 +218,8 @@ void RenderSystem::DrawProjections(const Camera& camera, const Matrix4& viewProj
     for (Projector* projector : Projector::All()) {
         if (projector->IsPendingDestroy() || !projector->IsActiveAndEnabled()) continue;
         const Material* material = projector->GetMaterial().get();
-        RenderTexture* texture = material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
+        RenderTexture* texture =
+            material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
         if (!texture || texture->Texture() == 0) continue;
         ProjectedShadow shadow;
         shadow.mViewProjection = projector->ViewProjection();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Math.h"
-
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -70,18 +69,19 @@ private:
     void DrawCameras(const std::vector<Camera*>& cameras, bool targets);
     void DrawCamera(Camera& camera);
     void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth);
-    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event, bool& clearDepth);
+    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event,
+                     bool& clearDepth);
     void DrawProjections(const Camera& camera, const Matrix4& viewProjection);
     void DrawWorldCanvases();
     void DrawOverlayCanvases();
 
-    Renderer* mRenderer = nullptr;                // not owned
-    Window* mWindow = nullptr;                    // not owned; swapped after each frame
+    Renderer* mRenderer = nullptr;  // not owned
+    Window* mWindow = nullptr;      // not owned; swapped after each frame
     bool mHookInstalled = false;
-    std::string mScreenshot;                      // pending screenshot path
+    std::string mScreenshot;  // pending screenshot path
     SpriteResolver mResolver;
-    std::map<std::string, TextureId> mTextures;   // sprite path -> texture (0: failed)
-    UiDrawList mList;                             // reused for every canvas
+    std::map<std::string, TextureId> mTextures;  // sprite path -> texture (0: failed)
+    UiDrawList mList;                            // reused for every canvas
     int mFramesDrawn = 0;
 };
 
