@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -148,9 +149,9 @@ TEST(SaveTransferScenario, AnExportImportsElsewhereAndABadOneChangesNothing) {
     // Both folders now export the same values.
     const std::string again = to.File("again.json");
     ASSERT_EQ(RunPylon({"--export", again, "--data-dir", to.Path()}).exitCode, 0);
+    // The values alone: the export time differs between two exports.
     auto entries = [](const std::string& path) {
-        std::string text = ReadFile(path);
-        return text.substr(text.find("\"entries\""));
+        return nlohmann::json::parse(ReadFile(path), nullptr, false)["entries"].dump();
     };
     EXPECT_EQ(entries(file), entries(again));
 
