@@ -58,6 +58,10 @@ def one_run(index, kind, seed, binary, report, rng_seed):
         cmd += ["--screenshot", os.path.join(work, "last.png")]
     env = dict(os.environ, MALLOC_CHECK_="3", MALLOC_PERTURB_=str(rng.randrange(1, 255)),
                SDL_VIDEODRIVER="offscreen")
+    if kind == "screenshot":
+        # A sanitizer build: the GL driver's own allocations are not ours to report (as in
+        # the window tests); memory errors still are.
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
     killed = False
     if kind == "kill":
