@@ -21,6 +21,7 @@
 #include "core/Init.h"
 #include "core/Toast.h"
 #include "platform/Application.h"
+#include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
@@ -147,9 +148,15 @@ struct Display {
         Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         Platform::RenderSystem::Install(*renderer, window.get());
         RunWindow() = window.get();
+        // A shown desktop window can switch to fullscreen (the player's window mode setting).
+        if (!hidden) {
+            Platform::Window* w = window.get();
+            Platform::Screen::SetFullscreenSwitch([w](bool on) { return w->SetFullscreen(on); });
+        }
         return true;
     }
     void Close() {
+        Platform::Screen::SetFullscreenSwitch(nullptr);
         RunWindow() = nullptr;
         Platform::RenderSystem::Get().SetRenderer(nullptr);
         renderer.reset();
@@ -285,6 +292,7 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
     Platform::Services::Start(dataDir, cl.ads != "unavailable");
+    Platform::AudioDevice::Get().Open(cl.headless);
     RegisterScriptCommands();
     Platform::InputScript::RegisterScriptCommands();
     Platform::Application& app = Platform::Application::Get();
@@ -339,6 +347,7 @@ int GameApp::Run(const CommandLine& cl) {
 
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();
+    Platform::AudioDevice::Get().Close();
     display.Close();
     store.Save();
     Platform::Services::Stop();

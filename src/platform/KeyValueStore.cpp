@@ -745,7 +745,10 @@ void KeyValueStore::Close() {
 
 bool KeyValueStore::Save() {
     if (!HasPendingWrites()) return true;
-    if (mUnwritable) return false;
+    if (mUnwritable) {
+        TellWrite(false, "the save file cannot be written");
+        return false;
+    }
     if (!mDb) {
         ClearPending();  // memory only: nothing to write
         return true;
@@ -756,11 +759,15 @@ bool KeyValueStore::Save() {
     }
     std::string error;
     int code = SQLITE_OK;
-    if (WriteTransaction(error, code)) {
+    if (mWriteFault) {
+        error = "the disk refused the write";
+        code = SQLITE_IOERR;
+    } else if (WriteTransaction(error, code)) {
         if (mSaveFailing) Log::Info("Saving {0} works again", mPath);
         SetFailing(false, {});
         ClearPending();
         mLastGoodSave = mLastNow;
+        TellWrite(true, {});
         return true;
     }
     if (IsCorruption(code) && !mRecovering) return RecoverWhileSaving(error);
@@ -769,7 +776,12 @@ bool KeyValueStore::Save() {
                    error);
     }
     SetFailing(true, error);
+    TellWrite(false, error);
     return false;
+}
+
+void KeyValueStore::TellWrite(bool ok, const std::string& error) {
+    if (mWriteListener) mWriteListener(ok, error);
 }
 
 void KeyValueStore::SetFailing(bool failing, const std::string& reason) {
@@ -869,6 +881,7 @@ bool KeyValueStore::WriteFresh(const Problem& problem, const std::string& logLin
             mPath, problem.mReason, error);
         mUnwritable = true;
         SetFailing(true, problem.mReason);
+        TellWrite(false, "the save file cannot be replaced");
         return false;
     }
     if (!logLine.empty()) {
@@ -889,6 +902,7 @@ bool KeyValueStore::WriteFresh(const Problem& problem, const std::string& logLin
                    fresh.mReason);
         mUnwritable = true;
         SetFailing(true, fresh.mReason);
+        TellWrite(false, "the save file cannot be replaced");
         return false;
     }
     RememberIdentity();
