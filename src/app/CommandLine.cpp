@@ -118,6 +118,41 @@ std::string PolicyList() {
     return list;
 }
 
+// ---- save commands: --export, --import, --restore, --recover ----
+
+// A value that must not be empty.
+ValueReader NonEmpty(const std::string& name, std::string& out) {
+    return [name, &out](const std::string& v) {
+        if (v.empty()) return name + " needs a value";
+        out = v;
+        return std::string();
+    };
+}
+
+void DeclareSaveCommands(CLI::App& app, CommandLine& cl) {
+    AddValue(app, "--export", "FILE", "write the save as one JSON document to FILE and exit",
+             NonEmpty("--export", cl.exportFile));
+    AddValue(app, "--import", "FILE",
+             "check FILE (an export) and replace the save with it, after a\n"
+             "backup of the current one; refused values are listed",
+             NonEmpty("--import", cl.importFile));
+    AddValue(app, "--restore", "NAME", "replace the save with the backup NAME (see --recover)",
+             NonEmpty("--restore", cl.restoreName));
+    app.add_flag("--recover", cl.recover,
+                 "list the backups with their level, coins, heroes, play time\n"
+                 "and date; at a terminal, pick one to restore or keep the save");
+}
+
+// At most one save command per run.
+std::string CheckSaveCommands(const CommandLine& cl) {
+    int commands =
+        !cl.exportFile.empty() + !cl.importFile.empty() + !cl.restoreName.empty() + cl.recover;
+    if (commands > 1) return "--export, --import, --restore and --recover cannot be used together";
+    return {};
+}
+
+// ---- end of the save commands ----
+
 // Declares every option of `cl`. The one table for parsing and for the generated help.
 void Declare(CLI::App& app, CommandLine& cl) {
     app.set_help_flag("-h,--help", "print this text and exit");
@@ -213,6 +248,7 @@ void Declare(CLI::App& app, CommandLine& cl) {
              Text(cl.report));
     app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
     app.add_flag("--version", cl.version, "print the version and exit");
+    DeclareSaveCommands(app, cl);
 }
 
 // The option named at the start of a CLI11 message ("--frames: 1 required ..."), or empty.
@@ -231,7 +267,7 @@ std::string CheckTogether(const CommandLine& cl) {
     if (!cl.replay.empty() && !cl.headless) return "--replay needs --headless";
     if (!cl.replay.empty() && !cl.record.empty())
         return "--replay and --record cannot be used together";
-    return {};
+    return CheckSaveCommands(cl);
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ struct CommandLine {
     bool version = false;
     bool help = false;
 
+    // Save commands (one at a time): each runs on the data folder's save and exits.
+    std::string exportFile;   // --export FILE: the save as one JSON document
+    std::string importFile;   // --import FILE: replaces the save after every check passed
+    std::string restoreName;  // --restore NAME: replaces the save by that backup
+    bool recover = false;     // --recover: the backups with their previews, to pick one
+
     // Parses argv; on a bad value returns none and sets `error` to a one-line message.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
                                             std::string& error);

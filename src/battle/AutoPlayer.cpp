@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
@@ -23,6 +25,7 @@
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/MockAdsUI.h"
 #include "meta/missions/MissionInfo.h"
+#include "meta/shop/ShopItemInfo.h"
 #include "meta/settings/PauseMgr.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
@@ -61,7 +64,9 @@ using Tandem::GameSubStatus;
 
 namespace {
 
-UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+UserDrag* SceneDrag() {
+    return Platform::Scene::Active().FindObjectOfType<UserDrag>();
+}
 
 // Window T when it is open (not merely made), else null.
 template <class T>
@@ -166,6 +171,37 @@ bool AutoPlayer::AnswerPopup() {
     if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
         Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance();
         return hero && Click(hero->btnOK.Get());
+    }
+    return DismissStrayWindow();
+}
+
+bool AutoPlayer::DismissStrayWindow() {
+    // The windows that stay up while playing, or that the steps above and below work through.
+    static const std::set<std::string, std::less<>> kHandled = {
+        "CoinWindow",    "FlashTxtWindow",     "MsgTipWindow",      "FlyWrapperWindow",
+        "LoadingWindow", "ReadyWindow",        "RunningWindow",     "EndWindow",
+        "MissionWindow", "UpgradeWindow",      "AchievementWindow", "SpinWindow",
+        "ShopWindow",    "UpgradeLevelWindow", "RateWindow",        "NewFloorWindow"};
+    // A close button first (it never spends), then the window's one confirm.
+    static const char* const kButtons[] = {"btnClose", "BtnClose", "btnOK",
+                                           "BtnOK",    "btnEnter", "btnSell"};
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    const std::vector<std::string> open = windows.mOpenWinNames();  // a click may close one
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (kHandled.count(*it)) continue;
+        Tandem::BaseWindow* win = windows.GetWindow(*it);
+        if (!win) continue;
+        const std::vector<Tandem::ZrButton*> buttons =
+            win->gameObject().GetComponentsInChildren<Tandem::ZrButton>();
+        for (const char* name : kButtons) {
+            for (Tandem::ZrButton* button : buttons) {
+                if (button->gameObject().Name() != name) continue;
+                if (Click(button)) {
+                    Platform::Log::Info("AutoPlayer dismissed {0} with {1}", *it, name);
+                    return true;
+                }
+            }
+        }
     }
     return false;
 }

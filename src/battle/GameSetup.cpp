@@ -14,6 +14,8 @@
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "meta/stats/StatsMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -51,8 +53,30 @@ void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
         RefEnemy::cacheMap, launch.ProjectResPath(std::string(RefEnemy::kTablePath))));
 }
 
+// Without floors, heroes or enemies no fight can be built: the run stops with a clear message
+// and exit code 1 instead of playing a game with no fights.
+void GameSetup::RequireCoreTables(const GameLaunch& launch) {
+    const struct {
+        const char* name;
+        std::string_view path;
+        bool empty;
+    } tables[] = {
+        {"floor", RefFloor::kTablePath, RefFloor::cacheMap.Empty()},
+        {"hero", RefHero::kTablePath, RefHero::cacheMap.Empty()},
+        {"enemy", RefEnemy::kTablePath, RefEnemy::cacheMap.Empty()},
+    };
+    for (const auto& table : tables) {
+        if (!table.empty) continue;
+        Platform::Log::Error(
+            "The {0} table {1} is missing or has no usable row; the game cannot start", table.name,
+            launch.ProjectResPath(std::string(table.path)));
+        Platform::Application::Get().RequestExit(1);
+    }
+}
+
 void GameSetup::OnInitLogic(GameLaunch& launch) {
     Remember(launch);
+    RequireCoreTables(launch);
     if (launch.mEnableMission) SetMissionRewardToCoins();
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
@@ -116,7 +140,9 @@ void GameSetup::SetMissionRewardToCoins() {
         missions->mDefaultRewardType = Tandem::RewardType::Coin;
 }
 
-GameLaunch* GameSetup::Launcher() { return sLaunch; }
+GameLaunch* GameSetup::Launcher() {
+    return sLaunch;
+}
 
 void GameSetup::Forget() {
     sLaunch = nullptr;

@@ -88,3 +88,35 @@ TEST(CommandLineTest, FeaturesListsKnownNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, SaveCommandsTakeOneValueAndComeOneAtATime) {
+    std::string error;
+    auto exported = CommandLine::Parse({"--export", "out.json"}, error);
+    ASSERT_TRUE(exported) << error;
+    EXPECT_EQ(exported->exportFile, "out.json");
+    auto imported = CommandLine::Parse({"--import", "in.json", "--data-dir", "d"}, error);
+    ASSERT_TRUE(imported) << error;
+    EXPECT_EQ(imported->importFile, "in.json");
+    auto restored = CommandLine::Parse({"--restore", "save-20270101-000000-start.db"}, error);
+    ASSERT_TRUE(restored) << error;
+    EXPECT_EQ(restored->restoreName, "save-20270101-000000-start.db");
+    auto recover = CommandLine::Parse({"--recover"}, error);
+    ASSERT_TRUE(recover) << error;
+    EXPECT_TRUE(recover->recover);
+
+    const std::vector<std::vector<std::string>> bad = {{"--export"},
+                                                       {"--import", ""},
+                                                       {"--restore"},
+                                                       {"--export", "a", "--import", "b"},
+                                                       {"--recover", "--restore", "x"}};
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(CommandLine::Usage().find("--restore NAME"), std::string::npos);
+}
+
+}  // namespace

@@ -41,7 +41,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     BoolCfgKey sound("Global_Sound", true);
     FloatCfgKey volume("Volume", 0.5f);
     DoubleCfgKey coin("Global_Coin", 0);
-    LongCfgKey lastTime("Global_LastTime", 0);
+    LongCfgKey lastTime("SignedLong", 0);
     StringCfgKey version("Game_Version", "");
     IntListCfgKey heroes("FactoryDataMgr_HeroIDs", {});
     EXPECT_EQ(guide.Val(), 1);
@@ -60,7 +60,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     EXPECT_EQ(Prefs::GetInt("Global_Sound", 7), 0);
     EXPECT_EQ(Prefs::GetFloat("Volume"), 0.75f);
     EXPECT_EQ(Prefs::GetString("Global_Coin"), "1.5E+20");
-    EXPECT_EQ(Prefs::GetString("Global_LastTime"), "-1700000000123");
+    EXPECT_EQ(Prefs::GetString("SignedLong"), "-1700000000123");
     EXPECT_EQ(Prefs::GetString("Game_Version"), "0.1.0");
     EXPECT_EQ(Prefs::GetString("FactoryDataMgr_HeroIDs"), "3,1,2");
 
@@ -69,7 +69,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     EXPECT_FALSE(BoolCfgKey("Global_Sound", true).Val());
     EXPECT_EQ(FloatCfgKey("Volume", 0.f).Val(), 0.75f);
     EXPECT_EQ(DoubleCfgKey("Global_Coin", 0).Val(), 1.5e20);
-    EXPECT_EQ(LongCfgKey("Global_LastTime", 0).Val(), -1700000000123);
+    EXPECT_EQ(LongCfgKey("SignedLong", 0).Val(), -1700000000123);
     EXPECT_EQ(StringCfgKey("Game_Version", "").Val(), "0.1.0");
     EXPECT_EQ(IntListCfgKey("FactoryDataMgr_HeroIDs", {}).Val(), (std::vector<int32_t>{3, 1, 2}));
 }
@@ -94,8 +94,8 @@ TEST_F(CfgKeyTest, UnparsableNumbersLoadAsZeroNotTheDefault) {
     EXPECT_EQ(log->Count("is not a number", LogLevel::Error), 1);
     EXPECT_EQ(log->Count("is not an integer", LogLevel::Error), 1);
 
-    Prefs::SetString("Global_LastTime", " -42 ");
-    EXPECT_EQ(LongCfgKey("Global_LastTime", 9).Val(), -42);
+    Prefs::SetString("SignedLong", " -42 ");
+    EXPECT_EQ(LongCfgKey("SignedLong", 9).Val(), -42);
     EXPECT_EQ(LongCfgKey("AbsentLong", 9).Val(), 9);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CfgKeyTest, IntListDropsBadPiecesAndKeepsTheDefaultForEmptyText) {
     const std::vector<int32_t> fallback = {9, 9};
     Prefs::SetString("L", "3,,5,x,7");
     EXPECT_EQ(IntListCfgKey("L", fallback).Val(), (std::vector<int32_t>{3, 5, 7}));
-    EXPECT_EQ(log->Count("not numbers", LogLevel::Warning), 1);
+    EXPECT_EQ(log->Count("not int32 numbers", LogLevel::Error), 1);
 
     Prefs::SetString("L", "");
     EXPECT_EQ(IntListCfgKey("L", fallback).Val(), fallback);
