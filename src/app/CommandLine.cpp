@@ -53,6 +53,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return true;
         };
         std::string v;
+        bool windowOption = false;
+        if (!ParseWindowOption(args, i, cl, windowOption, error)) return std::nullopt;
+        if (windowOption) continue;
         if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--frames") {
@@ -147,7 +150,8 @@ std::string CommandLine::Usage() {
            "             [--data-dir DIR] [--assets DIR] [--seed N]\n"
            "             [--script FILE] [--autoplay] [--ads ready|unavailable]\n"
            "             [--screenshot FILE [--at-frame N]] [--log-level info|warning|error]\n"
-           "             [--features LIST] [--dev] [--version] [--help]\n"
+           "             [--features LIST] [--dev] [--window WxH | --fullscreen]\n"
+           "             [--version] [--help]\n"
            "\n"
            "  --headless        run without a window, with a fixed frame time\n"
            "  --frames N        stop after N frames\n"
@@ -166,9 +170,58 @@ std::string CommandLine::Usage() {
            "                    tip, mission, achievement, shop, spin, rate, offline, fly,\n"
            "                    moread, flashtxt, or all)\n"
            "  --dev             show the debug menu's actions as on-screen buttons\n"
+           "  --window WxH      the window's size at start, e.g. 1280x720 (default 540x960;\n"
+           "                    from 240 to 7680 each way); also the picture of a headless run\n"
+           "  --fullscreen      fill the desktop (the layout follows any shape)\n"
            "  --version         print the version and exit\n"
            "  --help            print this text and exit\n";
 }
+
+// --- The window's shape: --window WxH, --fullscreen -------------------------------------
+// Kept together so that the options move as one piece to another parser.
+
+namespace {
+
+constexpr int kMinWindowSide = 240;   // smaller leaves no room for the layout
+constexpr int kMaxWindowSide = 7680;  // an 8K screen's width
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= kMinWindowSide && width <= kMaxWindowSide && height >= kMinWindowSide &&
+           height <= kMaxWindowSide;
+}
+
+}  // namespace
+
+bool CommandLine::ParseWindowOption(const std::vector<std::string>& args, size_t& i,
+                                    CommandLine& cl, bool& matched, std::string& error) {
+    const std::string& a = args[i];
+    matched = a == "--window" || a == "--fullscreen";
+    if (a == "--fullscreen") {
+        cl.fullscreen = true;
+    } else if (a == "--window") {
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        const std::string& v = args[++i];
+        if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+            error = "--window expects WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
+                    " to " + std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
+            return false;
+        }
+        cl.windowSizeGiven = true;
+    }
+    if (matched && cl.fullscreen && cl.windowSizeGiven) {
+        error = "--window and --fullscreen cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+// -------------------------------------------------------------------------------------------
 
 std::string CommandLine::DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -4,6 +4,7 @@
 
 #include "platform/services/RatePrompt.h"
 #include "ui/rate/RateWindow.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/WindowMgr.h"
 
 namespace Tandem {
@@ -24,7 +25,8 @@ bool RateMgr::PromptShown() {
 
 void RateMgr::ShowRateWindow() {
     mKeyIsShowRateWindow->Val(true);
-    WindowMgr::Instance().OpenWindow<RateWindow>();
+    ModalQueue::Instance().Request(AutoPopup::Rate,
+                                   [] { WindowMgr::Instance().OpenWindow<RateWindow>(); });
 }
 
 void RateMgr::ShowRate() {

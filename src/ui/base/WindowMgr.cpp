@@ -10,6 +10,7 @@
 #include "platform/Transform.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/WindowInfo.h"
 
@@ -120,6 +121,11 @@ bool WindowMgr::mBlockCtrl() const {
     return false;
 }
 
+BaseWindow* WindowMgr::CachedWindow(const std::string& name) const {
+    auto it = mCachedWins.find(name);
+    return it == mCachedWins.end() ? nullptr : it->second.mWin.Get();
+}
+
 bool WindowMgr::IsOpen(const std::string& name) const {
     auto it = mCachedWins.find(name);
     if (it == mCachedWins.end()) return false;
@@ -141,6 +147,7 @@ void WindowMgr::LogicUpdate() {
         BaseWindow* win = handle.Get();
         if (win && win->hasOpen) win->LogicUpdate();
     }
+    ModalQueue::Instance().Update();
     mUpdating = false;
 }
 
@@ -153,6 +160,7 @@ void WindowMgr::Clear() {
     mCachedOrder.clear();
     mOpenNames.clear();
     maskItemViewList.clear();
+    ModalQueue::Instance().Clear();
 }
 
 std::shared_ptr<MaskItemView> WindowMgr::GetMaskView(Platform::Transform& window) {

@@ -1,3 +1,4 @@
+#include "ui/base/ModalQueue.h"
 #include "ui/fly/FlyRewardView.h"
 
 #include "core/CoDelegator.h"
@@ -46,8 +47,12 @@ void FlyRewardView::OnOpen() {
                           FlyRewardView* view = self.Get();
                           if (!view) return;
                           Platform::Log::Info("OnShowFlyReward");
-                          view->isRecycle = false;
-                          view->Show();
+                          ModalQueue::Instance().Request(AutoPopup::FlyReward, [self] {
+                              FlyRewardView* v = self.Get();
+                              if (!v) return;
+                              v->isRecycle = false;
+                              v->Show();
+                          });
                       }));
 }
 

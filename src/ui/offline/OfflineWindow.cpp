@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/Toast.h"
 #include "ui/base/ZrButton.h"
 
@@ -24,6 +25,13 @@ void OfflineWindow::OpenWindow(int64_t offlineTime) {
     const double offered =
         FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
     if (!(offered > 0) || !std::isfinite(offered)) return;
+    Platform::Handle<OfflineWindow> self(this);
+    ModalQueue::Instance().Request(AutoPopup::Offline, [self, offered] {
+        if (OfflineWindow* win = self.Get()) win->Offer(offered);
+    });
+}
+
+void OfflineWindow::Offer(double offered) {
     reward = offered;
     mCollected = false;
     DataMgr* data = DataMgr::Instance();

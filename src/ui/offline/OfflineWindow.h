@@ -31,7 +31,8 @@ public:
     int32_t diamondCost = 50;                   // diamonds asked for the triple collect
     double reward = 0;                          // income per second x the seconds offered
 
-    // Offers the income of `offlineTime` seconds; opens nothing when that is not positive.
+    // Offers the income of `offlineTime` seconds once no pop-up stands in front
+    // (ModalQueue); opens nothing when that is not positive.
     void OpenWindow(int64_t offlineTime);
 
     void InitCtrl() override;
@@ -48,6 +49,8 @@ public:
     bool Collected() const { return mCollected; }
 
 private:
+    void Offer(double offered);  // fills the texts and opens, now
+
     int mCloseListener = 0;  // click listener ids while open
     int mADListener = 0;
     int mDiamondListener = 0;
