@@ -31,6 +31,17 @@
 #include "platform/GameObject.h"
 #include "support/LaunchLeftovers.h"
 #include "platform/Resources.h"
+#include "platform/scene3d/Camera.h"
+#include "battle/floor/Floor.h"
+#include "battle/units/ItemCollider.h"
+#include "battle/floor/GameViewMgr.h"
+#include "content/battle/ArenaTemplates.h"
+#include "core/EventManager.h"
+#include "core/LGFlashTxt.h"
+#include "meta/fly/FlyMgr.h"
+#include "ui/hud/FlashTxtWindow.h"
+#include "ui/tips/TipBtnPanel.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Image.h"
@@ -59,9 +70,16 @@ namespace {
 
 using Platform::Rect;
 
-constexpr float kScreenW = 540;
-constexpr float kScreenH = 960;
 constexpr float kSlack = 0.5f;  // rounding of anchored layouts
+
+// A window shape: the reference portrait, a tall 9:20 phone, a 16:9 landscape desktop.
+struct Shape {
+    int mWidth;
+    int mHeight;
+};
+std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
+    return std::to_string(info.param.mWidth) + "x" + std::to_string(info.param.mHeight);
+}
 
 // The game's own launcher with every meta feature on, as `--features all` starts it.
 class AllFeaturesLaunch : public Pylon::GameLaunch {
@@ -78,13 +96,15 @@ struct WindowCase {
 };
 
 // The whole game started in this process with every feature on and drawn by the real
-// renderer into a hidden 540 x 960 window. With PYLON_WINDOW_SHOTS set to a folder, each
-// window's frame is also written there as <name>.png, for a look by eye.
-class WindowLayoutTest : public UiFixture {
+// renderer into a hidden window of the shape under test. With PYLON_WINDOW_SHOTS set to a
+// folder, each window's frame is also written there as <shape>-<name>.png, for a look by eye.
+class WindowLayoutTest : public UiFixture, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
+        mShape = GetParam();
+        ASSERT_TRUE(mGl.Open(false, mShape.mWidth, mShape.mHeight)) << mGl.mError;
+        Platform::Screen::SetSize(mShape.mWidth, mShape.mHeight);
         Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
         mOldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(PYLON_ASSETS);
@@ -111,6 +131,11 @@ protected:
         Platform::PhysicsSystem::Get().Reset();
         Platform::RenderSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);
+        Platform::Screen::Reset();
+    }
+
+    Rect ScreenRect() const {
+        return {0, 0, static_cast<float>(mShape.mWidth), static_cast<float>(mShape.mHeight)};
     }
 
     static Tandem::BaseWindow* Open(const char* name) {
@@ -139,6 +164,7 @@ protected:
         std::string mPath;
         Rect mRect;
         const Platform::RectTransform* mClip = nullptr;
+        bool mInteractive = false;  // a button or another selectable the player presses
     };
     static void Collect(Platform::Transform* t, const std::string& path, std::vector<Control>& out,
                         const Platform::RectTransform* clip = nullptr) {
@@ -151,8 +177,9 @@ protected:
             auto* rect = go.GetComponent<Platform::RectTransform>();
             const auto* text = go.GetComponent<Platform::Text>();
             const bool shown = text ? !text->GetText().empty() : true;
-            if (rect && shown && (go.GetComponent<Platform::Selectable>() || text)) {
-                out.push_back({childPath, rect->WorldRect(), clip});
+            const auto* selectable = go.GetComponent<Platform::Selectable>();
+            if (rect && shown && (selectable || text)) {
+                out.push_back({childPath, rect->WorldRect(), clip, selectable != nullptr});
             }
             const bool clips =
                 go.GetComponent<Platform::ScrollRect>() || go.GetComponent<Platform::RectMask>();
@@ -170,7 +197,7 @@ protected:
         ASSERT_TRUE(win->hasOpen);
         SaveShot(c.mName);
 
-        const Rect screen{0, 0, kScreenW, kScreenH};
+        const Rect screen = ScreenRect();
         Platform::Transform* cardT = win->transform().Find(c.mCard);
         ASSERT_NE(cardT, nullptr) << "the window's card " << c.mCard;
         const Rect card = cardT->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
@@ -210,8 +237,22 @@ protected:
             EXPECT_TRUE(Inside(ctl.mRect, card))
                 << ctl.mPath << " " << Describe(ctl.mRect) << " leaves the card " << Describe(card);
         }
+        ExpectNoOverlap(controls);
         Tandem::WindowMgr::Instance().CloseWindow(c.mName);
         RunFor(0.5f);
+    }
+
+    // No two controls the player presses cover each other (a press would hit the wrong one).
+    static void ExpectNoOverlap(const std::vector<Control>& controls) {
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (!controls[i].mInteractive) continue;
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                if (!controls[j].mInteractive) continue;
+                EXPECT_FALSE(Overlap(controls[i].mRect, controls[j].mRect))
+                    << controls[i].mPath << " " << Describe(controls[i].mRect) << " and "
+                    << controls[j].mPath << " " << Describe(controls[j].mRect) << " overlap";
+            }
+        }
     }
 
     void SaveShot(const std::string& name) {
@@ -220,17 +261,20 @@ protected:
         Platform::RenderSystem::Get().Render();
         std::string error;
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Platform::Image::SavePng(std::string(dir) + "/" + name + ".png",
+        const std::string shape =
+            std::to_string(mShape.mWidth) + "x" + std::to_string(mShape.mHeight);
+        EXPECT_TRUE(Platform::Image::SavePng(std::string(dir) + "/" + shape + "-" + name + ".png",
                                              mGl.mRenderer.ReadPixels(), error))
             << error;
     }
 
+    Shape mShape{};
     GlTestContext mGl;
     std::filesystem::path mOldRoot;
     Pylon::GameLaunch* mLaunch = nullptr;
 };
 
-TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
     Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
     ASSERT_NE(tips, nullptr);
     ASSERT_FALSE(tips->tipGift.infoList.empty());
@@ -296,6 +340,114 @@ TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
     for (const WindowCase& c : cases) Check(c);
     SaveShot("ReadyWindow");
 }
+
+// The ready screen with everything a player can meet on it: the HUD with its profit button
+// and three tip buttons, every fly button, the feature buttons and the ad banner. Nothing the
+// player presses covers another, all of it lies on screen, the counters stay clear, the
+// banner covers no button, and the buttons keep off the floor.
+TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    ASSERT_TRUE(windows.IsOpen("ReadyWindow"));
+    Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
+    ASSERT_NE(tips, nullptr);
+    Tandem::BaseWindow* hud = windows.GetWindow("CoinWindow");
+    ASSERT_NE(hud, nullptr);
+    auto* panel = hud->gameObject().GetComponentInChildren<Tandem::TipBtnPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    for (Tandem::TipInfo* tip :
+         std::vector<Tandem::TipInfo*>{tips->tipGift.infoList.front().get(),
+                                       tips->tipGuide.infoList.front().get(),
+                                       tips->tipNews.infoList.front().get()}) {
+        EXPECT_TRUE(panel->ShowTip(tip));
+    }
+    for (Tandem::FlyRewardType type : Tandem::FlyMgr::kAllTypes)
+        Tandem::FlyMgr::Instance()->OpenFlyBtn(type);
+    Tandem::EventManager::Broadcast(Tandem::LGFlashTxt(Tandem::FlashTxtType::Intertitial, true));
+    RunFor(0.5f);
+    SaveShot("ReadyScreen");
+
+    std::vector<Control> controls;
+    for (const char* name : {"CoinWindow", "ReadyWindow", "FlyWrapperWindow"}) {
+        Tandem::BaseWindow* win = windows.GetWindow(name);
+        ASSERT_NE(win, nullptr) << name;
+        ASSERT_TRUE(win->hasOpen) << name;
+        Collect(&win->transform(), name, controls);
+    }
+    // The drifting badge crosses the screen by design; its path is checked on its own.
+    std::erase_if(controls, [](const Control& c) {
+        return c.mPath.find("/FlyReward") != std::string::npos;
+    });
+    int flyButtons = 0, tipButtons = 0;
+    for (const Control& c : controls) {
+        flyButtons += c.mInteractive && c.mPath.find("/FlyBtn_") != std::string::npos;
+        tipButtons += c.mInteractive && c.mPath.find("BtnInformation") != std::string::npos;
+        EXPECT_TRUE(Inside(c.mRect, ScreenRect())) << c.mPath << " " << Describe(c.mRect)
+                                                    << " leaves the screen";
+    }
+    EXPECT_EQ(flyButtons, 5) << "every fly button on show";
+    EXPECT_EQ(tipButtons, 3) << "three tip buttons on show";
+    ExpectNoOverlap(controls);
+
+    // The counters: on screen and under nothing else.
+    for (const char* path : {"Coin", "Diamond"}) {
+        Platform::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect counter = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_TRUE(Inside(counter, ScreenRect())) << path;
+        for (const Control& c : controls) {
+            if (c.mPath.rfind("CoinWindow/" + std::string(path), 0) == 0) continue;
+            EXPECT_FALSE(Overlap(c.mRect, counter)) << c.mPath << " covers the " << path;
+        }
+    }
+
+    // The banner stays in its strip: over no button.
+    Tandem::BaseWindow* flash = windows.GetWindow("FlashTxtWindow");
+    ASSERT_NE(flash, nullptr);
+    auto* banner = dynamic_cast<Tandem::FlashTxtWindow*>(flash);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->IsBannerShown());
+    const Rect strip =
+        banner->mTxtParent.Get()->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(strip, ScreenRect())) << "banner " << Describe(strip);
+    for (const Control& c : controls) {
+        if (!c.mInteractive) continue;
+        EXPECT_FALSE(Overlap(c.mRect, strip)) << c.mPath << " under the banner";
+    }
+
+    // Off the floor: no button stands on a slot the player drags heroes on.
+    Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
+    ASSERT_NE(floor, nullptr);
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(floor->mColliderItems.empty());
+    for (const auto& item : floor->mColliderItems) {
+        ASSERT_TRUE(item.Get());
+        const Platform::Vector3 at = item.Get()->transform().Position();
+        const float half = Pylon::ArenaTemplates::kSlotSize * 0.5f;
+        Rect slot{1e9f, 1e9f, 0, 0};
+        float right = -1e9f, top = -1e9f;
+        for (float dx : {-half, half}) {
+            for (float dz : {-half, half}) {
+                const Platform::Vector3 p = camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
+                slot.x = std::min(slot.x, p.x);
+                slot.y = std::min(slot.y, p.y);
+                right = std::max(right, p.x);
+                top = std::max(top, p.y);
+            }
+        }
+        slot.width = right - slot.x;
+        slot.height = top - slot.y;
+        for (const Control& c : controls) {
+            if (!c.mInteractive) continue;
+            EXPECT_FALSE(Overlap(c.mRect, slot))
+                << c.mPath << " " << Describe(c.mRect) << " stands on a slot " << Describe(slot);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowLayoutTest,
+                         testing::Values(Shape{540, 960}, Shape{720, 1600}, Shape{1280, 720}),
+                         ShapeName);
 
 }  // namespace
 }  // namespace PylonTest

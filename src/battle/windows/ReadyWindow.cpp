@@ -34,6 +34,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
+#include "ui/base/ShapeLayout.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/shop/ShopWindow.h"
@@ -269,7 +270,8 @@ void ReadyWindow::RefreshFeatureBtns() {
 }
 
 Platform::Vector2 ReadyWindow::FeatureSlot(int32_t index, int32_t count) const {
-    const int32_t columns = std::max(mFeatureColumns, 1);
+    const int32_t columns =
+        std::max(Tandem::ShapeLayout::IsWide() ? mFeatureColumnsWide : mFeatureColumns, 1);
     const int32_t row = index / columns;
     const int32_t inRow = std::min(columns, count - row * columns);  // buttons on this row
     const float column = static_cast<float>(index % columns);

@@ -10,6 +10,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/ShapeLayout.h"
 #include "ui/base/ZrButton.h"
 
 namespace Pylon {
@@ -30,6 +31,10 @@ constexpr Vector2 kFeatureStep{120, 46};
 constexpr int kFeatureColumns = 2;
 constexpr float kFeatureTop = -164;
 constexpr Vector2 kFeatureHint{18, 18};
+// On a wide screen the floor takes the middle: the feature buttons stand in one column left
+// of the side buttons, a little larger, off the battle area.
+constexpr float kWideFeatureScale = 1.25f;
+constexpr Vector2 kWideFeatureAt{-16 - 132 - 24 - kFeatureSize.x * kWideFeatureScale / 2, -92};
 
 void LevelBanner(Platform::Transform* root) {
     Platform::UiImage* pill = Parts::Deco("LevelPill", root, UiStyle::kPanel, kLevelSize);
@@ -69,12 +74,20 @@ void FeatureButtons(Platform::Transform* root, ReadyWindow* window) {
     Platform::GameObject* row = Platform::UiFactory::CreateRect("FeatureBtns", root);
     const Vector2 area{kFeatureStep.x * kFeatureColumns, kFeatureStep.y * 2};
     UiStyle::Place(row, {0.5f, 1}, {0.5f, 1}, area, {0, kFeatureTop});
+    auto* shape = row->AddComponent<Tandem::ShapeLayout>();
+    shape->SetPlacements({{0.5f, 1}, {0.5f, 1}, {0, kFeatureTop}, 1.f},
+                         {{1, 1}, {0.5f, 1}, kWideFeatureAt, kWideFeatureScale});
+    Platform::Handle<ReadyWindow> win(window);
+    shape->mOnShape = [win](bool) {
+        if (ReadyWindow* w = win.Get()) w->RefreshFeatureBtns();
+    };
     Platform::Transform* t = &row->transform();
     HintDot(FeatureButton(t, "BtnUpgrade", "UPGRADES"), "UpgradeHint");
     FeatureButton(t, "BtnShop", "SHOP");
     FeatureButton(t, "BtnSpin", "SPIN");
     HintDot(FeatureButton(t, "BtnAchievement", "TROPHIES"), "AchievementHint");
     window->mFeatureColumns = kFeatureColumns;
+    window->mFeatureColumnsWide = 1;
     window->mFeatureStep = kFeatureStep;
 }
 

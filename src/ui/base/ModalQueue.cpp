@@ -12,12 +12,18 @@ namespace Tandem {
 
 std::string_view ModalQueue::Name(AutoPopup kind) {
     switch (kind) {
-        case AutoPopup::Offline: return "Offline";
-        case AutoPopup::LevelUp: return "LevelUp";
-        case AutoPopup::NewHero: return "NewHero";
-        case AutoPopup::Rate: return "Rate";
-        case AutoPopup::FlyReward: return "FlyReward";
-        case AutoPopup::Tip: return "Tip";
+        case AutoPopup::Offline:
+            return "Offline";
+        case AutoPopup::LevelUp:
+            return "LevelUp";
+        case AutoPopup::NewHero:
+            return "NewHero";
+        case AutoPopup::Rate:
+            return "Rate";
+        case AutoPopup::FlyReward:
+            return "FlyReward";
+        case AutoPopup::Tip:
+            return "Tip";
     }
     return "?";
 }
