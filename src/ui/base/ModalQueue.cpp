@@ -58,6 +58,7 @@ void ModalQueue::Update() {
     while (!mWaiting.empty() && !ModalInFront()) {
         Entry next = std::move(mWaiting.front());
         mWaiting.erase(mWaiting.begin());
+        Platform::Log::Info("Pop-up {0} opens after waiting", Name(next.mKind));
         mOpening = true;
         next.mOpen();
         mOpening = false;
