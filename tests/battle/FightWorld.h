@@ -44,6 +44,7 @@
 #include "platform/scene3d/Camera.h"
 #include "presentation/ObjectPool.h"
 #include "support/RunPylon.h"
+#include "ui/base/ModalQueue.h"
 
 namespace PylonTest {
 
@@ -105,6 +106,7 @@ protected:
         Tandem::FactoryMgr::DestroyInstance();
         Tandem::CoDelegator::Host().StopAll();
         Platform::Scene::Active().Clear();
+        Tandem::ModalQueue::Instance().Clear();  // pop-ups of this world's windows
         Platform::Application::Get().Reset();
         Platform::PhysicsSystem::Get().Reset();
         Tandem::EventManager::Clear();

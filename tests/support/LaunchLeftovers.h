@@ -22,6 +22,7 @@
 #include "meta/spin/SpinMgr.h"
 #include "meta/tips/TipMgr.h"
 #include "platform/Log.h"
+#include "ui/base/ModalQueue.h"
 
 namespace PylonTest {
 
@@ -48,6 +49,7 @@ inline void ForgetLaunchLeftovers() {
     Tandem::CoinMgr::DestroyInstance();
     Tandem::FlashTxtMgr::DestroyInstance();
     Tandem::NoAdMgr::DestroyInstance();
+    Tandem::ModalQueue::Instance().Clear();  // pop-ups still waiting for the launcher's windows
 
     Tandem::RefUpgrade::cacheMap.Clear();
     Tandem::RefTipGift::cacheMap.Clear();

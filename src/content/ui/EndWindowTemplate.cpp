@@ -14,6 +14,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -86,6 +87,7 @@ void Buttons(Platform::Transform* panel) {
     Parts::Button("BtnAD", panel, UiStyle::kAdBadge, {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 88},
                   {0, -118}, "", 30);
     Platform::Transform* ad = panel->Find("BtnAD");
+    ad->gameObject().AddComponent<Tandem::VideoButton>();
     UiStyle::VideoBadge("AdIcon", ad, {-110, 0}, "Label", UiStyle::kPanel);
     CurrencyIcon::Show(Parts::Deco("ImgCoin", ad, UiStyle::kCoin, {32, 32}, {-50, 0}),
                        Tandem::CurrencyType::Cash);

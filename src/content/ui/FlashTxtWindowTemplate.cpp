@@ -20,7 +20,7 @@ using Platform::Vector2;
 // buttons and the fight coins, above the floor.
 constexpr Vector2 kBannerSize{228, 72};
 constexpr float kBannerTop = -262;
-constexpr float kBannerFont = 26;
+constexpr float kBannerFont = 28;
 constexpr float kEdge = 4;          // the bright rim around the dark strip
 
 }  // namespace

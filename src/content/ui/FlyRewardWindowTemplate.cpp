@@ -15,6 +15,7 @@
 #include "ui/base/ModelShowView.h"
 #include "ui/base/OpenAnimType.h"
 #include "ui/base/ZrButton.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -97,6 +98,7 @@ void Footer(Platform::Transform* card) {
     Tandem::ZrButton* sumit = Parts::Button("btnSumit", card, UiStyle::kAccent, {0.5f, 0.5f},
                                             {0.5f, 0.5f}, kSumitSize, {0, y - 30}, "CLAIM", 36);
     Platform::Transform* s = &sumit->transform();
+    sumit->gameObject().AddComponent<Tandem::VideoButton>();
     if (Platform::Transform* label = s->Find("Label")) {
         UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kSumitSize, {24, 0});
     }

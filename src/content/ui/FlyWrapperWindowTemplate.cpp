@@ -48,7 +48,8 @@ constexpr KindLook kLooks[] = {
     {FlyRewardType::Profit, {0.75f, 0.40f, 0.95f, 1.f}, "x2", "PROFIT"},
 };
 
-// The drifting badge: a dark disc-like tile with a gold rim, the kind's face and a "FREE" tag.
+// The drifting badge: a dark disc-like tile with a gold rim, the kind's face and an "AD" tag
+// (the offer it opens is paid by a video).
 void FlyReward(Platform::Transform* root) {
     Platform::GameObject* fly = Platform::UiFactory::CreateRect("FlyReward", root);
     UiStyle::Place(fly, {0.5f, 0.5f}, {0.5f, 0.5f}, kBadgeSize, {0, 0});
@@ -72,7 +73,7 @@ void FlyReward(Platform::Transform* root) {
     }
     Platform::UiImage* tag = Parts::Deco("Free", &rim->transform(), UiStyle::kAdBadge, {76, 26},
                                          {0, -kBadgeSize.y * 0.5f});
-    Platform::Text* free = UiStyle::Label("Label", &tag->transform(), "FREE", 18, {76, 26});
+    Platform::Text* free = UiStyle::Label("Label", &tag->transform(), "AD", 18, {76, 26});
     free->SetRaycastTarget(false);
 
     auto* view = fly->AddComponent<Tandem::FlyRewardView>();

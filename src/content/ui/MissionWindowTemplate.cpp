@@ -13,6 +13,7 @@
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/base/ZrButton.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -62,6 +63,7 @@ void Buttons(Platform::Transform* body, Tandem::MissionItemView* view) {
     UiStyle::Place(&badge->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, UiStyle::kBadgeSize, {0, 0});
     skip->gameObject().SetActive(false);
     view->btnSkip = skip;
+    skip->gameObject().AddComponent<Tandem::VideoButton>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/offline/OfflineWindow.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -42,6 +43,7 @@ void Reward(Platform::Transform* card) {
 void Offers(Platform::Transform* card) {
     Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "", 32);
     Platform::Transform* ad = card->Find("btnAD");
+    ad->gameObject().AddComponent<Tandem::VideoButton>();
     UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
     UiStyle::VideoBadge("AdIcon", ad, {-118, 0}, "Label", UiStyle::kPanel);
 

@@ -12,6 +12,7 @@
 #include "ui/spin/SpinWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -73,6 +74,7 @@ void SpinButton(Platform::Transform* card) {
     Tandem::ZrButton* spin =
         UiStyle::Button("btnHire", card, UiStyle::ButtonKind::Primary, size, {0, y}, "SPIN", 40);
     UiStyle::CornerBadge(&spin->transform(), size);
+    spin->gameObject().AddComponent<Tandem::VideoButton>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/base/ZrButton.h"
+#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {
@@ -32,6 +33,7 @@ void RewardLine(Platform::Transform* card) {
 void AdButton(Platform::Transform* card) {
     Tandem::ZrButton* face =
         UiStyle::Button("btnAD", card, UiStyle::ButtonKind::Video, kAdSize, {0, -150}, "");
+    face->gameObject().AddComponent<Tandem::VideoButton>();
     Platform::Transform* t = &face->transform();
     Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
     UiStyle::Place(layout, {0, 0.5f}, {0, 0.5f}, {130, 80}, {14, 0});
