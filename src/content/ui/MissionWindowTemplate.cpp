@@ -82,6 +82,11 @@ Platform::GameObject* MissionWindowTemplate::BuildItem(Platform::Transform* pare
     desc->SetAlignment(Platform::TextAlign::Left);
     view->txtDesc = desc;
     view->imgFill = ProgressBar(b);
+    // The count on the bar: "1/2".
+    Platform::Transform* track = view->imgFill.Get()->transform().Parent();
+    Platform::Text* count = UiStyle::Caption("txtFill", track, "", 18, {kBarSize.x, 24}, {});
+    UiStyle::Fill(&count->gameObject());
+    view->txtFill = count;
     RewardTag(b, view);
     Buttons(b, view);
     return item;

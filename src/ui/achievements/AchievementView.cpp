@@ -1,5 +1,7 @@
 #include "ui/achievements/AchievementView.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <string>
@@ -64,7 +66,7 @@ void AchievementView::SetData(Platform::GameObject* row, AchievementData* achiev
     if (ref.Index != achievementID) {
         achievementID = ref.Index;
         if (Platform::Text* reward = txtReward.Get())
-            reward->SetText(fmt::format("Reward: profit +X{0}", ref.Profit));
+            reward->SetText(ProfitWords(ref.Profit));
         if (Platform::Text* desc = txtDesc.Get()) desc->SetText(FillTarget(ref.Desc, ref.Target()));
     }
     Refresh();
@@ -92,6 +94,14 @@ void AchievementView::OnCompleteClick() {
 void AchievementView::ClearData() {
     data = nullptr;
     if (Platform::GameObject* go = ItemGO.Get()) go->SetActive(false);
+}
+
+std::string AchievementView::ProfitWords(float profit) {
+    // Whole percents where they are whole ("5%"), else one decimal ("2.5%").
+    const double percent = std::round(static_cast<double>(profit) * 1000.0) / 10.0;
+    const bool whole = percent == std::floor(percent);
+    if (whole) return fmt::format("Every hit pays {0:.0f}% more", percent);
+    return fmt::format("Every hit pays {0:.1f}% more", percent);
 }
 
 }  // namespace Tandem

@@ -1,10 +1,13 @@
 #include "ui/missions/MissionItemView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
 #include "economy/DataMgr.h"
+#include "economy/Util.h"
 #include "meta/ads/CommonAdType.h"
 #include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionMgr.h"
@@ -73,6 +76,12 @@ void MissionItemView::Refresh() {
         reward->SetText(fmt::format("{0}", info->mReward.Val()));
     if (Platform::UiImage* fill = imgFill.Get())
         fill->SetFillAmount(static_cast<float>(info->mData.Val() / info->mTarget.Val()));
+    if (Platform::Text* fill = txtFill.Get()) {
+        // The count so far, never beyond the target, over the target ("1/2").
+        const double target = info->mTarget.Val();
+        const double done = std::min(info->mData.Val(), target);
+        fill->SetText(Util::ShortStr(done, showDecimal) + "/" + Util::ShortStr(target, showDecimal));
+    }
 
     ZrButton* complete = btnComplete.Get();
     if (info->CanComplete()) {
