@@ -97,6 +97,8 @@ void ReadyWindow::InitCtrl() {
     mBtnSpin = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnSpin");
     mBtnAchievement = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnAchievement");
     mGOUpgradeHint = ChildObject(transform(), "FeatureBtns/BtnUpgrade/UpgradeHint");
+    mGOBossTag = ChildObject(transform(), "BossTag");
+    mGOBossBadge = ChildObject(transform(), "BtnFight/BossBadge");
     mGOAchievementHint = ChildObject(transform(), "FeatureBtns/BtnAchievement/AchievementHint");
     Wire(mBtnUpgrade.Get(), self, &ReadyWindow::OnBtnUpgrade);
     Wire(mBtnShop.Get(), self, &ReadyWindow::OnBtnShop);
@@ -177,6 +179,11 @@ void ReadyWindow::Refresh() {
         FactoryDataMgr* roster = FactoryDataMgr::Instance();
         txt->SetText(fmt::format("LEVEL {0}", roster ? roster->mMainLV() : 0));
     }
+    // A boss level announces itself by the level and on the fight button.
+    const FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    const bool boss = roster && roster->mIsBossLV();
+    for (Platform::GameObject* tag : {mGOBossTag.Get(), mGOBossBadge.Get()})
+        if (tag) tag->SetActive(boss);
     RefreshSummonBtn();
     RefreshMissionHint();
     RefreshUpgradeHint();

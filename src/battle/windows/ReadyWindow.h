@@ -52,6 +52,8 @@ public:
     Platform::Handle<Platform::GameObject> mGOMissionHint;  // optional: claimable missions
     Platform::Handle<Platform::GameObject> mFinger;         // optional: the summon step's finger
     Platform::Handle<Platform::GameObject> mFightFinger;    // optional: the fight step's finger
+    Platform::Handle<Platform::GameObject> mGOBossTag;      // optional: "BOSS" by the level
+    Platform::Handle<Platform::GameObject> mGOBossBadge;    // optional: "BOSS" on the fight button
     int32_t mCompleteCount = 0;  // claimable missions (the mission manager's CompleteCount)
 
     Platform::Handle<Tandem::ZrButton> mBtnUpgrade;             // UPGRADES: the upgrade window
