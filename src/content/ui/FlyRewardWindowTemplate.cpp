@@ -47,7 +47,7 @@ constexpr float StageY() {
 void Header(Platform::Transform* card) {
     const float y = CardHeight() * 0.5f - kHeaderHeight * 0.5f;
     Parts::Deco("Header", card, kBandColor, {kCardWidth, kHeaderHeight}, {0, y});
-    Platform::Text* title = UiStyle::Label("txtTitle", card, "Free Cash", 44, {360, 60}, {0, y});
+    Platform::Text* title = UiStyle::Label("txtTitle", card, "BONUS CASH", 44, {360, 60}, {0, y});
     title->SetColor(UiStyle::kCoin);
     title->SetRaycastTarget(false);
     UiStyle::CloseButton(card, "btnClose", "Label");
@@ -117,6 +117,15 @@ Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent
     Footer(card);
     UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::None);
     auto* window = win->AddComponent<Tandem::FlyRewardWindow>();
+    // Titles in capitals as on every other card, and words that say what the video gives.
+    window->CoinTitle = "BONUS CASH";
+    window->AutoCollectTitle = "AUTO COLLECT";
+    window->AutoCollectDesc = "AUTO COLLECT FOR {0} SEC!";
+    window->BoostTitle = "BOOST";
+    window->AddRunnerTitle = "NEW HERO";
+    window->AddRunnerDesc = "A LEVEL {0} HERO JOINS YOU!";
+    window->ProfitTitle = "PROFIT";
+    window->ProfitDesc = "PROFIT X2 FOR {0} SEC!";
     // The pictures scripts/make-icons.py draws; the flat colours and signs stay for a missing one.
     window->Sprite_FLY_Coin = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Coin");
     window->Sprite_FLY_AutoCollect = Platform::Sprite::FromPath("RefTextures/Icon_Fly_AutoCollect");
