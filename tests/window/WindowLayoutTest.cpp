@@ -41,6 +41,7 @@
 #include "meta/fly/FlyMgr.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/tips/TipBtnPanel.h"
+#include "ui/fly/FlyRewardView.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -399,6 +400,27 @@ TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
             EXPECT_FALSE(Overlap(c.mRect, counter)) << c.mPath << " covers the " << path;
         }
     }
+
+    // The flying badge hovers clear of every button: at each hover point, on either side.
+    Tandem::BaseWindow* flyWin = windows.GetWindow("FlyWrapperWindow");
+    auto* fly = flyWin->gameObject().GetComponentInChildren<Tandem::FlyRewardView>(true);
+    ASSERT_NE(fly, nullptr);
+    auto* flyRect = fly->gameObject().GetComponent<Platform::RectTransform>();
+    ASSERT_NE(flyRect, nullptr);
+    const Platform::Vector3 flyWas = fly->transform().LocalPosition();
+    for (const Platform::Vector3& point : fly->posList) {
+        for (float side : {1.f, -1.f}) {
+            fly->transform().SetLocalPosition(fly->FixedPos(false, {point.x * side, point.y, 0}));
+            const Rect badge = flyRect->WorldRect();
+            EXPECT_TRUE(Inside(badge, ScreenRect())) << "badge " << Describe(badge);
+            for (const Control& c : controls) {
+                if (!c.mInteractive) continue;
+                EXPECT_FALSE(Overlap(c.mRect, badge))
+                    << "the badge " << Describe(badge) << " hovers on " << c.mPath;
+            }
+        }
+    }
+    fly->transform().SetLocalPosition(flyWas);
 
     // The banner stays in its strip: over no button.
     Tandem::BaseWindow* flash = windows.GetWindow("FlashTxtWindow");

@@ -31,6 +31,9 @@ constexpr Vector2 kFlyBtnSize{132, 72};  // a fly button, as wide as the HUD's s
 constexpr float kMargin = 16;
 constexpr float kFlyBtnTop = -172;  // below the profit button
 constexpr float kFlyBtnStep = 80;   // five of them end above the floor
+// The badge's hover points lie this many relative units (100 canvas units each) from the
+// centre line, so that the badge stays between the button columns.
+constexpr float kHoverX = 0.6f;
 
 // How each kind looks: a coloured face and a short sign.
 struct KindLook {
@@ -77,6 +80,10 @@ void FlyReward(Platform::Transform* root) {
     free->SetRaycastTarget(false);
 
     auto* view = fly->AddComponent<Tandem::FlyRewardView>();
+    // It hovers in the middle strip, clear of the button columns down both sides: at most
+    // 60 canvas units either side of the centre line, as wide as the strip leaves room for.
+    view->posList = {{kHoverX, 3, 0}, {0, 0, 0}, {kHoverX, -3, 0}};
+    view->repePos = view->posList.front();
     view->btnReward = button;
     view->rewardModelContainer = &models->transform();
 }
