@@ -23,8 +23,9 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kOfferSize{340, 84};
 
 void Header(Platform::Transform* card) {
-    Platform::Text* title = UiStyle::Label("Title", card, "WELCOME BACK!", 42, {420, 60}, {0, 226});
-    title->SetColor(UiStyle::kCoin);
+    // The shared title band and X: declining keeps the coins already paid on return.
+    UiStyle::Title(card, "WELCOME BACK!", "Title", 36);
+    UiStyle::CloseButton(card, "btnClose", "Label");
     Platform::Text* desc = UiStyle::Label(
         "Desc", card, "Your heroes kept earning\nwhile you were away", 24, {420, 70}, {0, 160});
     desc->SetColor(UiStyle::kTextDim);
@@ -41,13 +42,13 @@ void Reward(Platform::Transform* card) {
 }
 
 void Offers(Platform::Transform* card) {
-    Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -46}, "", 32);
+    Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -66}, "", 32);
     Platform::Transform* ad = card->Find("btnAD");
     ad->gameObject().AddComponent<Tandem::VideoButton>();
     UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
     UiStyle::VideoBadge("AdIcon", ad, {-118, 0}, "Label", UiStyle::kPanel);
 
-    Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -146}, "",
+    Parts::Button("btnDiamond", card, UiStyle::kAccent, kCentre, kCentre, kOfferSize, {0, -176}, "",
                   32);
     Platform::Transform* diamond = card->Find("btnDiamond");
     UiStyle::Label("Offer", diamond, "COLLECT x3", 32, {240, 60}, {40, 0});
@@ -59,9 +60,6 @@ void Offers(Platform::Transform* card) {
     }
     Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
     cost->SetColor(UiStyle::kText);
-
-    Parts::Button("btnClose", card, UiStyle::kQuiet, kCentre, kCentre, {220, 60}, {0, -236},
-                  "NO THANKS", 26);
 }
 
 }  // namespace
