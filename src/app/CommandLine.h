@@ -29,10 +29,10 @@ struct CommandLine {
     bool version = false;
     bool help = false;
     // The window's shape at start (see ParseWindowOption).
-    int windowWidth = 540;                 // --window WxH, in screen units
+    int windowWidth = 540;  // --window WxH, in screen units
     int windowHeight = 960;
-    bool fullscreen = false;               // --fullscreen: the desktop's size
-    bool windowSizeGiven = false;          // --window was given
+    bool fullscreen = false;       // --fullscreen: the desktop's size
+    bool windowSizeGiven = false;  // --window was given
 
     // Parses argv; on a bad value returns none and sets `error` to a one-line message.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
@@ -40,8 +40,8 @@ struct CommandLine {
     static std::string Usage();
     // --window WxH and --fullscreen: consumes args[i] (and its value) when it is one of them.
     // Returns false with `error` set on a bad value; `matched` tells whether it was one.
-    static bool ParseWindowOption(const std::vector<std::string>& args, size_t& i,
-                                  CommandLine& cl, bool& matched, std::string& error);
+    static bool ParseWindowOption(const std::vector<std::string>& args, size_t& i, CommandLine& cl,
+                                  bool& matched, std::string& error);
     // $XDG_DATA_HOME/pylon, else ~/.local/share/pylon.
     static std::string DefaultDataDir();
 };

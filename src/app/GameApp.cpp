@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
@@ -20,21 +20,21 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
-#include "platform/Screen.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/scene3d/RenderSystem.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/services/Services.h"
+#include "platform/tween/TweenManager.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
 

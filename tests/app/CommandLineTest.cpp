@@ -87,10 +87,17 @@ TEST(CommandLineTest, WindowSizeAndFullscreen) {
     EXPECT_TRUE(full->fullscreen);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--window"},           {"--window", "1280"},        {"--window", "x720"},
-        {"--window", "1280x"},  {"--window", "100x720"},     {"--window", "1280x99999"},
-        {"--window", "-5x720"}, {"--window", "12.5x720"},    {"--window", "1280x720x3"},
-        {"--window", "720x1600", "--fullscreen"},           {"--fullscreen", "--window", "540x960"},
+        {"--window"},
+        {"--window", "1280"},
+        {"--window", "x720"},
+        {"--window", "1280x"},
+        {"--window", "100x720"},
+        {"--window", "1280x99999"},
+        {"--window", "-5x720"},
+        {"--window", "12.5x720"},
+        {"--window", "1280x720x3"},
+        {"--window", "720x1600", "--fullscreen"},
+        {"--fullscreen", "--window", "540x960"},
     };
     for (const auto& args : bad) {
         std::string message;

@@ -193,9 +193,9 @@ TEST_F(UiRectTransformTest, ExpandFitsTheReferenceScreenInsideEveryShape) {
         float mScale;
         Vector2 mUnits;
     };
-    for (const Shape& s : {Shape{540, 960, 1.f, {540, 960}}, Shape{720, 1600, 4.f / 3, {540, 1200}},
-                           Shape{1280, 720, 0.75f, {1280 / 0.75f, 960}},
-                           Shape{540, 1260, 1.f, {540, 1260}}}) {
+    for (const Shape& s :
+         {Shape{540, 960, 1.f, {540, 960}}, Shape{720, 1600, 4.f / 3, {540, 1200}},
+          Shape{1280, 720, 0.75f, {1280 / 0.75f, 960}}, Shape{540, 1260, 1.f, {540, 1260}}}) {
         SCOPED_TRACE(std::to_string(s.mWidth) + "x" + std::to_string(s.mHeight));
         Screen::SetSize(s.mWidth, s.mHeight);
         EXPECT_FLOAT_EQ(mCanvas->ScaleFactor(), s.mScale);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <csignal>
 #include <thread>
 
 #include "support/RunPylon.h"

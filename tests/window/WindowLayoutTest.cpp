@@ -7,18 +7,25 @@
 #include <vector>
 
 #include "battle/BattleTables.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/floor/Floor.h"
+#include "battle/floor/GameViewMgr.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/RefHero.h"
+#include "battle/units/ItemCollider.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "content/battle/ArenaTemplates.h"
+#include "core/EventManager.h"
+#include "core/LGFlashTxt.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
-#include "meta/fly/FlyRewardType.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/fly/FlyMgr.h"
+#include "meta/fly/FlyRewardType.h"
 #include "meta/rate/RateMgr.h"
 #include "meta/tips/TipGift.h"
 #include "meta/tips/TipGiftInfo.h"
@@ -29,23 +36,12 @@
 #include "meta/tips/TipNewsInfo.h"
 #include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
-#include "support/LaunchLeftovers.h"
 #include "platform/Resources.h"
-#include "platform/scene3d/Camera.h"
-#include "battle/floor/Floor.h"
-#include "battle/units/ItemCollider.h"
-#include "battle/floor/GameViewMgr.h"
-#include "content/battle/ArenaTemplates.h"
-#include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
-#include "meta/fly/FlyMgr.h"
-#include "ui/hud/FlashTxtWindow.h"
-#include "ui/tips/TipBtnPanel.h"
-#include "ui/fly/FlyRewardView.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Image.h"
+#include "platform/scene3d/Camera.h"
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectMask.h"
@@ -53,17 +49,21 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/LaunchLeftovers.h"
 #include "ui/base/BaseWindow.h"
+#include "ui/base/UiFixture.h"
+#include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
+#include "ui/hud/FlashTxtWindow.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/hud/NewWorldWindow.h"
 #include "ui/offline/OfflineWindow.h"
+#include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {
@@ -355,10 +355,9 @@ TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
     ASSERT_NE(hud, nullptr);
     auto* panel = hud->gameObject().GetComponentInChildren<Tandem::TipBtnPanel>(true);
     ASSERT_NE(panel, nullptr);
-    for (Tandem::TipInfo* tip :
-         std::vector<Tandem::TipInfo*>{tips->tipGift.infoList.front().get(),
-                                       tips->tipGuide.infoList.front().get(),
-                                       tips->tipNews.infoList.front().get()}) {
+    for (Tandem::TipInfo* tip : std::vector<Tandem::TipInfo*>{
+             tips->tipGift.infoList.front().get(), tips->tipGuide.infoList.front().get(),
+             tips->tipNews.infoList.front().get()}) {
         EXPECT_TRUE(panel->ShowTip(tip));
     }
     for (Tandem::FlyRewardType type : Tandem::FlyMgr::kAllTypes)
@@ -375,15 +374,14 @@ TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
         Collect(&win->transform(), name, controls);
     }
     // The drifting badge crosses the screen by design; its path is checked on its own.
-    std::erase_if(controls, [](const Control& c) {
-        return c.mPath.find("/FlyReward") != std::string::npos;
-    });
+    std::erase_if(controls,
+                  [](const Control& c) { return c.mPath.find("/FlyReward") != std::string::npos; });
     int flyButtons = 0, tipButtons = 0;
     for (const Control& c : controls) {
         flyButtons += c.mInteractive && c.mPath.find("/FlyBtn_") != std::string::npos;
         tipButtons += c.mInteractive && c.mPath.find("BtnInformation") != std::string::npos;
-        EXPECT_TRUE(Inside(c.mRect, ScreenRect())) << c.mPath << " " << Describe(c.mRect)
-                                                    << " leaves the screen";
+        EXPECT_TRUE(Inside(c.mRect, ScreenRect()))
+            << c.mPath << " " << Describe(c.mRect) << " leaves the screen";
     }
     EXPECT_EQ(flyButtons, 5) << "every fly button on show";
     EXPECT_EQ(tipButtons, 3) << "three tip buttons on show";
@@ -450,7 +448,8 @@ TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
         float right = -1e9f, top = -1e9f;
         for (float dx : {-half, half}) {
             for (float dz : {-half, half}) {
-                const Platform::Vector3 p = camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
+                const Platform::Vector3 p =
+                    camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
                 slot.x = std::min(slot.x, p.x);
                 slot.y = std::min(slot.y, p.y);
                 right = std::max(right, p.x);

@@ -56,7 +56,8 @@ void EndWindow::InitCtrl() {
     const Platform::GameObject& go = gameObject();
     mHintSuccess = ChildObject(transform(), "Panel/HintSuccess");
     mHintFail = ChildObject(transform(), "Panel/HintFail");
-    mTxtFailHint = Tandem::Util::GetChildControl<Platform::Text>(gameObject(), "Panel/HintFail/TxtHint");
+    mTxtFailHint =
+        Tandem::Util::GetChildControl<Platform::Text>(gameObject(), "Panel/HintFail/TxtHint");
     mTxtReward = Util::GetChildControl<Platform::Text>(go, "Panel/Reward/TxtReward");
     mTxtAdReward = Util::GetChildControl<Platform::Text>(go, "Panel/BtnAD/TxtAdReward");
     mHandle = Util::GetChildControl<Platform::UiImage>(go, "Panel/Dial/Handle");

@@ -31,7 +31,8 @@ public:
     static constexpr int kAdCoinFlyCount = 20;  // after the video
     // Under DEFEAT: how to win next time, with the upgrades when the player has them.
     static constexpr const char* kFailHint = "Merge equal heroes to grow, then try again";
-    static constexpr const char* kFailHintWithUpgrades = "Merge equal heroes or upgrade, then retry";
+    static constexpr const char* kFailHintWithUpgrades =
+        "Merge equal heroes or upgrade, then retry";
 
     Platform::Handle<Platform::GameObject> mHintSuccess;  // shown after a won fight
     Platform::Handle<Platform::GameObject> mHintFail;     // shown after a lost fight

@@ -6,9 +6,9 @@
 #include <array>
 #include <utility>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/windows/HeroWindow.h"
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
@@ -27,21 +27,21 @@
 #include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/ads/CommonAdType.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
-#include "ui/base/ShapeLayout.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/ShapeLayout.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

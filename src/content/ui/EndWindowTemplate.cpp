@@ -13,8 +13,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/WindowInfo.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Pylon {
 namespace {
@@ -48,8 +48,8 @@ void Results(Platform::Transform* panel) {
     Platform::Text* lose = UiStyle::Label("HintFail", panel, "DEFEAT", 52, {420, 64}, {0, 276});
     lose->SetColor(Parts::kDefeat);
     // Under DEFEAT, one line on how to win next time (the window words it).
-    Platform::Text* how =
-        UiStyle::Caption("TxtHint", &lose->transform(), "", 20, {430, 28}, {0, -47}, UiStyle::kText);
+    Platform::Text* how = UiStyle::Caption("TxtHint", &lose->transform(), "", 20, {430, 28},
+                                           {0, -47}, UiStyle::kText);
     how->SetRaycastTarget(false);
     lose->gameObject().SetActive(false);
 

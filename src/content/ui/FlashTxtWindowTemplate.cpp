@@ -34,9 +34,8 @@ Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent)
     Platform::UiImage* strip = UiStyle::Box("Strip", &rim->transform(), UiStyle::kPanel,
                                             {kBannerSize.x - 2 * kEdge, kBannerSize.y - 2 * kEdge});
     strip->SetRaycastTarget(false);
-    Platform::Text* txt =
-        UiStyle::Label("Txt", &rim->transform(), "", kBannerFont,
-                       {kBannerSize.x - 16, kBannerSize.y - 12});
+    Platform::Text* txt = UiStyle::Label("Txt", &rim->transform(), "", kBannerFont,
+                                         {kBannerSize.x - 16, kBannerSize.y - 12});
     txt->SetColor(UiStyle::kCoin);
     txt->SetRaycastTarget(false);
     auto* pulse = rim->gameObject().AddComponent<BannerPulse>();

@@ -11,11 +11,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/fly/FlyRewardWindow.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/OpenAnimType.h"
-#include "ui/base/ZrButton.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Pylon {
 namespace {

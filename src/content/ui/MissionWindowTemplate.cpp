@@ -10,10 +10,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "ui/base/VideoButton.h"
+#include "ui/base/ZrButton.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/base/ZrButton.h"
-#include "ui/base/VideoButton.h"
 
 namespace Pylon {
 namespace {

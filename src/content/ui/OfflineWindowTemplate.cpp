@@ -8,9 +8,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/offline/OfflineWindow.h"
-#include "ui/base/WindowInfo.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace Pylon {
 namespace {

@@ -47,7 +47,8 @@ Platform::UiImage* BossTag(const char* name, Platform::Transform* parent, Vector
                            Vector2 position) {
     Platform::UiImage* tag = Parts::Deco(name, parent, Parts::kFight, kBossTagSize);
     UiStyle::Place(&tag->gameObject(), anchor, {0.5f, 0.5f}, kBossTagSize, position);
-    Platform::Text* label = UiStyle::Caption("Label", &tag->transform(), "BOSS", 22, kBossTagSize, {});
+    Platform::Text* label =
+        UiStyle::Caption("Label", &tag->transform(), "BOSS", 22, kBossTagSize, {});
     UiStyle::Fill(&label->gameObject());
     tag->gameObject().SetActive(false);
     return tag;
@@ -127,9 +128,9 @@ void Onboarding(Platform::Transform* root) {
     Platform::UiImage* line =
         Parts::Deco("Line", &holder->transform(), kOnboardingBack, kOnboardingSize);
     UiStyle::Place(&line->gameObject(), {0.5f, 1}, {0.5f, 1}, kOnboardingSize, {0, kOnboardingTop});
-    Platform::Text* txt = UiStyle::Caption("Txt", &line->transform(), "", 22,
-                                           {kOnboardingSize.x - 16, kOnboardingSize.y - 8}, {},
-                                           UiStyle::kCoin);
+    Platform::Text* txt =
+        UiStyle::Caption("Txt", &line->transform(), "", 22,
+                         {kOnboardingSize.x - 16, kOnboardingSize.y - 8}, {}, UiStyle::kCoin);
     auto* view = holder->AddComponent<OnboardingLine>();
     view->mLine = &line->gameObject();
     view->mTxt = txt;

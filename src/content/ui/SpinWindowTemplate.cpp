@@ -9,10 +9,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/spin/SpinWindow.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
-#include "ui/base/VideoButton.h"
+#include "ui/spin/SpinWindow.h"
 
 namespace Pylon {
 namespace {

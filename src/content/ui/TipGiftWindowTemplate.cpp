@@ -7,9 +7,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/tips/TipGiftWindow.h"
-#include "ui/base/ZrButton.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/ZrButton.h"
+#include "ui/tips/TipGiftWindow.h"
 
 namespace Pylon {
 namespace {
@@ -38,8 +38,8 @@ void AdButton(Platform::Transform* card) {
     Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
     UiStyle::Place(layout, {0, 0.5f}, {0, 0.5f}, {130, 80}, {14, 0});
     // The video badge: "AD" on a white tag, as the price tag of the offer.
-    Platform::UiImage* play = UiStyle::VideoBadge("icon", &layout->transform(), {}, "Text",
-                                                  UiStyle::kText, {44, 30});
+    Platform::UiImage* play =
+        UiStyle::VideoBadge("icon", &layout->transform(), {}, "Text", UiStyle::kText, {44, 30});
     UiStyle::Place(&play->gameObject(), {0, 0.5f}, {0, 0.5f}, {44, 30}, {4, 0});
     if (Platform::Transform* label = play->transform().Find("Text"))
         label->gameObject().GetComponent<Platform::Text>()->SetColor(UiStyle::kAdBadge);

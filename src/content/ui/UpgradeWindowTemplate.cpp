@@ -14,9 +14,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowInfo.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/upgrade/UpgradeWindow.h"
 
 namespace Pylon {
 namespace {

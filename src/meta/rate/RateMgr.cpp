@@ -1,11 +1,10 @@
 #include "meta/rate/RateMgr.h"
 
 #include "launch/Launch.h"
-
 #include "platform/services/RatePrompt.h"
-#include "ui/rate/RateWindow.h"
 #include "ui/base/ModalQueue.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/rate/RateWindow.h"
 
 namespace Tandem {
 

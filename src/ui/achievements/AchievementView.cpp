@@ -1,9 +1,8 @@
 #include "ui/achievements/AchievementView.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "economy/Util.h"
@@ -65,8 +64,7 @@ void AchievementView::SetData(Platform::GameObject* row, AchievementData* achiev
     const RefAchievement& ref = data->refAchievement();
     if (ref.Index != achievementID) {
         achievementID = ref.Index;
-        if (Platform::Text* reward = txtReward.Get())
-            reward->SetText(ProfitWords(ref.Profit));
+        if (Platform::Text* reward = txtReward.Get()) reward->SetText(ProfitWords(ref.Profit));
         if (Platform::Text* desc = txtDesc.Get()) desc->SetText(FillTarget(ref.Desc, ref.Target()));
     }
     Refresh();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "launch/Launch.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
+#include "launch/Launch.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"
@@ -53,9 +53,12 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
 
 std::string CostBtn::RefusalText(CheckStatus status) const {
     switch (status) {
-        case CheckStatus::Fail_CoinNotEnough: return kNotEnoughCoins;
-        case CheckStatus::Fail_MAX: return mMaxWhy;
-        default: return {};
+        case CheckStatus::Fail_CoinNotEnough:
+            return kNotEnoughCoins;
+        case CheckStatus::Fail_MAX:
+            return mMaxWhy;
+        default:
+            return {};
     }
 }
 

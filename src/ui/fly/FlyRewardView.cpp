@@ -1,4 +1,3 @@
-#include "ui/base/ModalQueue.h"
 #include "ui/fly/FlyRewardView.h"
 
 #include "core/CoDelegator.h"
@@ -9,8 +8,9 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "ui/fly/FlyRewardWindow.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Tandem {
 

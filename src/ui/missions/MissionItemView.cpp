@@ -1,24 +1,24 @@
 #include "ui/missions/MissionItemView.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/EventManager.h"
 #include "core/LGCoinFly.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "meta/ads/CommonAdType.h"
+#include "meta/ads/NoAdMgr.h"
 #include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionMgr.h"
-#include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/missions/MissionWindow.h"
 #include "ui/base/ZrButton.h"
+#include "ui/missions/MissionWindow.h"
 
 namespace Tandem {
 namespace {
@@ -80,7 +80,8 @@ void MissionItemView::Refresh() {
         // The count so far, never beyond the target, over the target ("1/2").
         const double target = info->mTarget.Val();
         const double done = std::min(info->mData.Val(), target);
-        fill->SetText(Util::ShortStr(done, showDecimal) + "/" + Util::ShortStr(target, showDecimal));
+        fill->SetText(Util::ShortStr(done, showDecimal) + "/" +
+                      Util::ShortStr(target, showDecimal));
     }
 
     ZrButton* complete = btnComplete.Get();

@@ -45,8 +45,8 @@ void SpinView::SetData(const SpinInfo& info, float angleDegrees) {
     }
     go->SetActive(true);
     // The prize reads upright whatever the segment's angle, also while the wheel turns.
-    for (Platform::Component* part : {static_cast<Platform::Component*>(icon),
-                                      static_cast<Platform::Component*>(count)}) {
+    for (Platform::Component* part :
+         {static_cast<Platform::Component*>(icon), static_cast<Platform::Component*>(count)}) {
         if (!part) continue;
         Platform::GameObject& object = part->gameObject();
         UprightLabel* upright = object.GetComponent<UprightLabel>();

@@ -4,6 +4,8 @@
 
 namespace Tandem {
 
-void UprightLabel::Straighten() { transform().SetEulerAngles({0, 0, 0}); }
+void UprightLabel::Straighten() {
+    transform().SetEulerAngles({0, 0, 0});
+}
 
 }  // namespace Tandem

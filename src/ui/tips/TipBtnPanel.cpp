@@ -9,8 +9,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/base/ModalQueue.h"
-#include "ui/tips/TipBtnView.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/tips/TipBtnView.h"
 
 namespace Tandem {
 

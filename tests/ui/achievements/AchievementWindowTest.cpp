@@ -135,8 +135,8 @@ TEST(AchievementProfitWords, SayWhatEveryHitPays) {
         float mProfit;
         const char* mWords;
     } cases[] = {
-        {0.05f, "Every hit pays 5% more"},   {0.1f, "Every hit pays 10% more"},
-        {0.25f, "Every hit pays 25% more"},  {0.025f, "Every hit pays 2.5% more"},
+        {0.05f, "Every hit pays 5% more"},  {0.1f, "Every hit pays 10% more"},
+        {0.25f, "Every hit pays 25% more"}, {0.025f, "Every hit pays 2.5% more"},
         {1.5f, "Every hit pays 150% more"},
     };
     for (const auto& c : cases)

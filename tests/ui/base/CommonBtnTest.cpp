@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "content/ui/CommonBtnTemplate.h"
+#include "content/ui/UiStyle.h"
 #include "core/CheckResult.h"
 #include "economy/CoinMgr.h"
-#include "content/ui/UiStyle.h"
 #include "economy/DataMgr.h"
-#include "ui/base/VideoButton.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/services/AdService.h"
@@ -22,6 +21,7 @@
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
 #include "ui/base/UiFixture.h"
+#include "ui/base/VideoButton.h"
 
 namespace PylonTest {
 namespace {
@@ -233,9 +233,8 @@ namespace {
 // says why; back on as soon as one is; a button its window switched off stays off.
 TEST_F(CommonBtnTest, AVideoButtonLooksDisabledWithoutAVideoAndSaysWhy) {
     mBtn->gameObject().SetActive(false);
-    Tandem::ZrButton* video = Pylon::UiStyle::Button("Video", &mCanvas->transform(),
-                                                     Pylon::UiStyle::ButtonKind::Video, {200, 100},
-                                                     {}, "SPIN");
+    Tandem::ZrButton* video = Pylon::UiStyle::Button(
+        "Video", &mCanvas->transform(), Pylon::UiStyle::ButtonKind::Video, {200, 100}, {}, "SPIN");
     video->gameObject().AddComponent<Tandem::VideoButton>();
     ASSERT_NE(video, nullptr);
     AdService::SetReady(false);

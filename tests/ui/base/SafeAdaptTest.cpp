@@ -118,7 +118,8 @@ TEST_F(SafeAdaptTest, TheLevelIsReadOnceAndAnUnknownOneIsReportedOnce) {
     EXPECT_EQ(reads, 1);
     auto* second = Platform::UiFactory::CreateRect("B", nullptr)->AddComponent<SafeAdapt>();
     EXPECT_EQ(second->_sdkVersion, SafeAdapt::kUnknown);
-    EXPECT_EQ(log->Count("SafeAdapt: no Android API level in \"Android OS / API-?? (unknown)\""), 1);
+    EXPECT_EQ(log->Count("SafeAdapt: no Android API level in \"Android OS / API-?? (unknown)\""),
+              1);
     EXPECT_EQ(log->Count("RectTransfrom is null!"), 0);
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ui/base/Toast.h"
-
 #include <cmath>
 #include <set>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "ui/base/Toast.h"
 #include "ui/shop/ShopSpinWindowFixture.h"
 #include "ui/spin/SpinWindow.h"
 
@@ -178,7 +177,8 @@ TEST_F(SpinWindowTest, PrizesReadUprightAndTheStopSaysWhatWasWon) {
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), SpinWindow::WonText(*prize));
     const bool diamond = prize->refSpin->Reward == Tandem::RewardType::Diamond;
-    EXPECT_NE(toasts.back().find(diamond ? "diamond" : "coins"), std::string::npos) << toasts.back();
+    EXPECT_NE(toasts.back().find(diamond ? "diamond" : "coins"), std::string::npos)
+        << toasts.back();
 }
 
 TEST(SpinWonText, NamesTheAmountAndTheCurrency) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 
-#include "launch/Launch.h"
 #include "economy/Util.h"
+#include "launch/Launch.h"
 #include "meta/tips/RefTipGift.h"
 #include "meta/tips/RefTipGuide.h"
 #include "meta/tips/TipGiftInfo.h"
