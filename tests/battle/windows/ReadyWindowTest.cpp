@@ -149,7 +149,9 @@ TEST_F(ReadyWindowTest, SummonButtonFallsBackToAVideoWhenCoinsAreShort) {
                 EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough coins"}));
                 break;
         }
-        if (c.click != Outcome::Nothing) EXPECT_TRUE(toasts.empty());
+        if (c.click != Outcome::Nothing) {
+            EXPECT_TRUE(toasts.empty());
+        }
     }
 }
 
