@@ -1,13 +1,13 @@
 # Pylon: the two commands a player or maintainer needs.
 #   make run    set up, build (Release) and play
 #   make test   set up, build with sanitizers and pass the tests
-# Also: make bench, make fuzz, make format, make clean.
+# Also: make check (format and clang-tidy), make bench, make fuzz, make format, make clean.
 
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE ?= cmake
 
-.PHONY: all deps run build test test-build bench fuzz fuzz-build format clean
+.PHONY: all deps run build test test-build bench fuzz fuzz-build format check clean
 
 all: build
 
@@ -22,7 +22,7 @@ run: build
 	./build/release/pylon $(ARGS)
 
 test-build: deps
-	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPYLON_SANITIZE=ON
+	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" -DPYLON_SANITIZE=ON -DPYLON_WERROR=ON
 	$(CMAKE) --build build/test -j $(JOBS)
 	@ln -sf build/test/compile_commands.json compile_commands.json
 
@@ -45,8 +45,17 @@ bench: deps
 fuzz: fuzz-build
 	cd build/fuzz && ctest --output-on-failure -L fuzz-long
 
+SOURCES = find src tests bench fuzz tools -name '*.h' -o -name '*.cpp' 2>/dev/null
+
 format:
-	find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# The format dry run (fails on any difference) and clang-tidy over the sources, on the test
+# build's compile commands.
+check: test-build
+	$(SOURCES) | xargs clang-format --dry-run --Werror
+	run-clang-tidy -p build/test -quiet -j $(JOBS) '$(CURDIR)/src/' > build/clang-tidy.log 2>&1 \
+	  || { grep -E 'warning:|error:' build/clang-tidy.log | sort -u; exit 1; }
 
 clean:
 	rm -rf build compile_commands.json

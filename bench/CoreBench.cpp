@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGEventKillEnemy.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "platform/Time.h"
 #include "support/AllocationCount.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"

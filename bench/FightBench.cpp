@@ -1,6 +1,8 @@
-// One fight frame of the battle floor, 15 heroes against 51 enemies, against the raw Box2D
-// step of the same bodies in the same melee, and the heap allocations of a steady-state frame.
-// Every frame is one physics step (0.02 s), so the two figures compare directly. The units'
+// One fight frame of the battle floor, 15 heroes against 51 enemies, against bare Box2D on the
+// identical world (the same bodies, slot boxes included, shapes, filter and the velocities the
+// frame gave each body before each step, replayed from a recording of the frame), and the heap
+// allocations of any kind of a steady-state frame. Every frame is one physics step (0.02 s), so
+// the figures compare directly; "touching" counts the contacts of both worlds. The units'
 // hit points are out of reach, so the melee goes on without deaths. Both benchmarks start from
 // the same field after kWarmFrames of fighting: the sides have met, every unit is in the
 // crowd, and the pools of hit effects, coin texts and scheduled calls have grown to the
@@ -8,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "battle/units/AgentState.h"
@@ -36,6 +39,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "presentation/ObjectPool.h"
 #include "support/AllocationCount.h"
+#include "support/Box2DReplay.h"
 #include "tables/D2TableMgr.h"
 
 using namespace Platform;
@@ -145,10 +149,38 @@ void Melee(FightField& field) {
     for (int i = 0; i < kWarmFrames; ++i) field.Frame();
 }
 
+// The velocities of kRecordedSteps fight frames after the warm-up, recorded once; the
+// frame benchmark starts from the same field, so its first frames are the recorded ones.
+constexpr int kRecordedSteps = 1000;
+
+const Box2DRecording& FightRecording() {
+    static Box2DRecording recording = [] {
+        FightField field;
+        Melee(field);
+        PhysicsWorld& world = PhysicsSystem::Get().World();
+        Box2DRecording rec = Box2DRecording::Snapshot(world);
+        rec.mDt = kStep;
+        rec.StartRecording(world);
+        for (int i = 0; i < kRecordedSteps; ++i) field.Frame();
+        rec.StopRecording(world);
+        Scene::Active().Clear();
+        return rec;
+    }();
+    return recording;
+}
+
+double MeanTouching(const std::vector<int>& counts) {
+    double sum = 0;
+    for (int n : counts) sum += n;
+    return counts.empty() ? 0.0 : sum / static_cast<double>(counts.size());
+}
+
 void BM_FightFrame(benchmark::State& state) {
+    const double touching = MeanTouching(FightRecording().mProjectTouching);
     FightField field;
     Melee(field);
     long long allocations = 0;
+
     for (auto _ : state) {
         int64_t before = AllocationCount();
         field.Frame();
@@ -156,14 +188,49 @@ void BM_FightFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["touching"] = touching;
+    state.counters["bodies"] = static_cast<double>(FightRecording().mBodies.size());
     Scene::Active().Clear();
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-// The bodies of the same melee (positions, velocities, masses, drags, circles, targets)
-// stepped in a bare world, with the units' steering and knock-backs reduced to their
-// arithmetic: what the fight frame would cost with nothing but Box2D under it.
-void BM_FightRawStepSameBodies(benchmark::State& state) {
+// The recorded fight in bare Box2D 2.4: its own API, no project code. The world is built
+// again from the recording every kRecordedSteps steps (outside the timing).
+void BM_FightBareBox2D(benchmark::State& state) {
+    const Box2DRecording& rec = FightRecording();
+    std::vector<int> touching;
+    {
+        Box2DReplay replay(rec);
+        for (size_t i = 0; i < rec.mSteps.size(); ++i) {
+            replay.Step(i);
+            touching.push_back(replay.Touching());
+        }
+    }
+    auto replay = std::make_unique<Box2DReplay>(rec);
+    size_t step = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        if (step == rec.mSteps.size()) {
+            state.PauseTiming();
+            replay = std::make_unique<Box2DReplay>(rec);
+            step = 0;
+            state.ResumeTiming();
+        }
+        int64_t before = AllocationCount();
+        replay->Step(step++);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["touching"] = MeanTouching(touching);
+    state.counters["bodies"] = static_cast<double>(rec.mBodies.size());
+}
+BENCHMARK(BM_FightBareBox2D)->Unit(benchmark::kMicrosecond);
+
+// The units of the same melee (positions, velocities, masses, drags, circles, targets) stepped
+// through the project's physics wrapper, with the steering and knock-backs reduced to their
+// arithmetic and without the slot boxes: the wrapper's share of the frame.
+void BM_FightWrapperStepUnits(benchmark::State& state) {
     FightField field;
     Melee(field);
     struct Unit {
@@ -229,6 +296,6 @@ void BM_FightRawStepSameBodies(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_FightRawStepSameBodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightWrapperStepUnits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

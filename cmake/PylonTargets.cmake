@@ -1,8 +1,12 @@
 # Shared helpers for Pylon targets.
 
 # Warnings are set per target so that third-party code is not affected.
+# PYLON_WERROR (on in the test build) turns them into errors.
 function(pylon_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(PYLON_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Collects the sources of the given folders under src/ (recursively).
@@ -27,4 +31,12 @@ function(pylon_library name)
     set(scope INTERFACE)
   endif()
   set(PYLON_SCOPE_${name} ${scope} PARENT_SCOPE)
+endfunction()
+
+# One layer library: the sources of the given folders under src/, linked to the layer below.
+#   pylon_layer(pylon_logic pylon_base economy meta)
+function(pylon_layer name below)
+  pylon_sources(files ${ARGN})
+  pylon_library(${name} ${files})
+  target_link_libraries(${name} ${PYLON_SCOPE_${name}} ${below})
 endfunction()

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Heap allocations of the whole process so far. The bench binary replaces the global operator
-// new once (AllocationCount.cpp) to count them; benchmarks read the count, never replace it.
+// Heap allocations of the whole process so far, of any kind (new, malloc, calloc, realloc,
+// aligned forms). The bench binary replaces the allocation functions once
+// (AllocationCount.cpp) to count them; benchmarks read the count, never replace it.
 int64_t AllocationCount();
 
 // Reports the allocations made while it lived, per benchmark iteration ("allocs_per_op").

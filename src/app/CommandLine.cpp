@@ -1,14 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "launch/Launch.h"
 
 namespace Pylon {
 namespace {
+
+// Reads one option value; returns an empty string when it is taken, else the one-line message.
+using ValueReader = std::function<std::string(const std::string&)>;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -18,7 +23,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 // Splits "a,b" into known feature names; an empty or unknown name is an error.
-bool ParseFeatures(const std::string& text, std::vector<std::string>& out, std::string& error) {
+std::string ParseFeatures(const std::string& text, std::vector<std::string>& out) {
     const auto& known = Tandem::Launch::FeatureNames();
     size_t start = 0;
     while (true) {
@@ -26,161 +31,68 @@ bool ParseFeatures(const std::string& text, std::vector<std::string>& out, std::
         std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
         bool ok = name == "all" || std::find(known.begin(), known.end(), name) != known.end();
         if (!ok) {
-            error = "--features: unknown feature \"" + name + "\" (known: all";
+            std::string error = "--features: unknown feature \"" + name + "\" (known: all";
             for (std::string_view k : known) error += ", " + std::string(k);
-            error += ")";
-            return false;
+            return error + ")";
         }
         out.push_back(name);
-        if (comma == std::string::npos) return true;
+        if (comma == std::string::npos) return {};
         start = comma + 1;
     }
 }
 
-}  // namespace
-
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
-                                              std::string& error) {
-    CommandLine cl;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        bool windowOption = false;
-        if (!ParseWindowOption(args, i, cl, windowOption, error)) return std::nullopt;
-        if (windowOption) continue;
-        if (a == "--headless") {
-            cl.headless = true;
-        } else if (a == "--frames") {
-            int64_t n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames expects a whole number >= 0, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.frames = n;
-        } else if (a == "--seconds") {
-            double s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
-                error = "--seconds expects a number of seconds >= 0, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.seconds = s;
-        } else if (a == "--dt") {
-            float s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1) {
-                error = "--dt expects a frame time in seconds, 0 < dt <= 1, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.dt = s;
-        } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
-        } else if (a == "--assets") {
-            if (!value(cl.assetsDir)) return std::nullopt;
-        } else if (a == "--seed") {
-            uint32_t s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
-                error = "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.seed = s;
-        } else if (a == "--script") {
-            if (!value(cl.script)) return std::nullopt;
-        } else if (a == "--autoplay") {
-            cl.autoplay = true;
-        } else if (a == "--ads") {
-            if (!value(cl.ads)) return std::nullopt;
-            if (cl.ads != "ready" && cl.ads != "unavailable") {
-                error = "--ads expects \"ready\" or \"unavailable\", got \"" + cl.ads + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
-        } else if (a == "--at-frame") {
-            int64_t n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--at-frame expects a whole number >= 0, got \"" + v + "\"";
-                return std::nullopt;
-            }
-            cl.atFrame = n;
-        } else if (a == "--log-level") {
-            if (!value(v)) return std::nullopt;
-            if (!Platform::Log::ParseLevel(v, cl.logLevel)) {
-                error = "--log-level expects info, warning or error, got \"" + v + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--dev") {
-            cl.dev = true;
-        } else if (a == "--features") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseFeatures(v, cl.features, error)) return std::nullopt;
-        } else if (a == "--version") {
-            cl.version = true;
-        } else if (a == "--help" || a == "-h") {
-            cl.help = true;
-        } else {
-            error = "unknown option \"" + a + "\"";
-            return std::nullopt;
+std::string FeatureList() {
+    std::string list, line;
+    for (std::string_view k : Tandem::Launch::FeatureNames()) {
+        if (line.size() > 40) {
+            list += line + ",\n";
+            line.clear();
         }
+        line += (line.empty() ? "" : ", ") + std::string(k);
     }
-    if (cl.frames && cl.seconds) {
-        error = "--frames and --seconds cannot be used together";
-        return std::nullopt;
-    }
-    if (cl.atFrame && cl.screenshot.empty()) {
-        error = "--at-frame needs --screenshot FILE";
-        return std::nullopt;
-    }
-    return cl;
+    return list + line + ", or all";
 }
 
-std::string CommandLine::Usage() {
-    return "usage: pylon [--headless] [--frames N | --seconds S] [--dt SECONDS]\n"
-           "             [--data-dir DIR] [--assets DIR] [--seed N]\n"
-           "             [--script FILE] [--autoplay] [--ads ready|unavailable]\n"
-           "             [--screenshot FILE [--at-frame N]] [--log-level info|warning|error]\n"
-           "             [--features LIST] [--dev] [--window WxH | --fullscreen]\n"
-           "             [--version] [--help]\n"
-           "\n"
-           "  --headless        run without a window, with a fixed frame time\n"
-           "  --frames N        stop after N frames\n"
-           "  --seconds S       stop after S seconds of unscaled time\n"
-           "  --dt SECONDS      frame time of a headless run (default 0.0166667)\n"
-           "  --data-dir DIR    where the save, the log and analytics live\n"
-           "                    (default $XDG_DATA_HOME/pylon or ~/.local/share/pylon)\n"
-           "  --assets DIR      assets root (default: the assets folder next to the binary)\n"
-           "  --seed N          seed of the random generator (default 2199032)\n"
-           "  --script FILE     timed input lines: at SECONDS COMMAND ARGS\n"
-           "  --autoplay        a simple built-in player summons, merges and fights\n"
-           "  --ads MODE        rewarded videos are ready or unavailable (default ready)\n"
-           "  --screenshot FILE write a PNG of frame --at-frame N (default: the last frame)\n"
-           "  --log-level L     the lowest level logged: info, warning or error\n"
-           "  --features LIST   also turn on these meta features (comma-separated: upgrade,\n"
-           "                    tip, mission, achievement, shop, spin, rate, offline, fly,\n"
-           "                    moread, flashtxt, or all)\n"
-           "  --dev             show the debug menu's actions as on-screen buttons\n"
-           "  --window WxH      the window's size at start, e.g. 1280x720 (default 540x960;\n"
-           "                    from 240 to 7680 each way); also the picture of a headless run\n"
-           "  --fullscreen      fill the desktop (the layout follows any shape)\n"
-           "  --version         print the version and exit\n"
-           "  --help            print this text and exit\n";
+// An option that takes one value. A repeated option keeps its last value, except where
+// `everyValue` is set: then the reader sees each one in order.
+CLI::Option* AddValue(CLI::App& app, const std::string& name, const std::string& typeName,
+                      const std::string& help, ValueReader read, bool everyValue = false) {
+    CLI::callback_t run = [read = std::move(read)](const CLI::results_t& values) {
+        for (const std::string& v : values) {
+            std::string error = read(v);
+            if (!error.empty()) throw CLI::ValidationError(error);
+        }
+        return true;
+    };
+    CLI::Option* option = app.add_option(name, run, help);
+    option->type_name(typeName)->type_size(1)->expected(1);
+    option->multi_option_policy(everyValue ? CLI::MultiOptionPolicy::TakeAll
+                                           : CLI::MultiOptionPolicy::TakeLast);
+    return option;
+}
+
+// A string option taken as it is.
+ValueReader Text(std::string& out) {
+    return [&out](const std::string& v) {
+        out = v;
+        return std::string();
+    };
+}
+
+// A whole number >= 0 for the named option.
+ValueReader Count(const std::string& name, std::optional<int64_t>& out) {
+    return [name, &out](const std::string& v) {
+        int64_t n = 0;
+        if (!ParseNumber(v, n) || n < 0) {
+            return name + " expects a whole number >= 0, got \"" + v + "\"";
+        }
+        out = n;
+        return std::string();
+    };
 }
 
 // --- The window's shape: --window WxH, --fullscreen -------------------------------------
-// Kept together so that the options move as one piece to another parser.
-
-namespace {
+// Kept together, so that these options move as one piece.
 
 constexpr int kMinWindowSide = 240;   // smaller leaves no room for the layout
 constexpr int kMaxWindowSide = 7680;  // an 8K screen's width
@@ -193,35 +105,153 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
            height <= kMaxWindowSide;
 }
 
-}  // namespace
+void DeclareWindowOptions(CLI::App& app, CommandLine& cl) {
+    AddValue(app, "--window", "WxH",
+             "the window's size at start, e.g. 1280x720 (default 540x960, each side\n"
+             "240 to 7680); also the picture of a headless run",
+             [&cl](const std::string& v) {
+                 if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+                     return "--window expects WIDTHxHEIGHT, each from " +
+                            std::to_string(kMinWindowSide) + " to " +
+                            std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
+                 }
+                 cl.windowSizeGiven = true;
+                 return std::string();
+             });
+    app.add_flag("--fullscreen", cl.fullscreen, "fill the desktop (the layout follows any shape)");
+}
 
-bool CommandLine::ParseWindowOption(const std::vector<std::string>& args, size_t& i,
-                                    CommandLine& cl, bool& matched, std::string& error) {
-    const std::string& a = args[i];
-    matched = a == "--window" || a == "--fullscreen";
-    if (a == "--fullscreen") {
-        cl.fullscreen = true;
-    } else if (a == "--window") {
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        const std::string& v = args[++i];
-        if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
-            error = "--window expects WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
-                    " to " + std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
-            return false;
-        }
-        cl.windowSizeGiven = true;
-    }
-    if (matched && cl.fullscreen && cl.windowSizeGiven) {
-        error = "--window and --fullscreen cannot be used together";
-        return false;
-    }
-    return true;
+std::string CheckWindowOptions(const CommandLine& cl) {
+    if (cl.fullscreen && cl.windowSizeGiven) return "--window and --fullscreen cannot be used together";
+    return {};
 }
 
 // -------------------------------------------------------------------------------------------
+
+// Declares every option of `cl`. The one table for parsing and for the generated help.
+void Declare(CLI::App& app, CommandLine& cl) {
+    app.set_help_flag("-h,--help", "print this text and exit");
+    app.add_flag("--headless", cl.headless, "run without a window, with a fixed frame time");
+    AddValue(app, "--frames", "N", "stop after N frames", Count("--frames", cl.frames));
+    AddValue(app, "--seconds", "S", "stop after S seconds of unscaled time",
+             [&cl](const std::string& v) {
+                 double s = 0;
+                 if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                     return "--seconds expects a number of seconds >= 0, got \"" + v + "\"";
+                 }
+                 cl.seconds = s;
+                 return std::string();
+             });
+    AddValue(app, "--dt", "SECONDS", "frame time of a headless run (default 0.0166667)",
+             [&cl](const std::string& v) {
+                 float s = 0;
+                 if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1) {
+                     return "--dt expects a frame time in seconds, 0 < dt <= 1, got \"" + v + "\"";
+                 }
+                 cl.dt = s;
+                 return std::string();
+             });
+    AddValue(app, "--data-dir", "DIR",
+             "where the save, the log and analytics live\n"
+             "(default $XDG_DATA_HOME/pylon or ~/.local/share/pylon)",
+             Text(cl.dataDir));
+    AddValue(app, "--assets", "DIR", "assets root (default: the assets folder next to the binary)",
+             Text(cl.assetsDir));
+    AddValue(app, "--seed", "N", "seed of the random generator (default 2199032)",
+             [&cl](const std::string& v) {
+                 uint32_t s = 0;
+                 if (!ParseNumber(v, s)) {
+                     return "--seed expects a whole number from 0 to 4294967295, got \"" + v + "\"";
+                 }
+                 cl.seed = s;
+                 return std::string();
+             });
+    AddValue(app, "--script", "FILE", "timed input lines: at SECONDS COMMAND ARGS",
+             Text(cl.script));
+    app.add_flag("--autoplay", cl.autoplay, "a simple built-in player summons, merges and fights");
+    AddValue(app, "--ads", "ready|unavailable",
+             "rewarded videos are ready or unavailable (default ready)",
+             [&cl](const std::string& v) {
+                 if (v != "ready" && v != "unavailable") {
+                     return "--ads expects \"ready\" or \"unavailable\", got \"" + v + "\"";
+                 }
+                 cl.ads = v;
+                 return std::string();
+             });
+    AddValue(app, "--screenshot", "FILE",
+             "write a PNG of frame --at-frame N (default: the last frame)", Text(cl.screenshot));
+    AddValue(app, "--at-frame", "N", "frame of the --screenshot", Count("--at-frame", cl.atFrame));
+    AddValue(app, "--log-level", "info|warning|error", "the lowest level logged",
+             [&cl](const std::string& v) {
+                 if (!Platform::Log::ParseLevel(v, cl.logLevel)) {
+                     return "--log-level expects info, warning or error, got \"" + v + "\"";
+                 }
+                 return std::string();
+             });
+    AddValue(
+        app, "--features", "LIST",
+        "also turn on these meta features, comma-separated:\n" + FeatureList(),
+        [&cl](const std::string& v) { return ParseFeatures(v, cl.features); }, true);
+    app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
+    DeclareWindowOptions(app, cl);
+    app.add_flag("--version", cl.version, "print the version and exit");
+}
+
+// The option named at the start of a CLI11 message ("--frames: 1 required ..."), or empty.
+std::string OptionOf(const CLI::Error& e) {
+    std::string what = e.what();
+    size_t colon = what.find(':');
+    if (colon == std::string::npos || what.rfind("-", 0) != 0) return {};
+    return what.substr(0, colon);
+}
+
+// Checks between options, once every value is read.
+std::string CheckTogether(const CommandLine& cl) {
+    if (cl.frames && cl.seconds) return "--frames and --seconds cannot be used together";
+    if (cl.atFrame && cl.screenshot.empty()) return "--at-frame needs --screenshot FILE";
+    return CheckWindowOptions(cl);
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    CLI::App app("Pylon, a merge-and-fight game with an idle economy.", "pylon");
+    Declare(app, cl);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        cl.help = true;
+        return cl;
+    } catch (const CLI::ExtrasError&) {
+        std::vector<std::string> extra = app.remaining();
+        error = "unknown option \"" + (extra.empty() ? std::string() : extra.front()) + "\"";
+        return std::nullopt;
+    } catch (const CLI::ArgumentMismatch& e) {
+        std::string option = OptionOf(e);
+        error = option.empty() ? std::string(e.what()) : option + " needs a value";
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    error = CheckTogether(cl);
+    if (!error.empty()) return std::nullopt;
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    CommandLine cl;
+    CLI::App app("Pylon, a merge-and-fight game with an idle economy.", "pylon");
+    Declare(app, cl);
+    app.footer(
+        "--frames and --seconds exclude each other. A bad value prints a one-line message and "
+        "exits with code 2.");
+    return app.help();
+}
 
 std::string CommandLine::DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

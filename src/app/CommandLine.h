@@ -28,7 +28,7 @@ struct CommandLine {
     std::vector<std::string> features;     // extra feature flags turned on at start
     bool version = false;
     bool help = false;
-    // The window's shape at start (see ParseWindowOption).
+    // The window's shape at start (--window, --fullscreen).
     int windowWidth = 540;  // --window WxH, in screen units
     int windowHeight = 960;
     bool fullscreen = false;       // --fullscreen: the desktop's size
@@ -38,10 +38,6 @@ struct CommandLine {
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
                                             std::string& error);
     static std::string Usage();
-    // --window WxH and --fullscreen: consumes args[i] (and its value) when it is one of them.
-    // Returns false with `error` set on a bad value; `matched` tells whether it was one.
-    static bool ParseWindowOption(const std::vector<std::string>& args, size_t& i, CommandLine& cl,
-                                  bool& matched, std::string& error);
     // $XDG_DATA_HOME/pylon, else ~/.local/share/pylon.
     static std::string DefaultDataDir();
 };

@@ -288,6 +288,7 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();
+    Platform::Log::Flush();
     return 0;
 }
 

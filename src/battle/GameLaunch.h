@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/roster/HeroMaxLevelRelateType.h"
+#include "battle/roster/RosterRules.h"
 #include "launch/Launch.h"
 
 namespace Pylon {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameEvent.h"
+#include "core/GameEvents.h"
 
 namespace Tandem {
 

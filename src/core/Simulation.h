@@ -56,6 +56,11 @@ public:
     template <class T>
     static std::shared_ptr<T> New();
 
+    // Makes room in T's pool for `count` spare objects, so that taking events back allocates
+    // nothing up to that many (steady fights).
+    template <class T>
+    static void ReservePool(size_t count);
+
     // Runs every due event; returns the number still queued.
     static int Tick();
 
@@ -133,6 +138,13 @@ std::shared_ptr<T> Simulation::New() {
     EventPtr spare = std::move(pool->back());
     pool->pop_back();
     return std::static_pointer_cast<T>(std::move(spare));
+}
+
+template <class T>
+void Simulation::ReservePool(size_t count) {
+    std::vector<EventPtr>* pool = FindPool(typeid(T));
+    if (!pool) pool = &CreatePool(typeid(T), std::make_shared<T>());
+    pool->reserve(count);
 }
 
 template <class T>

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "core/LGDiamondChange.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"

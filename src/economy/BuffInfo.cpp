@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/LGCoinChange.h"
-#include "core/LGCoinOptChange.h"
+#include "core/GameEvents.h"
 #include "persistence/DoubleCfgKey.h"
 
 namespace Tandem {

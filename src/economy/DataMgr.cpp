@@ -4,18 +4,16 @@
 #include <utility>
 
 #include "core/EventManager.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVLoadSucceed.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/AdService.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "core/CountDown.h"
-#include "core/LGEventFactoryUnlock.h"
-#include "core/LGEventFactoryUpLevel.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "core/Subject.h"
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"
 #include "economy/HitStrings.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/fly/FlyRewardType.h"
 #include "persistence/CommonAd2CountDict.h"
 #include "persistence/IntCfgKey.h"

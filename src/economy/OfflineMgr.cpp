@@ -1,6 +1,7 @@
 #include "economy/OfflineMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
@@ -8,9 +9,15 @@
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
-#include "ui/offline/OfflineWindow.h"
 
 namespace Tandem {
+
+OfflineMgr::OfferWindow& OfflineMgr::CurrentOfferWindow() {
+    static OfferWindow window;
+    return window;
+}
+
+void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std::move(window); }
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
@@ -49,7 +56,7 @@ void OfflineMgr::PayOffline(int64_t paid) {
         if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(share);
     }
     if (paid > data->OfflineRewardMinSeconds) {
-        if (OfflineWindow* win = OfflineWindow::Instance()) win->OpenWindow(paid);
+        if (const OfferWindow& window = CurrentOfferWindow()) window(paid);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/LogicSingleton.h"
@@ -12,7 +13,8 @@ namespace Tandem {
 // Offline earnings: measures the time the game spent in the background or closed and, one
 // second of game time after the return, pays a share of the income for it at once
 // (OfflineRewardDefaultMulti of at most OfflineRewardMaxSeconds) and, for an absence longer
-// than OfflineRewardMinSeconds, offers the whole of it in OfflineWindow. Created by the
+// than OfflineRewardMinSeconds, offers the whole of it in the offer window the interface
+// installs (OfflineWindow, through SetOfferWindow). Created by the
 // launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
 // has completed, and OnPause(false) at the end of start-up (a cold start is a return).
 class OfflineMgr : public LogicSingleton<OfflineMgr> {
@@ -28,11 +30,17 @@ public:
     // Pays the automatic share for `secs` seconds away (capped) and opens the offer.
     void OnOfflineSecondsLogic(int64_t secs);
 
+    // Opens the offer for `paid` seconds away; installed by the interface. Without one the
+    // share is paid and nothing is offered.
+    using OfferWindow = std::function<void(int64_t paid)>;
+    static void SetOfferWindow(OfferWindow window);
+
     std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": last loss or return; 0 = never
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
 private:
     static void PayOffline(int64_t paid);
+    static OfferWindow& CurrentOfferWindow();
 };
 
 }  // namespace Tandem

@@ -1,7 +1,7 @@
 #include "economy/UpgradeMgr.h"
 
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "economy/DataMgr.h"
 #include "economy/RefUpgrade.h"
 #include "platform/Log.h"

@@ -7,7 +7,7 @@
 
 #include "core/LogicSingleton.h"
 #include "core/Subject.h"
-#include "economy/ProfitType.h"
+#include "economy/RefUpgrade.h"
 #include "economy/UpgradeInfo.h"
 #include "economy/UpgradeType.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -50,12 +50,12 @@ std::string& VersionOverride() {
 
 }  // namespace
 
-Launch::Launch() = default;
-Launch::~Launch() = default;
-
-std::string Launch::ProjectResPath(const std::string& path) const {
-    return mProjectShortName + "/" + path;
+// Managers and views below the launcher read its configuration through this lookup.
+Launch::Launch() {
+    LaunchConfig::SetActiveLookup(
+        []() -> const LaunchConfig* { return HasInstance() ? Instance() : nullptr; });
 }
+Launch::~Launch() = default;
 
 std::string Launch::AppVersion() {
     return VersionOverride().empty() ? std::string(Platform::kAppVersion) : VersionOverride();

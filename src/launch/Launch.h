@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LaunchConfig.h"
 #include "core/ZrSceneSingleton.h"
 #include "platform/Routine.h"
 
@@ -19,24 +20,12 @@ class StringCfgKey;
 //
 // There is one launcher per game, so the base is not a template: Launch::Instance() resolves to
 // the concrete launcher component in the scene (found by its base type).
-class Launch : public ZrSceneSingleton<Launch> {
+class Launch : public ZrSceneSingleton<Launch>, public LaunchConfig {
 public:
     Launch();
     ~Launch() override;
 
-    // Feature flags: which meta managers and tables exist (scene configuration).
-    bool mEnableUpgrade = false;      // upgrade table and UpgradeMgr
-    bool mEnableTip = false;          // the three tip tables and TipMgr
-    bool mEnableMission = false;      // mission table and MissionMgr
-    bool mEnableAchievement = false;  // achievement table and AchievementMgr
-    bool mEnableShop = false;         // shop table and ShopMgr
-    bool mEnableSpin = false;         // spin table and SpinMgr
-    bool mEnableRate = false;         // RateMgr
-    bool mEnableOffline = false;      // OfflineMgr and the offline pause calls
-    bool mEnableFly = false;          // FlyMgr and its wrapper window
-    bool mEnableMoreAd = false;       // AdTriggerMgr; forces mEnableFlashTxt on
-    bool mEnableFlashTxt = false;     // FlashTxtMgr and its window
-    std::string mProjectShortName;    // root folder of the project's resources
+    // The feature flags and the project folder are the LaunchConfig base (scene configuration).
     bool inited = false;              // start-up completed; gates the per-frame logic
     std::unique_ptr<StringCfgKey> mGameVersion;  // "Game_Version", the recorded app version
     bool mIsUpdateDataMgr = true;         // per-frame update of the data manager
@@ -55,9 +44,6 @@ public:
     // Feature names the launcher turns on right after OnPreInit, on top of the game's own
     // choice (the command line's --features).
     std::vector<std::string> mExtraFeatures;
-
-    // Project folder + "/" + path (plain concatenation).
-    std::string ProjectResPath(const std::string& path) const;
 
     // Broadcasts one save request (LGEventGameSave).
     void SaveData();

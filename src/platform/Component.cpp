@@ -16,6 +16,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == mEnabled) return;
     mEnabled = enabled;
+    ++sEnabledEpoch;
     if (!mGameObject->ActiveInHierarchy() || !mAwoken) return;
     if (enabled && !mEnabledCalled) {
         SetEnabledCalled(true);

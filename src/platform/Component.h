@@ -26,6 +26,8 @@ public:
 
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
+    // Changes whenever any component's enabled flag changes (caches of derived UI state).
+    static uint64_t EnabledEpoch() { return sEnabledEpoch; }
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
@@ -91,6 +93,7 @@ private:
     GameObject* mGameObject = nullptr;
     uint64_t mOrder = 0;               // creation order in the scene; passes run in it
     uint8_t mHooks = kAllHooks;        // see HooksOf()
+    static inline uint64_t sEnabledEpoch = 1;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;

@@ -33,7 +33,15 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::ClearSinks() { State().sinks.clear(); }
+void Log::ClearSinks() {
+    Flush();
+    State().sinks.clear();
+}
+
+void Log::Flush() {
+    auto sinks = State().sinks;
+    for (auto& sink : sinks) sink->Flush();
+}
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 
@@ -61,17 +69,53 @@ void ConsoleSink::Write(LogLevel level, std::string_view line) {
     std::fflush(out);
 }
 
-FileSink::FileSink(const std::string& path) { mFile = std::fopen(path.c_str(), "a"); }
+FileSink::FileSink(const std::string& path, long maxBytes, int keep)
+    : mPath(path), mMaxBytes(std::max(maxBytes, 1L)), mKeep(std::max(keep, 0)) {
+    Open();
+}
 
 FileSink::~FileSink() {
     if (mFile) std::fclose(mFile);
 }
 
+void FileSink::Open() {
+    mFile = std::fopen(mPath.c_str(), "a");
+    if (!mFile) return;
+    std::setvbuf(mFile, nullptr, _IOFBF, 64 * 1024);
+    std::fseek(mFile, 0, SEEK_END);
+    mSize = std::ftell(mFile);
+    if (mSize < 0) mSize = 0;
+}
+
+void FileSink::Rotate() {
+    std::fclose(mFile);
+    mFile = nullptr;
+    const auto numbered = [this](int n) { return mPath + "." + std::to_string(n); };
+    if (mKeep == 0) {
+        std::remove(mPath.c_str());
+    } else {
+        std::remove(numbered(mKeep).c_str());
+        for (int n = mKeep - 1; n >= 1; --n) std::rename(numbered(n).c_str(), numbered(n + 1).c_str());
+        std::rename(mPath.c_str(), numbered(1).c_str());
+    }
+    Open();
+}
+
 void FileSink::Write(LogLevel level, std::string_view line) {
     if (!mFile) return;
-    std::fprintf(mFile, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(line.size()),
-                 line.data());
-    std::fflush(mFile);
+    const char* name = Log::LevelName(level);
+    const long bytes = static_cast<long>(std::char_traits<char>::length(name) + line.size() + 4);
+    if (mSize > 0 && mSize + bytes > mMaxBytes) {
+        Rotate();
+        if (!mFile) return;
+    }
+    std::fprintf(mFile, "[%s] %.*s\n", name, static_cast<int>(line.size()), line.data());
+    mSize += bytes;
+    if (level != LogLevel::Info) std::fflush(mFile);
+}
+
+void FileSink::Flush() {
+    if (mFile) std::fflush(mFile);
 }
 
 void CaptureSink::Write(LogLevel level, std::string_view line) {

@@ -16,6 +16,8 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view line) = 0;
+    // Pushes buffered lines out; sinks without a buffer need not override it.
+    virtual void Flush() {}
 };
 
 // The process log. Lines are "{0}"-style format strings (fmt's positional arguments).
@@ -41,6 +43,8 @@ public:
     static void AddSink(std::shared_ptr<LogSink> sink);
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
     static void ClearSinks();
+    // Flushes every sink (orderly exit, fatal signals).
+    static void Flush();
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static bool ParseLevel(std::string_view text, LogLevel& out);
@@ -73,15 +77,33 @@ public:
     void Write(LogLevel level, std::string_view line) override;
 };
 
-// Appends lines to a file, flushing each so that a crash keeps the log.
+// Appends lines to a file through a buffer. Warnings and errors flush at once (a crash keeps
+// them); information lines reach the disk when the buffer fills, on Flush() and on close.
+// When the file would grow past `maxBytes` it is rotated: path -> path.1 -> ... -> path.<keep>,
+// the oldest dropped, so that a long game's log stays bounded.
 class FileSink : public LogSink {
 public:
-    explicit FileSink(const std::string& path);
+    static constexpr long kDefaultMaxBytes = 5L * 1024 * 1024;
+    static constexpr int kDefaultKeep = 3;
+
+    explicit FileSink(const std::string& path, long maxBytes = kDefaultMaxBytes,
+                      int keep = kDefaultKeep);
     ~FileSink() override;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+
     bool IsOpen() const { return mFile != nullptr; }
     void Write(LogLevel level, std::string_view line) override;
+    void Flush() override;
 
 private:
+    void Open();
+    void Rotate();
+
+    std::string mPath;
+    long mMaxBytes;
+    int mKeep;
+    long mSize = 0;  // bytes in the current file, written or buffered
     std::FILE* mFile = nullptr;
 };
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -34,11 +37,26 @@ int64_t SecondsToTicks(double seconds) {
                std::llround(fraction * static_cast<double>(WallClock::kTicksPerSecond)));
 }
 
+#ifndef _WIN32
+// localtime_r need not pick up a changed time zone by itself, so the zone is read again when
+// TZ changes; only then, since tzset allocates on every call and the clock is read per hit.
+void FollowTimeZone() {
+    static std::string seen;
+    static bool read = false;
+    const char* tz = std::getenv("TZ");
+    const std::string_view now = tz ? std::string_view(tz) : std::string_view("\x01unset");
+    if (read && now == seen) return;
+    read = true;
+    seen.assign(now);
+    tzset();
+}
+#endif
+
 bool LocalTime(std::time_t t, std::tm& out) {
 #ifdef _WIN32
     return localtime_s(&out, &t) == 0;
 #else
-    tzset();  // localtime_r need not pick up a changed time zone by itself
+    FollowTimeZone();
     return localtime_r(&t, &out) != nullptr;
 #endif
 }

@@ -103,6 +103,12 @@ Platform::GameObject* ObjectPool::Recycle(Platform::GameObject* o, bool isResetP
     return o;
 }
 
+void ObjectPool::ReserveIdle(std::string_view key, size_t count) {
+    auto it = poolDic.find(key);
+    if (it == poolDic.end()) it = poolDic.emplace(std::string(key), IdleSet{}).first;
+    it->second.reserve(count);
+}
+
 void ObjectPool::RegPrefab(const Prefab* prefab) {
     if (!prefab) {
         Platform::Log::Info("ObjectPool RegPrefab null prefab");

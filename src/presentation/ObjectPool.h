@@ -51,6 +51,10 @@ public:
     // `isResetParent` it moves under the pool, keeping its world pose. Returns `o`.
     Platform::GameObject* Recycle(Platform::GameObject* o, bool isResetParent = true);
 
+    // Makes room for `count` idle objects under `key` ("<asset>(Clone)"), so that recycling up
+    // to that many allocates nothing (steady fights).
+    void ReserveIdle(std::string_view key, size_t count);
+
     // Makes an asset known under its bare name; the first registration of a name stays.
     void RegPrefab(const Prefab* prefab);
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "tween/EaseType.h"
-#include "tween/LoopType.h"
-#include "tween/NamedValueColor.h"
-#include "tween/TweenSpace.h"
+#include "tween/TweenEnumNames.h"
 
 namespace Tandem {
 

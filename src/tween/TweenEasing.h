@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tween/EaseType.h"
+#include "tween/TweenEnumNames.h"
 
 namespace Tandem {
 

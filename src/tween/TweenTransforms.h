@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "tween/NamedValueColor.h"
+#include "tween/TweenEnumNames.h"
 #include "tween/TweenArgs.h"
-#include "tween/TweenSpace.h"
 
 namespace Platform {
 class AudioSource;

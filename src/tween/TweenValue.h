@@ -9,10 +9,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "tween/EaseType.h"
-#include "tween/LoopType.h"
-#include "tween/NamedValueColor.h"
-#include "tween/TweenSpace.h"
+#include "tween/TweenEnumNames.h"
 
 namespace Platform {
 class GameObject;

@@ -8,11 +8,12 @@ namespace {
 
 TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse(
-        {"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "/tmp/d", "--assets", "a",
-         "--seed", "7", "--script", "s.txt", "--autoplay", "--ads", "unavailable", "--screenshot",
-         "x.png", "--at-frame", "5", "--log-level", "warning", "--dev"},
-        error);
+    auto cl = CommandLine::Parse({"--headless",  "--frames",     "120",      "--dt",       "0.02",
+                                  "--data-dir",  "/tmp/d",       "--assets", "a",          "--seed",
+                                  "7",           "--script",     "s.txt",    "--autoplay", "--ads",
+                                  "unavailable", "--screenshot", "x.png",    "--at-frame", "5",
+                                  "--log-level", "warning",      "--dev"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 120);
@@ -27,6 +28,26 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(cl->atFrame, 5);
     EXPECT_EQ(cl->logLevel, Platform::LogLevel::Warning);
     EXPECT_TRUE(cl->dev);
+}
+
+TEST(CommandLineTest, HelpNamesEveryOptionAndLaterValuesWin) {
+    std::string usage = CommandLine::Usage();
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--dt", "--data-dir", "--assets", "--seed",
+          "--script", "--autoplay", "--ads", "--screenshot", "--at-frame", "--log-level",
+          "--features", "--dev", "--version", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    std::string error;
+    for (const char* help : {"--help", "-h"}) {
+        auto cl = CommandLine::Parse({"--headless", help}, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_TRUE(cl->help);
+    }
+    auto cl = CommandLine::Parse({"--seed", "3", "--seed=9", "--dt", "0.5"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->seed, 9u);
+    EXPECT_FLOAT_EQ(cl->dt, 0.5f);
 }
 
 TEST(CommandLineTest, DefaultsAndDataFolder) {
@@ -46,9 +67,9 @@ TEST(CommandLineTest, DefaultsAndDataFolder) {
 
 TEST(CommandLineTest, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "-1"}, {"--frames", "1.5"}, {"--dt", "2"},      {"--dt", "nan"},
-        {"--seed", "4294967296"}, {"--at-frame", "3"}, {"--script"}, {"-x"},
-        {"--features", "fly,warp"}, {"--features", ""}, {"--features", "tip,"},
+        {"--frames", "-1"},         {"--frames", "1.5"}, {"--dt", "2"},          {"--dt", "nan"},
+        {"--seed", "4294967296"},   {"--at-frame", "3"}, {"--script"},           {"-x"},
+        {"--features", "fly,warp"}, {"--features", ""},  {"--features", "tip,"},
     };
     for (const auto& args : bad) {
         std::string error;

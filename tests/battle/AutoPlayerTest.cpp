@@ -13,7 +13,7 @@
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/achievements/AchievementState.h"
+#include "meta/achievements/AchievementData.h"
 #include "meta/achievements/RefAchievement.h"
 #include "meta/shop/RefShop.h"
 #include "meta/shop/ShopMgr.h"

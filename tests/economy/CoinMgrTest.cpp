@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
-#include "core/LGCoinOptChange.h"
+#include "core/GameEvents.h"
 #include "economy/EconomyWorld.h"
 
 using namespace Tandem;

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVLoadSucceed.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "economy/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"

@@ -4,10 +4,7 @@
 
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
-#include "core/LGEventFactoryUnlock.h"
-#include "core/LGEventFactoryUpLevel.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "core/Observer.h"
 #include "core/Send.h"
 #include "economy/EconomyWorld.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGDiamondChange.h"
+#include "core/GameEvents.h"
 #include "economy/EconomyWorld.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameStatusData.h"

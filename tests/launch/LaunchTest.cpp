@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "launch/Launch.h"
 #include "persistence/StringCfgKey.h"
 #include "presentation/DebugMgr.h"

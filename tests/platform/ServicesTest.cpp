@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -244,10 +245,11 @@ TEST_F(AnalyticsTest, QuoteEscapesWhatJsonRequires) {
         {std::string("nul\0x", 5), "\"nul\\u0000x\""},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\x7f\""},
         {"\xe9\xa3\x9e\xe8\xa1\x8c", "\"\xe9\xa3\x9e\xe8\xa1\x8c\""},  // valid UTF-8 kept
-        {"bad\xff", "\"bad\\ufffd\""},
-        {"cut\xe9\xa3", "\"cut\\ufffd\\ufffd\""},
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // overlong "/"
-        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
+        // Bytes that are not UTF-8 become U+FFFD (EF BF BD); a cut-off sequence is one.
+        {"bad\xff", "\"bad\xef\xbf\xbd\""},
+        {"cut\xe9\xa3", "\"cut\xef\xbf\xbd\""},
+        {"\xc0\xaf", "\"\xef\xbf\xbd\xef\xbf\xbd\""},                  // overlong "/"
+        {"\xed\xa0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},  // surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(Analytics::Quote(c.in), c.out) << c.in;
 }
@@ -259,6 +261,11 @@ TEST_F(AnalyticsTest, HostileTextStaysOnOneLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"event\":\"x\\\"}\\n{\\\"type\\\":\\\"forged\\\"\""),
               std::string::npos);
+    // A reader sees one design event carrying the text as it was sent.
+    nlohmann::json event = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(event["type"], "design");
+    EXPECT_EQ(event["event"], "x\"}\n{\"type\":\"forged\"");
+    EXPECT_TRUE(event["frame"].is_number_integer());
 }
 
 TEST_F(AnalyticsTest, UnopenableFolderIsReportedAndEventsAreOnlyLogged) {

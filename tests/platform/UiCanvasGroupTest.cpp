@@ -158,3 +158,33 @@ TEST_F(UiCanvasGroupTest, SelectableTintsItsGraphicByState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button keeps its groups' verdict between frames; every change that can alter it must
+// still reach it at once: a group's flags, a group enabled, added or destroyed, a new parent.
+TEST_F(UiCanvasGroupTest, CachedInteractionFollowsEveryGroupChange) {
+    Button* button = UiFactory::CreateButton("Button", &mPanel->transform());
+    GameObject* other = UiFactory::CreateRect("Other", &mCanvas->transform());
+    auto* blocked = other->AddComponent<CanvasGroup>();
+    blocked->SetInteractable(false);
+    EXPECT_TRUE(button->IsInteractable());
+
+    auto* group = mWindow->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    EXPECT_FALSE(button->IsInteractable()) << "flag on an ancestor";
+    group->SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable()) << "a disabled group counts for nothing";
+    group->SetEnabled(true);
+    EXPECT_FALSE(button->IsInteractable());
+    Object::Destroy(group);
+    Scene::Active().FlushDestroyed();
+    EXPECT_TRUE(button->IsInteractable()) << "a destroyed group";
+
+    mPanel->transform().SetParent(&other->transform());
+    EXPECT_FALSE(button->IsInteractable()) << "moved under a blocking group";
+    mPanel->transform().SetParent(&mWindow->transform());
+    EXPECT_TRUE(button->IsInteractable()) << "moved back";
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/UiStyle.h"
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"

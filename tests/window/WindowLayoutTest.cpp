@@ -20,7 +20,7 @@
 #include "content/GameScene.h"
 #include "content/battle/ArenaTemplates.h"
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
 #include "meta/ads/NoAdMgr.h"

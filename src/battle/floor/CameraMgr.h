@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/floor/CtrlMode.h"
 #include "core/ZrSceneSingleton.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -8,6 +7,18 @@
 #include "platform/scene3d/Camera.h"
 
 namespace Pylon {
+
+// How dragging moves the camera.
+enum class CtrlMode {
+    None = 0,          // fixed behind the follow point
+    PlaneXZ = 1,       // pan over the ground
+    X = 2,             // pan sideways
+    Y = 3,             // pan up and down
+    Z = 4,             // pan forwards and back
+    RotationFree = 5,  // turn about the camera's own axes
+    RotationY = 6,     // turn about the vertical axis
+    PlaneXY = 7,       // pan sideways and up
+};
 
 // Owns the main 3D camera and the camera of scene-space interface. Keeps the picture's width on
 // screens taller than the design ratio, places the camera at a fixed distance behind a follow

@@ -132,6 +132,7 @@ void Floor::SetBoxShow(bool show) {
 void Floor::OnFight() {
     SetBoxShow(false);
     mPendingFail.reset();
+    ReserveFightPools();
     Platform::Log::Info("OnFight mHeros:{0}", mHeros.size());
     for (auto& [id, handle] : mHeros) {
         if (Hero* hero = handle.Get()) {
@@ -145,6 +146,18 @@ void Floor::OnFight() {
             enemy->ChangeState(AgentState::Fight);
         }
     }
+}
+
+void Floor::ReserveFightPools() {
+    // Hits spawn effects, coin texts and delayed calls, which go back to their pools; room for
+    // a melee's worth up front keeps a steady fight free of allocations when a pool peaks.
+    const size_t room = 4 * (mHeros.size() + mEnemies.size());
+    Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
+    for (std::string_view name :
+         {BattleRes::kHitEffect, BattleRes::kCoinFlyTxt, BattleRes::kCoinFly3DTxt}) {
+        pool.ReserveIdle(std::string(name) + "(Clone)", room);
+    }
+    Tandem::Simulation::ReservePool<Tandem::Simulation::Call>(room);
 }
 
 void Floor::OnEnd() {

@@ -87,6 +87,8 @@ public:
     Hero* HeroUnit(int32_t heroID) const;
 
 private:
+    // Room in the pools that hits draw from, for this floor's units.
+    void ReserveFightPools();
     Hero* GenHero(HeroInfo& heroInfo);
     Enemy* GenEnemy(int index, const RefEnemy& row, bool isBoss);
     Platform::Transform* SpawnPoint(int index) const;

@@ -2,7 +2,7 @@
 
 #include "battle/roster/FactoryDataMgr.h"
 #include "core/EventManager.h"
-#include "core/LGEventKillEnemy.h"
+#include "core/GameEvents.h"
 #include "meta/achievements/AchievementMgr.h"
 
 namespace Pylon {

@@ -10,11 +10,7 @@
 #include "battle/roster/RosterRules.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventAutoCollectTrigger.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventMergeHero.h"
-#include "core/UIEventSummonHeroByAD.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -25,7 +21,7 @@
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
 #include "ui/hud/NewFloorWindow.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Pylon {
 

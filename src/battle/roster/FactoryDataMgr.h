@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/roster/HeroInfo.h"
-#include "battle/roster/HeroMaxLevelRelateType.h"
+#include "battle/roster/RosterRules.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/GameEvent.h"
+#include "core/GameEvents.h"
 
 namespace Pylon {
 

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/roster/HeroMaxLevelRelateType.h"
-
 namespace Pylon {
+
+// How the merge cap (the highest level a hero can be merged to) is found.
+enum class HeroMaxLevelRelateType : int32_t {
+    Fixed = 0,         // the highest level of the hero table
+    ChangeBySize = 1,  // the main level
+    Unlimited = 2,     // no cap (2147483647)
+};
 
 // The roster's arithmetic, free of managers and tables so that every rule can be tested and
 // swept on its own: summon prices, income, caps, slots, the wave budget and the boss strength.

@@ -20,6 +20,7 @@ using Platform::Vector3;
 
 void Agent::Awake() {
     if (!mRigidBody) mRigidBody = GetComponent<Platform::Rigidbody>();
+    mTxtHP.reserve(kTxtHPCapacity);  // the longest "{cur}/{max}": hits never grow it
 }
 
 Agent::Handler Agent::FindHandler(std::string_view name) {
@@ -39,7 +40,7 @@ bool Agent::CanStrike() const { return IsAlive() || mDiedAt == Platform::Time::F
 
 void Agent::RefreshUI() {
     mImgHPFill = mMaxHP != 0 ? static_cast<float>(mCurHP) / static_cast<float>(mMaxHP) : 0.f;
-    char buf[32];
+    char buf[kTxtHPCapacity];
     auto end = fmt::format_to_n(buf, sizeof buf, "{0}/{1}", mCurHP, mMaxHP).out;
     mTxtHP.assign(buf, end);  // within the kept capacity: no allocation per hit
 }

@@ -39,6 +39,7 @@ public:
 
     // The bar's content, kept for whatever draws it.
     float mImgHPFill = 1.f;  // mCurHP / mMaxHP
+    static constexpr size_t kTxtHPCapacity = 32;  // two int32 values and the slash fit
     std::string mTxtHP;      // "{cur}/{max}"
 
     Platform::Handle<Floor> mFloor;  // the floor the unit belongs to

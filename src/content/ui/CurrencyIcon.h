@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CurrencyType.h"
+#include "core/GameEvents.h"
 
 namespace Platform {
 class UiImage;

@@ -2,7 +2,7 @@
 
 #include "content/battle/BannerPulse.h"
 #include "content/ui/UiStyle.h"
-#include "core/FlashTxtType.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"

@@ -12,8 +12,8 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/OpenAnimType.h"
 #include "ui/base/VideoButton.h"
+#include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
 #include "ui/fly/FlyRewardWindow.h"
 

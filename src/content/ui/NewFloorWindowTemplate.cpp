@@ -12,7 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/hud/NewFloorWindow.h"
-#include "ui/base/OpenAnimType.h"
+#include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
 
 namespace Pylon {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "ui/base/OpenAnimType.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Platform {
 class Button;

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/achievements/AchievementState.h"
 #include "meta/achievements/RefAchievement.h"
 
 namespace Tandem {
+
+// The life of an achievement. There is no value 2.
+enum class AchievementState : int32_t {
+    Doing = 1,     // open: counting, or waiting to be claimed
+    Complete = 3,  // claimed for good
+};
 
 // One achievement with its count and state, persisted under "AchievementCurValue_<Index>" and
 // "AchievementState_<Index>" and written at every change. The row lives in the table cache,

@@ -1,9 +1,7 @@
 #include "meta/ads/AdTriggerMgr.h"
 
 #include "core/EventManager.h"
-#include "core/FlashTxtType.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/DataMgr.h"
 #include "meta/ads/FlashTxtMgr.h"

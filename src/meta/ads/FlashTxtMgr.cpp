@@ -1,7 +1,7 @@
 #include "meta/ads/FlashTxtMgr.h"
 
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "platform/Time.h"
 
 namespace Tandem {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FlashTxtType.h"
+#include "core/GameEvents.h"
 #include "core/LogicSingleton.h"
 
 namespace Tandem {

@@ -8,14 +8,22 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/UIRootTwoD.h"
 
 namespace Tandem {
+namespace {
+
+MockAdsUI::OverlayLayer& CurrentOverlayLayer() {
+    static MockAdsUI::OverlayLayer layer;
+    return layer;
+}
+
+}  // namespace
+
+void MockAdsUI::SetOverlayLayer(OverlayLayer layer) { CurrentOverlayLayer() = std::move(layer); }
 
 // The panel covers the whole screen on the top canvas, so nothing behind it takes taps while an
 // ad shows: a dark backdrop, the ad's message, the seconds left, and the close button that
@@ -25,8 +33,8 @@ MockAdsUI* MockAdsUI::Create(Platform::Transform* parent) {
     Platform::GameObject* root = Platform::GameObject::Create("MockAdsUI", parent);
     MockAdsUI* ui = root->AddComponent<MockAdsUI>();
     Platform::Transform* top = &root->transform();
-    if (UIRootTwoD* uiRoot = UIRootTwoD::GetOrCreate()) {
-        if (Platform::Canvas* canvas = uiRoot->systemCanvas.Get()) top = &canvas->transform();
+    if (const OverlayLayer& layer = CurrentOverlayLayer()) {
+        if (Platform::Transform* overlay = layer()) top = overlay;
     }
     Platform::UiImage* backdrop =
         UiFactory::CreateImage("MockAdsPanel", top, Platform::Color::Rgb(10, 12, 24, 235));

@@ -25,8 +25,13 @@ public:
     Callback callback;                                 // pending; called once per ad
 
     // Builds the panel object "MockAdsUI" (Container with Text, TimeText and CloseBtn) under
-    // `parent` and returns its component.
+    // `parent` and returns its component. The panel itself goes on the overlay layer when one
+    // is installed, else under the object.
     static MockAdsUI* Create(Platform::Transform* parent);
+    // The interface's top layer, above every window (the 2D root's system canvas); installed
+    // by the interface. The lookup may return null.
+    using OverlayLayer = std::function<Platform::Transform*()>;
+    static void SetOverlayLayer(OverlayLayer layer);
 
     // Shows `text` for an ad of `showCloseMills` seconds (whole seconds; the name is historic).
     // Refused with cb(false) while an ad is shown.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"

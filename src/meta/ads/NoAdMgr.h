@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/LogicSingleton.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "persistence/BoolCfgKey.h"
 #include "persistence/IntCfgKey.h"
 #include "persistence/LongCfgKey.h"

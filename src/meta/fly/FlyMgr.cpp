@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGEventAutoCollectTrigger.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
 #include "economy/DataMgr.h"
 #include "platform/Log.h"

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/missions/MissionState.h"
 #include "meta/missions/RefMission.h"
 
 namespace Tandem {
+
+// The life of a fixed mission: offered once ever, then done for good.
+enum class MissionState : int32_t {
+    Idle = 0,      // never offered
+    Doing = 1,     // on offer in a slot
+    Complete = 2,  // claimed
+};
 
 // One active fixed mission of the table with its state, persisted under
 // "MissionState_<MissionId>" (default Idle). The row lives in the table cache, which is filled

@@ -1,7 +1,7 @@
 #include "meta/missions/MissionInfo.h"
 
 #include "core/EventManager.h"
-#include "core/LGMissionChange.h"
+#include "core/GameEvents.h"
 #include "economy/Util.h"
 #include "platform/Time.h"
 

@@ -3,17 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGCoinChange.h"
-#include "core/LGEventAddHero.h"
-#include "core/LGEventFactoryUnlock.h"
-#include "core/LGEventFloorUnlock.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventKillEnemy.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGEventUpgradeAttr.h"
-#include "core/LGMissionComplete.h"
-#include "core/LGMissionHint.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"

@@ -1,12 +1,22 @@
 #include "meta/rate/RateMgr.h"
 
-#include "launch/Launch.h"
+#include <utility>
+
+#include "core/LaunchConfig.h"
+
 #include "platform/services/RatePrompt.h"
-#include "ui/base/ModalQueue.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/rate/RateWindow.h"
 
 namespace Tandem {
+namespace {
+
+std::function<void()>& WindowOpener() {
+    static std::function<void()> open;
+    return open;
+}
+
+}  // namespace
+
+void RateMgr::SetWindowOpener(std::function<void()> open) { WindowOpener() = std::move(open); }
 
 void RateMgr::Init() {
     mKeyIsShowRateWindow = std::make_unique<BoolCfgKey>(kKeyIsShowRateWindow, false);
@@ -17,15 +27,15 @@ bool RateMgr::mIsShowRateWindow() const {
 }
 
 bool RateMgr::PromptShown() {
-    if (Launch::HasInstance() && !Launch::Instance()->mEnableRate) return false;
+    const LaunchConfig* launch = LaunchConfig::Active();
+    if (launch && !launch->mEnableRate) return false;
     const RateMgr* rate = Instance();
     return rate != nullptr && rate->mIsShowRateWindow();
 }
 
 void RateMgr::ShowRateWindow() {
     mKeyIsShowRateWindow->Val(true);
-    ModalQueue::Instance().Request(AutoPopup::Rate,
-                                   [] { WindowMgr::Instance().OpenWindow<RateWindow>(); });
+    if (const std::function<void()>& open = WindowOpener()) open();
 }
 
 void RateMgr::ShowRate() {

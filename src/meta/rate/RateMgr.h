@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/LogicSingleton.h"
@@ -30,6 +31,9 @@ public:
     static bool PromptShown();
     // Records the prompt as shown, then opens the rating window. Every call opens it.
     void ShowRateWindow();
+    // Opens the rating window; installed by the interface (RateWindow). Without one the prompt
+    // is only recorded.
+    static void SetWindowOpener(std::function<void()> open);
     // The store's in-app rating prompt, through the platform's native "ShowRate".
     void ShowRate();
 

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/shop/ItemType.h"
 #include "tables/RefRow.h"
 
 namespace Tandem {
+
+// The kinds of shop item: an instant amount of income, or a timed profit buff.
+enum class ItemType : int32_t {
+    TimeWarp = 0,
+    Boost = 1,
+};
 
 // One shop item (table refdata/shop, key "ItemId"), paid with diamonds.
 class RefShop : public RefRow<RefShop> {

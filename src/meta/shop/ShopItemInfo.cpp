@@ -4,7 +4,7 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/LogicSingleton.h"
-#include "meta/shop/ItemType.h"
+#include "meta/shop/RefShop.h"
 #include "meta/shop/ShopItemInfo.h"
 
 namespace Tandem {

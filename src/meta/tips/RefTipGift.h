@@ -3,11 +3,25 @@
 #include <cstdint>
 #include <string>
 
-#include "meta/tips/TipGiftType.h"
 #include "platform/ui/Sprite.h"
 #include "tables/RefRow.h"
+#include "tables/RefBase.h"
 
 namespace Tandem {
+
+// The kind of a gift row (column "TipGiftType" of refdata/tipgift).
+enum class TipGiftType : int32_t {
+    None = 0,
+    Cash = 1,         // cash gift: a few seconds of income, ten times that for a video
+    GoldProduct = 2,  // treasure chest: a minute or more of income
+};
+
+// The names the gift table writes.
+inline constexpr EnumName<TipGiftType> kTipGiftTypeNames[] = {
+    {"None", TipGiftType::None},
+    {"Cash", TipGiftType::Cash},
+    {"GoldProduct", TipGiftType::GoldProduct},
+};
 
 // One row of the gift table (refdata/tipgift, key "Index"): a cash gift or a treasure chest.
 class RefTipGift : public RefRow<RefTipGift> {

@@ -1,6 +1,6 @@
 #include "meta/tips/TipGift.h"
 
-#include "launch/Launch.h"
+#include "core/LaunchConfig.h"
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
@@ -72,7 +72,7 @@ TipGiftInfo* TipGift::GetGiftTip(TipGiftType type) {
 float TipGift::GoldProductProfit() {
     // The upgrades exist only under their flag; without a launcher (tools, tests) the manager
     // is asked directly.
-    const Launch* launch = Launch::HasInstance() ? Launch::Instance() : nullptr;
+    const LaunchConfig* launch = LaunchConfig::Active();
     if (launch && !launch->mEnableUpgrade) return 0;
     const UpgradeMgr* upgrades = UpgradeMgr::Instance();
     if (!upgrades) return 0;

@@ -5,7 +5,7 @@
 
 #include "core/CountDown.h"
 #include "meta/tips/TipGiftInfo.h"
-#include "meta/tips/TipGiftType.h"
+#include "meta/tips/RefTipGift.h"
 
 namespace Tandem {
 

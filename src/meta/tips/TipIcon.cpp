@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "launch/Launch.h"
+#include "core/LaunchConfig.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -10,7 +10,7 @@ namespace Tandem {
 
 std::string TipIcon::Path(const std::string& iconStr) {
     const std::string path = "RefTextures/" + iconStr;
-    const Launch* launch = Launch::HasInstance() ? Launch::Instance() : nullptr;
+    const LaunchConfig* launch = LaunchConfig::Active();
     return launch && !launch->mProjectShortName.empty() ? launch->ProjectResPath(path) : path;
 }
 

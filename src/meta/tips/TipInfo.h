@@ -1,9 +1,17 @@
 #pragma once
 
-#include "meta/tips/TipType.h"
+#include <cstdint>
+
 #include "platform/ui/Sprite.h"
 
 namespace Tandem {
+
+// The kind of a tip: which part draws it and which window presents it.
+enum class TipType : int32_t {
+    Guide = 0,  // points the player to a feature
+    News = 1,   // a news text, shown at most once per run
+    Gift = 2,   // a cash gift or a treasure chest
+};
 
 // One tip object, built once per table row by its part and reused for the whole run: drawn
 // and announced (ShowTip), handed to its window by the tip button, then recycled, which frees

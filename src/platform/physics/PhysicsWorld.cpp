@@ -9,6 +9,15 @@
 #include "platform/Log.h"
 #include "platform/physics/RayGeometry.h"
 
+// Box2D times every step, island and contact pass for its profile, reading the wall clock a
+// dozen times per step; the profile is never read here, and the clock reads were a tenth of
+// a headless run. These definitions take the place of the library's own (its calls go through
+// the dynamic linker, so the program's definitions win) and make the timer free. The step's
+// results do not depend on the timer.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace Platform {
 
 namespace {
@@ -160,6 +169,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int deliveryDepth = 0;
     bool stepping = false;
     bool contactSearchOwed = false;  // see PayOwedContactSearch()
+    std::function<void(b2World&)> stepProbe;  // benchmarks only; see SetStepProbe()
     b2World world{b2Vec2(0.f, 0.f)};
 
     Impl() {
@@ -736,11 +746,28 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.f && std::isfinite(dt))) return;
     w.PayOwedContactSearch();
     w.stepping = true;
+    if (w.stepProbe) w.stepProbe(w.world);
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.stepping = false;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Contacts() const { return mImpl->contacts; }
+
+b2World& PhysicsWorld::Box2DWorld() { return mImpl->world; }
+
+void PhysicsWorld::SetStepProbe(std::function<void(b2World&)> probe) {
+    mImpl->stepProbe = std::move(probe);
+}
+
+PhysicsWorld::FixtureFacts PhysicsWorld::DescribeFixture(const b2Fixture& fixture) const {
+    FixtureFacts facts;
+    const size_t index = const_cast<b2Fixture&>(fixture).GetUserData().pointer;
+    if (index >= mImpl->shapes.size() || !mImpl->shapes[index].alive) return facts;
+    const Impl::ShapeSlot& shape = mImpl->shapes[index];
+    facts.mLayer = shape.def.mLayer;
+    mImpl->HeightRange(shape, facts.mLow, facts.mHigh);
+    return facts;
+}
 
 void PhysicsWorld::DeliverContacts(const std::function<void(const ContactEvent&)>& fn) {
     Impl& w = *mImpl;

@@ -10,6 +10,9 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Ray.h"
 
+class b2World;
+class b2Fixture;
+
 namespace Platform {
 
 // The physics of the floor plane, on Box2D. A 3D point (x, y, z) is the plane point (x, z);
@@ -95,6 +98,18 @@ public:
     // Every hit, nearest first.
     std::vector<ShapeHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                      uint32_t layerMask = kAllLayers) const;
+
+    // For benchmarks that hold the world against bare Box2D on the same bodies: the Box2D
+    // world below, a probe called just before each Box2D step (none by default), and what the
+    // contact rule knows of a fixture beyond Box2D (its shape's layer and height range).
+    struct FixtureFacts {
+        int mLayer = 0;
+        float mLow = 0.f;   // lowest y the shape covers
+        float mHigh = 0.f;  // highest y
+    };
+    b2World& Box2DWorld();
+    void SetStepProbe(std::function<void(b2World&)> probe);
+    FixtureFacts DescribeFixture(const b2Fixture& fixture) const;
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -11,6 +12,9 @@
 
 namespace Platform {
 namespace {
+
+// Bytes that are not valid UTF-8 become U+FFFD instead of failing the whole line.
+constexpr auto kInvalidUtf8 = nlohmann::json::error_handler_t::replace;
 
 struct State {
     std::FILE* file = nullptr;
@@ -21,24 +25,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-// Length of the valid UTF-8 sequence starting at `i`, or 0 when the bytes there are not one
-// (overlong forms, surrogates and code points above U+10FFFF are invalid).
-size_t Utf8Length(std::string_view s, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    size_t len = b0 < 0xC2 ? 0 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : b0 < 0xF5 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    }
-    unsigned char b1 = byte(i + 1);
-    if (b0 == 0xE0 && b1 < 0xA0) return 0;   // overlong
-    if (b0 == 0xED && b1 >= 0xA0) return 0;  // surrogate
-    if (b0 == 0xF0 && b1 < 0x90) return 0;   // overlong
-    if (b0 == 0xF4 && b1 >= 0x90) return 0;  // above U+10FFFF
-    return len;
 }
 
 std::string LocalTimeText() {
@@ -52,55 +38,7 @@ std::string LocalTimeText() {
 }  // namespace
 
 std::string Analytics::Quote(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            size_t len = Utf8Length(text, i);
-            if (len == 0) {
-                out += "\\ufffd";
-                ++i;
-            } else {
-                out.append(text.substr(i, len));
-                i += len;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += fmt::format("\\u{:04x}", c);
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out += '"';
-    return out;
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, kInvalidUtf8);
 }
 
 bool Analytics::Start(const std::string& dataDir) {
@@ -141,9 +79,11 @@ void Analytics::SendDesignEvent(std::string_view eventText) {
         }
         return;
     }
-    std::string line = "{\"type\":\"design\",\"event\":" + Quote(eventText) + ",\"time\":\"" +
-                       LocalTimeText() + "\",\"frame\":" + std::to_string(Time::FrameCount()) +
-                       "}\n";
+    nlohmann::ordered_json event = {{"type", "design"},
+                                    {"event", std::string(eventText)},
+                                    {"time", LocalTimeText()},
+                                    {"frame", Time::FrameCount()}};
+    std::string line = event.dump(-1, ' ', false, kInvalidUtf8) + "\n";
     if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() ||
         std::fflush(s.file) != 0) {
         Log::Error("Analytics cannot write to {0}", s.path);

@@ -24,6 +24,16 @@ void WalkGroups(const GameObject& object, F visit) {
 
 }  // namespace
 
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable != mInteractable) ++sEpoch;
+    mInteractable = interactable;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore != mIgnoreParentGroups) ++sEpoch;
+    mIgnoreParentGroups = ignore;
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
     mAlpha = Clamp01(alpha);
 }

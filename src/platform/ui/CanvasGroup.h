@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 
 namespace Platform {
@@ -13,14 +15,22 @@ class GameObject;
 // groups count for nothing.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ++sEpoch; }
+    ~CanvasGroup() override { ++sEpoch; }
+
     float Alpha() const { return mAlpha; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return mInteractable; }
-    void SetInteractable(bool interactable) { mInteractable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return mBlocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { mBlocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return mIgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { mIgnoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
+
+    // Changes whenever a group appears or goes, or its interactable or ignore-parents flag
+    // changes. Together with Transform::HierarchyEpoch() and Component::EnabledEpoch() it tells
+    // a cached AllowsInteraction() answer that it may still hold.
+    static uint64_t Epoch() { return sEpoch; }
 
     // The combination of the groups on `object` and its ancestors.
     static float EffectiveAlpha(const GameObject& object);
@@ -28,6 +38,8 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
+    static inline uint64_t sEpoch = 1;
+
     float mAlpha = 1.f;                 // multiplies the subtree's colours
     bool mInteractable = true;          // selectables below may react
     bool mBlocksRaycasts = true;        // the subtree can be hit by the pointer

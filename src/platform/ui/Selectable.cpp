@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -12,7 +13,15 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return mInteractable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    if (!mInteractable || !IsActiveAndEnabled()) return false;
+    if (mGroupsEpoch != CanvasGroup::Epoch() || mEnabledEpoch != Component::EnabledEpoch() ||
+        mHierarchyEpoch != Transform::HierarchyEpoch()) {
+        mGroupsAllow = CanvasGroup::AllowsInteraction(gameObject());
+        mGroupsEpoch = CanvasGroup::Epoch();
+        mEnabledEpoch = Component::EnabledEpoch();
+        mHierarchyEpoch = Transform::HierarchyEpoch();
+    }
+    return mGroupsAllow;
 }
 
 Graphic* Selectable::TargetGraphic() const {

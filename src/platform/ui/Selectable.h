@@ -72,6 +72,12 @@ private:
     bool mPointerInside = false;             // between enter and exit
     bool mPointerDown = false;               // between a left press and its release
     SelectionState mShownState = SelectionState::Normal;  // last state transitioned to
+    // The canvas groups' verdict, kept until a group, an enabled flag or the hierarchy changes
+    // (controls ask every frame; walking the parents each time was the frame's largest cost).
+    mutable bool mGroupsAllow = true;
+    mutable uint64_t mGroupsEpoch = 0;      // CanvasGroup::Epoch() when computed; 0: never
+    mutable uint64_t mEnabledEpoch = 0;     // Component::EnabledEpoch() when computed
+    mutable uint64_t mHierarchyEpoch = 0;   // Transform::HierarchyEpoch() when computed
 };
 
 }  // namespace Platform

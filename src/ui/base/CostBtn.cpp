@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LaunchConfig.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "launch/Launch.h"
@@ -64,7 +65,7 @@ std::string CostBtn::RefusalText(CheckStatus status) const {
 
 void CostBtn::OnNormal() {
     // Every press counts towards an interstitial; the trigger exists only under its flag.
-    if (Launch::HasInstance() && Launch::Instance()->mEnableMoreAd) {
+    if (const LaunchConfig* launch = LaunchConfig::Active(); launch && launch->mEnableMoreAd) {
         if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->IncClickCount();
     }
     DataMgr* data = DataMgr::Instance();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CheckResult.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/UiEvent.h"

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Object.h"
-#include "ui/base/UIMaskState.h"
 
 namespace Platform {
 class GameObject;
@@ -9,6 +10,12 @@ class Transform;
 }  // namespace Platform
 
 namespace Tandem {
+
+// Whether a pooled backdrop is in use behind a window.
+enum class UIMaskState : int32_t {
+    None = 0,  // hidden and free for the next masked window
+    Use = 1,   // shown behind a window
+};
 
 // One pooled backdrop: the dimming panel placed right behind a masked window while it is open.
 class MaskItemView {

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Selectable.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

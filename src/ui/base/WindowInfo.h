@@ -1,11 +1,30 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "ui/base/OpenAnimType.h"
-#include "ui/base/WindowType.h"
 
 namespace Tandem {
+
+// The show or hide effect of a window.
+enum class OpenAnimType : int32_t {
+    None = 0,           // no effect: the open or close completes at once
+    Position = 1,       // local position between defaultPos and openPos
+    Scale = 2,          // uniform scale between 0 and 1
+    Alpha = 3,          // opacity of the whole window between 0 and 1
+    ScaleAndAlpha = 4,  // scale and opacity together
+    Custom = 5,         // not implemented: completes at once and logs an error
+};
+
+// The drawing layer of a window: one of the four layer canvases of the UI root, drawn in this
+// order from back to front.
+enum class WindowType : int32_t {
+    Normal = 0,  // normalCanvas
+    Modal = 1,   // modalCanvas
+    Tips = 2,    // tipCanvas
+    System = 3,  // systemCanvas
+};
 
 // The settings of a window, on the root of its asset next to the window component. All values
 // are content; the defaults are the framework's.

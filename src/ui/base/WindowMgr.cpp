@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGEventCloseWindow.h"
-#include "core/LGEventOpenWindow.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -12,9 +11,12 @@
 #include "ui/base/MaskItemView.h"
 #include "ui/base/ModalQueue.h"
 #include "ui/base/UIRootTwoD.h"
+#include "ui/base/ViewHooks.h"
 #include "ui/base/WindowInfo.h"
 
 namespace Tandem {
+
+WindowMgr::WindowMgr() { InstallViewHooks(); }
 
 void WindowMgr::OpenWindow(const std::string& name) {
     BaseWindow* win = GetWindow(name);

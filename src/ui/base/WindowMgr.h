@@ -89,7 +89,9 @@ public:
 
 private:
     friend class ZrSingleton<WindowMgr>;
-    WindowMgr() = default;
+    // The interface comes up with its window manager: it installs the views' hooks into the
+    // layers below (InstallViewHooks).
+    WindowMgr();
 
     struct CachedWin {
         Platform::Handle<BaseWindow> mWin;  // the instance

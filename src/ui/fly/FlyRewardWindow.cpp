@@ -2,15 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "core/CurrencyType.h"
+#include "core/GameEvents.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
-#include "core/UIEventSummonHeroByAD.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "meta/fly/FlyMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/LGCoinFly.h"
-#include "core/LGCoinOptChange.h"
-#include "core/LGDiamondChange.h"
+#include "core/GameEvents.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/ui/Sprite.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/FlashTxtWindow.h"
 
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

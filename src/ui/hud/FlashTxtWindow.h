@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FlashTxtType.h"
+#include "core/GameEvents.h"
 #include "persistence/FlashType2String.h"
 #include "platform/Object.h"
 #include "ui/base/BaseWindowWrapper.h"

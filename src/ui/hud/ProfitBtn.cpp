@@ -1,6 +1,6 @@
 #include "ui/hud/ProfitBtn.h"
 
-#include "launch/Launch.h"
+#include "core/LaunchConfig.h"
 #include "economy/DataMgr.h"
 #include "meta/fly/FlyRewardType.h"
 #include "platform/GameObject.h"
@@ -12,7 +12,8 @@ namespace Tandem {
 namespace {
 
 bool FlyEnabled() {
-    return Launch::HasInstance() && Launch::Instance()->mEnableFly;
+    const LaunchConfig* launch = LaunchConfig::Active();
+    return launch && launch->mEnableFly;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "core/UIEventPrestigeUpgrade.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"

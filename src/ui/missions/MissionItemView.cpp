@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
+#include "core/CommonAdType.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionMgr.h"

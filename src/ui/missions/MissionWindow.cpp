@@ -1,8 +1,7 @@
 #include "ui/missions/MissionWindow.h"
 
 #include "core/EventManager.h"
-#include "core/LGMissionChange.h"
-#include "core/LGMissionComplete.h"
+#include "core/GameEvents.h"
 #include "economy/Util.h"
 #include "meta/missions/MissionMgr.h"
 #include "platform/GameObject.h"

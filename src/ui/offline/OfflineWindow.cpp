@@ -3,20 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "core/CurrencyType.h"
+#include "core/GameEvents.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "core/Toast.h"
 #include "ui/base/ModalQueue.h"
-#include "ui/base/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/shop/ItemType.h"
+#include "meta/shop/RefShop.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "ui/base/GroupItemView.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
@@ -11,7 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace Tandem {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "meta/spin/SpinMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

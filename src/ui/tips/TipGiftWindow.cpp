@@ -7,7 +7,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "meta/tips/RefTipGift.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "platform/Routine.h"
 #include "ui/tips/TipInfoWindow.h"
 

@@ -1,7 +1,7 @@
 #include "ui/tips/TipGoldItemWindow.h"
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"

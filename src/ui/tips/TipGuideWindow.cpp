@@ -1,6 +1,6 @@
 #include "ui/tips/TipGuideWindow.h"
 
-#include "launch/Launch.h"
+#include "core/LaunchConfig.h"
 #include "meta/tips/RefTipGuide.h"
 #include "meta/tips/TipGuideInfo.h"
 #include "platform/Log.h"
@@ -50,7 +50,7 @@ void TipGuideWindow::OnOKClick() {
         tipGuideInfo ? tipGuideInfo->refTipGuide->mTipGuideType : TipGuideType::Upgrade;
     // By name: the feature windows belong to their own managers, which exist only under their
     // flags (without a launcher, as in tools, the window is simply asked for).
-    const Launch* launch = Launch::HasInstance() ? Launch::Instance() : nullptr;
+    const LaunchConfig* launch = LaunchConfig::Active();
     if (type == TipGuideType::Mission && (!launch || launch->mEnableMission)) {
         WindowMgr::Instance().OpenWindow("MissionWindow");
     }

@@ -5,7 +5,7 @@
 #include "economy/DataMgr.h"
 #include "economy/UpgradeInfo.h"
 #include "economy/Util.h"
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"

@@ -2,9 +2,9 @@
 
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
-#include "core/LGDiamondChange.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

@@ -7,7 +7,7 @@
 #include "core/BroadcastCallBack.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "core/SendType.h"
+#include "core/BaseSend.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "persistence/LocalSave.h"

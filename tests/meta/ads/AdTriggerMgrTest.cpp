@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/FlashTxtType.h"
-#include "core/LGFlashTxt.h"
-#include "core/LGInterShown.h"
-#include "core/LGRVRewardUser.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/EconomyWorld.h"
 #include "meta/ads/AdTriggerMgr.h"

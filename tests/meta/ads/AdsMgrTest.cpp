@@ -206,13 +206,17 @@ TEST_F(AdsMgrTest, PluggedPlatformTakesTheAds) {
 
 namespace {
 
-// On screen the panel is a full-screen image on the top canvas with its texts and a real button.
+// On screen the panel is a full-screen image on the overlay layer the interface installs (the
+// top canvas; tests/ui checks that one), with its texts and a real button.
 TEST(MockAdsPanelOnScreen, ShowsItsTextsAndPaysFromTheButton) {
     Platform::Time::Reset();
+    Platform::GameObject* overlay = Platform::GameObject::Create("Overlay");
+    Tandem::MockAdsUI::SetOverlayLayer([overlay] { return &overlay->transform(); });
     Tandem::MockAdsUI* ui = Tandem::MockAdsUI::Create(nullptr);
+    Tandem::MockAdsUI::SetOverlayLayer({});
     Platform::GameObject* panel = ui->Container.Get();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->transform().Path(), "UIRoot/SystemCanvas/MockAdsPanel");
+    EXPECT_EQ(panel->transform().Path(), "Overlay/MockAdsPanel");
     int paid = -1;
     ui->ShowMessge("Reward Ads!", 2.f, [&](bool ok) { paid = ok ? 1 : 0; });
     auto* text = Tandem::Util::GetChildControl<Platform::Text>(*panel, "Text");
@@ -233,6 +237,15 @@ TEST(MockAdsPanelOnScreen, ShowsItsTextsAndPaysFromTheButton) {
     close->Press();
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(panel->ActiveSelf());
+    Platform::Scene::Active().Clear();
+}
+
+// Without an interface (no overlay layer installed) the panel stays under its own object.
+TEST(MockAdsPanelOnScreen, WithoutAnOverlayLayerThePanelStaysUnderItsObject) {
+    Tandem::MockAdsUI::SetOverlayLayer({});
+    Tandem::MockAdsUI* ui = Tandem::MockAdsUI::Create(nullptr);
+    ASSERT_NE(ui->Container.Get(), nullptr);
+    EXPECT_EQ(ui->Container.Get()->transform().Path(), "MockAdsUI/MockAdsPanel");
     Platform::Scene::Active().Clear();
 }
 

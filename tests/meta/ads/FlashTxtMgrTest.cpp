@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "meta/ads/FlashTxtMgr.h"
 #include "platform/Time.h"
 #include "support/HeadlessFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "core/LGEventGameSave.h"
+#include "core/GameEvents.h"
 #include "economy/EconomyWorld.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"

@@ -12,7 +12,7 @@
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/EventManager.h"
-#include "core/UIEventSummonHeroByAD.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
@@ -34,7 +34,7 @@
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
 #include "ui/hud/ProfitBtn.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
-#include "core/LGEventAutoCollectTrigger.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
 #include "economy/DataMgr.h"
 #include "meta/fly/FlyMgr.h"

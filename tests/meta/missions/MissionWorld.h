@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
-#include "core/LGMissionHint.h"
+#include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"

@@ -10,7 +10,7 @@
 #include "meta/shop/ShopMgr.h"
 #include "meta/spin/SpinMgr.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"

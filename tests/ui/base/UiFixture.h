@@ -12,7 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/ObjectPool.h"
 #include "support/HeadlessFixture.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/WindowMgr.h"
 

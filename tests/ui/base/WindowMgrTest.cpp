@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGEventCloseWindow.h"
-#include "core/LGEventOpenWindow.h"
+#include "core/GameEvents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"

@@ -7,9 +7,8 @@
 
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/UIEventSummonHeroByAD.h"
 #include "economy/Util.h"
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
@@ -19,7 +18,7 @@
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/fly/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "core/EventManager.h"
-#include "core/LGFlashTxt.h"
+#include "core/GameEvents.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

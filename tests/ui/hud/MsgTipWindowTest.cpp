@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/MsgTipWindow.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 
 namespace PylonTest {

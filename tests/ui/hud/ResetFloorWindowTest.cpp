@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UIEventPrestigeUpgrade.h"
+#include "core/GameEvents.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/hud/ResetFloorWindow.h"

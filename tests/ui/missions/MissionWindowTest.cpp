@@ -3,11 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LGEventAddHero.h"
-#include "core/LGEventKillBoss.h"
-#include "core/LGEventMergeHero.h"
-#include "core/LGMissionChange.h"
-#include "core/LGMissionComplete.h"
+#include "core/GameEvents.h"
 #include "meta/missions/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -23,7 +23,7 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "tables/D2TableMgr.h"
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 

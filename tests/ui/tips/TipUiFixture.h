@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/EventManager.h"
-#include "core/LGCoinFly.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"

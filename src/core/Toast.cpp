@@ -1,10 +1,8 @@
-#include "ui/base/Toast.h"
+#include "core/Toast.h"
 
 #include <utility>
 
 #include "platform/Log.h"
-#include "ui/hud/MsgTipWindow.h"
-#include "ui/base/WindowMgr.h"
 
 namespace Tandem {
 namespace {
@@ -12,6 +10,11 @@ namespace {
 Toast::Handler& CurrentHandler() {
     static Toast::Handler handler;
     return handler;
+}
+
+Toast::Handler& CurrentWindow() {
+    static Toast::Handler window;
+    return window;
 }
 
 }  // namespace
@@ -23,12 +26,11 @@ void Toast::Show(const std::string& text) {
         copy(text);
         return;
     }
-    // Without the window's asset (a build or test without the interface) the log line is all.
-    if (WindowMgr::Instance().HasAsset(WindowMgr::WindowName<MsgTipWindow>())) {
-        MsgTipWindow::ShowTip(text);
-    }
+    if (const Handler& window = CurrentWindow()) window(text);
 }
 
 void Toast::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+
+void Toast::SetWindow(Handler window) { CurrentWindow() = std::move(window); }
 
 }  // namespace Tandem

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/ads/CommonAdType.h"
+#include "core/CommonAdType.h"
 
 namespace Tandem {
 

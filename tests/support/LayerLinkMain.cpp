@@ -1,0 +1,2 @@
+// The entry point of the layer link checks: the binary exists only to be linked.
+int main() { return 0; }
