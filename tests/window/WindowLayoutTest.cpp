@@ -269,6 +269,139 @@ protected:
             << error;
     }
 
+    // Everything a player can meet on the ready screen, on show at once.
+    void ShowEverythingOnTheReadyScreen() {
+        Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+        ASSERT_TRUE(windows.IsOpen("ReadyWindow"));
+        Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
+        ASSERT_NE(tips, nullptr);
+        Tandem::BaseWindow* hud = windows.GetWindow("CoinWindow");
+        ASSERT_NE(hud, nullptr);
+        auto* panel = hud->gameObject().GetComponentInChildren<Tandem::TipBtnPanel>(true);
+        ASSERT_NE(panel, nullptr);
+        for (Tandem::TipInfo* tip : std::vector<Tandem::TipInfo*>{
+                 tips->tipGift.infoList.front().get(), tips->tipGuide.infoList.front().get(),
+                 tips->tipNews.infoList.front().get()}) {
+            EXPECT_TRUE(panel->ShowTip(tip));
+        }
+        for (Tandem::FlyRewardType type : Tandem::FlyMgr::kAllTypes)
+            Tandem::FlyMgr::Instance()->OpenFlyBtn(type);
+        Tandem::EventManager::Broadcast(
+            Tandem::LGFlashTxt(Tandem::FlashTxtType::Intertitial, true));
+        RunFor(0.5f);
+    }
+
+    // The ready screen's rules at the current shape (see the test below).
+    void CheckReadyScreen() {
+        Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+        Tandem::BaseWindow* hud = windows.GetWindow("CoinWindow");
+        ASSERT_NE(hud, nullptr);
+
+        std::vector<Control> controls;
+        for (const char* name : {"CoinWindow", "ReadyWindow", "FlyWrapperWindow"}) {
+            Tandem::BaseWindow* win = windows.GetWindow(name);
+            ASSERT_NE(win, nullptr) << name;
+            ASSERT_TRUE(win->hasOpen) << name;
+            Collect(&win->transform(), name, controls);
+        }
+        // The drifting badge crosses the screen by design; its path is checked on its own.
+        std::erase_if(controls, [](const Control& c) {
+            return c.mPath.find("/FlyReward") != std::string::npos;
+        });
+        int flyButtons = 0, tipButtons = 0;
+        for (const Control& c : controls) {
+            flyButtons += c.mInteractive && c.mPath.find("/FlyBtn_") != std::string::npos;
+            tipButtons += c.mInteractive && c.mPath.find("BtnInformation") != std::string::npos;
+            EXPECT_TRUE(Inside(c.mRect, ScreenRect()))
+                << c.mPath << " " << Describe(c.mRect) << " leaves the screen";
+        }
+        EXPECT_EQ(flyButtons, 5) << "every fly button on show";
+        EXPECT_EQ(tipButtons, 3) << "three tip buttons on show";
+        ExpectNoOverlap(controls);
+
+        // The counters: on screen and under nothing else.
+        for (const char* path : {"Coin", "Diamond"}) {
+            Platform::Transform* t = hud->transform().Find(path);
+            ASSERT_NE(t, nullptr) << path;
+            const Rect counter =
+                t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+            EXPECT_TRUE(Inside(counter, ScreenRect())) << path;
+            for (const Control& c : controls) {
+                if (c.mPath.rfind("CoinWindow/" + std::string(path), 0) == 0) continue;
+                EXPECT_FALSE(Overlap(c.mRect, counter)) << c.mPath << " covers the " << path;
+            }
+        }
+
+        // The flying badge hovers clear of every button: at each hover point, on either side.
+        Tandem::BaseWindow* flyWin = windows.GetWindow("FlyWrapperWindow");
+        auto* fly = flyWin->gameObject().GetComponentInChildren<Tandem::FlyRewardView>(true);
+        ASSERT_NE(fly, nullptr);
+        auto* flyRect = fly->gameObject().GetComponent<Platform::RectTransform>();
+        ASSERT_NE(flyRect, nullptr);
+        const Platform::Vector3 flyWas = fly->transform().LocalPosition();
+        for (const Platform::Vector3& point : fly->posList) {
+            for (float side : {1.f, -1.f}) {
+                fly->transform().SetLocalPosition(
+                    fly->FixedPos(false, {point.x * side, point.y, 0}));
+                const Rect badge = flyRect->WorldRect();
+                EXPECT_TRUE(Inside(badge, ScreenRect())) << "badge " << Describe(badge);
+                for (const Control& c : controls) {
+                    if (!c.mInteractive) continue;
+                    EXPECT_FALSE(Overlap(c.mRect, badge))
+                        << "the badge " << Describe(badge) << " hovers on " << c.mPath;
+                }
+            }
+        }
+        fly->transform().SetLocalPosition(flyWas);
+
+        // The banner stays in its strip: over no button.
+        Tandem::BaseWindow* flash = windows.GetWindow("FlashTxtWindow");
+        ASSERT_NE(flash, nullptr);
+        auto* banner = dynamic_cast<Tandem::FlashTxtWindow*>(flash);
+        ASSERT_NE(banner, nullptr);
+        ASSERT_TRUE(banner->IsBannerShown());
+        const Rect strip = banner->mTxtParent.Get()
+                               ->gameObject()
+                               .GetComponent<Platform::RectTransform>()
+                               ->WorldRect();
+        EXPECT_TRUE(Inside(strip, ScreenRect())) << "banner " << Describe(strip);
+        for (const Control& c : controls) {
+            if (!c.mInteractive) continue;
+            EXPECT_FALSE(Overlap(c.mRect, strip)) << c.mPath << " under the banner";
+        }
+
+        // Off the floor: no button stands on a slot the player drags heroes on.
+        Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
+        ASSERT_NE(floor, nullptr);
+        Platform::Camera* camera = Platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_FALSE(floor->mColliderItems.empty());
+        for (const auto& item : floor->mColliderItems) {
+            ASSERT_TRUE(item.Get());
+            const Platform::Vector3 at = item.Get()->transform().Position();
+            const float half = Pylon::ArenaTemplates::kSlotSize * 0.5f;
+            Rect slot{1e9f, 1e9f, 0, 0};
+            float right = -1e9f, top = -1e9f;
+            for (float dx : {-half, half}) {
+                for (float dz : {-half, half}) {
+                    const Platform::Vector3 p =
+                        camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
+                    slot.x = std::min(slot.x, p.x);
+                    slot.y = std::min(slot.y, p.y);
+                    right = std::max(right, p.x);
+                    top = std::max(top, p.y);
+                }
+            }
+            slot.width = right - slot.x;
+            slot.height = top - slot.y;
+            for (const Control& c : controls) {
+                if (!c.mInteractive) continue;
+                EXPECT_FALSE(Overlap(c.mRect, slot)) << c.mPath << " " << Describe(c.mRect)
+                                                     << " stands on a slot " << Describe(slot);
+            }
+        }
+    }
+
     Shape mShape{};
     GlTestContext mGl;
     std::filesystem::path mOldRoot;
@@ -347,121 +480,34 @@ TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
 // player presses covers another, all of it lies on screen, the counters stay clear, the
 // banner covers no button, and the buttons keep off the floor.
 TEST_P(WindowLayoutTest, TheReadyScreenKeepsItsControlsApartAndOffTheFloor) {
-    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
-    ASSERT_TRUE(windows.IsOpen("ReadyWindow"));
-    Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
-    ASSERT_NE(tips, nullptr);
-    Tandem::BaseWindow* hud = windows.GetWindow("CoinWindow");
-    ASSERT_NE(hud, nullptr);
-    auto* panel = hud->gameObject().GetComponentInChildren<Tandem::TipBtnPanel>(true);
-    ASSERT_NE(panel, nullptr);
-    for (Tandem::TipInfo* tip : std::vector<Tandem::TipInfo*>{
-             tips->tipGift.infoList.front().get(), tips->tipGuide.infoList.front().get(),
-             tips->tipNews.infoList.front().get()}) {
-        EXPECT_TRUE(panel->ShowTip(tip));
-    }
-    for (Tandem::FlyRewardType type : Tandem::FlyMgr::kAllTypes)
-        Tandem::FlyMgr::Instance()->OpenFlyBtn(type);
-    Tandem::EventManager::Broadcast(Tandem::LGFlashTxt(Tandem::FlashTxtType::Intertitial, true));
-    RunFor(0.5f);
+    ShowEverythingOnTheReadyScreen();
     SaveShot("ReadyScreen");
+    CheckReadyScreen();
+}
 
-    std::vector<Control> controls;
-    for (const char* name : {"CoinWindow", "ReadyWindow", "FlyWrapperWindow"}) {
-        Tandem::BaseWindow* win = windows.GetWindow(name);
-        ASSERT_NE(win, nullptr) << name;
-        ASSERT_TRUE(win->hasOpen) << name;
-        Collect(&win->transform(), name, controls);
-    }
-    // The drifting badge crosses the screen by design; its path is checked on its own.
-    std::erase_if(controls,
-                  [](const Control& c) { return c.mPath.find("/FlyReward") != std::string::npos; });
-    int flyButtons = 0, tipButtons = 0;
-    for (const Control& c : controls) {
-        flyButtons += c.mInteractive && c.mPath.find("/FlyBtn_") != std::string::npos;
-        tipButtons += c.mInteractive && c.mPath.find("BtnInformation") != std::string::npos;
-        EXPECT_TRUE(Inside(c.mRect, ScreenRect()))
-            << c.mPath << " " << Describe(c.mRect) << " leaves the screen";
-    }
-    EXPECT_EQ(flyButtons, 5) << "every fly button on show";
-    EXPECT_EQ(tipButtons, 3) << "three tip buttons on show";
-    ExpectNoOverlap(controls);
-
-    // The counters: on screen and under nothing else.
-    for (const char* path : {"Coin", "Diamond"}) {
-        Platform::Transform* t = hud->transform().Find(path);
-        ASSERT_NE(t, nullptr) << path;
-        const Rect counter = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
-        EXPECT_TRUE(Inside(counter, ScreenRect())) << path;
-        for (const Control& c : controls) {
-            if (c.mPath.rfind("CoinWindow/" + std::string(path), 0) == 0) continue;
-            EXPECT_FALSE(Overlap(c.mRect, counter)) << c.mPath << " covers the " << path;
-        }
-    }
-
-    // The flying badge hovers clear of every button: at each hover point, on either side.
-    Tandem::BaseWindow* flyWin = windows.GetWindow("FlyWrapperWindow");
-    auto* fly = flyWin->gameObject().GetComponentInChildren<Tandem::FlyRewardView>(true);
-    ASSERT_NE(fly, nullptr);
-    auto* flyRect = fly->gameObject().GetComponent<Platform::RectTransform>();
-    ASSERT_NE(flyRect, nullptr);
-    const Platform::Vector3 flyWas = fly->transform().LocalPosition();
-    for (const Platform::Vector3& point : fly->posList) {
-        for (float side : {1.f, -1.f}) {
-            fly->transform().SetLocalPosition(fly->FixedPos(false, {point.x * side, point.y, 0}));
-            const Rect badge = flyRect->WorldRect();
-            EXPECT_TRUE(Inside(badge, ScreenRect())) << "badge " << Describe(badge);
-            for (const Control& c : controls) {
-                if (!c.mInteractive) continue;
-                EXPECT_FALSE(Overlap(c.mRect, badge))
-                    << "the badge " << Describe(badge) << " hovers on " << c.mPath;
-            }
-        }
-    }
-    fly->transform().SetLocalPosition(flyWas);
-
-    // The banner stays in its strip: over no button.
-    Tandem::BaseWindow* flash = windows.GetWindow("FlashTxtWindow");
-    ASSERT_NE(flash, nullptr);
-    auto* banner = dynamic_cast<Tandem::FlashTxtWindow*>(flash);
-    ASSERT_NE(banner, nullptr);
-    ASSERT_TRUE(banner->IsBannerShown());
-    const Rect strip =
-        banner->mTxtParent.Get()->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
-    EXPECT_TRUE(Inside(strip, ScreenRect())) << "banner " << Describe(strip);
-    for (const Control& c : controls) {
-        if (!c.mInteractive) continue;
-        EXPECT_FALSE(Overlap(c.mRect, strip)) << c.mPath << " under the banner";
-    }
-
-    // Off the floor: no button stands on a slot the player drags heroes on.
-    Pylon::Floor* floor = Pylon::GameViewMgr::Instance()->mFloor.Get();
-    ASSERT_NE(floor, nullptr);
-    Platform::Camera* camera = Platform::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    ASSERT_FALSE(floor->mColliderItems.empty());
-    for (const auto& item : floor->mColliderItems) {
-        ASSERT_TRUE(item.Get());
-        const Platform::Vector3 at = item.Get()->transform().Position();
-        const float half = Pylon::ArenaTemplates::kSlotSize * 0.5f;
-        Rect slot{1e9f, 1e9f, 0, 0};
-        float right = -1e9f, top = -1e9f;
-        for (float dx : {-half, half}) {
-            for (float dz : {-half, half}) {
-                const Platform::Vector3 p =
-                    camera->WorldToScreenPoint({at.x + dx, at.y, at.z + dz});
-                slot.x = std::min(slot.x, p.x);
-                slot.y = std::min(slot.y, p.y);
-                right = std::max(right, p.x);
-                top = std::max(top, p.y);
-            }
-        }
-        slot.width = right - slot.x;
-        slot.height = top - slot.y;
-        for (const Control& c : controls) {
-            if (!c.mInteractive) continue;
-            EXPECT_FALSE(Overlap(c.mRect, slot))
-                << c.mPath << " " << Describe(c.mRect) << " stands on a slot " << Describe(slot);
+// The window resized while playing, to each other shape and back: every rule still holds.
+TEST_P(WindowLayoutTest, ResizingKeepsTheReadyScreenRules) {
+    ShowEverythingOnTheReadyScreen();
+    const Shape first = mShape;
+    for (const Shape& shape :
+         {Shape{540, 960}, Shape{720, 1600}, Shape{1280, 720}, Shape{540, 1260}, first}) {
+        SCOPED_TRACE(std::to_string(shape.mWidth) + "x" + std::to_string(shape.mHeight));
+        mShape = shape;
+        Platform::Screen::SetSize(shape.mWidth, shape.mHeight);
+        RunFor(1.2f);  // the camera follows the screen's ratio once a second
+        CheckReadyScreen();
+        // The feature buttons stand in a column on a wide screen, in rows on a tall one.
+        Tandem::BaseWindow* ready = Tandem::WindowMgr::Instance().GetWindow("ReadyWindow");
+        ASSERT_NE(ready, nullptr);
+        Platform::Transform* shop = ready->transform().Find("FeatureBtns/BtnShop");
+        Platform::Transform* upgrade = ready->transform().Find("FeatureBtns/BtnUpgrade");
+        ASSERT_TRUE(shop && upgrade);
+        const Rect a = upgrade->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        const Rect b = shop->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        if (shape.mWidth > shape.mHeight) {
+            EXPECT_NEAR(a.x, b.x, 1.f) << "one column";
+        } else {
+            EXPECT_NEAR(a.y, b.y, 1.f) << "one row";
         }
     }
 }
