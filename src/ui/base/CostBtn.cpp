@@ -5,7 +5,6 @@
 #include "core/LaunchConfig.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
-#include "launch/Launch.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"
