@@ -25,7 +25,7 @@ constexpr Vector2 kSummonSize{300, 100};  // the priced button, a little lower t
 constexpr Vector2 kFightSize{196, 100};
 constexpr float kBottom = 6;            // the buttons sit below the floor's front row
 constexpr Vector2 kLevelSize{220, 64};  // clear of the side buttons
-constexpr Vector2 kBossTagSize{84, 28};
+constexpr Vector2 kBossTagSize{76, 22};  // fits between the level text and the rows below
 // The onboarding line: as wide as the banner strip above it.
 constexpr Vector2 kOnboardingSize{228, 68};
 constexpr float kOnboardingTop = -346;
@@ -48,7 +48,7 @@ Platform::UiImage* BossTag(const char* name, Platform::Transform* parent, Vector
     Platform::UiImage* tag = Parts::Deco(name, parent, Parts::kFight, kBossTagSize);
     UiStyle::Place(&tag->gameObject(), anchor, {0.5f, 0.5f}, kBossTagSize, position);
     Platform::Text* label =
-        UiStyle::Caption("Label", &tag->transform(), "BOSS", 22, kBossTagSize, {});
+        UiStyle::Caption("Label", &tag->transform(), "BOSS", 18, kBossTagSize, {});
     UiStyle::Fill(&label->gameObject());
     tag->gameObject().SetActive(false);
     return tag;
@@ -58,8 +58,8 @@ void LevelBanner(Platform::Transform* root) {
     Platform::UiImage* pill = Parts::Deco("LevelPill", root, UiStyle::kPanel, kLevelSize);
     UiStyle::Place(&pill->gameObject(), {0.5f, 1}, {0.5f, 1}, kLevelSize, {0, -88});
     Parts::Title("TxtLevel", root, "LEVEL 1", 40, {0.5f, 1}, {0.5f, 1}, kLevelSize, {0, -88});
-    // On the pill's lower edge, between it and the feature buttons.
-    BossTag("BossTag", root, {0.5f, 1}, {0, -88 - kLevelSize.y + 10});
+    // Across the pill's lower edge, under the level text and above the feature buttons.
+    BossTag("BossTag", root, {0.5f, 1}, {0, -88 - kLevelSize.y});
 }
 
 void SideButtons(Platform::Transform* root) {
@@ -144,7 +144,7 @@ void ActionButtons(Platform::Transform* root) {
                                             kFightSize, {-kMargin, kBottom}, "FIGHT", 40);
     // On a boss level the button says so, on a dark tag over its top edge.
     Platform::UiImage* boss =
-        BossTag("BossBadge", &fight->transform(), {0.5f, 1}, {0, -kBossTagSize.y * 0.5f - 4});
+        BossTag("BossBadge", &fight->transform(), {0.5f, 1}, {0, 0});  // across its top edge
     boss->SetColor(UiStyle::kPanel);
     Finger(root, "Finger", {0, 0}, {kMargin + kSummonSize.x / 2, kBottom + kSummonSize.y + 6});
     Finger(root, "FightFinger", {1, 0}, {-kMargin - kFightSize.x / 2, kBottom + kFightSize.y + 6});
