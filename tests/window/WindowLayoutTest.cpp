@@ -51,6 +51,7 @@
 #include "platform/ui/Text.h"
 #include "support/LaunchLeftovers.h"
 #include "ui/base/BaseWindow.h"
+#include "ui/base/MaskItemView.h"
 #include "ui/base/UiFixture.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
@@ -58,6 +59,7 @@
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/hud/NewWorldWindow.h"
+#include "ui/missions/MissionWindow.h"
 #include "ui/offline/OfflineWindow.h"
 #include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipGiftWindow.h"
@@ -510,6 +512,46 @@ TEST_P(WindowLayoutTest, ResizingKeepsTheReadyScreenRules) {
             EXPECT_NEAR(a.y, b.y, 1.f) << "one row";
         }
     }
+}
+
+// A notch at the top and a bar at the bottom (and a rounded side on a wide screen): the HUD,
+// the ready screen's buttons and every card keep inside the safe area that is left.
+TEST_P(WindowLayoutTest, EverythingKeepsToTheSafeArea) {
+    ShowEverythingOnTheReadyScreen();
+    const bool wide = mShape.mWidth > mShape.mHeight;
+    const Platform::SafeInsets insets{wide ? 60 : 0, 90, wide ? 60 : 0, 48};
+    Platform::Screen::SetInsets(insets);
+    RunFor(0.2f);
+    const Rect safe{static_cast<float>(insets.mLeft), static_cast<float>(insets.mBottom),
+                    static_cast<float>(mShape.mWidth - insets.mLeft - insets.mRight),
+                    static_cast<float>(mShape.mHeight - insets.mTop - insets.mBottom)};
+    std::vector<Control> controls;
+    for (const char* name : {"CoinWindow", "ReadyWindow", "FlyWrapperWindow"}) {
+        Tandem::BaseWindow* win = Tandem::WindowMgr::Instance().GetWindow(name);
+        ASSERT_NE(win, nullptr) << name;
+        Collect(&win->transform(), name, controls);
+    }
+    std::erase_if(controls,
+                  [](const Control& c) { return c.mPath.find("/FlyReward") != std::string::npos; });
+    ASSERT_FALSE(controls.empty());
+    for (const Control& c : controls) {
+        EXPECT_TRUE(Inside(c.mRect, safe))
+            << c.mPath << " " << Describe(c.mRect) << " leaves the safe area " << Describe(safe);
+    }
+    // A pop-up's card too, while its backdrop still dims the whole screen.
+    Tandem::MissionWindow::OpenWindow();
+    RunFor(0.6f);
+    Tandem::BaseWindow* missions = Tandem::WindowMgr::Instance().GetWindow("MissionWindow");
+    ASSERT_NE(missions, nullptr);
+    Platform::Transform* card = missions->transform().Find("Root/BG");
+    ASSERT_NE(card, nullptr);
+    const Rect cardRect = card->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(cardRect, safe)) << "card " << Describe(cardRect);
+    ASSERT_TRUE(missions->mask);
+    const Rect dim =
+        missions->mask->ItemGO->GetComponent<Platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(ScreenRect(), dim)) << "backdrop " << Describe(dim);
+    Platform::Screen::SetInsets({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowLayoutTest,

@@ -1,8 +1,8 @@
 #include "ui/base/RefusalTip.h"
 
+#include "core/Toast.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Selectable.h"
-#include "core/Toast.h"
 
 namespace Tandem {
 

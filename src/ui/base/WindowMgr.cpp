@@ -9,7 +9,9 @@
 #include "platform/Transform.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/base/ModalQueue.h"
+#include "ui/base/SafeAreaFit.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/ViewHooks.h"
 #include "ui/base/WindowInfo.h"
@@ -101,6 +103,11 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
     }
     if (Platform::Transform* layer = LayerCanvas(static_cast<int>(win->windowInfo().windowType))) {
         go->transform().SetParent(layer, false);
+    }
+    // Every window keeps to the screen's safe area (a window without a rectangle layout,
+    // which no layout places, is left as it is).
+    if (go->GetComponent<Platform::RectTransform>() && !go->GetComponent<SafeAreaFit>()) {
+        go->AddComponent<SafeAreaFit>();
     }
     mCachedWins[name] = CachedWin{win, false};
     mCachedOrder.push_back(name);
