@@ -31,6 +31,12 @@ void WindowMgr::OpenWindow(const std::string& name) {
     mOpenNames.push_back(name);
     win->transform().SetAsLastSibling();
     win->DoOpen();
+    // The open put the window's pose back; a window fitted to the safe area takes it again
+    // (a position effect moves it on its own).
+    if (SafeAreaFit* fit = win->GetComponent<SafeAreaFit>();
+        fit && win->windowInfo().openAnimType != OpenAnimType::Position) {
+        fit->Fit(true);
+    }
     EventManager::Broadcast(LGEventOpenWindow(name));
 }
 
@@ -104,9 +110,11 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
     if (Platform::Transform* layer = LayerCanvas(static_cast<int>(win->windowInfo().windowType))) {
         go->transform().SetParent(layer, false);
     }
-    // Every window keeps to the screen's safe area (a window without a rectangle layout,
-    // which no layout places, is left as it is).
-    if (go->GetComponent<Platform::RectTransform>() && !go->GetComponent<SafeAreaFit>()) {
+    // A window laid out over the whole screen keeps to its safe area instead; one placed
+    // otherwise is left as its asset has it.
+    if (auto* rect = go->GetComponent<Platform::RectTransform>();
+        rect && rect->AnchorMin() == Platform::Vector2{0, 0} &&
+        rect->AnchorMax() == Platform::Vector2{1, 1} && !go->GetComponent<SafeAreaFit>()) {
         go->AddComponent<SafeAreaFit>();
     }
     mCachedWins[name] = CachedWin{win, false};
