@@ -56,7 +56,8 @@ struct FightField {
     Pylon::Floor* floor = nullptr;
     std::vector<Pylon::Agent*> units;
 
-    void Build() {
+    // `spacing`: between the rows behind each spawn point (the default wave stands close).
+    void Build(int enemies = kEnemies, float spacing = 0.3f) {
         units.clear();  // the old field's units die with the scene
         Scene::Active().Clear();
         Tandem::DataMgr::Instance()->Init();  // the data manager is a scene object
@@ -82,12 +83,14 @@ struct FightField {
             units.push_back(hero);
         }
         Transform* poses = floor->mEnemyPoses.Get();
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemies; ++i) {
             Transform* spawn = poses->GetChild(i % poses->ChildCount());
             GameObject* go =
                 Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_01", spawn, true);
-            go->transform().SetLocalPosition(
-                Vector3(0.3f * static_cast<float>(i / poses->ChildCount()), 0, 0));
+            // Rows behind each spawn point; large waves fill a block ten deep.
+            const int row = i / poses->ChildCount();
+            go->transform().SetLocalPosition(Vector3(spacing * static_cast<float>(row % 10), 0,
+                                                     spacing * static_cast<float>(row / 10)));
             auto* enemy = go->GetComponent<Pylon::Enemy>();
             enemy->SetData(floor, 1 << 30, 1, false);
             floor->mEnemies.emplace_back(enemy);
@@ -193,6 +196,20 @@ void BM_FightFrame(benchmark::State& state) {
     Scene::Active().Clear();
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+// 15 heroes against waves of 100 to 5,000 enemies, from a short warm-up (the sides have met):
+// how the frame grows with the wave. 60 frames a second is 16.7 ms a frame.
+void BM_FightScale(benchmark::State& state) {
+    InstallLoop();
+    FightField field;
+    field.Build(static_cast<int>(state.range(0)), 0.85f);  // apart: enemies are 0.8 wide
+    for (int i = 0; i < 250; ++i) field.Frame();
+    for (auto _ : state) field.Frame();
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Scene::Active().Clear();
+}
+BENCHMARK(BM_FightScale)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The recorded fight in bare Box2D 2.4: its own API, no project code. The world is built
 // again from the recording every kRecordedSteps steps (outside the timing).

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake make pkg-config git
+  build-essential cmake make pkg-config git python3
   g++-12 clang-14 libclang-rt-14-dev
   libfmt-dev libsqlite3-dev libbox2d-dev libcli11-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri libegl-mesa0

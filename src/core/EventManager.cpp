@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Immortal.h"
+#include "platform/Assert.h"
 
 namespace Tandem {
 
@@ -157,8 +158,13 @@ namespace {
 template <class State>
 class BroadcastScope {
 public:
-    BroadcastScope(State& state, size_t base) : mState(state), mBase(base) { ++mState.mDepth; }
+    BroadcastScope(State& state, size_t base) : mState(state), mBase(base) {
+        PYLON_ASSERT(mState.mDepth < kMaxDepth, "event broadcasts nested without end");
+        ++mState.mDepth;
+    }
     ~BroadcastScope() {
+        PYLON_ASSERT(mState.mDepth > 0 && mState.mSnapshot.size() >= mBase,
+                     "event broadcast unwound out of order");
         mState.mSnapshot.resize(mBase);
         if (--mState.mDepth > 0) return;
         while (!mState.mReleased.empty()) {
@@ -170,6 +176,10 @@ public:
     BroadcastScope& operator=(const BroadcastScope&) = delete;
 
 private:
+    // Far deeper than any chain of listeners that broadcast in turn; only a listener that
+    // re-broadcasts its own event for ever gets there.
+    static constexpr int kMaxDepth = 256;
+
     State& mState;
     size_t mBase;
 };

@@ -21,6 +21,8 @@ const LaunchConfig* LaunchConfig::Active() {
     return lookup ? lookup() : nullptr;
 }
 
-void LaunchConfig::SetActiveLookup(Lookup lookup) { CurrentLookup() = std::move(lookup); }
+void LaunchConfig::SetActiveLookup(Lookup lookup) {
+    CurrentLookup() = std::move(lookup);
+}
 
 }  // namespace Tandem

@@ -29,8 +29,12 @@ void Toast::Show(const std::string& text) {
     if (const Handler& window = CurrentWindow()) window(text);
 }
 
-void Toast::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void Toast::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
-void Toast::SetWindow(Handler window) { CurrentWindow() = std::move(window); }
+void Toast::SetWindow(Handler window) {
+    CurrentWindow() = std::move(window);
+}
 
 }  // namespace Tandem

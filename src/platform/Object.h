@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Assert.h"
+
 namespace Platform {
 
 // Base of scene objects and components. Each object owns a slot in a registry whose
@@ -67,8 +69,17 @@ public:
         if (mGeneration == 0) return nullptr;
         return static_cast<T*>(Object::Lookup(mSlot, mGeneration));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Only on a live object (test with Get() or bool first).
+    T* operator->() const {
+        T* object = Get();
+        PYLON_ASSERT(object != nullptr, "dereferencing a dead handle");
+        return object;
+    }
+    T& operator*() const {
+        T* object = Get();
+        PYLON_ASSERT(object != nullptr, "dereferencing a dead handle");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return mSlot == o.mSlot && mGeneration == o.mGeneration; }
     void Reset() { mSlot = mGeneration = 0; }

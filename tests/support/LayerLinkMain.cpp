@@ -1,2 +1,4 @@
 // The entry point of the layer link checks: the binary exists only to be linked.
-int main() { return 0; }
+int main() {
+    return 0;
+}

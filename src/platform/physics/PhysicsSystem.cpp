@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Application.h"
+#include "platform/Assert.h"
 #include "platform/Collision.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -270,7 +271,14 @@ Collider* PhysicsSystem::ColliderOf(ShapeId shape) const {
     if (shape.IsNull() || shape.mIndex >= mShapeOwners.size()) return nullptr;
     // A shape taken away during a delivery stays valid, and its slot unused, until the
     // delivery ends; so the owner entry of a valid shape is always its collider.
-    return mWorld->IsValid(shape) ? mShapeOwners[shape.mIndex].Get() : nullptr;
+    if (!mWorld->IsValid(shape)) return nullptr;
+    Collider* owner = mShapeOwners[shape.mIndex].Get();
+    // Its collider may have let go of it meanwhile (detached, or attached anew elsewhere), but
+    // never holds another shape of the same slot: that would be a table out of step.
+    PYLON_ASSERT(owner == nullptr || owner->mShape == shape || owner->mShape.IsNull() ||
+                     owner->mShape.mIndex != shape.mIndex,
+                 "physics shape slot table out of step with the world");
+    return owner;
 }
 
 void PhysicsSystem::Deliver(const ContactEvent& event) {
