@@ -153,6 +153,43 @@ std::string CheckSaveCommands(const CommandLine& cl) {
 
 // ---- end of the save commands ----
 
+// --- The window's shape: --window WxH, --fullscreen -------------------------------------
+// Kept together, so that these options move as one piece.
+
+constexpr int kMinWindowSide = 240;   // smaller leaves no room for the layout
+constexpr int kMaxWindowSide = 7680;  // an 8K screen's width
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= kMinWindowSide && width <= kMaxWindowSide && height >= kMinWindowSide &&
+           height <= kMaxWindowSide;
+}
+
+void DeclareWindowOptions(CLI::App& app, CommandLine& cl) {
+    AddValue(app, "--window", "WxH",
+             "the window's size at start, e.g. 1280x720 (default 540x960, each side\n"
+             "240 to 7680); also the picture of a headless run",
+             [&cl](const std::string& v) {
+                 if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+                     return "--window expects WIDTHxHEIGHT, each from " +
+                            std::to_string(kMinWindowSide) + " to " +
+                            std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
+                 }
+                 cl.windowSizeGiven = true;
+                 return std::string();
+             });
+    app.add_flag("--fullscreen", cl.fullscreen, "fill the desktop (the layout follows any shape)");
+}
+
+std::string CheckWindowOptions(const CommandLine& cl) {
+    if (cl.fullscreen && cl.windowSizeGiven) return "--window and --fullscreen cannot be used together";
+    return {};
+}
+
+// -------------------------------------------------------------------------------------------
+
 // Declares every option of `cl`. The one table for parsing and for the generated help.
 void Declare(CLI::App& app, CommandLine& cl) {
     app.set_help_flag("-h,--help", "print this text and exit");
@@ -247,6 +284,7 @@ void Declare(CLI::App& app, CommandLine& cl) {
              "the log, the save and the version into DIR/pylon-report-TIME.tar",
              Text(cl.report));
     app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
+    DeclareWindowOptions(app, cl);
     app.add_flag("--version", cl.version, "print the version and exit");
     DeclareSaveCommands(app, cl);
 }
@@ -267,7 +305,8 @@ std::string CheckTogether(const CommandLine& cl) {
     if (!cl.replay.empty() && !cl.headless) return "--replay needs --headless";
     if (!cl.replay.empty() && !cl.record.empty())
         return "--replay and --record cannot be used together";
-    return CheckSaveCommands(cl);
+    if (std::string error = CheckSaveCommands(cl); !error.empty()) return error;
+    return CheckWindowOptions(cl);
 }
 
 }  // namespace

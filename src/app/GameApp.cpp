@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -127,18 +128,42 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+// How to run where there is no screen; ends the one-line message about a missing display.
+constexpr const char* kNoDisplayHelp =
+    "run with --headless, or under a virtual display: xvfb-run -a pylon\n";
+
+// Whether SDL_VIDEODRIVER names a driver that shows nothing: a run that wants exactly that
+// (screenshots of a windowed run without a display).
+bool InvisibleDriverAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && Platform::Window::IsInvisibleDriver(asked);
+}
+
 // The window and renderer of a run that draws (a window, or a hidden one for screenshots).
 struct Display {
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Renderer> renderer;
 
-    bool Open(bool hidden) {
+    bool Open(const CommandLine& cl) {
         Platform::WindowSettings settings;
-        settings.mHidden = hidden;
+        settings.mHidden = cl.headless;
+        settings.mWidth = cl.windowWidth;
+        settings.mHeight = cl.windowHeight;
+        settings.mFullscreen = cl.fullscreen && !cl.headless;
         std::string error;
         window = Platform::Window::Create(settings, &error);
         if (!window) {
             std::fprintf(stderr, "pylon: cannot open a window: %s\n", error.c_str());
+            if (!cl.headless) std::fputs(kNoDisplayHelp, stderr);
+            return false;
+        }
+        // Without a display SDL falls back to a driver that shows nothing: a windowed run
+        // would then play unseen for ever. Only a run that asked for it goes on.
+        if (!cl.headless && Platform::Window::IsInvisibleDriver(window->VideoDriver()) &&
+            !InvisibleDriverAsked()) {
+            std::fprintf(stderr, "pylon: no display found (video driver \"%s\"); %s",
+                         window->VideoDriver().c_str(), kNoDisplayHelp);
+            window.reset();
             return false;
         }
         renderer = std::make_unique<Platform::Renderer>();
@@ -378,7 +403,9 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     // A run draws when it has a window, or headless when it must write a screenshot.
     bool draws = !cl.headless || !cl.screenshot.empty();
     Display display;
-    if (draws && !display.Open(cl.headless)) {
+    // A run that does not draw still lays out for the window's shape.
+    Platform::Screen::SetSize(cl.windowWidth, cl.windowHeight);
+    if (draws && !display.Open(cl)) {
         Platform::Services::Stop();
         Platform::Prefs::Use(nullptr);
         return 1;

@@ -168,6 +168,11 @@ bool AutoPlayer::AnswerPopup() {
         Tandem::RateWindow* rate = Tandem::RateWindow::Instance();
         return rate && Click(rate->btnNo.Get());
     }
+    // The level-up window of a boss level follows the end window's COLLECT.
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<UpgradeLevelWindow>())) {
+        UpgradeLevelWindow* levelUp = UpgradeLevelWindow::Instance();
+        return levelUp && Click(levelUp->mBtnOK.Get());
+    }
     if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
         Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance();
         return hero && Click(hero->btnOK.Get());
@@ -427,12 +432,6 @@ void AutoPlayer::StartFight() {
 }
 
 void AutoPlayer::CollectReward() {
-    // The level-up window covers the end window after a boss level: OK first.
-    UpgradeLevelWindow* levelUp = UpgradeLevelWindow::Instance();
-    if (levelUp && levelUp->hasOpen) {
-        Click(levelUp->mBtnOK.Get());
-        return;
-    }
     EndWindow* end = EndWindow::Instance();
     if (!end || !end->hasOpen) return;
     // The dial's video once per fight; should it not pay, the plain collect follows.

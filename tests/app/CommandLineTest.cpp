@@ -87,6 +87,48 @@ TEST(CommandLineTest, FeaturesListsKnownNames) {
     EXPECT_NE(error.find("unknown feature \"spinn\""), std::string::npos) << error;
 }
 
+// The window's shape at start: a size, or the desktop; never both, and only sizes that leave
+// room for the layout.
+TEST(CommandLineTest, WindowSizeAndFullscreen) {
+    std::string error;
+    auto plain = CommandLine::Parse({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->windowWidth, 540);
+    EXPECT_EQ(plain->windowHeight, 960);
+    EXPECT_FALSE(plain->fullscreen);
+
+    auto wide = CommandLine::Parse({"--window", "1280x720", "--headless"}, error);
+    ASSERT_TRUE(wide) << error;
+    EXPECT_EQ(wide->windowWidth, 1280);
+    EXPECT_EQ(wide->windowHeight, 720);
+    EXPECT_TRUE(wide->headless) << "the options after it are still read";
+
+    auto full = CommandLine::Parse({"--fullscreen"}, error);
+    ASSERT_TRUE(full) << error;
+    EXPECT_TRUE(full->fullscreen);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window"},
+        {"--window", "1280"},
+        {"--window", "x720"},
+        {"--window", "1280x"},
+        {"--window", "100x720"},
+        {"--window", "1280x99999"},
+        {"--window", "-5x720"},
+        {"--window", "12.5x720"},
+        {"--window", "1280x720x3"},
+        {"--window", "720x1600", "--fullscreen"},
+        {"--fullscreen", "--window", "540x960"},
+    };
+    for (const auto& args : bad) {
+        std::string message;
+        EXPECT_FALSE(CommandLine::Parse(args, message)) << args.back();
+        EXPECT_FALSE(message.empty()) << args.back();
+    }
+    EXPECT_NE(CommandLine::Usage().find("--window WxH"), std::string::npos);
+    EXPECT_NE(CommandLine::Usage().find("--fullscreen"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

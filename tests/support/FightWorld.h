@@ -45,6 +45,7 @@
 #include "support/BattleFixture.h"
 #include "support/BattleTables.h"
 #include "support/RunPylon.h"
+#include "ui/base/ModalQueue.h"
 
 namespace PylonTest {
 

@@ -56,6 +56,8 @@ void EndWindow::InitCtrl() {
     const Platform::GameObject& go = gameObject();
     mHintSuccess = ChildObject(transform(), "Panel/HintSuccess");
     mHintFail = ChildObject(transform(), "Panel/HintFail");
+    mTxtFailHint =
+        Tandem::Util::GetChildControl<Platform::Text>(gameObject(), "Panel/HintFail/TxtHint");
     mTxtReward = Util::GetChildControl<Platform::Text>(go, "Panel/Reward/TxtReward");
     mTxtAdReward = Util::GetChildControl<Platform::Text>(go, "Panel/BtnAD/TxtAdReward");
     mHandle = Util::GetChildControl<Platform::UiImage>(go, "Panel/Dial/Handle");
@@ -98,10 +100,17 @@ void EndWindow::OnPreOpen() {
         hint->SetActive(status == GameSubStatus::EndSuccess);
     if (Platform::GameObject* hint = mHintFail.Get())
         hint->SetActive(status == GameSubStatus::EndFail);
+    if (Platform::Text* how = mTxtFailHint.Get()) how->SetText(FailHint());
     Platform::Log::Info("EndWindow {0} attack {1} reward {2}", Tandem::ToString(status), attack,
                         mRewardCoins);
     StartSwing();
     ReadDial();
+}
+
+std::string EndWindow::FailHint() {
+    const GameLaunch* launch = GameSetup::Launcher();
+    if (launch && launch->mEnableUpgrade) return kFailHintWithUpgrades;
+    return kFailHint;
 }
 
 void EndWindow::OnPreClose() {

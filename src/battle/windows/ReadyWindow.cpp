@@ -30,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/ShapeLayout.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 #include "ui/missions/MissionWindow.h"
@@ -100,6 +101,8 @@ void ReadyWindow::InitCtrl() {
     mBtnSpin = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnSpin");
     mBtnAchievement = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnAchievement");
     mGOUpgradeHint = ChildObject(transform(), "FeatureBtns/BtnUpgrade/UpgradeHint");
+    mGOBossTag = ChildObject(transform(), "BossTag");
+    mGOBossBadge = ChildObject(transform(), "BtnFight/BossBadge");
     mGOAchievementHint = ChildObject(transform(), "FeatureBtns/BtnAchievement/AchievementHint");
     mWhileAlive += Wire(mBtnUpgrade.Get(), self, &ReadyWindow::OnBtnUpgrade);
     mWhileAlive += Wire(mBtnShop.Get(), self, &ReadyWindow::OnBtnShop);
@@ -155,6 +158,11 @@ void ReadyWindow::Refresh() {
         FactoryDataMgr* roster = FactoryDataMgr::Instance();
         txt->SetText(fmt::format("LEVEL {0}", roster ? roster->mMainLV() : 0));
     }
+    // A boss level announces itself by the level and on the fight button.
+    const FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    const bool boss = roster && roster->mIsBossLV();
+    for (Platform::GameObject* tag : {mGOBossTag.Get(), mGOBossBadge.Get()})
+        if (tag) tag->SetActive(boss);
     RefreshSummonBtn();
     RefreshMissionHint();
     RefreshUpgradeHint();
@@ -258,7 +266,8 @@ void ReadyWindow::RefreshFeatureBtns() {
 }
 
 Platform::Vector2 ReadyWindow::FeatureSlot(int32_t index, int32_t count) const {
-    const int32_t columns = std::max(mFeatureColumns, 1);
+    const int32_t columns =
+        std::max(Tandem::ShapeLayout::IsWide() ? mFeatureColumnsWide : mFeatureColumns, 1);
     const int32_t row = index / columns;
     const int32_t inRow = std::min(columns, count - row * columns);  // buttons on this row
     const float column = static_cast<float>(index % columns);

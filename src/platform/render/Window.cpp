@@ -44,6 +44,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     RequestContext(settings.mGles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.mResizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.mFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= settings.mHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window->mWindow = SDL_CreateWindow(settings.mTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, settings.mWidth, settings.mHeight, flags);
@@ -164,6 +165,10 @@ bool Window::SetFullscreen(bool fullscreen) {
         return false;
     }
     return true;
+}
+
+bool Window::IsInvisibleDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 }  // namespace Platform

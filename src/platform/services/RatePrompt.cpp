@@ -45,7 +45,7 @@ State& S() {
 GameObject* BuildOverlay() {
     Canvas* canvas = UiFactory::CreateCanvas(RatePrompt::kObjectName, RatePrompt::kSortingOrder);
     canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetScaleMode(CanvasScaleMode::Expand);  // the panel fits any window shape
     GameObject& root = canvas->gameObject();
 
     Button* backdrop = UiFactory::CreateButton("Backdrop", &root.transform(), {0, 0, 0, 0.45f});

@@ -88,9 +88,9 @@ void AchievementWindow::ScrollCallBack(Platform::GameObject* row, int n) {
     view->SetData(row, &(*dataList)[static_cast<size_t>(n - 1)]);
 }
 
-void AchievementWindow::ShowComplete(FactoryType type, float profit) {
+void AchievementWindow::ShowComplete(FactoryType /*type*/, float profit) {
     if (Platform::Text* tip = txtTip.Get())
-        tip->SetText(fmt::format("Reward: {0} profit X{1}", FactoryTypeName(type), profit));
+        tip->SetText(fmt::format("Claimed! {0}.", AchievementView::ProfitWords(profit)));
     if (Platform::GameObject* panel = completePanel.Get()) panel->SetActive(true);
     if (Platform::CircularScrollList* list = circularScroll.Get()) list->Refresh();
 }

@@ -8,8 +8,9 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "ui/fly/FlyRewardWindow.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Tandem {
 
@@ -46,8 +47,12 @@ void FlyRewardView::OnOpen() {
         FlyRewardView* view = self.Get();
         if (!view) return;
         Platform::Log::Info("OnShowFlyReward");
-        view->isRecycle = false;
-        view->Show();
+        ModalQueue::Instance().Request(AutoPopup::FlyReward, [self] {
+            FlyRewardView* v = self.Get();
+            if (!v) return;
+            v->isRecycle = false;
+            v->Show();
+        });
     });
 }
 

@@ -30,6 +30,7 @@ public:
     Platform::Handle<Platform::Text> txtDesc;      // description with the target
     Platform::Handle<Platform::Text> txtReward;    // reward amount
     Platform::Handle<Platform::UiImage> imgFill;   // progress / target
+    Platform::Handle<Platform::Text> txtFill;      // "progress/target" on the bar; optional
     Platform::Handle<ZrButton> btnComplete;        // claim
     Platform::Handle<ZrButton> btnSkip;            // complete through a rewarded video
     MissionInfo* missionInfo = nullptr;            // the slot shown; owned by MissionMgr

@@ -16,6 +16,8 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "core/Toast.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
 #include "ui/settings/ExactValueHold.h"
 
@@ -25,6 +27,13 @@ void OfflineWindow::OpenWindow(int64_t offlineTime) {
     const double offered =
         FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
     if (!(offered > 0) || !std::isfinite(offered)) return;
+    Platform::Handle<OfflineWindow> self(this);
+    ModalQueue::Instance().Request(AutoPopup::Offline, [self, offered, offlineTime] {
+        if (OfflineWindow* win = self.Get()) win->Offer(offered, offlineTime);
+    });
+}
+
+void OfflineWindow::Offer(double offered, int64_t offlineTime) {
     reward = offered;
     mCollected = false;
     DataMgr* data = DataMgr::Instance();

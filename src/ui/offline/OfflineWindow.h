@@ -32,7 +32,8 @@ public:
     int32_t diamondCost = 50;                   // diamonds asked for the triple collect
     double reward = 0;                          // income per second x the seconds offered
 
-    // Offers the income of `offlineTime` seconds; opens nothing when that is not positive.
+    // Offers the income of `offlineTime` seconds once no pop-up stands in front
+    // (ModalQueue); opens nothing when that is not positive.
     void OpenWindow(int64_t offlineTime);
 
     void InitCtrl() override;
@@ -57,6 +58,8 @@ public:
     const Account& LastAccount() const { return mAccount; }
 
 private:
+    // Fills the texts for `offered` coins of `offlineTime` seconds counted, and opens, now.
+    void Offer(double offered, int64_t offlineTime);
     void TellAccount(int64_t counted);
     void SetText(const char* path, const std::string& text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Object.h"
@@ -45,6 +46,10 @@ public:
     void OnCloseClick();
     // Draws the prize and turns the wheel to it (the video's reward).
     void StartSpin();
+
+    // What a prize gives, as the toast after the wheel stops says it: "You won 5 diamonds!",
+    // "You won 1.98K coins!".
+    static std::string WonText(const SpinInfo& prize);
 
 private:
     void OnSpinEnd();

@@ -47,6 +47,9 @@ TEST_F(RateMgrTest, EveryCallOpensTheWindowAndTheFirstRecordsItForGood) {
     EXPECT_EQ(Platform::RatePrompt::ShownCount(), 0) << "No asks for no store prompt";
 
     rate.ShowRateWindow();  // does not read the record first
+    // It waits for the first prompt to finish fading out, then opens again.
+    RunFor(0.5f);
+    Mgr().LogicUpdate();
     EXPECT_TRUE(RateOpen());
     EXPECT_TRUE(rate.mIsShowRateWindow());
 

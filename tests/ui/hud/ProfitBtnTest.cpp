@@ -89,7 +89,7 @@ TEST_F(ProfitBtnTest, AClickOffersTheProfitReward) {
     TapOn(btn->btnMain.Get());
     ASSERT_TRUE(Mgr().IsOpen("FlyRewardWindow"));
     EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->curRewardType, FlyRewardType::Profit);
-    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->txtDesc->GetText(), "PROFIT X2 For 60 SEC!");
+    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->txtDesc->GetText(), "PROFIT X2 FOR 60 SEC!");
 }
 
 }  // namespace
