@@ -293,7 +293,7 @@ void Declare(CLI::App& app, CommandLine& cl) {
 std::string OptionOf(const CLI::Error& e) {
     std::string what = e.what();
     size_t colon = what.find(':');
-    if (colon == std::string::npos || what.rfind("-", 0) != 0) return {};
+    if (colon == std::string::npos || what.rfind('-', 0) != 0) return {};
     return what.substr(0, colon);
 }
 

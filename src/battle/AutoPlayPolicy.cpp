@@ -1,5 +1,7 @@
 #include "battle/AutoPlayPolicy.h"
 
+#include <iterator>
+
 #include <array>
 #include <utility>
 
@@ -18,6 +20,7 @@ constexpr std::array<std::pair<std::string_view, AutoPlayPolicy>, 4> kPolicies =
 const std::vector<std::string_view>& AutoPlayPolicyNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
+        out.reserve(std::size(kPolicies));
         for (const auto& [name, policy] : kPolicies) out.push_back(name);
         return out;
     }();

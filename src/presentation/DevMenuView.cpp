@@ -145,7 +145,7 @@ void DevMenuView::AddButton(const std::string& label, int column, int row, int m
     text->GetRectTransform()->Stretch();
 
     Platform::Handle<DevMenuView> self(this);
-    std::string name = label;
+    const std::string& name = label;
     mButtonClicks += button->OnClick().AddListener([self, menuIndex, name] {
         DevMenuView* view = self.Get();
         if (!view) return;

@@ -250,6 +250,7 @@ namespace {
 Color SetColorNow(GameObject& go, const TweenArgs& t, NamedValueColor property, bool children) {
     std::vector<Color> before = TweenTransforms::Colors(go, property);
     std::vector<Color> now;
+    now.reserve(before.size());
     for (Color c : before) now.push_back(TweenTransforms::TargetColor(t, c));
     TweenTransforms::SetColors(go, property, now);
     if (children) {

@@ -75,7 +75,7 @@ void RowButtons(Platform::Transform* bg, bool diamonds) {
     grey->gameObject().SetActive(false);
 
     Parts::Button("btnAds", b, UiStyle::kAdBadge, kCentre, kCentre, {112, 32}, {0, -38}, "", 18);
-    UiStyle::Label("Text", b->Find("btnAds"), "level+1", 18, {112, 32});
+    UiStyle::Label("Text", b->Find("btnAds"), "AD: level+1", 18, {112, 32});
     b->Find("btnAds")->gameObject().AddComponent<Tandem::VideoButton>();
     b->Find("btnAds")->gameObject().SetActive(false);
 

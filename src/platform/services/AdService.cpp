@@ -30,7 +30,7 @@ State& S() {
 }
 
 // Called on a copy: a listener may replace itself while it runs.
-void Raise(AdService::Notice notice) {
+void Raise(const AdService::Notice& notice) {
     if (notice) notice();
 }
 

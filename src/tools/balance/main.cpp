@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
@@ -146,7 +147,19 @@ std::vector<RunSpec> Specs(const Options& o) {
 
 }  // namespace
 
+int Main(int argc, char** argv);
+
+// A failure the tool did not foresee ends it with a message, not with terminate().
 int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pylon-balance: %s\n", e.what());
+        return 1;
+    }
+}
+
+int Main(int argc, char** argv) {
     Options o = Parse(argc, argv);
     std::error_code ec;
     fs::create_directories(o.out + "/runs", ec);

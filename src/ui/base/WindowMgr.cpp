@@ -168,8 +168,8 @@ void WindowMgr::LogicUpdate() {
     mUpdating = false;
 }
 
-void WindowMgr::RegisterAsset(const std::string& name, Platform::Templates::Builder asset) {
-    mAssets.try_emplace(name, std::move(asset));
+void WindowMgr::RegisterAsset(const std::string& name, const Platform::Templates::Builder& asset) {
+    mAssets.try_emplace(name, asset);
 }
 
 void WindowMgr::Clear() {

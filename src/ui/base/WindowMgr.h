@@ -68,7 +68,7 @@ public:
     void LogicUpdate();
 
     // Registers a window asset under a window name; a name already registered is kept.
-    void RegisterAsset(const std::string& name, Platform::Templates::Builder asset);
+    void RegisterAsset(const std::string& name, const Platform::Templates::Builder& asset);
     void RegUIPath(std::string path) { mUIPath = std::move(path); }
     // Whether a window's asset can be found, without instantiating or logging anything.
     bool HasAsset(const std::string& name) const;

@@ -108,7 +108,7 @@ void UpgradeView::Refresh() {
     const int freeCount =
         info->refUpgrade.mUpgradeType == UpgradeType::Common ? info->CanFreeUpgradeCount() : 0;
     SetShown(btnFree, freeCount > 0);
-    if (freeCount > 0) SetText(txtFreeCount, fmt::format("level+{0}", freeCount));
+    if (freeCount > 0) SetText(txtFreeCount, fmt::format("AD: level+{0}", freeCount));
 }
 
 void UpgradeView::OnUpgradeClick() {

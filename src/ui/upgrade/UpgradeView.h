@@ -39,7 +39,7 @@ public:
     Platform::Handle<Platform::Text> txtCost;              // ".../btnUpgrade/txtCount": price
     Platform::Handle<Platform::GameObject> imgLock;        // "unactive": the item is locked
     Platform::Handle<ZrButton> btnFree;                    // "BG/Btns/btnAds": a level for a video
-    Platform::Handle<Platform::Text> txtFreeCount;         // "BG/Btns/btnAds/Text": "level+<n>"
+    Platform::Handle<Platform::Text> txtFreeCount;         // "BG/Btns/btnAds/Text": "AD: level+<n>"
     UpgradeInfo* upgradeInfo = nullptr;                    // the item shown; owned by UpgradeMgr
     bool canUpgrade = false;                               // affordable at the last Refresh
     bool isMax = false;                                    // at its maximum at the last Refresh

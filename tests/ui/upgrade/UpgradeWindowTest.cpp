@@ -92,7 +92,7 @@ TEST_F(UpgradeWindowTest, OpensOnTheCommonTabWithTheFactorysItems) {
     EXPECT_TRUE(row->trBtnUnactive->ActiveSelf()) << "no coins: greyed";
     EXPECT_FALSE(row->imgLock->ActiveSelf());
     EXPECT_TRUE(Shown(row->btnFree));
-    EXPECT_EQ(Text(row->txtFreeCount), "level+1");
+    EXPECT_EQ(Text(row->txtFreeCount), "AD: level+1");
 }
 
 TEST_F(UpgradeWindowTest, TabsSwitchThePanels) {
