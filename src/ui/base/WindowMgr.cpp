@@ -59,7 +59,7 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
         if (BaseWindow* win = it->second.mWin.Get()) return win;
         // The window went with its scene: forget it and build it again.
         std::erase(mOpenNames, name);
-        std::erase(mCachedOrder, name);
+        std::erase_if(mCachedOrder, [&name](const OrderedWin& w) { return w.mName == name; });
         mCachedWins.erase(it);
     }
     return Instantiate(name);
@@ -102,7 +102,7 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
         go->transform().SetParent(layer, false);
     }
     mCachedWins[name] = CachedWin{win, false};
-    mCachedOrder.push_back(name);
+    mCachedOrder.push_back({name, win});
     return win;
 }
 
@@ -113,10 +113,8 @@ Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
 }
 
 bool WindowMgr::mBlockCtrl() const {
-    for (const std::string& name : mCachedOrder) {
-        auto it = mCachedWins.find(name);
-        if (it == mCachedWins.end()) continue;
-        BaseWindow* win = it->second.mWin.Get();
+    for (const OrderedWin& entry : mCachedOrder) {
+        BaseWindow* win = entry.mWin.Get();
         if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
     }
     return false;
@@ -135,9 +133,8 @@ void WindowMgr::LogicUpdate() {
     // A snapshot of handles, because a window's update may open, close or (rarely) destroy
     // others; the buffer is kept so that a frame allocates nothing.
     mUpdateList.clear();
-    for (const std::string& name : mCachedOrder) {
-        auto it = mCachedWins.find(name);
-        if (it != mCachedWins.end() && it->second.mWin) mUpdateList.push_back(it->second.mWin);
+    for (const OrderedWin& entry : mCachedOrder) {
+        if (entry.mWin) mUpdateList.push_back(entry.mWin);
     }
     for (const Platform::Handle<BaseWindow>& handle : mUpdateList) {
         BaseWindow* win = handle.Get();
