@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -47,7 +49,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -55,9 +57,19 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
         return out;
+    }
+    // The component as a T, or null. A final class is told by its exact type, which is the
+    // same answer as a dynamic_cast for a fraction of its cost (the per-frame lookups).
+    template <class T, class C>
+    static T* As(C* c) {
+        if constexpr (std::is_final_v<T>) {
+            return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;

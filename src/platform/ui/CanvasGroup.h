@@ -13,7 +13,7 @@ class GameObject;
 // block raycasts lets the pointer pass through everything below it (it is not "over the UI"
 // there). A group that ignores its parent groups ends the combination at itself. Disabled
 // groups count for nothing.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     CanvasGroup() { ++sEpoch; }
     ~CanvasGroup() override { ++sEpoch; }

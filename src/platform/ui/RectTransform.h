@@ -30,7 +30,7 @@ class Transform;
 // An object whose parent has no RectTransform is laid out against an empty rectangle at the
 // parent's origin (anchors have no effect). Every query brings the layout of this object and
 // its ancestors up to date first; setters also lay out the object's descendants.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 AnchorMin() const { return mAnchorMin; }
     void SetAnchorMin(Vector2 anchor);
