@@ -146,13 +146,17 @@ void BuildFightScene() {
     GameObject* arena = Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
     std::vector<Transform*> slots;
     for (Transform* t : arena->transform().Find("Slots")->Children()) slots.push_back(t);
+    // Every unit shows its hit-point bar, as in a fight.
+    auto showBar = [](GameObject* unit) {
+        if (Transform* bar = unit ? unit->transform().Find("HPBar") : nullptr) bar->gameObject().SetActive(true);
+    };
     for (int i = 0; i < 15; ++i) {
         const std::string name = "Hero_" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
-        Tandem::ObjectPool::Instance().Get("Pylon/Hero", name, slots[static_cast<size_t>(i)], true);
+        showBar(Tandem::ObjectPool::Instance().Get("Pylon/Hero", name, slots[static_cast<size_t>(i)], true));
     }
     Transform* poses = arena->transform().Find("EnemyPoses");
     for (int i = 0; i < poses->ChildCount(); ++i)
-        Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_0" + std::to_string(1 + i % 9), poses->GetChild(i), true);
+        showBar(Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_0" + std::to_string(1 + i % 9), poses->GetChild(i), true));
     Canvas* hud = UiFactory::CreateCanvas("Hud", 0);
     for (int i = 0; i < 20; ++i) {
         UiImage* image = UiFactory::CreateImage("Box", &hud->transform(), {0.1f, 0.12f, 0.2f, 0.9f});
@@ -188,6 +192,7 @@ void BM_RenderFightScene(benchmark::State& state) {
         rig.mRenderer.Finish();
     }
     state.counters["draw_calls"] = rig.mRenderer.DrawCallsLastFrame();
+    state.counters["triangles"] = static_cast<double>(rig.mRenderer.TrianglesLastFrame());
     state.counters["shadow"] = Tandem::ProjectorShadow::HasInstance() &&
                                        Tandem::ProjectorShadow::Instance()->UseShadow ? 1 : 0;
     Scene::Active().Clear();

@@ -7,10 +7,10 @@ PACKAGES=(
   build-essential cmake make pkg-config git python3
   g++-12 clang-14 libclang-rt-14-dev
   libfmt-dev libsqlite3-dev libbox2d-dev libcli11-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri libegl-mesa0
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

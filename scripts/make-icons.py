@@ -4,8 +4,9 @@
     python3 scripts/make-icons.py [ASSETS_DIR]
 
 Hero icons follow the hero table (assets/Pylon/Refdata/Hero.txt): one picture per IconStr,
-drawn like the hero of that level on the floor (the shape and colour rules of
-src/content/battle/UnitTemplates.cpp) with the level number on a badge. The tables' other icon
+drawn like the hero of that level on the floor (the figure rules of
+src/content/battle/CharacterModels.cpp: tunic colour, weapon, armour, size) with the level
+number on a badge. The tables' other icon
 columns (upgrades, tips) and the pictures that code and templates name (coin, diamond, flying
 rewards, prestige badges, shop items) are flat pictograms in one palette. A table naming an
 icon this script cannot draw stops it with an error, so no picture goes missing unnoticed.
@@ -269,9 +270,19 @@ def draw_text(cv, text, cx, cy, height, stroke, color=WHITE, line=NAVY, outline=
     cv.draw(shape, color)
 
 
-# ---- Heroes: the floor's solids, as src/content/battle/UnitTemplates.cpp builds them ----
+# ---- Heroes: the floor's figures, as src/content/battle/CharacterModels.cpp builds them ----
 
 HERO_LEVELS = 30  # UnitTemplates::kHeroLevels: colours go round the wheel over these levels
+WEAPONS = ("club", "sword", "axe", "spear", "staff")  # CharacterModels::Weapon, by (level - 1) % 5
+# CharacterModels' kMetals: iron, steel, bronze, gold, crystal, amethyst, by (level - 1) // 5
+METALS = ((150, 155, 165), (205, 215, 230), (205, 130, 65), (255, 200, 50), (130, 230, 255), (190, 120, 255))
+SKIN = (1.0, 0.82, 0.67)
+HAIR = (0.43, 0.27, 0.16)
+TROUSERS = (0.24, 0.22, 0.31)
+WOOD = (0.55, 0.35, 0.2)
+EYE = (0.1, 0.1, 0.16)
+CHEEK = (1.0, 0.59, 0.59)
+MOUTH = (0.59, 0.16, 0.2)
 
 
 def wheel(index, count, saturation, offset):
@@ -296,21 +307,16 @@ def wheel(index, count, saturation, offset):
     return (grey + r * saturation, grey + g * saturation, grey + b * saturation)
 
 
-SHAPES = ("Capsule", "Box", "Sphere", "Cylinder")  # UnitTemplates' ShapeFor(level - 1)
-
 GROUND = 114.0      # y of the ground line
-HERO_WIDTH = (60.0, 86.0)  # pixels across the first and the last level's body
 LIGHT = (-0.45, -0.65, 0.62)  # towards the light: from the upper left, in front
 
 
 def hero_look(level):
-    """Shape, width, height and colour of the hero of `level`. The floor's model grows by
-    0.02 a level (0.77 to 1.35 across, 1.2 times that high); the picture keeps that order of
-    sizes but starts larger, so that the first levels still fill a card."""
-    grow = 0.75 + 0.02 * min(level, HERO_LEVELS)
-    t = (grow - 0.77) / (0.75 + 0.02 * HERO_LEVELS - 0.77)
-    w = HERO_WIDTH[0] + (HERO_WIDTH[1] - HERO_WIDTH[0]) * t
-    return SHAPES[(level - 1) % 4], w, w * 1.2, wheel(level - 1, HERO_LEVELS, 0.7, 0.55)
+    """Weapon, armour pieces (0..5), pixels per model unit and tunic colour of the hero of
+    `level`: CharacterModels::Hero(). The figure grows with the level, as on the floor."""
+    lv = max(1, min(level, HERO_LEVELS))
+    ppu = 68.0 + 12.0 * (lv - 1) / (HERO_LEVELS - 1)
+    return WEAPONS[(lv - 1) % 5], (lv - 1) // 5, ppu, wheel(lv - 1, HERO_LEVELS, 0.7, 0.55)
 
 
 def lambert(nx, ny, nz):
@@ -321,69 +327,95 @@ def lambert(nx, ny, nz):
     return 0.55 + 0.45 * max(d, 0.0)  # never above 1: the colour keeps its hue
 
 
+def round_paint(color, cx, cy, rx, ry):
+    """Shading of a rounded solid seen from the front, as the floor's light would."""
+    def paint(x, y):
+        nx = clamp((x - cx) / rx, -1.0, 1.0)
+        ny = clamp((y - cy) / ry, -1.0, 1.0)
+        return mul(color, lambert(nx, ny, math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))))
+    return paint
+
+
 def draw_hero(cv, level):
-    shape, w, h, color = hero_look(level)
+    weapon, armour, ppu, tunic = hero_look(level)
+    metal = tuple(c / 255.0 for c in METALS[armour])
     cx = 64.0
-    hw = w * 0.5
-    cv.draw(ellipse(cx, GROUND, hw * 1.25, 7.0), NAVY, alpha=0.35)  # the shadow on the ground
-    top = GROUND - h
-    if shape == "Box":
-        d = w * 0.22  # the top and right faces the raised camera sees
-        fx = cx - d * 0.5
-        front = rect(fx, top + h * 0.5 + d * 0.25, hw, h * 0.5 - d * 0.25)
-        ft, fb = top + d * 0.5, GROUND
-        top_face = polygon([(fx - hw, ft), (fx + hw, ft), (fx + hw + d, ft - d * 0.5),
-                            (fx - hw + d, ft - d * 0.5)])
-        side = polygon([(fx + hw, ft), (fx + hw + d, ft - d * 0.5), (fx + hw + d, fb - d * 0.5),
-                        (fx + hw, fb)])
-        cv.draw((front | top_face | side).grow(OUTLINE), NAVY)
-        cv.draw(front, mul(color, 0.86))
-        cv.draw(top_face, mul(color, 1.0))
-        cv.draw(side, mul(color, 0.62))
-        cv.draw(rect(fx - hw * 0.55, ft + h * 0.18, 2.5, h * 0.18, 2.5), WHITE, alpha=0.35)
-    elif shape == "Sphere":
-        cy = top + h * 0.5
-        body = ellipse(cx, cy, hw, h * 0.5)
 
-        def paint(x, y):
-            nx, ny = (x - cx) / hw, (y - cy) / (h * 0.5)
-            nz = math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))
-            return mul(color, lambert(nx, ny, nz))
-        cv.outlined(body, paint)
-        cv.draw(ellipse(cx - hw * 0.38, cy - h * 0.28, hw * 0.18, h * 0.1), WHITE, alpha=0.45)
-    elif shape == "Capsule":
-        body = rect(cx, top + h * 0.5, hw, h * 0.5, hw)
+    def X(u):
+        return cx + u * ppu
 
-        def paint(x, y):
-            nx = clamp((x - cx) / hw, -1.0, 1.0)
-            ny = 0.0
-            if y < top + hw:
-                ny = (y - (top + hw)) / hw
-            elif y > GROUND - hw:
-                ny = (y - (GROUND - hw)) / hw
-            nz = math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))
-            return mul(color, lambert(nx, ny, nz))
-        cv.outlined(body, paint)
-        cv.draw(rect(cx - hw * 0.45, top + h * 0.4, 2.5, h * 0.2, 2.5), WHITE, alpha=0.4)
-    else:  # Cylinder
-        ry = hw * 0.3
-        body = rect(cx, top + ry + (h - 2 * ry) * 0.5, hw, (h - 2 * ry) * 0.5) | \
-            ellipse(cx, GROUND - ry, hw, ry)
-        lid = ellipse(cx, top + ry, hw, ry)
+    def Y(u):
+        return GROUND - u * ppu
 
-        def paint(x, y):
-            nx = clamp((x - cx) / hw, -1.0, 1.0)
-            return mul(color, lambert(nx, 0.0, math.sqrt(max(0.0, 1.0 - nx * nx))))
-        cv.draw((body | lid).grow(OUTLINE), NAVY)
-        cv.draw(body, paint)
-        cv.draw(lid, mul(color, 1.0))
-        cv.draw(rect(cx - hw * 0.5, top + h * 0.5, 2.5, h * 0.22, 2.5), WHITE, alpha=0.35)
-    # Two eyes, so the solid reads as a little hero facing the player.
-    eye_y = top + h * 0.36 + (w * 0.08 if shape == "Box" else 0.0)
-    eye_x = cx - (w * 0.11 if shape == "Box" else 0.0)
+    def L(u):
+        return u * ppu
+
+    cv.draw(ellipse(cx, GROUND, L(0.36), 6.0), NAVY, alpha=0.35)  # the shadow on the ground
+    if armour >= 4:  # the cape behind the body
+        cape = mul(wheel(level + 15, HERO_LEVELS, 0.8, 0.55), 0.8)
+        cv.outlined(rect(cx, Y(0.56), L(0.23), L(0.3), L(0.05)), cape, width=3.0)
+    # Legs and feet.
     for side in (-1, 1):
-        cv.draw(ellipse(eye_x + side * hw * 0.3, eye_y, 3.6, 4.6), NAVY)
-        cv.draw(circle(eye_x + side * hw * 0.3 - 1.0, eye_y - 1.6, 1.4), WHITE)
+        cv.outlined(ellipse(X(side * 0.12), Y(0.17), L(0.1), L(0.18)), TROUSERS, width=3.0)
+        cv.draw(ellipse(X(side * 0.12), Y(0.03), L(0.1), L(0.045)), mul(TROUSERS, 0.7))
+    # The weapon, in the hand on the viewer's left, pointing up; behind the arm.
+    hx, hy = X(-0.3), Y(0.46)
+    wood = WOOD
+    if weapon == "club":
+        cv.outlined(segment(hx, hy, hx - L(0.12), hy - L(0.32), L(0.035)), wood, width=3.0)
+        cv.outlined(circle(hx - L(0.16), hy - L(0.44), L(0.09)), mul(wood, 0.8), width=3.0)
+    elif weapon == "sword":
+        cv.outlined(segment(hx, hy - L(0.12), hx - L(0.2), hy - L(0.62), L(0.04)), metal, width=3.0)
+        cv.outlined(segment(hx + L(0.08), hy - L(0.12), hx - L(0.12), hy - L(0.06), L(0.025)), GOLD, width=2.5)
+    elif weapon == "axe":
+        cv.outlined(segment(hx, hy, hx - L(0.16), hy - L(0.5), L(0.03)), wood, width=3.0)
+        tx, ty = hx - L(0.15), hy - L(0.46)
+        cv.outlined(polygon([(tx, ty - L(0.1)), (tx - L(0.2), ty - L(0.16)), (tx - L(0.2), ty + L(0.12)),
+                             (tx, ty + L(0.06))]), metal, width=3.0)
+    elif weapon == "spear":
+        cv.outlined(segment(hx, hy + L(0.1), hx - L(0.26), hy - L(0.82), L(0.025)), wood, width=3.0)
+        tx, ty = hx - L(0.26), hy - L(0.82)
+        cv.outlined(polygon([(tx - L(0.06), ty + L(0.05)), (tx + L(0.05), ty + L(0.08)), (tx - L(0.03), ty - L(0.14))]),
+                    metal, width=2.5)
+    else:  # staff
+        cv.outlined(segment(hx, hy + L(0.05), hx - L(0.16), hy - L(0.6), L(0.03)), wood, width=3.0)
+        orb = mul(metal, 1.1)
+        cv.outlined(circle(hx - L(0.18), hy - L(0.68), L(0.1)), orb, width=3.0)
+        cv.draw(circle(hx - L(0.2), hy - L(0.71), L(0.035)), WHITE, alpha=0.7)
+    # Arms, body, belt.
+    sleeve = mul(tunic, 0.85)
+    for side in (-1, 1):
+        cv.outlined(ellipse(X(side * 0.29), Y(0.62), L(0.075), L(0.16)), sleeve, width=3.0)
+        cv.outlined(circle(X(side * 0.3), Y(0.46), L(0.07)), SKIN, width=2.5)
+    body = rect(cx, Y(0.58), L(0.23), L(0.24), L(0.2))
+    cv.outlined(body, round_paint(tunic, cx, Y(0.58), L(0.23), L(0.3)))
+    cv.draw(rect(cx, Y(0.42), L(0.235), L(0.025)), mul(WOOD, 0.7))
+    cv.draw(rect(cx, Y(0.42), L(0.04), L(0.035), 1.0), GOLD)
+    if armour >= 2:
+        for side in (-1, 1):
+            cv.outlined(ellipse(X(side * 0.27), Y(0.79), L(0.11), L(0.065)), metal, width=2.5)
+    if armour >= 3:  # the shield on the other arm
+        sx, sy = X(0.36), Y(0.52)
+        cv.outlined(circle(sx, sy, L(0.2)), round_paint(metal, sx, sy, L(0.2), L(0.2)))
+        cv.draw(circle(sx, sy, L(0.05)), GOLD)
+    # The head with its face.
+    hcx, hcy, r = cx, Y(1.1), L(0.23)
+    cv.outlined(circle(hcx, hcy, r), round_paint(SKIN, hcx, hcy, r, r))
+    if armour >= 1:
+        cap = ellipse(hcx, Y(1.17), L(0.245), L(0.16)) & rect(hcx, Y(1.3), L(0.3), L(0.15))
+        cv.outlined(cap, round_paint(metal, hcx, Y(1.17), L(0.245), L(0.2)), width=3.0)
+        cv.draw(rect(hcx, Y(1.155), L(0.245), L(0.02)), mul(metal, 0.8))
+    else:
+        cap = ellipse(hcx, Y(1.19), L(0.24), L(0.15)) & rect(hcx, Y(1.31), L(0.3), L(0.13))
+        cv.draw(cap, HAIR)
+    if armour >= 5:
+        cv.outlined(ellipse(hcx, Y(1.44), L(0.04), L(0.12)), mul(tunic, 1.1), width=2.5)
+    for side in (-1, 1):
+        ex, ey = hcx + side * L(0.092), Y(1.135)
+        cv.draw(ellipse(ex, ey, L(0.048), L(0.064)), EYE)
+        cv.draw(circle(ex - L(0.018), ey - L(0.03), L(0.017)), WHITE)
+        cv.draw(circle(hcx + side * L(0.14), Y(1.055), L(0.03)), CHEEK, alpha=0.8)
+    cv.draw(rect(hcx, Y(1.02), L(0.045), L(0.01), 1.0), MOUTH)
     # The level on a gold badge in the corner.
     label = str(level)
     bw = 24.0 + 14.0 * len(label)

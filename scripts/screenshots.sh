@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes the README's screenshots, docs/ready.png and docs/fight.png, from a scripted run of
-# the game on SDL's offscreen video driver (no display needed):
+# Writes the README's screenshots, docs/ready.png and docs/fight.png, and a short animation of
+# a boss fight, docs/fight.gif (frames of a second run joined by ImageMagick's convert), from
+# scripted runs of the game on SDL's offscreen video driver (no display needed):
 #   scripts/screenshots.sh [PYLON_BINARY]
 # Without an argument it takes the first of build/release, build/dev and build/test that has
 # a binary. The run is repeatable: same seed, same script, fixed frame time.
@@ -37,8 +38,25 @@ at 3.5 ad complete
 at 4 screenshot $root/docs/ready.png
 at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight
 at 6.6 screenshot $root/docs/fight.png
-at 7 quit
 SCRIPT
+echo "at 7 quit" >> "$work/script.txt"
+
+# The animation: a boss fight of many heroes, a frame every 0.1 s from the charge to the boss's end. The
+# debug actions raise the level to the first boss level (6) and summon heroes of random levels;
+# "End" and the end window's button bring the ready screen of the boss floor.
+{
+  for t in 0.5 0.6 0.7 0.8 0.9; do echo "at $t debug Up"; done
+  echo "at 1.0 click UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnNo"
+  for t in 1.2 1.3 1.4 1.5 1.6 1.7; do echo "at $t debug 满级随机-B"; done
+  echo "at 2.0 debug End"
+  echo "at 3.0 click UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnRestart"
+  echo "at 3.5 ad complete"
+  echo "at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight"
+  for i in $(seq 0 17); do
+    printf 'at %s screenshot %s/frame-%02d.png\n' "$(awk -v i="$i" 'BEGIN { printf "%.1f", 5.0 + i * 0.1 }')" "$work" "$i"
+  done
+  echo "at 9 quit"
+} > "$work/boss.txt"
 
 export SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1
 # A sanitizer build: Mesa's driver keeps a few allocations until the process ends.
@@ -46,10 +64,18 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 "$bin" --headless --seed 1 --seconds 30 --assets "$root/assets" --data-dir "$work/data" \
   --script "$work/script.txt" --screenshot "$work/first.png" --at-frame 0 --log-level warning
 
+"$bin" --headless --seed 1 --seconds 30 --assets "$root/assets" --data-dir "$work/boss" \
+  --script "$work/boss.txt" --screenshot "$work/first.png" --at-frame 0 --log-level warning
+
 for shot in ready fight; do
   if [ ! -s "$root/docs/$shot.png" ]; then
     echo "screenshots: docs/$shot.png was not written" >&2
     exit 1
   fi
 done
-echo "screenshots: wrote docs/ready.png and docs/fight.png"
+if ! command -v convert > /dev/null; then
+  echo "screenshots: no ImageMagick convert (scripts/install-deps.sh installs it); docs/fight.gif not made" >&2
+  exit 1
+fi
+convert -delay 12 -loop 0 "$work"/frame-*.png -resize 50% -colors 96 -layers Optimize "$root/docs/fight.gif"
+echo "screenshots: wrote docs/ready.png, docs/fight.png and docs/fight.gif"

@@ -17,6 +17,7 @@
 #include "core/CoDelegator.h"
 #include "core/Init.h"
 #include "platform/Application.h"
+#include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Screen.h"
@@ -139,9 +140,15 @@ struct Display {
         Platform::Screen::SetSize(window->DrawableWidth(), window->DrawableHeight());
         Platform::RenderSystem::Install(*renderer, window.get());
         RunWindow() = window.get();
+        // A shown desktop window can switch to fullscreen (the player's window mode setting).
+        if (!hidden) {
+            Platform::Window* w = window.get();
+            Platform::Screen::SetFullscreenSwitch([w](bool on) { return w->SetFullscreen(on); });
+        }
         return true;
     }
     void Close() {
+        Platform::Screen::SetFullscreenSwitch(nullptr);
         RunWindow() = nullptr;
         Platform::RenderSystem::Get().SetRenderer(nullptr);
         renderer.reset();
@@ -205,6 +212,7 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
     Platform::Services::Start(dataDir, cl.ads != "unavailable");
+    Platform::AudioDevice::Get().Open(cl.headless);
     RegisterScriptCommands();
     Platform::InputScript::RegisterScriptCommands();
     Platform::Application& app = Platform::Application::Get();
@@ -256,6 +264,7 @@ int GameApp::Run(const CommandLine& cl) {
 
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();
+    Platform::AudioDevice::Get().Close();
     display.Close();
     store.Save();
     Platform::Services::Stop();

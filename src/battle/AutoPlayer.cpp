@@ -24,6 +24,7 @@
 #include "meta/missions/MissionInfo.h"
 #include "meta/ads/MockAdsUI.h"
 #include "meta/shop/ShopItemInfo.h"
+#include "meta/settings/PauseMgr.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "ui/achievements/AchievementView.h"
 #include "ui/achievements/AchievementWindow.h"
+#include "ui/settings/PauseWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
 #include "ui/missions/MissionItemView.h"
@@ -106,6 +108,13 @@ AutoPlayer* AutoPlayer::Install() {
 }
 
 void AutoPlayer::Update() {
+    // A paused game (the window lost focus) is resumed as a player would: RESUME.
+    if (Tandem::PauseMgr::Paused()) {
+        if (Tandem::PauseWindow* pause = OpenWindowOf<Tandem::PauseWindow>()) {
+            Click(pause->btnResume.Get());
+        }
+        return;
+    }
     if (mDrag != DragPhase::Idle) {
         StepDrag();  // a drag runs over three frames: press, move, release
         return;

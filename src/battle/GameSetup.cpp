@@ -15,6 +15,7 @@
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
+#include "meta/stats/StatsMgr.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -31,6 +32,7 @@ void GameSetup::OnPreInit(GameLaunch& launch) {
     launch.mEnableRate = true;
     launch.mEnableMoreAd = true;
     launch.mEnableMission = true;
+    launch.mPauseOnFocusLoss = true;
 }
 
 void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
@@ -52,6 +54,13 @@ void GameSetup::OnInitLogic(GameLaunch& launch) {
     if (launch.mEnableUpgrade || launch.mEnableTip || launch.mEnableAchievement ||
         launch.mEnableFly) {
         Tandem::FactoryMgr::Instance().RegFactory(&roster);
+    }
+    // The statistics keep the best hero level the roster reaches.
+    if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) {
+        stats->SetBestHeroLevelSource([] {
+            const FactoryDataMgr* current = FactoryDataMgr::Find();
+            return current ? current->CurMaxHeroLevel() : 0;
+        });
     }
     // Enemy kills count towards the achievements of the roster's world.
     if (launch.mEnableAchievement) AchievementFeed::Create();

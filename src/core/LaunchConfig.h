@@ -21,6 +21,7 @@ struct LaunchConfig {
     bool mEnableFly = false;          // FlyMgr and its wrapper window
     bool mEnableMoreAd = false;       // AdTriggerMgr; forces mEnableFlashTxt on
     bool mEnableFlashTxt = false;     // FlashTxtMgr and its window
+    bool mPauseOnFocusLoss = false;   // losing focus pauses the game (PauseMgr, its overlay)
     std::string mProjectShortName;    // root folder of the project's resources
 
     // Project folder + "/" + path (plain concatenation).

@@ -40,6 +40,9 @@ public:
         return instance;
     }
 
+    // The instance or null, without a word: for optional readers that carry on without one.
+    static T* Find() { return GetSlot().instance.get(); }
+
     // Forgets the instance; lookups fail until the next Create().
     static void DestroyInstance() {
         Slot& slot = GetSlot();

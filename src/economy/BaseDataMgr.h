@@ -25,7 +25,7 @@ public:
 
     ~BaseDataMgr() override = default;
 
-    std::unique_ptr<BoolCfgKey> mKeySound;      // "Global_Sound": sound on; kept, read by nothing
+    std::unique_ptr<BoolCfgKey> mKeySound;      // "Global_Sound": sound effects on (settings)
     std::unique_ptr<BoolCfgKey> mKeyVibration;  // "Global_Vibration": vibration on
     float _interval = 1;                        // seconds of frame time per play-time step
     float _intervalTime = 0;                    // frame time since the last step

@@ -45,15 +45,24 @@ void OfflineMgr::OnPause(bool pauseStatus) {
 void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
     const int64_t paid = std::min(secs, DataMgr::Instance()->OfflineRewardMaxSeconds);
     if (paid <= 0) return;  // nothing earned
-    Simulation::ScheduleCall(kPayDelay, [paid] { PayOffline(paid); });
+    Simulation::ScheduleCall(kPayDelay, [secs, paid] { PayOffline(secs, paid); });
 }
 
-void OfflineMgr::PayOffline(int64_t paid) {
+void OfflineMgr::PayOffline(int64_t away, int64_t paid) {
     DataMgr* data = DataMgr::Instance();
     const double income = FactoryMgr::Instance().IncomeBasePerSec();
     const double share = income * static_cast<double>(paid) * data->OfflineRewardDefaultMulti;
+    double credited = 0;
     if (share > 0) {
-        if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(share);
+        if (CoinMgr* coins = CoinMgr::Instance()) {
+            coins->AddCoin(share);
+            credited = share;
+        }
+    }
+    if (OfflineMgr* self = Find()) {
+        self->mLastAwaySeconds = away;
+        self->mLastPaidSeconds = paid;
+        self->mLastCredited = credited;
     }
     if (paid > data->OfflineRewardMinSeconds) {
         if (const OfferWindow& window = CurrentOfferWindow()) window(paid);

@@ -35,11 +35,17 @@ public:
     using OfferWindow = std::function<void(int64_t paid)>;
     static void SetOfferWindow(OfferWindow window);
 
+    // The last return, for the welcome-back account: seconds away, seconds counted (the cap
+    // applied) and the coins already credited for them.
+    int64_t mLastAwaySeconds = 0;
+    int64_t mLastPaidSeconds = 0;
+    double mLastCredited = 0;
+
     std::unique_ptr<LongCfgKey> mKeyLastTimes;  // "Global_LastTime": last loss or return; 0 = never
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
 private:
-    static void PayOffline(int64_t paid);
+    static void PayOffline(int64_t away, int64_t paid);
     static OfferWindow& CurrentOfferWindow();
 };
 

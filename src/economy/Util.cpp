@@ -92,7 +92,73 @@ double RoundTwoDecimals(double num) {
     return std::rint(num * 100) / 100;
 }
 
+NumberNotation gNotation = NumberNotation::Short;
+
+// "1234567" as "1,234,567" (digits only, no sign).
+std::string GroupDigits(const std::string& digits) {
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && (n - k) % 3 == 0) out += ',';
+        out += digits[k];
+    }
+    return out;
+}
+
 }  // namespace
+
+NumberNotation Util::Notation() {
+    return gNotation;
+}
+
+void Util::SetNotation(NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::Short:
+        case NumberNotation::Scientific:
+        case NumberNotation::Engineering:
+            gNotation = notation;
+            return;
+    }
+    Platform::Log::Error("Util: unknown number notation {0}; keeping the current one",
+                         static_cast<int>(notation));
+}
+
+std::string Util::ExactStr(double num) {
+    if (std::isinf(num)) return num > 0 ? "inf" : "-inf";
+    if (std::isnan(num)) return "NaN";
+    const bool negative = num < 0;
+    const double a = std::fabs(num);
+    if (a >= 1e21) {
+        // 15 significant digits, trailing zeros dropped: "1.5 x 10^96".
+        std::string m = fmt::format("{0:.14e}", num);
+        const size_t e = m.find('e');
+        const int exponent = std::stoi(m.substr(e + 1));
+        m.erase(e);
+        while (m.back() == '0') m.pop_back();
+        if (m.back() == '.') m.pop_back();
+        return m + " x 10^" + std::to_string(exponent);
+    }
+    std::string text = negative ? "-" : "";
+    if (a < 1000) {
+        char buf[48];
+        return text + std::string(buf, WritePlain(buf, buf + sizeof buf, RoundTwoDecimals(a)));
+    }
+    return text + GroupDigits(fmt::format("{0:.0f}", std::floor(a)));
+}
+
+std::string Util::NotationLegend(NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::Scientific:
+            return "1.23e45 = 1.23 x 10^45: the number after e counts the digits after the first";
+        case NumberNotation::Engineering:
+            return "12.3e6 = 12.3 x 10^6: e counts zeros in steps of three (e3 = thousand, e6 = "
+                   "million, e9 = billion)";
+        case NumberNotation::Short:
+            break;
+    }
+    return "K = thousand, M = million, B = billion, T = trillion, aa = 10^15, ab = 10^18, ... "
+           "each further letter x1000";
+}
 
 std::string_view Util::UnitSuffix(int index) {
     if (index < 0 || index >= kSymbolCount) return "zz";
@@ -112,16 +178,45 @@ std::string Util::ShortStr(double num, bool showDecimal) {
     }
     const auto& pow10 = Powers();
     int e = DecimalExponent(num);
+    if (gNotation == NumberNotation::Scientific) {
+        double m = std::rint(num / pow10[e] * 100) / 100;  // 1.00 .. 10 (no carry, as below)
+        char* end = WritePlain(buf, buf + sizeof buf, m);
+        return std::string(buf, end) + "e" + std::to_string(e);
+    }
     int i = e / 3;
     int d = 2 - e % 3;  // decimals that keep three significant digits
     double m = num / pow10[3 * i];
     m = std::rint(m * pow10[d]) / pow10[d];
     char* end = WritePlain(buf, buf + sizeof buf, m);
+    if (gNotation == NumberNotation::Engineering) {
+        return std::string(buf, end) + "e" + std::to_string(3 * i);
+    }
     std::string_view suffix = UnitSuffix(i);
     std::string text;
     text.reserve(static_cast<size_t>(end - buf) + suffix.size());
     text.append(buf, end).append(suffix);
     return text;
+}
+
+std::string Util::DurationWords(int64_t seconds) {
+    const int64_t s = seconds > 0 ? seconds : 0;
+    auto unit = [](int64_t n, const char* name) {
+        return std::to_string(n) + " " + name + (n == 1 ? "" : "s");
+    };
+    struct Unit {
+        int64_t mSeconds;
+        const char* mName;
+    };
+    constexpr Unit kUnits[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}, {1, "second"}};
+    for (size_t i = 0; i + 1 < std::size(kUnits); ++i) {
+        const int64_t big = s / kUnits[i].mSeconds;
+        if (big == 0) continue;
+        const int64_t small = (s % kUnits[i].mSeconds) / kUnits[i + 1].mSeconds;
+        std::string text = unit(big, kUnits[i].mName);
+        if (small > 0) text += " " + unit(small, kUnits[i + 1].mName);
+        return text;
+    }
+    return unit(s, "second");
 }
 
 std::string Util::GetTimeDesc(float _second, bool containZero) {

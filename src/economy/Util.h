@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/GameObject.h"
+#include "economy/NumberNotation.h"
 #include "platform/Math.h"
 
 namespace Tandem {
@@ -33,6 +34,17 @@ public:
         return ShortStr(static_cast<double>(num), showDecimal);
     }
 
+    // The notation ShortStr writes numbers of 1000 and more in (Short by default): scientific
+    // gives "1.23e45", engineering "12.3e3"; below 1000 every notation writes the plain value.
+    static NumberNotation Notation();
+    static void SetNotation(NumberNotation notation);
+    // The exact text of a number: digits in groups of three ("1,234,567"; two decimals only
+    // below 1000 when the value has them); from 10^21 on, where a double keeps no more digits,
+    // its 15 significant digits at most and the power of ten ("1.5 x 10^96").
+    static std::string ExactStr(double num);
+    // What the short forms of `notation` mean, for a player: "K = thousand, M = million, ...".
+    static std::string NotationLegend(NumberNotation notation);
+
     // Suffix of thousands exponent `index` ("" for 0, "K", "M", "B", "T", then "aa".."gz"
     // without an "e" block); "zz" for any index outside the table.
     static std::string_view UnitSuffix(int index);
@@ -40,6 +52,9 @@ public:
     // Text of a duration in seconds: "05:09", "2:05:09" or "1D 3:05:09". Exactly 0 without
     // `containZero` gives "--:--". Negative durations (an expired end time) read as zero.
     static std::string GetTimeDesc(float _second, bool containZero);
+    // A duration in words, its two largest units: "45 seconds", "5 minutes", "2 hours 1 minute",
+    // "3 days 4 hours". Negative counts as 0.
+    static std::string DurationWords(int64_t seconds);
 
     // Local wall clock as whole seconds since 0001-01-01 00:00:00 (truncated), and the same
     // with its fraction. The time base of every persisted timestamp.

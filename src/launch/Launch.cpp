@@ -26,7 +26,10 @@
 #include "meta/tips/RefTipGift.h"
 #include "meta/tips/RefTipGuide.h"
 #include "meta/tips/RefTipNew.h"
+#include "meta/settings/PauseMgr.h"
+#include "meta/settings/SettingsMgr.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/stats/StatsMgr.h"
 #include "meta/spin/SpinMgr.h"
 #include "meta/tips/TipMgr.h"
 #include "persistence/StringCfgKey.h"
@@ -34,11 +37,13 @@
 #include "platform/Version.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/ObjectPool.h"
+#include "presentation/SoundMgr.h"
 #include "tables/BaseRefDataMgr.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
 #include "ui/base/LoadingWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/settings/SettingsUi.h"
 
 namespace Tandem {
 namespace {
@@ -139,6 +144,14 @@ void Launch::InitLogic() {
     ObjectPool::Instance().Init();
     OnInitCamera();
     DataMgr::Instance()->Init();
+    // The player's settings apply before anything is shown; the statistics listen from here on,
+    // before any manager that may pay coins or add heroes. A pause left by an earlier launcher
+    // must not freeze this one.
+    SettingsMgr::Create();
+    if (StatsMgr* old = StatsMgr::Find()) old->ClearMsg();
+    StatsMgr::Create();
+    if (PauseMgr* old = PauseMgr::Find()) old->Resume();
+    PauseMgr::Create();
     NoAdMgr::Create();
     // The feature managers, each behind its flag. Missions listen to the coin account's events
     // and the rating manager must exist before the game's logic (the roster shows the rating
@@ -157,11 +170,14 @@ void Launch::InitLogic() {
     }
     if (mEnableMoreAd) AdTriggerMgr::Create();
     CoinMgr::Create();
+    SoundMgr::Instance();  // follows the game's status and events from its start
     if (mEnableFlashTxt) {
         FlashTxtMgr::Create();
         WindowMgr::Instance().OpenWindow<FlashTxtWindow>();
     }
     OnInitLogic();
+    // After the game's logic, which opens the HUD the settings' buttons sit on.
+    SettingsUi::Install();
     InitBaseCommands();
     // The start counts as a return: the time since the last focus loss or quit is paid.
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
@@ -184,6 +200,7 @@ void Launch::Update() {
         CoinMgr::Instance()->LogicUpdate();
         WindowMgr::Instance().LogicUpdate();
     }
+    SettingsUi::Update();
     if (mIsUpdateCameraMgr) OnUpdateCamera();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }
@@ -191,6 +208,7 @@ void Launch::Update() {
 void Launch::OnApplicationFocus(bool focus) {
     Platform::Log::Info("OnApplicationFocus {0}", Platform::BoolText(focus));
     if (mEnableOffline && inited) OfflineMgr::Instance()->OnPause(!focus);
+    if (!focus && mPauseOnFocusLoss && inited) PauseMgr::Instance()->Pause("focus lost");
     if (!focus) SaveData();
 }
 
@@ -238,7 +256,7 @@ void Launch::InitBaseCommands() {
     d->AddDebugMenu("News-O", "O", [] {
         if (TipMgr* tip = TipMgr::Instance()) tip->tipNews.RandomTip();
     });
-    d->AddDebugMenu("面数调试", [d] { d->_IsShowTriangleNum = !d->_IsShowTriangleNum; });
+    d->AddDebugMenu("面数调试", [d] { d->ToggleTriangles(); });
     d->AddDebugMenu("3d飘字",
                     [] { DataMgr::Instance()->mUse3DFlyTxt = !DataMgr::Instance()->mUse3DFlyTxt; });
     // The frame loop already targets 60 frames a second.

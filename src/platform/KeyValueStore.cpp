@@ -606,17 +606,24 @@ void KeyValueStore::Close() {
 
 bool KeyValueStore::Save() {
     if (!HasPendingWrites()) return true;
-    if (mUnwritable) return false;
+    if (mUnwritable) {
+        TellWrite(false, "the save file cannot be written");
+        return false;
+    }
     if (!mDb) {
         ClearPending();  // memory only: nothing to write
         return true;
     }
     std::string error;
     int code = SQLITE_OK;
-    if (WriteTransaction(error, code)) {
+    if (mWriteFault) {
+        error = "the disk refused the write";
+        code = SQLITE_IOERR;
+    } else if (WriteTransaction(error, code)) {
         if (mSaveFailing) Log::Info("Saving {0} works again", mPath);
         mSaveFailing = false;
         ClearPending();
+        TellWrite(true, {});
         return true;
     }
     if (IsCorruption(code) && !mRecovering) return RecoverWhileSaving(error);
@@ -625,7 +632,12 @@ bool KeyValueStore::Save() {
                    error);
     }
     mSaveFailing = true;
+    TellWrite(false, error);
     return false;
+}
+
+void KeyValueStore::TellWrite(bool ok, const std::string& error) {
+    if (mWriteListener) mWriteListener(ok, error);
 }
 
 bool KeyValueStore::WriteTransaction(std::string& error, int& code) {
@@ -684,6 +696,7 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
             "goes on without saving",
             mPath, reason, error);
         mUnwritable = true;
+        TellWrite(false, "the save file cannot be replaced");
         return false;
     }
     Log::Error(
@@ -699,6 +712,7 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
         Log::Error("Cannot create a fresh save {0}: {1}; the game goes on without saving", mPath,
                    fresh.mReason);
         mUnwritable = true;
+        TellWrite(false, "the save file cannot be replaced");
         return false;
     }
     mDeleted.clear();

@@ -86,6 +86,15 @@ public:
     void Tick(double unscaledNow);
     bool HasPendingWrites() const { return mDirtyCount > 0 || mDeleteAll || !mDeleted.empty(); }
 
+    // Told after every write to the file: true when it succeeded, false with the reason when
+    // it failed. A memory-only store and a save with nothing pending write nothing and tell
+    // nothing. One listener per store (the Prefs facade fans it out); empty to remove.
+    using WriteListener = std::function<void(bool ok, const std::string& error)>;
+    void SetWriteListener(WriteListener listener) { mWriteListener = std::move(listener); }
+    // Makes every write fail as a full or read-only disk would, while set (tests: file
+    // permissions do not stop a process running as root). The changes stay pending.
+    void SetWriteFault(bool failing) { mWriteFault = failing; }
+
 private:
     enum class Kind : uint8_t { Int = 0, Float = 1, String = 2 };
 
@@ -136,6 +145,7 @@ private:
     bool WriteTransaction(std::string& error, int& code);
     bool WriteChanges(std::string& error, int& code);
     bool RecoverWhileSaving(const std::string& reason);
+    void TellWrite(bool ok, const std::string& error);
 
     EntryMap mEntries;           // the truth during a run
     KeySet mDeleted;             // keys deleted since the last save
@@ -153,6 +163,8 @@ private:
     sqlite3_stmt* mDelete = nullptr;       // deletes one key
     sqlite3_stmt* mDeleteEvery = nullptr;  // deletes every key
     int mLockFd = -1;                      // flock'ed lock file in the data folder
+    WriteListener mWriteListener;          // told the result of every write
+    bool mWriteFault = false;              // SetWriteFault: writes fail
 };
 
 }  // namespace Platform

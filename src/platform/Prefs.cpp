@@ -1,5 +1,8 @@
 #include "platform/Prefs.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/KeyValueStore.h"
 
 namespace Platform {
@@ -12,10 +15,38 @@ KeyValueStore& MemoryStore() {
     return store;
 }
 
+struct Listener {
+    int mId;
+    Prefs::WriteListener mFn;
+};
+
+std::vector<Listener>& Listeners() {
+    static std::vector<Listener> listeners;
+    return listeners;
+}
+
+// Copies the list first: a listener may add or remove listeners.
+void TellAll(bool ok, const std::string& error) {
+    const std::vector<Listener> snapshot = Listeners();
+    for (const Listener& l : snapshot) l.mFn(ok, error);
+}
+
 }  // namespace
 
 void Prefs::Use(KeyValueStore* store) {
+    if (sInstalled) sInstalled->SetWriteListener(nullptr);
     sInstalled = store;
+    if (sInstalled) sInstalled->SetWriteListener(TellAll);
+}
+
+int Prefs::AddWriteListener(WriteListener listener) {
+    static int nextId = 1;
+    Listeners().push_back({nextId, std::move(listener)});
+    return nextId++;
+}
+
+void Prefs::RemoveWriteListener(int id) {
+    std::erase_if(Listeners(), [id](const Listener& l) { return l.mId == id; });
 }
 
 KeyValueStore& Prefs::Current() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ public:
     static void DeleteAll();
     // Writes pending changes to disk now; true when nothing is left pending.
     static bool Save();
+
+    // Listeners told the result of every write of the installed store to disk (true, or false
+    // with the reason); the memory store writes nothing. Add returns an id for Remove (never 0).
+    using WriteListener = std::function<void(bool ok, const std::string& error)>;
+    static int AddWriteListener(WriteListener listener);
+    static void RemoveWriteListener(int id);
 };
 
 }  // namespace Platform

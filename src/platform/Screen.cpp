@@ -1,5 +1,7 @@
 #include "platform/Screen.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 
 namespace Platform {
@@ -7,6 +9,11 @@ namespace {
 
 int gWidth = Screen::kDefaultWidth;
 int gHeight = Screen::kDefaultHeight;
+
+Screen::FullscreenSwitch& Switch() {
+    static Screen::FullscreenSwitch fullscreenSwitch;
+    return fullscreenSwitch;
+}
 
 }  // namespace
 
@@ -33,6 +40,19 @@ void Screen::SetSize(int width, int height) {
 void Screen::Reset() {
     gWidth = kDefaultWidth;
     gHeight = kDefaultHeight;
+    Switch() = nullptr;
+}
+
+void Screen::SetFullscreenSwitch(FullscreenSwitch fullscreenSwitch) {
+    Switch() = std::move(fullscreenSwitch);
+}
+
+bool Screen::CanSwitchFullscreen() {
+    return static_cast<bool>(Switch());
+}
+
+bool Screen::SetFullscreen(bool fullscreen) {
+    return Switch() ? Switch()(fullscreen) : false;
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Platform {
 
 // The size of the picture the game draws into, in pixels. The application sets it from the
@@ -16,7 +18,15 @@ public:
     static float Ratio();
     // Sizes below 1 are refused with a warning; the old size stays.
     static void SetSize(int width, int height);
-    static void Reset();  // back to the default size (tests)
+    static void Reset();  // back to the default size (tests); also forgets the fullscreen switch
+
+    // The window's fullscreen switch, installed by the app when it has a desktop window (a
+    // headless run and a phone have none). True when the switch took effect.
+    using FullscreenSwitch = std::function<bool(bool fullscreen)>;
+    static void SetFullscreenSwitch(FullscreenSwitch fullscreenSwitch);
+    static bool CanSwitchFullscreen();
+    // Without a switch nothing happens and false is returned.
+    static bool SetFullscreen(bool fullscreen);
 };
 
 }  // namespace Platform

@@ -8,7 +8,13 @@
 
 #include "core/ZrSceneSingleton.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/RoutineHost.h"
+
+namespace Platform {
+class Text;
+class Transform;
+}  // namespace Platform
 
 namespace Tandem {
 
@@ -38,6 +44,28 @@ public:
     // The registered information lines (shown only by the --dev overlay).
     const std::vector<TextProvider>& DebugInfoForever() const { return mDebugInfoForever; }
 
+    // The triangle overlay: once a second, every drawn model (the meshes under one "Model"
+    // object, or under one parent) gets a label with its triangle count (vertex count with
+    // _IsShowVertex), and the frame's total is kept for the frame-rate line. ShowTriangles
+    // starts it, StopTriangles ends it; ToggleTriangles is the "面数调试" action.
+    void ShowTriangles();
+    void StopTriangles();
+    void ToggleTriangles();
+    bool IsShowingTriangles() const { return mShowingTriangles; }
+    // Labels `transform`'s model with `triangles` (or `vertices`) and keeps it over the model.
+    void SetTriangleLabel(Platform::Transform& transform, int triangles, int vertices);
+    // Destroys every overlay label.
+    void ClearTriangleLabels();
+    // Triangles the last frame drew (scene passes), for the frame-rate line; 0 without a renderer.
+    static long FrameTriangles();
+    // Draw calls of the last frame; 0 without a renderer.
+    static int FrameDrawCalls();
+
+    std::map<uint32_t, Platform::Handle<Platform::Text>> mLabels;  // by the model's instance id
+    Platform::Handle<Platform::Text> mTriangleLabelTxt;  // the template label; made on first use
+
+    void Update() override;
+
     bool IsDebug() const { return false; }
     bool IsShowTriangleNum() const { return false; }
 
@@ -60,6 +88,12 @@ public:
     }
 
 private:
+    void TrianglePass();
+    Platform::Text* LabelTemplate();
+    Platform::Text* MakeLabel();
+
+    bool mShowingTriangles = false;
+    float mNextTrianglePass = 0.f;  // unscaled time of the next pass
     std::vector<Menu> _menus;
     std::vector<TextProvider> mDebugInfoForever;
 };

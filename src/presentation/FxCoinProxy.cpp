@@ -7,6 +7,7 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
 #include "presentation/ObjectPool.h"
+#include "presentation/SoundMgr.h"
 
 namespace Tandem {
 
@@ -53,6 +54,7 @@ void FxCoinProxy::Collect() {
     const float seconds = speed > 0 ? units / speed : 0.f;
     Platform::Handle<FxCoinProxy> self(this);
     tweener = Platform::Tween::Move(&t, targetPos, seconds).OnComplete([self] {
+        SoundMgr::Play(SoundMgr::kCoins);  // the coin reached the counter
         if (FxCoinProxy* coin = self.Get()) coin->ClearData();
     });
 }

@@ -180,11 +180,11 @@ TEST_F(IconAssetsTest, TheSpritesCodeNamesResolve) {
     EXPECT_NE(prestige->mLevelSprites.front(), prestige->mLevelSprites.back());
 }
 
-// The hero book's pictures stand for the heroes on the floor: the body in the middle of the
-// picture, just above the ground line, has the colour the floor's model of that level has
-// (shaded, so compared as hue: each channel over the brightest one).
+// The hero book's pictures stand for the heroes on the floor: the tunic in the middle of the
+// picture has the colour the floor's figure of that level has (shaded, so compared as hue:
+// each channel over the brightest one).
 TEST_F(IconAssetsTest, HeroIconsCarryTheColourOfTheirFloorModel) {
-    constexpr int kBodyX = 64, kBodyY = 92;  // inside every hero's body, below its eyes
+    constexpr int kBodyX = 64, kBodyY = 70;  // inside every hero's tunic, below its head
     std::vector<Platform::Color> seen;
     for (const auto& [level, row] : Pylon::RefHero::cacheMap) {
         SCOPED_TRACE("hero " + std::to_string(level));

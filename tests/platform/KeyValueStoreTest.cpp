@@ -624,3 +624,76 @@ TEST(Prefs, UsesMemoryUntilAStoreIsInstalled) {
 
 }  // namespace
 }  // namespace Platform
+
+namespace Platform {
+namespace {
+
+// ---- telling the writes ----
+
+TEST(KeyValueStoreWrites, EveryWriteToTheFileIsToldWithItsResult) {
+    TempDir dir;
+    KeyValueStore store;
+    ASSERT_EQ(store.Open(dir.Path()).mStatus, StoreOpenStatus::Opened);
+    std::vector<std::pair<bool, std::string>> told;
+    store.SetWriteListener(
+        [&](bool ok, const std::string& error) { told.emplace_back(ok, error); });
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(told.empty()) << "nothing pending: nothing written, nothing told";
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].first);
+
+    store.SetWriteFault(true);
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_FALSE(told[1].first);
+    EXPECT_FALSE(told[1].second.empty()) << "a failure carries its reason";
+    EXPECT_TRUE(store.HasPendingWrites()) << "the change waits for the next save";
+    store.SetWriteFault(false);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(told.back().first);
+    store.SetWriteListener(nullptr);
+    store.Close();
+
+    KeyValueStore reopened;
+    ASSERT_EQ(reopened.Open(dir.Path()).mStatus, StoreOpenStatus::Opened);
+    EXPECT_EQ(reopened.GetInt("a"), 2) << "the change held back by the fault was written later";
+}
+
+TEST(KeyValueStoreWrites, AMemoryStoreTellsNothing) {
+    KeyValueStore store;
+    int told = 0;
+    store.SetWriteListener([&](bool, const std::string&) { ++told; });
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(told, 0);
+}
+
+TEST(KeyValueStoreWrites, PrefsFansTheInstalledStoresWritesOut) {
+    TempDir dir;
+    KeyValueStore store;
+    ASSERT_EQ(store.Open(dir.Path()).mStatus, StoreOpenStatus::Opened);
+    Platform::Prefs::Use(&store);
+    int first = 0;
+    int second = 0;
+    const int a =
+        Platform::Prefs::AddWriteListener([&](bool ok, const std::string&) { first += ok; });
+    const int b = Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
+    Platform::Prefs::SetInt("k", 1);
+    Platform::Prefs::Save();
+    Platform::Prefs::RemoveWriteListener(a);
+    Platform::Prefs::SetInt("k", 2);
+    Platform::Prefs::Save();
+    Platform::Prefs::RemoveWriteListener(b);
+    Platform::Prefs::Use(nullptr);
+    store.SetInt("k", 3);
+    store.Save();  // no longer installed: Prefs' listeners hear nothing
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+}  // namespace
+}  // namespace Platform

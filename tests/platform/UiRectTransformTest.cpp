@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
@@ -97,6 +99,28 @@ TEST_F(UiRectTransformTest, RootCanvasCoversTheScreen) {
     auto* rt = mCanvas->GetComponent<RectTransform>();
     ExpectRect(rt->WorldRect(), {0, 0, 540, 960}, "canvas");
     EXPECT_EQ(rt->Size(), (Vector2{540, 960}));
+}
+
+// A world-space canvas made under a unit that stands away from the world's origin floats at the
+// unit, whatever the screen layout did to it while it was still an overlay canvas.
+TEST_F(UiRectTransformTest, AWorldCanvasMadeUnderAMovedParentStaysAtIt) {
+    GameObject* unit = GameObject::Create("Unit");
+    unit->transform().SetPosition({1.5f, 0.5f, 5.f});
+    GameObject* holder = GameObject::Create("Bar", &unit->transform());
+    holder->transform().SetLocalPosition({0, 2, 0});
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, &holder->transform());
+    UiFactory::CreateImage("Fill",
+                           &canvas->transform());  // lays the canvas out as an overlay first
+    canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+    canvas->transform().SetLocalScale(Vector3::One() * 0.02f);
+    canvas->GetComponent<RectTransform>()->SetSizeDelta({50, 10});
+    UiFactory::CreateImage("Back", &canvas->transform());
+    const Vector3 at = canvas->transform().Position();
+    EXPECT_NEAR(at.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(at.y, 2.5f, 1e-4f);
+    EXPECT_NEAR(at.z, 5.f, 1e-4f);
+    unit->transform().SetPosition({-1, 0, 3});
+    EXPECT_NEAR(canvas->transform().Position().z, 3.f, 1e-4f) << "and follows it";
 }
 
 TEST_F(UiRectTransformTest, NestedRectsLayOutInsideTheirParents) {

@@ -10,11 +10,13 @@
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 
 namespace PylonTest {
 
 // A clean headless world per test: fresh clock, frame loop with the routine host, empty scene,
-// no listeners, no queued calls, an empty in-memory store, and a log capture.
+// no listeners, no queued calls, an empty in-memory store, text at its own size, and a log
+// capture.
 class HeadlessFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,6 +25,7 @@ protected:
         Platform::Application::Get().AddAfterUpdateHook(
             [] { Tandem::CoDelegator::Host().Update(); });
         Platform::Prefs::DeleteAll();
+        ResetDisplaySettings();
     }
 
     void TearDown() override {
@@ -33,7 +36,10 @@ protected:
         Tandem::Simulation::Clear();
         Platform::Prefs::DeleteAll();
         Platform::Time::Reset();
+        ResetDisplaySettings();
     }
+
+    static void ResetDisplaySettings() { Platform::Text::SetGlobalScale(1.f); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Platform::Application::Get().Frame();

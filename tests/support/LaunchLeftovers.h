@@ -4,6 +4,7 @@
 #include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
+#include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
@@ -11,6 +12,9 @@
 #include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
+#include "meta/settings/PauseMgr.h"
+#include "meta/settings/SettingsMgr.h"
+#include "meta/stats/StatsMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "meta/missions/RefMission.h"
 #include "meta/shop/RefShop.h"
@@ -22,6 +26,7 @@
 #include "meta/spin/SpinMgr.h"
 #include "meta/tips/TipMgr.h"
 #include "platform/Log.h"
+#include "ui/settings/SettingsUi.h"
 
 namespace PylonTest {
 
@@ -48,6 +53,14 @@ inline void ForgetLaunchLeftovers() {
     Tandem::CoinMgr::DestroyInstance();
     Tandem::FlashTxtMgr::DestroyInstance();
     Tandem::NoAdMgr::DestroyInstance();
+    // The player's comforts: a pause held must not freeze the next test, nor old counters count.
+    Tandem::SettingsUi::Uninstall();
+    if (Tandem::PauseMgr* pause = Tandem::PauseMgr::Find()) pause->Resume();
+    if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) stats->ClearMsg();
+    Tandem::PauseMgr::DestroyInstance();
+    Tandem::StatsMgr::DestroyInstance();
+    Tandem::SettingsMgr::DestroyInstance();
+    Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
 
     Tandem::RefUpgrade::cacheMap.Clear();
     Tandem::RefTipGift::cacheMap.Clear();

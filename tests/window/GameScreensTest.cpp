@@ -198,10 +198,13 @@ TEST_F(GameScreensTest, ScriptedSummonMergeAndFightChangeWhatTheScreenShows) {
     Shot after = Shot::Load(Png("3-ready.png"));
     Shot fight = Shot::Load(Png("4-fight.png"));
 
-    // The summon puts a hero on slot 1; slot 3's hero only breathes (its idle clip, which also
-    // moves its shadow on the ground).
+    // The summon puts a hero on slot 1; with two equal heroes the merge hint's dark label
+    // ("Drag two equal heroes together") appears under the pair.
     EXPECT_GT(summoned.Changed(start, Around(kSlot1, 40)), 0.3f);
-    EXPECT_LT(summoned.Changed(start, Around(kSlot3, 40)), 0.2f);
+    const Rect hintLabel{130, 278, 280, 22};
+    auto dark = [](Color c) { return c.r < 0.25f && c.g < 0.25f && c.b < 0.3f; };
+    EXPECT_LT(start.Share(hintLabel, dark), 0.1f) << "no hint with one hero";
+    EXPECT_GT(summoned.Share(hintLabel, dark), 0.4f) << "the hint with two";
     // The merge opens the new-hero window: its stage covers the field, its OK button shows.
     const Rect stage = hero.at("Root/BG/Stage");
     EXPECT_TRUE(stage.Contains(kField));

@@ -111,8 +111,8 @@ TEST_F(HeroBookRenderTest, CardsShowTheHeroPictureNotAFlatSquare) {
         << "most of the icon is drawn over, not the image's own flat colour";
     EXPECT_GT(ink.colours, 20u) << "a picture has shading, a flat square one colour";
 
-    // The body just above the picture's ground line has the floor model's colour.
-    const float u = 64.f / 128.f, v = 1.f - 92.f / 128.f;  // picture point, from bottom-left
+    // The tunic in the middle of the picture has the floor model's colour.
+    const float u = 64.f / 128.f, v = 1.f - 70.f / 128.f;  // the tunic, from bottom-left
     const Color body = At(image, r.x + r.width * u, r.y + r.height * v);
     const Color want = Pylon::UnitTemplates::HeroLook(1).mColor;
     const float bodyTop = std::max({body.r, body.g, body.b});

@@ -15,6 +15,7 @@ struct ShapeCase {
     Vector3 max;
     bool closed;        // encloses a volume
     float volume;       // of the ideal solid; facets make the mesh slightly smaller
+    float facets = 0.97f;  // the least share of that volume the facets keep
 };
 
 const ShapeCase kShapes[] = {
@@ -24,6 +25,10 @@ const ShapeCase kShapes[] = {
     {MeshShape::Cylinder, "Cylinder", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 1.5708f},
     {MeshShape::Plane, "Plane", {-5.f, 0.f, -5.f}, {5.f, 0.f, 5.f}, false, 0.f},
     {MeshShape::Quad, "Quad", {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}, false, 0.f},
+    {MeshShape::Cone, "Cone", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 0.5236f, 0.96f},
+    {MeshShape::Ball, "Ball", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 0.5236f, 0.9f},
+    {MeshShape::Bead, "Bead", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 0.5236f, 0.8f},
+    {MeshShape::Pill, "Pill", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 0.7854f + 0.5236f, 0.92f},
 };
 
 }  // namespace
@@ -63,10 +68,25 @@ TEST(MeshBuilderTest, ShapesAreSizedAndWoundOutwards) {
         }
         EXPECT_EQ(inward, 0);
         if (c.closed) {
-            EXPECT_GT(volume, c.volume * 0.97f);
+            EXPECT_GT(volume, c.volume * c.facets);
             EXPECT_LE(volume, c.volume * 1.0001f);
         }
     }
+}
+
+// The counts the triangle overlay shows are those of the meshes drawn, and the characters'
+// small shapes are the cheaper ones.
+TEST(MeshBuilderTest, TriangleCountsAreTheBuiltMeshes) {
+    for (const ShapeCase& c : kShapes) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh = MeshBuilder::Build(c.shape);
+        EXPECT_EQ(MeshBuilder::TriangleCount(c.shape), static_cast<int>(mesh.mIndices.size() / 3));
+        EXPECT_EQ(MeshBuilder::VertexCount(c.shape), static_cast<int>(mesh.mVertices.size()));
+    }
+    EXPECT_EQ(MeshBuilder::TriangleCount(MeshShape::Box), 12);
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Bead), MeshBuilder::TriangleCount(MeshShape::Ball));
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Ball), MeshBuilder::TriangleCount(MeshShape::Sphere));
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Pill), MeshBuilder::TriangleCount(MeshShape::Capsule));
 }
 
 TEST(MeshBuilderTest, QuadFacesTowardsACameraLookingAlongZ) {

@@ -439,6 +439,31 @@ TEST_F(RendererTest, MultiLineTextStacksLinesAndMeasureAgrees) {
 
 // A long line in a narrow rectangle: wrapped, every line's ink stays inside the rectangle's
 // width, and the block is as tall as the measure of the wrapped text says.
+// Text enlarged by the player's text size shrinks back to the largest size that fits its
+// rectangle without breaking a word, and never below its own size.
+TEST_F(RendererTest, EnlargedTextShrinksToFitItsRectangle) {
+    TextDraw text;
+    text.mText = "MISSIONS";
+    text.mRect = {0, 0, 140, 70};
+    text.mWrap = true;
+    text.mSize = 24;
+    EXPECT_EQ(R().FitTextSize(text), 24) << "no floor set: drawn at its size";
+    text.mSize = 36;
+    text.mMinSize = 24;
+    const int fitted = R().FitTextSize(text);
+    EXPECT_GE(fitted, 24);
+    EXPECT_LT(fitted, 36) << "36 px of MISSIONS are wider than 140";
+    EXPECT_LE(R().MeasureText(text.mText, static_cast<float>(fitted)).x, text.mRect.width);
+    EXPECT_GT(R().MeasureText(text.mText, static_cast<float>(fitted + 1)).x, text.mRect.width)
+        << "the largest size that fits";
+    EXPECT_EQ(R().FitTextSize(text), fitted) << "the same answer again";
+
+    text.mRect = {0, 0, 400, 100};
+    EXPECT_EQ(R().FitTextSize(text), 36) << "room enough: fully enlarged";
+    text.mRect = {0, 0, 20, 10};
+    EXPECT_EQ(R().FitTextSize(text), 24) << "nothing fits: its own size";
+}
+
 TEST_F(RendererTest, WrappedTextStaysInsideItsRectangle) {
     const std::string sentence = "Not enough coins to summon a hero right now";
     const Rect rect{100, 200, 200, 500};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "meta/fly/FlyRewardType.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
+#include "meta/settings/SettingsMgr.h"
 #include "meta/tips/TipGift.h"
 #include "meta/tips/TipGiftInfo.h"
 #include "meta/tips/TipGuide.h"
@@ -47,6 +49,8 @@
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/hud/NewWorldWindow.h"
 #include "ui/offline/OfflineWindow.h"
+#include "ui/settings/ExactValueWindow.h"
+#include "ui/settings/SaveIndicatorWindow.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
@@ -195,6 +199,7 @@ protected:
         std::vector<Control> controls;
         Collect(&win->transform(), "", controls);
         EXPECT_FALSE(controls.empty());
+        CheckTextsFit(win);
         for (const Control& ctl : controls) {
             if (ctl.mClip) {
                 const Rect area = ctl.mClip->WorldRect();
@@ -214,6 +219,38 @@ protected:
         RunFor(0.5f);
     }
 
+    // With the player's text size above 100%, no text of the window runs over its rectangle
+    // further than it did at its own size: enlarged texts shrink back where they would not fit.
+    void CheckTextsFit(Tandem::BaseWindow* win) {
+        const float scale = Platform::Text::GlobalScale();
+        if (scale <= 1.f) return;
+        int grown = 0;
+        const auto texts = win->gameObject().GetComponentsInChildren<Platform::Text>();
+        for (const Platform::Text* text : texts) {
+            if (!text->gameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
+            const Platform::RectTransform* rt = text->GetRectTransform();
+            if (!rt) continue;
+            Platform::TextDraw draw;
+            draw.mText = text->GetText();
+            draw.mRect = rt->LocalRect();
+            draw.mFont = text->Font();
+            draw.mWrap = text->Wrap();
+            draw.mSize = text->FontSize() * scale;
+            draw.mMinSize = text->FontSize();
+            const int fitted = mGl.mRenderer.FitTextSize(draw);
+            const float wrapAt = draw.mWrap ? draw.mRect.width : 0.f;
+            const Platform::Vector2 big = mGl.mRenderer.MeasureText(
+                draw.mText, static_cast<float>(fitted), draw.mFont, wrapAt);
+            const Platform::Vector2 own =
+                mGl.mRenderer.MeasureText(draw.mText, text->FontSize(), draw.mFont, wrapAt);
+            const std::string what = text->gameObject().Name() + " \"" + draw.mText + "\"";
+            EXPECT_LE(big.x, std::max(draw.mRect.width, own.x) + kSlack) << what;
+            EXPECT_LE(big.y, std::max(draw.mRect.height, own.y) + kSlack) << what;
+            if (static_cast<float>(fitted) > text->FontSize() + 0.5f) ++grown;
+        }
+        EXPECT_GT(grown, 0) << "some text of the window grew with the setting";
+    }
+
     void SaveShot(const std::string& name) {
         const char* dir = std::getenv("PYLON_WINDOW_SHOTS");
         if (!dir || !*dir) return;
@@ -225,12 +262,15 @@ protected:
             << error;
     }
 
+    // Every window of the game, with how it is opened with the data it shows.
+    void AllWindows(std::vector<WindowCase>& cases);
+
     GlTestContext mGl;
     std::filesystem::path mOldRoot;
     Pylon::GameLaunch* mLaunch = nullptr;
 };
 
-TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+void WindowLayoutTest::AllWindows(std::vector<WindowCase>& cases) {
     Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
     ASSERT_NE(tips, nullptr);
     ASSERT_FALSE(tips->tipGift.infoList.empty());
@@ -244,7 +284,7 @@ TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
     const auto hero1 = Pylon::RefHero::GetRef(1);
     const auto hero2 = Pylon::RefHero::GetRef(2);
 
-    const std::vector<WindowCase> cases = {
+    cases = {
         {"MissionWindow", [] { Open("MissionWindow"); }},
         {"AchievementWindow", [] { Open("AchievementWindow"); }},
         {"SpinWindow", [] { Open("SpinWindow"); }},
@@ -292,9 +332,71 @@ TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
          }},
         {"MsgTipWindow", [] { Tandem::MsgTipWindow::ShowTip("Not enough coins"); }, "Panel", false},
         {"EndWindow", [] { Open("EndWindow"); }, "Panel"},
+        {"SettingsWindow", [] { Open("SettingsWindow"); }},
+        {"StatsWindow", [] { Open("StatsWindow"); }},
+        {"PauseWindow", [] { Open("PauseWindow"); }},
+        // Shown while a finger is held down (here above the HUD's counters, on nothing).
+        {"ExactValueWindow",
+         [] {
+             Down({235, 955});
+             Tandem::ExactValueWindow::Show(1234567, "coins");
+         }},
     };
+}
+
+TEST_F(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
     for (const WindowCase& c : cases) Check(c);
+    Up({235, 955});
     SaveShot("ReadyWindow");
+}
+
+TEST_F(WindowLayoutTest, At150PercentTextEveryWindowStillFits) {
+    Tandem::SettingsMgr::Instance()->SetTextSize(150);
+    ASSERT_FLOAT_EQ(Platform::Text::GlobalScale(), 1.5f);
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const WindowCase& c : cases) Check(c);
+    Up({235, 955});
+    SaveShot("ReadyWindow150");
+}
+
+TEST_F(WindowLayoutTest, TheSaveFailureMessageLiesOnScreenClearOfTheHudAndTheReadyButtons) {
+    Tandem::SaveIndicatorWindow* save = Tandem::SaveIndicatorWindow::Instance();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->hasOpen) << "the indicator is up from the start";
+    save->OnWrite(false);
+    RunFor(0.1f);
+    ASSERT_TRUE(save->FailureShown());
+    SaveShot("SaveFailure");
+    const Rect screen{0, 0, kScreenW, kScreenH};
+    const Rect message = save->transform().Find("SaveError")->gameObject()
+                             .GetComponent<Platform::RectTransform>()->WorldRect();
+    EXPECT_TRUE(Inside(message, screen)) << Describe(message);
+    Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
+    ASSERT_NE(hud, nullptr);
+    for (const char* path : {"Coin", "Diamond", "BtnSettings"}) {
+        Platform::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    // The ready screen's buttons stay in sight while the message stays.
+    Tandem::BaseWindow* ready = Tandem::WindowMgr::Instance().GetWindow("ReadyWindow");
+    ASSERT_NE(ready, nullptr);
+    for (const char* path : {"TxtLevel", "BtnMission", "BtnHero", "FeatureBtns/BtnUpgrade",
+                             "FeatureBtns/BtnShop", "FeatureBtns/BtnSpin",
+                             "FeatureBtns/BtnAchievement"}) {
+        Platform::Transform* t = ready->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    save->OnWrite(true);
+    EXPECT_FALSE(save->FailureShown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/units/SmoothDamp.h"
 #include "core/CoDelegator.h"
 #include "economy/Util.h"
+#include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -255,6 +256,7 @@ void CameraMgr::ForceSetDis(float dis) { mCameraBaseDis = dis; }
 void CameraMgr::SetCameraFollow(Platform::Transform* node) { mCameraFollow = node; }
 
 void CameraMgr::Shake(float secs, float strength) {
+    if (Tandem::SettingsMgr::ReducedMotionOn()) return;  // the player asked for a still camera
     if (Platform::Transform* follow = mCameraFollow.Get())
         Platform::Tween::ShakePosition(follow, secs, strength, 10, 90.f, true);
 }

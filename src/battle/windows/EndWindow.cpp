@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/base/ZrButton.h"
+#include "ui/settings/ExactValueHold.h"
 
 namespace Pylon {
 namespace {
@@ -61,6 +62,15 @@ void EndWindow::InitCtrl() {
     mBtnAD = Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnAD");
     mBtnRestart = Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnRestart");
     Platform::Handle<EndWindow> self(this);
+    // Holding the reward shows its exact value.
+    if (Platform::Text* reward = mTxtReward.Get()) {
+        auto* hold = Util::AddMissingComponent<Tandem::ExactValueHold>(reward->gameObject());
+        hold->mValue = [self] {
+            const EndWindow* win = self.Get();
+            return win ? win->mRewardCoins : 0.0;
+        };
+        hold->mWhat = "coins";
+    }
     if (Tandem::ZrButton* ad = mBtnAD.Get()) {
         ad->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnBtnAD();

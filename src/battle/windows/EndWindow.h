@@ -56,6 +56,8 @@ public:
     void OnBtnAD();
     // The collect button: pays the plain reward.
     void OnRestart();
+    // The back key collects, as the collect button does: the fight's coins are never lost.
+    void OnBackKey() override { OnRestart(); }
 
     bool IsPaid() const { return mPaid; }
 

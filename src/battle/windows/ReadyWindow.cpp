@@ -35,6 +35,7 @@
 #include "ui/upgrade/UpgradeWindow.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
+#include "ui/settings/ExactValueHold.h"
 
 namespace Pylon {
 namespace {
@@ -80,6 +81,16 @@ void ReadyWindow::InitCtrl() {
         summon->mCommonEvent.AddListener([self](bool isAD) {
             if (ReadyWindow* win = self.Get()) win->OnSummonHero(isAD);
         });
+        // Holding the summon button shows the price's exact value.
+        if (Tandem::ZrButton* main = summon->btnMain.Get()) {
+            Tandem::ExactValueHold::Attach(
+                *main,
+                [] {
+                    const FactoryDataMgr* roster = FactoryDataMgr::Find();
+                    return roster ? roster->SummonTimesUpCost() : 0.0;
+                },
+                "coins");
+        }
     }
     Wire(mBtnFight.Get(), self, &ReadyWindow::OnBtnFight);
     Wire(mBtnMission.Get(), self, &ReadyWindow::OnBtnMission);

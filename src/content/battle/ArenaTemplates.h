@@ -4,20 +4,26 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/render/RenderTypes.h"
 
 namespace Pylon {
 
 // The arena templates "Floor/<PrefabName>": a ground, 15 slot colliders on the pick layer in
 // three rows of five on the heroes' side (near, z < 0), the enemy spawn points on the far side,
-// the box shown while preparing, the tutorial finger and the win effect. The arenas differ by
-// their ground colour.
+// the box shown while preparing, the tutorial finger (a hand that shows the merge drag) and the
+// win effect. Each arena is a walled field with a patterned ground (grass, sand, ice, rock,
+// paving, or the boss pit's glowing cracks) and its own props outside the walls.
 class ArenaTemplates {
 public:
     ArenaTemplates() = delete;
 
+    enum class Props { Trees, Rocks, Ice, Spires, Columns, Torches };
     struct Arena {
         std::string_view mName;   // the floor table's PrefabName
         Platform::Color mGround;  // ground colour
+        Platform::Color mWall;    // the edge around the field
+        int mPattern;             // Platform::SurfacePattern of the ground
+        Props mProps;             // what stands outside the walls
     };
     static constexpr int kSlotColumns = 5;
     static constexpr int kSlotRows = 3;

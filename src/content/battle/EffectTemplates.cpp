@@ -5,7 +5,9 @@
 
 #include "battle/units/AnimationPlayer.h"
 #include "battle/BattleRes.h"
+#include "content/battle/DamageTxtMotion.h"
 #include "content/battle/EarnTxtMotion.h"
+#include "content/battle/FxBurst.h"
 #include "content/battle/ModelLook.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -155,6 +157,80 @@ GameObject* BuildCoinFly3DTxt(Transform* parent) {
     return go;
 }
 
+// One see-through unlit piece of an effect.
+void FxPiece(Transform* parent, const char* name, Platform::MeshShape shape, Vector3 at, Vector3 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(at);
+    go->transform().SetLocalScale(size);
+    auto* mesh = go->AddComponent<Platform::MeshRenderer>();
+    mesh->SetShape(shape);
+    mesh->SetColor(Color{1, 1, 1, 0.9f});
+    mesh->SetLit(false);
+}
+
+// The spark of a blow: a white flash and a few bright chips, gone in a quarter second; the hero
+// that struck returns it to the pool.
+GameObject* BuildHitSpark(Transform* parent) {
+    GameObject* go = GameObject::Create(std::string(BattleRes::kHitEffect), parent);
+    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.6f, 0}, {0.35f, 0.35f, 0.35f});
+    for (int i = 0; i < 5; ++i) FxPiece(&go->transform(), "Chip", Platform::MeshShape::Box, {0, 0.6f, 0}, {0.09f, 0.09f, 0.09f});
+    auto* burst = go->AddComponent<FxBurst>();
+    burst->mLife = 0.25f;
+    burst->mSpeed = 2.5f;
+    burst->mRingGrowth = 6.f;
+    burst->mRecycle = false;
+    burst->mPlayOnEnable = true;
+    burst->mTint = Color::Rgb(255, 240, 150);
+    return go;
+}
+
+// A unit's end: a puff, a ring on the ground and pieces in the unit's colour.
+GameObject* BuildDeathFx(Transform* parent) {
+    GameObject* go = GameObject::Create(std::string(FxBurst::kDeathTemplate), parent);
+    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0, 0}, {0.7f, 0.7f, 0.7f});
+    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, -0.45f, 0}, {0.8f, 0.01f, 0.8f});
+    for (int i = 0; i < 9; ++i)
+        FxPiece(&go->transform(), "Bit", i % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Bead, {0, 0, 0},
+                Vector3::One() * 0.2f);
+    auto* burst = go->AddComponent<FxBurst>();
+    burst->mLife = 0.7f;
+    return go;
+}
+
+// The flash of a merge: a bright swelling puff, a wide ring and gold sparks.
+GameObject* BuildMergeFx(Transform* parent) {
+    GameObject* go = GameObject::Create(std::string(FxBurst::kMergeTemplate), parent);
+    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.7f, 0}, {1.f, 1.f, 1.f});
+    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, 0.03f, 0}, {1.2f, 0.01f, 1.2f});
+    for (int i = 0; i < 10; ++i) FxPiece(&go->transform(), "Spark", Platform::MeshShape::Bead, {0, 0.7f, 0}, Vector3::One() * 0.14f);
+    auto* burst = go->AddComponent<FxBurst>();
+    burst->mLife = 0.6f;
+    burst->mSpeed = 3.f;
+    burst->mGravity = -4.f;
+    return go;
+}
+
+// The damage number: a line on a small world-space canvas, with a dark copy behind it.
+GameObject* BuildDamageTxt(Transform* parent) {
+    GameObject* go = GameObject::Create(std::string(DamageTxtMotion::kTemplate), parent);
+    constexpr float kCanvasUnit = 0.024f;  // about a pixel at 540 x 960, as the bars
+    Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 0, &go->transform());
+    canvas->SetRenderMode(Platform::CanvasRenderMode::WorldSpace);
+    canvas->transform().SetLocalScale(Vector3::One() * kCanvasUnit);
+    canvas->GetComponent<Platform::RectTransform>()->SetSizeDelta({120, 40});
+    Platform::Text* shadow = Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 26);
+    shadow->GetRectTransform()->Stretch();
+    shadow->GetRectTransform()->SetAnchoredPosition({2, -2});
+    shadow->SetAlignment(Platform::TextAlign::Center);
+    Platform::Text* txt = Platform::UiFactory::CreateText("Txt", &canvas->transform(), "", 26);
+    txt->GetRectTransform()->Stretch();
+    txt->SetAlignment(Platform::TextAlign::Center);
+    auto* motion = go->AddComponent<DamageTxtMotion>();
+    motion->mText = txt;
+    motion->mShadow = shadow;
+    return go;
+}
+
 }  // namespace
 
 std::string_view EffectTemplates::NumChars() {
@@ -163,22 +239,16 @@ std::string_view EffectTemplates::NumChars() {
 
 void EffectTemplates::Register() {
     std::string hit = BattleRes::UnitsFolder() + "/" + std::string(BattleRes::kHitEffect);
-    Platform::Templates::Register(hit, [](Transform* parent) {
-        GameObject* go = GameObject::Create(std::string(BattleRes::kHitEffect), parent);
-        GameObject* model =
-            ModelLook{Platform::MeshShape::Sphere, {0.5f, 0.5f, 0.5f}, Color::White(), {}}.Attach(*go);
-        auto* burst = model->AddComponent<AnimationPlayer>();
-        burst->mLoop = false;
-        burst->mLength = 0.3f;
-        burst->mAmplitude = 0.6f;
-        return go;
-    });
+    Platform::Templates::Register(hit, BuildHitSpark);
 
     const std::string particle(BattleRes::kParticle);
     Platform::Templates::Register(particle + "/" + std::string(BattleRes::kCoinFlyTxt),
                                   BuildCoinFlyTxt);
     Platform::Templates::Register(particle + "/" + std::string(BattleRes::kCoinFly3DTxt),
                                   BuildCoinFly3DTxt);
+    Platform::Templates::Register(particle + "/" + std::string(DamageTxtMotion::kTemplate), BuildDamageTxt);
+    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kDeathTemplate), BuildDeathFx);
+    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kMergeTemplate), BuildMergeFx);
 
     const std::string num(Tandem::Txt3DModule::kNumPool);
     for (const Glyph& glyph : kGlyphs) {

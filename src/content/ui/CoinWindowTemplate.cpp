@@ -12,6 +12,7 @@
 #include "ui/hud/CoinWindow.h"
 #include "ui/base/SafeAdapt.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {
@@ -20,6 +21,8 @@ using Platform::Vector2;
 
 constexpr Vector2 kPillSize{210, 60};
 constexpr float kMargin = 16;
+constexpr Vector2 kGearSize{60, 60};
+constexpr float kGap = 10;  // between the gear and the diamond counter
 
 // One counter: a pill with the currency icon on the left and the amount beside it.
 void Counter(Platform::Transform* root, const std::string& name, Vector2 corner, Vector2 offset,
@@ -34,12 +37,29 @@ void Counter(Platform::Transform* root, const std::string& name, Vector2 corner,
     amount->SetAlignment(Platform::TextAlign::Left);
 }
 
+// The settings button: a gear drawn as a ring of teeth around a hub.
+void Gear(Platform::Transform* root) {
+    Tandem::ZrButton* gear =
+        UiStyle::Button("BtnSettings", root, UiStyle::kPanel, kGearSize, {}, "", 24);
+    UiStyle::Place(&gear->gameObject(), {1, 1}, {1, 1}, kGearSize, {-kMargin, -kMargin});
+    Platform::Transform* t = &gear->transform();
+    for (int i = 0; i < 4; ++i) {
+        UiStyle::Deco("Tooth" + std::to_string(i), t, UiStyle::kTextDim, {10, 40}, {},
+                      45.f * static_cast<float>(i));
+    }
+    UiStyle::Deco("Ring", t, UiStyle::kTextDim, {28, 28});
+    UiStyle::Deco("Hub", t, UiStyle::kPanel, {12, 12});
+}
+
 }  // namespace
 
 Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("CoinWindow", parent);
     Counter(&root->transform(), "Coin", {0, 1}, {kMargin, -kMargin}, UiStyle::kCoin);
-    Counter(&root->transform(), "Diamond", {1, 1}, {-kMargin, -kMargin}, UiStyle::kDiamond);
+    // The top-right corner holds the settings gear; the diamonds sit left of it.
+    Counter(&root->transform(), "Diamond", {1, 1}, {-kMargin - kGearSize.x - kGap, -kMargin},
+            UiStyle::kDiamond);
+    Gear(&root->transform());
     ProfitBtnTemplate::Create(&root->transform());
     TipBtnPanelTemplate::Build(&root->transform());
 

@@ -4,6 +4,7 @@
 #include "content/ui/CoinWindowTemplate.h"
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
+#include "content/ui/ExactValueWindowTemplate.h"
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/FlyRewardWindowTemplate.h"
 #include "content/ui/FlyWrapperWindowTemplate.h"
@@ -15,11 +16,15 @@
 #include "content/ui/NewFloorWindowTemplate.h"
 #include "content/ui/NewWorldWindowTemplate.h"
 #include "content/ui/OfflineWindowTemplate.h"
+#include "content/ui/PauseWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
 #include "content/ui/ResetFloorWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
+#include "content/ui/SaveIndicatorWindowTemplate.h"
+#include "content/ui/SettingsWindowTemplate.h"
 #include "content/ui/ShopWindowTemplate.h"
+#include "content/ui/StatsWindowTemplate.h"
 #include "content/ui/SpinWindowTemplate.h"
 #include "content/ui/TipGiftWindowTemplate.h"
 #include "content/ui/TipGoldItemWindowTemplate.h"
@@ -64,6 +69,12 @@ void RegisterUiTemplates() {
     TipGoldItemWindowTemplate::Register();
     MissionWindowTemplate::Register();
     AchievementWindowTemplate::Register();
+    // The player's comforts.
+    SettingsWindowTemplate::Register();
+    PauseWindowTemplate::Register();
+    StatsWindowTemplate::Register();
+    SaveIndicatorWindowTemplate::Register();
+    ExactValueWindowTemplate::Register();
 }
 
 }  // namespace Pylon

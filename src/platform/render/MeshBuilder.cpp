@@ -1,5 +1,6 @@
 #include "platform/render/MeshBuilder.h"
 
+#include <array>
 #include <cmath>
 
 namespace Platform {
@@ -22,9 +23,36 @@ MeshData MeshBuilder::Build(MeshShape shape) {
         case MeshShape::Cylinder: return Cylinder();
         case MeshShape::Plane: return Plane();
         case MeshShape::Quad: return Quad();
+        case MeshShape::Cone: return Cone();
+        case MeshShape::Ball: return Sphere(12, 8);
+        case MeshShape::Bead: return Sphere(8, 6);
+        case MeshShape::Pill: return Capsule(12, 8);
     }
     return Box();
 }
+
+namespace {
+struct ShapeCounts {
+    int mTriangles = 0;
+    int mVertices = 0;
+};
+const ShapeCounts& CountsOf(MeshShape shape) {
+    static const auto counts = [] {
+        std::array<ShapeCounts, kMeshShapeCount> all{};
+        for (int s = 0; s < kMeshShapeCount; ++s) {
+            MeshData mesh = MeshBuilder::Build(static_cast<MeshShape>(s));
+            all[static_cast<size_t>(s)] = {static_cast<int>(mesh.mIndices.size() / 3),
+                                           static_cast<int>(mesh.mVertices.size())};
+        }
+        return all;
+    }();
+    const int i = static_cast<int>(shape);
+    return counts[static_cast<size_t>(i >= 0 && i < kMeshShapeCount ? i : 0)];
+}
+}  // namespace
+
+int MeshBuilder::TriangleCount(MeshShape shape) { return CountsOf(shape).mTriangles; }
+int MeshBuilder::VertexCount(MeshShape shape) { return CountsOf(shape).mVertices; }
 
 // Orders each triangle so that its face normal agrees with its vertex normals, and drops
 // degenerate ones (the collapsed quads at the poles of a lathe).
@@ -129,6 +157,16 @@ MeshData MeshBuilder::Cylinder(int slices) {
     MeshData mesh;
     AddLathe(mesh, {{0.5f, 1.f, 1.f, 0.f}, {0.5f, -1.f, 1.f, 0.f}}, slices);
     AddCap(mesh, 1.f, 0.5f, 1.f, slices);
+    AddCap(mesh, -1.f, 0.5f, -1.f, slices);
+    return mesh;
+}
+
+// The slanted side's normals lean up by the slope: radius 0.5 over height 2.
+MeshData MeshBuilder::Cone(int slices) {
+    MeshData mesh;
+    const float len = std::sqrt(1.f + 0.0625f);
+    const float radial = 1.f / len, up = 0.25f / len;
+    AddLathe(mesh, {{0.f, 1.f, radial, up}, {0.5f, -1.f, radial, up}}, slices);
     AddCap(mesh, -1.f, 0.5f, -1.f, slices);
     return mesh;
 }

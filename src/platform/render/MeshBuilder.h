@@ -10,9 +10,14 @@ namespace Platform {
 // The built-in meshes, sized like the usual engine primitives so that scene content can
 // keep its numbers: a unit box, a sphere of diameter 1, a capsule and a cylinder of
 // diameter 1 and height 2 along y, a 10 x 10 plane in xz facing up, and a 1 x 1 quad in
-// xy facing -z (towards a camera that looks along +z). All are centred on the origin.
-enum class MeshShape { Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Plane = 4, Quad = 5 };
-constexpr int kMeshShapeCount = 6;
+// xy facing -z (towards a camera that looks along +z). All are centred on the origin. Two more
+// serve the characters, whose many small parts keep the frame's triangles low: a cone of base
+// diameter 1 and height 2 along y (tip up); a ball and a bead, spheres of diameter 1 with fewer
+// and fewest faces (heads; eyes, hands, limbs); a pill, a capsule with fewer faces (bodies).
+enum class MeshShape {
+    Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Plane = 4, Quad = 5, Cone = 6, Ball = 7, Bead = 8, Pill = 9
+};
+constexpr int kMeshShapeCount = 10;
 
 struct MeshVertex {
     Vector3 mPosition;
@@ -34,6 +39,11 @@ public:
     static MeshData Cylinder(int slices = 24);
     static MeshData Plane();
     static MeshData Quad();
+    static MeshData Cone(int slices = 16);
+
+    // Triangles and vertices of a built-in shape (built once, then remembered).
+    static int TriangleCount(MeshShape shape);
+    static int VertexCount(MeshShape shape);
 
 private:
     // One ring of a surface of revolution about y.

@@ -57,6 +57,8 @@ struct TextDraw {
     std::string mText;
     Rect mRect;                          // the block is aligned inside this rectangle
     float mSize = 24.f;                  // pixel size of the font (1..256)
+    float mMinSize = 0.f;                // above 0: mSize is shrunk, not below this, until the
+                                         // block fits mRect (text enlarged by a setting)
     Color mColor = Color::White();
     TextAlign mAlign = TextAlign::Left;
     TextVAlign mVAlign = TextVAlign::Middle;
@@ -74,6 +76,11 @@ struct ProjectedShadow {
     TextureId mTexture = 0;          // sampled bilinear, clamped; 0 draws nothing
     float mStrength = 0.5f;          // 0 no darkening .. 1 black
 };
+
+// A pattern the scene shader paints over a mesh's colour in world space, so that large
+// surfaces read as a material without textures: plain colour, grass (patchy blades and mown
+// bands), paving (square stones with joints), or cracked rock with glowing embers.
+enum class SurfacePattern { Plain = 0, Grass = 1, Paving = 2, Embers = 3 };
 
 // The scene's one directional light, plus ambient light.
 struct DirectionalLight {

@@ -81,6 +81,7 @@ void Renderer::BeginFrame(int width, int height, Color clear) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
     mDrawCalls = 0;
+    mTriangles = 0;
     mPass = Pass::None;
     if (!mReady) return;
     BindFrame();
@@ -92,6 +93,7 @@ void Renderer::BeginFrame(int width, int height, Color clear) {
 void Renderer::EndFrame() {
     EndPass();
     mLastDrawCalls = mDrawCalls;
+    mLastTriangles = mTriangles;
     if (!mReady) return;
     for (int i = 0; i < 8; ++i) {
         GLenum code = mGl->GetError();
@@ -125,10 +127,10 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
     mScene->Begin(viewProjection, light);
 }
 
-void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit) {
+void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit, SurfacePattern pattern) {
     // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
     if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
-    mScene->Add(shape, model, color, lit);
+    mScene->Add(shape, model, color, lit, pattern);
 }
 
 void Renderer::BeginProjectedPass(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
@@ -144,6 +146,7 @@ void Renderer::EndProjectedPass() {
     if (mPass != Pass::Projected) return;
     mPass = Pass::None;
     mDrawCalls += mScene->Flush();
+    mTriangles += mScene->FlushedTriangles();
 }
 
 void Renderer::BindFrame() {
@@ -264,6 +267,7 @@ void Renderer::EndScenePass() {
     if (mPass != Pass::Scene) return;
     mPass = Pass::None;
     mDrawCalls += mScene->Flush();
+    mTriangles += mScene->FlushedTriangles();
 }
 
 void Renderer::BeginUiPass() {
@@ -353,7 +357,7 @@ void Renderer::DrawText(const TextDraw& text) {
         return;
     }
     if (text.mText.empty() || text.mColor.a <= 0.f) return;
-    const int size = FontAtlas::ClampSize(text.mSize);
+    const int size = FitTextSize(text);
     const FontId font = text.mFont;
     const std::vector<std::u32string> lines =
         mFonts->WrapLines(FontAtlas::DecodeUtf8(text.mText), font, size, text.mWrap ? text.mRect.width : 0.f);
@@ -398,6 +402,54 @@ void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop
         }
         pen += static_cast<float>(glyph->mAdvance);
     }
+}
+
+int Renderer::FitTextSize(const TextDraw& text) {
+    const int size = FontAtlas::ClampSize(text.mSize);
+    if (!(text.mMinSize > 0.f) || !mReady || !mFonts->HasFont(text.mFont)) return size;
+    const int floor = std::min(size, FontAtlas::ClampSize(text.mMinSize));
+    if (floor == size) return size;
+    const Rect& r = text.mRect;
+    std::string key = text.mText;
+    key += '\x1f';
+    key += std::to_string(size) + ' ' + std::to_string(floor) + ' ' + std::to_string(text.mFont) +
+           ' ' + std::to_string(static_cast<int>(r.width)) + ' ' +
+           std::to_string(static_cast<int>(r.height)) + (text.mWrap ? " w" : "");
+    if (auto it = mFitCache.find(key); it != mFitCache.end()) return it->second;
+    // A size fits when the block fits and, wrapped, no word had to be broken between glyphs.
+    std::vector<std::u32string> words;
+    if (text.mWrap) {
+        std::u32string word;
+        for (char32_t cp : FontAtlas::DecodeUtf8(text.mText)) {
+            if (cp == U' ' || cp == U'\n') {
+                if (!word.empty()) words.push_back(word);
+                word.clear();
+            } else {
+                word += cp;
+            }
+        }
+        if (!word.empty()) words.push_back(word);
+    }
+    auto fits = [&](int s) {
+        const float wrapAt = text.mWrap ? r.width : 0.f;
+        const Vector2 block = mFonts->Measure(text.mText, text.mFont, s, wrapAt);
+        if (block.x > r.width + 0.5f || block.y > r.height + 0.5f) return false;
+        for (const std::u32string& w : words) {
+            if (static_cast<float>(mFonts->LineWidth(w, text.mFont, s)) > r.width + 0.5f)
+                return false;
+        }
+        return true;
+    };
+    int fitted = floor;
+    for (int s = size; s > floor; --s) {
+        if (fits(s)) {
+            fitted = s;
+            break;
+        }
+    }
+    if (mFitCache.size() > 4096) mFitCache.clear();  // texts that change every frame
+    mFitCache.emplace(std::move(key), fitted);
+    return fitted;
 }
 
 Vector2 Renderer::MeasureText(std::string_view text, float size, FontId font, float maxWidth) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "platform/Math.h"
@@ -48,12 +49,16 @@ public:
     void EndFrame();
     int DrawCallsThisFrame() const { return mDrawCalls; }
     int DrawCallsLastFrame() const { return mLastDrawCalls; }
+    // Triangles sent to GL by scene and projected passes (UI quads not counted).
+    long TrianglesThisFrame() const { return mTriangles; }
+    long TrianglesLastFrame() const { return mLastTriangles; }
     int FrameWidth() const { return mWidth; }
     int FrameHeight() const { return mHeight; }
 
     // Scene pass through `viewProjection` (projection * view, column-major).
     void BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light = {}, bool clearDepth = true);
-    void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true);
+    void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true,
+                  SurfacePattern pattern = SurfacePattern::Plain);
     void EndScenePass();
 
     // Receivers of a projected shadow, queued with DrawMesh like a scene pass and drawn over
@@ -94,6 +99,9 @@ public:
     // Size of the text block in pixels: widest line by lines x line height; with `maxWidth`
     // above 0, of the block wrapped at that width.
     Vector2 MeasureText(std::string_view text, float size, FontId font = 0, float maxWidth = 0.f);
+    // The pixel size `text` is drawn at: mSize, or with mMinSize set the largest size between
+    // the two at which the block fits its rectangle (mMinSize when none does).
+    int FitTextSize(const TextDraw& text);
 
     // Blocks until GL has finished every command issued so far (benchmarks, read-backs).
     void Finish();
@@ -135,8 +143,11 @@ private:
     int mHeight = 0;
     int mDrawCalls = 0;                 // in the frame being drawn
     int mLastDrawCalls = 0;             // in the last finished frame
+    long mTriangles = 0;                // scene triangles in the frame being drawn
+    long mLastTriangles = 0;            // in the last finished frame
     bool mWarnedOutsidePass = false;
     bool mWarnedNoFont = false;
+    std::unordered_map<std::string, int> mFitCache;  // FitTextSize's answers by their question
 };
 
 }  // namespace Platform

@@ -19,33 +19,85 @@ layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in float aLit;
+layout(location = 11) in float aPattern;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out float vLit;
+out float vPattern;
+out vec3 vWorld;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vColor = aColor;
     vLit = aLit;
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vPattern = aPattern;
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
 }
 )";
 
+// The surface patterns work on the world xz position in units (one paving stone is 1.5
+// units across); embers glow on top of the light.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in float vLit;
+in float vPattern;
+in vec3 vWorld;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 oColor;
+float Hash(vec2 p) {
+    p = fract(p * vec2(0.1031, 0.1030));
+    p += dot(p, p.yx + 33.33);
+    return fract((p.x + p.y) * p.x);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
+               mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+vec3 Grass(vec3 base, vec2 p) {
+    float patches = Noise(p * 0.35) * 0.55 + Noise(p * 1.7) * 0.3 + Noise(p * 9.0) * 0.15;
+    float band = mod(floor(p.y * 0.5), 2.0) * 0.06;
+    return base * (0.82 + 0.32 * patches + band);
+}
+vec3 Paving(vec3 base, vec2 p) {
+    vec2 q = p / 1.5;
+    q.x += mod(floor(q.y), 2.0) * 0.5;
+    vec2 cell = floor(q);
+    vec2 f = fract(q);
+    float edge = min(min(f.x, 1.0 - f.x), min(f.y, 1.0 - f.y));
+    float joint = smoothstep(0.025, 0.07, edge);
+    float tint = 0.86 + 0.22 * Hash(cell) + 0.08 * Noise(p * 3.0);
+    return mix(base * 0.5, base * tint, joint);
+}
+float Cracks(vec2 p) {
+    float n = Noise(p * 0.8) * 0.65 + Noise(p * 2.3) * 0.35;
+    return 1.0 - smoothstep(0.0, 0.05, abs(n - 0.5));
+}
 void main() {
     float len = length(vNormal);
     vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
     vec3 lit = uAmbient + uLightColor * max(dot(n, uToLight), 0.0);
     vec3 light = mix(vec3(1.0), lit, vLit);
-    oColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+    vec3 base = vColor.rgb;
+    vec3 glow = vec3(0.0);
+    if (vPattern > 2.5) {
+        float crack = Cracks(vWorld.xz);
+        base = Paving(base, vWorld.xz) * (1.0 - 0.6 * crack);
+        glow = vec3(1.0, 0.35, 0.08) * crack * (0.6 + 0.4 * Noise(vWorld.xz * 4.0));
+    } else if (vPattern > 1.5) {
+        base = Paving(base, vWorld.xz);
+    } else if (vPattern > 0.5) {
+        base = Grass(base, vWorld.xz);
+    }
+    oColor = vec4(min(base * light + glow, vec3(1.0)), vColor.a);
 }
 )";
 
@@ -177,6 +229,9 @@ bool SceneBatch::Upload(MeshShape shape) {
     mGl.EnableVertexAttribArray(10);
     mGl.VertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mLit)));
     mGl.VertexAttribDivisor(10, 1);
+    mGl.EnableVertexAttribArray(11);
+    mGl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mPattern)));
+    mGl.VertexAttribDivisor(11, 1);
     mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndices);
     mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.mIndices.size() * sizeof(std::uint32_t)),
                    data.mIndices.data(), GL_STATIC_DRAW);
@@ -199,7 +254,7 @@ void SceneBatch::BeginProjected(const Matrix4& viewProjection, const ProjectedSh
     for (auto& bucket : mBuckets) bucket.clear();
 }
 
-void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit) {
+void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit, SurfacePattern pattern) {
     int kind = (color.a < 0.999f ? 2 : 0) | (Determinant3(model) < 0 ? 1 : 0);
     Instance instance{};
     std::memcpy(instance.mModel, model.m, sizeof(instance.mModel));
@@ -209,6 +264,7 @@ void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool li
     instance.mColor[2] = color.b;
     instance.mColor[3] = color.a;
     instance.mLit = lit ? 1.f : 0.f;
+    instance.mPattern = static_cast<float>(pattern);
     mBuckets[static_cast<size_t>(static_cast<int>(shape) * kKinds + kind)].push_back(instance);
 }
 
@@ -223,11 +279,13 @@ int SceneBatch::DrawBucket(int shape, int kind) {
     mGl.BindVertexArray(mesh.mVao);
     mGl.DrawElementsInstanced(GL_TRIANGLES, mesh.mIndexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(bucket.size()));
+    mFlushedTriangles += static_cast<long>(mesh.mIndexCount / 3) * static_cast<long>(bucket.size());
     bucket.clear();
     return 1;
 }
 
 int SceneBatch::Flush() {
+    mFlushedTriangles = 0;
     return mProjected ? FlushProjected() : FlushLit();
 }
 

@@ -27,9 +27,12 @@ public:
     bool Init(std::string& error);
     void Begin(const Matrix4& viewProjection, const DirectionalLight& light);
     void BeginProjected(const Matrix4& viewProjection, const ProjectedShadow& shadow);
-    void Add(MeshShape shape, const Matrix4& model, Color color, bool lit);
+    void Add(MeshShape shape, const Matrix4& model, Color color, bool lit,
+             SurfacePattern pattern = SurfacePattern::Plain);
     // Draws everything queued; returns the number of draw calls made.
     int Flush();
+    // Triangles drawn by the last Flush.
+    long FlushedTriangles() const { return mFlushedTriangles; }
 
 private:
     struct Instance {
@@ -37,6 +40,7 @@ private:
         float mNormal[9];   // column-major normal matrix (inverse transpose of the 3x3 part)
         float mColor[4];
         float mLit;         // 1 lit, 0 flat colour
+        float mPattern;     // SurfacePattern painted over the colour
     };
     struct MeshBuffers {
         GLuint mVao = 0;
@@ -61,6 +65,7 @@ private:
     Matrix4 mViewProjection;
     DirectionalLight mLight;
     ProjectedShadow mShadow;
+    long mFlushedTriangles = 0;
 };
 
 }  // namespace Platform

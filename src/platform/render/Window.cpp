@@ -93,7 +93,9 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.mType = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
-            out.mKey = SDL_GetKeyName(event.key.keysym.sym);
+            // A phone's back button is the desktop's Escape: it closes or pauses the same way.
+            out.mKey = event.key.keysym.sym == SDLK_AC_BACK ? "Escape"
+                                                             : SDL_GetKeyName(event.key.keysym.sym);
             out.mRepeat = event.key.repeat != 0;
             return !out.mKey.empty();
         case SDL_QUIT:
@@ -153,6 +155,15 @@ int Window::DrawableHeight() const {
 std::string Window::VideoDriver() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name != nullptr ? name : "";
+}
+
+bool Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Window: cannot switch to {0}: {1}", fullscreen ? "fullscreen" : "windowed",
+                     SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Platform

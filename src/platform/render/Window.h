@@ -49,6 +49,9 @@ public:
     bool IsGles() const { return mSettings.mGles; }
     // "offscreen", "x11", ...: the SDL video driver in use.
     std::string VideoDriver() const;
+    // Desktop only: fills the screen (borderless, at the desktop's resolution) or goes back to
+    // the window. False with a logged warning when the window system refuses.
+    bool SetFullscreen(bool fullscreen);
     SDL_Window* Handle() const { return mWindow; }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderTypes.h"
 
 namespace Platform {
 
@@ -21,6 +22,8 @@ public:
     void SetColor(Color color) { mColor = color; }
     bool Lit() const { return mLit; }
     void SetLit(bool lit) { mLit = lit; }
+    SurfacePattern Pattern() const { return mPattern; }
+    void SetPattern(SurfacePattern pattern) { mPattern = pattern; }
     bool Visible() const { return mVisible; }
     void SetVisible(bool visible) { mVisible = visible; }
     // "Opaque", or "Transparent" for a see-through colour (for replacement shaders).
@@ -43,6 +46,7 @@ private:
     MeshShape mShape = MeshShape::Box;
     Color mColor = Color::White();
     bool mLit = true;         // shaded by the light, else flat colour
+    SurfacePattern mPattern = SurfacePattern::Plain;  // painted over the colour
     bool mVisible = true;     // hidden without disabling the component
     bool mInView = false;     // seen by a camera in the last frame drawn
 };

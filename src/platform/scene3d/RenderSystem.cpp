@@ -167,7 +167,7 @@ void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, boo
             if (!replacement->HasTag(camera.ReplacementTag(), mesh->RenderType())) continue;
             r.DrawMesh(mesh->Shape(), model, Color::White(), false);
         } else {
-            r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit());
+            r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit(), mesh->Pattern());
         }
         if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape())) mesh->SetInView(true);
     }

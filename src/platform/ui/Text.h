@@ -28,6 +28,12 @@ public:
 
     void Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const override;
 
+    // The player's text size for every text (1 = as laid out; 1.25, 1.5 larger). An enlarged
+    // text shrinks back, never below its own size, where it would not fit its rectangle, so
+    // layouts keep holding. Values outside 0.5..3 are refused (the scale stays).
+    static float GlobalScale();
+    static void SetGlobalScale(float scale);
+
 private:
     std::string mText;                         // UTF-8
     float mFontSize = 24.f;                    // pixels of the canvas

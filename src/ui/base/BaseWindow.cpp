@@ -1,6 +1,9 @@
 #include "ui/base/BaseWindow.h"
 
+#include <algorithm>
+
 #include "economy/Util.h"
+#include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -136,12 +139,23 @@ Tween BaseWindow::WithCompletion(Tween tween, bool opening) {
     });
 }
 
+// With reduced motion a window neither moves nor grows: it fades, and briefly.
+OpenAnimType BaseWindow::EffectiveAnim(OpenAnimType type, float& time) {
+    if (!SettingsMgr::ReducedMotionOn() || type == OpenAnimType::None ||
+        type == OpenAnimType::Custom) {
+        return type;
+    }
+    time = std::min(time, kReducedFadeTime);
+    return OpenAnimType::Alpha;
+}
+
 void BaseWindow::PlayOpenAnim() {
     KillTweens();
     WindowInfo& info = windowInfo();
     Platform::Transform& t = transform();
-    const float time = info.animTime;
-    switch (info.openAnimType) {
+    float time = info.animTime;
+    const OpenAnimType type = EffectiveAnim(info.openAnimType, time);
+    switch (type) {
         case OpenAnimType::None:
             OnOpen();
             break;
@@ -175,8 +189,9 @@ void BaseWindow::PlayCloseAnim() {
     KillTweens();
     WindowInfo& info = windowInfo();
     Platform::Transform& t = transform();
-    const float time = info.animTime;
-    switch (info.closeAnimType) {
+    float time = info.animTime;
+    const OpenAnimType type = EffectiveAnim(info.closeAnimType, time);
+    switch (type) {
         case OpenAnimType::None:
             OnClose();
             break;

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/WindowInfo.h"
 
 namespace Platform {
 class CanvasGroup;
@@ -57,6 +58,11 @@ public:
     // Closes this window through the manager by its own name. The click catcher calls it, so
     // a window may override it to do something else first.
     virtual void CloseWindow();
+    // The back key (Escape, a phone's back button) while this is the top window: closes it.
+    // A window that must not be dismissed that way overrides it.
+    virtual void OnBackKey() { CloseWindow(); }
+
+    static constexpr float kReducedFadeTime = 0.1f;  // show/hide fade with reduced motion
 
     // A window that goes with its scene while open unsubscribes (ClearMsg) and drops its
     // tweens, so that nothing calls into it afterwards.
@@ -76,6 +82,7 @@ private:
     void DoClose(bool playAnim);
     void PlayOpenAnim();
     void PlayCloseAnim();
+    static OpenAnimType EffectiveAnim(OpenAnimType type, float& time);
     void KillTweens();
     // Runs OnOpen / OnClose when the stored tween completes.
     Platform::Tween WithCompletion(Platform::Tween tween, bool opening);

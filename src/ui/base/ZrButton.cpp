@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/SoundMgr.h"
 
 namespace Tandem {
 
@@ -55,6 +56,7 @@ void ZrButton::Release() {
 void ZrButton::OnPointerClick(Platform::PointerEventData& data) {
     if (!ActiveAndInteractable() || my_longPressTrigger || mClickEndsLongPress) return;
     if (!mEnableDoubleClick) {
+        SoundMgr::Play(SoundMgr::kButton);
         m_OnClick.Invoke();
     } else if (data.mClickCount == 2) {
         m_onDoubleClick.Invoke();

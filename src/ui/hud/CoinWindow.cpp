@@ -4,6 +4,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
+#include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -93,6 +94,7 @@ void CoinWindow::OnCoinFly(const LGCoinFly& evt) {
 
 void CoinWindow::ShowFlyEffect(Platform::Vector3 start, Platform::Vector3 end, int count,
                                const Platform::Sprite& sprite) {
+    if (SettingsMgr::ReducedMotionOn()) return;  // the counter's new amount says it all
     UIRootTwoD* root = UIRootTwoD::GetOrCreate();
     Platform::Canvas* system = root ? root->systemCanvas.Get() : nullptr;
     for (int i = 0; i < count; ++i) {

@@ -8,6 +8,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
 #include "economy/Util.h"
 #include "core/CommonAdType.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "core/Toast.h"
 #include "ui/base/ZrButton.h"
+#include "ui/settings/ExactValueHold.h"
 
 namespace Tandem {
 
@@ -30,7 +32,39 @@ void OfflineWindow::OpenWindow(int64_t offlineTime) {
         count->SetText(Util::ShortStr(reward, data->mShowDecimal));
     if (Platform::Text* cost = txtCost.Get()) cost->SetText(std::to_string(diamondCost));
     if (ZrButton* diamond = btnDiamond.Get()) diamond->gameObject().SetActive(data->mEnableDiamond);
+    TellAccount(offlineTime);
     OpenWindow();
+}
+
+// How long the player was away, the cap, what was already credited and what the video
+// doubles: on the card and, with the same numbers, in the log.
+void OfflineWindow::TellAccount(int64_t counted) {
+    DataMgr* data = DataMgr::Instance();
+    const OfflineMgr* offline = OfflineMgr::Find();
+    const int64_t away = offline && offline->mLastPaidSeconds == counted
+                             ? offline->mLastAwaySeconds
+                             : counted;
+    const double credited = offline && offline->mLastPaidSeconds == counted
+                                ? offline->mLastCredited
+                                : 0.0;
+    const std::string cap = Util::DurationWords(data->OfflineRewardMaxSeconds);
+    const std::string video = Util::ShortStr(reward * 2, data->mShowDecimal);
+    mAccount = {Util::DurationWords(away), cap, Util::ShortStr(credited, data->mShowDecimal),
+                video};
+    SetText("Root/BG/Desc", "You were away " + mAccount.mAway + ".\nIncome of at most " + cap +
+                                " counts.");
+    SetText("Root/BG/txtCredited", "Already credited: " + mAccount.mCredited + " coins");
+    SetText("Root/BG/txtVideo", "The video doubles it to " + video + " coins");
+    Platform::Log::Info(
+        "OfflineWindow away {0}s, counted {1}s (income of at most {2}), credited {3}, offer {4}, "
+        "video doubles to {5}",
+        away, counted, cap, mAccount.mCredited, Util::ShortStr(reward, data->mShowDecimal), video);
+}
+
+void OfflineWindow::SetText(const char* path, const std::string& text) {
+    if (auto* label = Util::GetChildControl<Platform::Text>(gameObject(), path)) {
+        label->SetText(text);
+    }
 }
 
 void OfflineWindow::InitCtrl() {
@@ -39,6 +73,15 @@ void OfflineWindow::InitCtrl() {
     btnAD = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/btnAD");
     btnDiamond = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/btnDiamond");
     txtCost = Util::GetChildControl<Platform::Text>(gameObject(), "Root/BG/btnDiamond/txtCost");
+    if (Platform::Text* count = txtCount.Get()) {
+        auto* hold = Util::AddMissingComponent<ExactValueHold>(count->gameObject());
+        Platform::Handle<OfflineWindow> self(this);
+        hold->mValue = [self] {
+            const OfflineWindow* w = self.Get();
+            return w ? w->reward : 0.0;
+        };
+        hold->mWhat = "coins";
+    }
     if (ZrButton* diamond = btnDiamond.Get()) {
         diamond->gameObject().SetActive(DataMgr::Instance()->mEnableDiamond);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Object.h"
 #include "ui/base/BaseWindowWrapper.h"
@@ -47,7 +48,20 @@ public:
 
     bool Collected() const { return mCollected; }
 
+    // The welcome-back account of the last opening, as shown.
+    struct Account {
+        std::string mAway;      // how long the player was away, in words
+        std::string mCap;       // the longest absence paid, in words ("5 minutes")
+        std::string mCredited;  // coins already paid on the return
+        std::string mVideo;     // what the video pays: the offer doubled
+    };
+    const Account& LastAccount() const { return mAccount; }
+
 private:
+    void TellAccount(int64_t counted);
+    void SetText(const char* path, const std::string& text);
+
+    Account mAccount;
     int mCloseListener = 0;  // click listener ids while open
     int mADListener = 0;
     int mDiamondListener = 0;
