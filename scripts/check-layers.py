@@ -19,8 +19,9 @@ LAYERS = {
     "launch": 4,
     "battle": 5, "content": 5,
     "app": 6,
+    "tools": 7,
 }
-LAYER_NAMES = ["platform", "base", "logic", "views", "launch", "game", "app"]
+LAYER_NAMES = ["platform", "base", "logic", "views", "launch", "game", "app", "tools"]
 # Files allowed to include any layer.
 ROOTS = {"launch/Launch.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

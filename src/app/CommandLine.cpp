@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "battle/AutoPlayPolicy.h"
 #include "launch/Launch.h"
+#include "platform/WallClock.h"
 
 namespace Pylon {
 namespace {
@@ -91,6 +94,30 @@ ValueReader Count(const std::string& name, std::optional<int64_t>& out) {
     };
 }
 
+// "YYYY-MM-DDTHH:MM:SS" as seconds since 0001-01-01, local time; none when malformed.
+std::optional<double> ParseLocalTime(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char tail = 0;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h,
+                                         &mi, &s, &tail) != 6) {
+        return std::nullopt;
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
+    using Platform::WallClock;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (mo == 2 && d == 29 && !leap) return std::nullopt;
+    return static_cast<double>(WallClock::SecondsOf({y, mo, d}, h, mi, s));
+}
+
+std::string PolicyList() {
+    std::string list;
+    for (std::string_view name : AutoPlayPolicyNames())
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
 // Declares every option of `cl`. The one table for parsing and for the generated help.
 void Declare(CLI::App& app, CommandLine& cl) {
     app.set_help_flag("-h,--help", "print this text and exit");
@@ -155,6 +182,35 @@ void Declare(CLI::App& app, CommandLine& cl) {
         app, "--features", "LIST",
         "also turn on these meta features, comma-separated:\n" + FeatureList(),
         [&cl](const std::string& v) { return ParseFeatures(v, cl.features); }, true);
+    AddValue(app, "--policy", "NAME", "how --autoplay plays: " + PolicyList(),
+             [&cl](const std::string& v) {
+                 if (!AutoPlayPolicyOf(v)) {
+                     return "--policy expects one of " + PolicyList() + ", got \"" + v + "\"";
+                 }
+                 cl.policy = v;
+                 return std::string();
+             });
+    AddValue(app, "--stats", "FILE", "write one CSV row per fight to FILE", Text(cl.stats));
+    AddValue(app, "--clock-start", "YYYY-MM-DDTHH:MM:SS",
+             "wall clock at start of a clock that runs with the game\n"
+             "(headless runs have one; default: the device's time at start)",
+             [&cl](const std::string& v) {
+                 cl.clockStart = ParseLocalTime(v);
+                 if (!cl.clockStart) {
+                     return "--clock-start expects a local time YYYY-MM-DDTHH:MM:SS, got \"" + v +
+                            "\"";
+                 }
+                 return std::string();
+             });
+    AddValue(app, "--record", "FILE", "write every input of the run, with its frame, for --replay",
+             Text(cl.record));
+    AddValue(app, "--replay", "FILE",
+             "play a recording again (with --headless and a data folder without a save)",
+             Text(cl.replay));
+    AddValue(app, "--report", "DIR",
+             "on quit (and from the --dev menu's Report) write the recording so far,\n"
+             "the log, the save and the version into DIR/pylon-report-TIME.tar",
+             Text(cl.report));
     app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
     app.add_flag("--version", cl.version, "print the version and exit");
 }
@@ -171,6 +227,10 @@ std::string OptionOf(const CLI::Error& e) {
 std::string CheckTogether(const CommandLine& cl) {
     if (cl.frames && cl.seconds) return "--frames and --seconds cannot be used together";
     if (cl.atFrame && cl.screenshot.empty()) return "--at-frame needs --screenshot FILE";
+    if (cl.policy != "default" && !cl.autoplay) return "--policy needs --autoplay";
+    if (!cl.replay.empty() && !cl.headless) return "--replay needs --headless";
+    if (!cl.replay.empty() && !cl.record.empty())
+        return "--replay and --record cannot be used together";
     return {};
 }
 

@@ -11,21 +11,27 @@ namespace Pylon {
 
 // The parsed command line. Stable: players, tests and tools rely on it (see README).
 struct CommandLine {
-    bool headless = false;                 // no window; fixed frame time
-    std::optional<int64_t> frames;         // stop after this many frames
-    std::optional<double> seconds;         // stop after this much unscaled time
-    float dt = 1.f / 60.f;                 // frame time of a headless run
-    std::string dataDir;                   // save, log and analytics; default per XDG
-    std::string assetsDir;                 // assets root; default next to the binary
-    std::optional<uint32_t> seed;          // replaces the fixed start-up seed
-    std::string script;                    // timed input script
-    bool autoplay = false;                 // a simple built-in player
-    std::string ads = "ready";             // "ready" or "unavailable"
-    std::string screenshot;                // PNG written at --at-frame (or the last frame)
-    std::optional<int64_t> atFrame;        // frame of the screenshot
+    bool headless = false;           // no window; fixed frame time
+    std::optional<int64_t> frames;   // stop after this many frames
+    std::optional<double> seconds;   // stop after this much unscaled time
+    float dt = 1.f / 60.f;           // frame time of a headless run
+    std::string dataDir;             // save, log and analytics; default per XDG
+    std::string assetsDir;           // assets root; default next to the binary
+    std::optional<uint32_t> seed;    // replaces the fixed start-up seed
+    std::string script;              // timed input script
+    bool autoplay = false;           // a simple built-in player
+    std::string ads = "ready";       // "ready" or "unavailable"
+    std::string screenshot;          // PNG written at --at-frame (or the last frame)
+    std::optional<int64_t> atFrame;  // frame of the screenshot
     Platform::LogLevel logLevel = Platform::LogLevel::Info;
-    bool dev = false;                      // the debug menu as on-screen buttons
-    std::vector<std::string> features;     // extra feature flags turned on at start
+    bool dev = false;                   // the debug menu as on-screen buttons
+    std::vector<std::string> features;  // extra feature flags turned on at start
+    std::string stats;                  // CSV file of one row per fight
+    std::string policy = "default";     // the autoplayer's policy (AutoPlayPolicyNames)
+    std::optional<double> clockStart;   // wall clock at start, seconds since 0001-01-01
+    std::string record;                 // recording of every input the run takes
+    std::string replay;                 // recording a headless run plays again
+    std::string report;                 // folder of bug-report archives
     bool version = false;
     bool help = false;
 

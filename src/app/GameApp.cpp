@@ -4,14 +4,16 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
+#include "app/RunRecording.h"
 #include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
+#include "battle/stats/FightStats.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
@@ -20,21 +22,23 @@
 #include "platform/AudioDevice.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
-#include "platform/Screen.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/scene3d/RenderSystem.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
+#include "platform/Version.h"
 #include "platform/WallClock.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/replay/Recording.h"
+#include "platform/scene3d/RenderSystem.h"
 #include "platform/services/Services.h"
+#include "platform/tween/TweenManager.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
 
@@ -43,7 +47,9 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
-void OnStopSignal(int signal) { gStopSignal = signal; }
+void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
 
 // The run's window while it is open (not owned), for the script's "close".
 Platform::Window*& RunWindow() {
@@ -90,7 +96,8 @@ void RegisterScriptCommands() {
         if (a.empty()) return std::string("expects a label");
         std::string label = a[0];
         for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
-        if (!Tandem::DebugMgr::Instance()->RunMenu(label)) return "no debug action \"" + label + "\"";
+        if (!Tandem::DebugMgr::Instance()->RunMenu(label))
+            return "no debug action \"" + label + "\"";
         return std::string();
     });
     Platform::ScriptCommands::Register("close", CloseCommand);
@@ -156,12 +163,22 @@ struct Display {
     }
 };
 
+// Where a run's frames come from and go to besides the game: a replay's frame times, and the
+// recording being written. The frame under way is `frame` (from 0).
+struct FrameLog {
+    const Platform::Recording* replay = nullptr;
+    Platform::RecordingWriter* recorder = nullptr;
+    int64_t frame = 0;
+};
+
 // Runs frames until the command line's limit, a quit request or a stop signal. A windowed run
-// uses real frame times at up to 60 frames a second; a headless run the fixed frame time.
-void RunFrames(const CommandLine& cl, bool realTime) {
+// uses real frame times at up to 60 frames a second; a headless run the fixed frame time, or
+// the replay's.
+void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
     using Clock = std::chrono::steady_clock;
     Platform::Application& app = Platform::Application::Get();
-    int64_t frames = 0;
+    int64_t& frames = log.frame;
+    bool shotRequested = false;  // the screenshot of the run has been asked for
     auto last = Clock::now();
     for (;;) {
         if (gStopSignal != 0) {
@@ -170,34 +187,89 @@ void RunFrames(const CommandLine& cl, bool realTime) {
         }
         if (cl.frames && frames >= *cl.frames) break;
         if (cl.seconds && Platform::Time::UnscaledNow() + 1e-6 >= *cl.seconds) break;
-        bool lastFrame = cl.frames && frames + 1 == *cl.frames;
+        // The last frame of a --seconds run is the one after which the next would pass the
+        // limit (a headless run knows its frame time; a windowed one takes a 60th).
+        const double nextDt = realTime ? 1.0 / 60.0 : static_cast<double>(app.FrameTime());
+        bool lastFrame =
+            (cl.frames && frames + 1 == *cl.frames) ||
+            (cl.seconds && Platform::Time::UnscaledNow() + nextDt + 1e-6 >= *cl.seconds);
         if (!cl.screenshot.empty() && (cl.atFrame ? frames == *cl.atFrame : lastFrame)) {
             Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
+            shotRequested = true;
         }
         if (realTime) {
             auto now = Clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            if (log.recorder) log.recorder->BeginFrame(dt);
+            Platform::WallClock::StepGame(dt);
             app.Frame(dt);
             auto spent = Clock::now() - now;
             auto budget = std::chrono::microseconds(16667);
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         } else {
-            app.Frame();
+            const float dt =
+                log.replay ? log.replay->frames[static_cast<size_t>(frames)].dt : app.FrameTime();
+            if (log.recorder) log.recorder->BeginFrame(dt);
+            Platform::WallClock::StepGame(dt);
+            app.Frame(dt);
         }
         ++frames;
         if (app.QuitRequested()) break;
     }
+    // A run that stopped before its predicted last frame (a slow windowed frame, --seconds 0)
+    // still writes the screenshot it was asked for: one more frame draws it.
+    if (!cl.screenshot.empty() && !cl.atFrame && !shotRequested && gStopSignal == 0 &&
+        !app.QuitRequested()) {
+        Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
+        app.Frame();
+    }
+}
+
+// The replay's input: each frame's window events go in through the input hook; its script
+// lines run after it, where a script's lines run. A "close" came back as a window event and a
+// screenshot needs a window: both are left out.
+void InstallReplayInput(const FrameLog& log) {
+    auto frameOf = [&log]() -> const Platform::Recording::Frame& {
+        return log.replay->frames[static_cast<size_t>(log.frame)];
+    };
+    Platform::Input::InstallHook([frameOf] { return frameOf().events; });
+    Platform::Application::Get().AddInputHook([frameOf] {
+        for (const Platform::Script::Line& line : frameOf().lines) {
+            if (line.command != "close" && line.command != "screenshot") {
+                Platform::ScriptCommands::Run(line);
+            }
+        }
+    });
 }
 
 }  // namespace
 
-int GameApp::Run(const CommandLine& cl) {
+int GameApp::Run(const CommandLine& given) {
+    if (given.replay.empty()) return Run(given, nullptr);
+    std::string error;
+    std::optional<Platform::Recording> replay = Platform::Recording::Load(given.replay, error);
+    std::optional<CommandLine> cl;
+    if (replay) cl = RunRecording::ReplayCommandLine(given, *replay, error);
+    if (!replay || !cl) {
+        std::fprintf(stderr, "pylon: bad recording %s: %s\n", given.replay.c_str(), error.c_str());
+        return 2;
+    }
+    return Run(*cl, &*replay);
+}
+
+int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     Platform::Log::SetLevel(cl.logLevel);
     Platform::Log::AddSink(std::make_shared<Platform::ConsoleSink>());
 
     std::string dataDir = cl.dataDir.empty() ? CommandLine::DefaultDataDir() : cl.dataDir;
     if (!PrepareDataDir(dataDir)) return 1;
+    std::string error;
+    if (replay && !RunRecording::PlantSave(dataDir, replay->save, error)) {
+        std::fprintf(stderr, "pylon: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string startSave = RunRecording::ReadSave(dataDir);
     auto fileSink = std::make_shared<Platform::FileSink>(dataDir + "/pylon.log");
     if (fileSink->IsOpen()) Platform::Log::AddSink(fileSink);
 
@@ -218,7 +290,6 @@ int GameApp::Run(const CommandLine& cl) {
     Platform::Application& app = Platform::Application::Get();
     app.SetFrameTime(cl.dt);
     if (!cl.script.empty()) {
-        std::string error;
         auto script = Platform::Script::Load(cl.script, Platform::ScriptCommands::Names(), error);
         if (!script) {
             std::fprintf(stderr, "pylon: bad script %s\n", error.c_str());
@@ -236,10 +307,46 @@ int GameApp::Run(const CommandLine& cl) {
         Platform::Prefs::Use(nullptr);
         return 1;
     }
-    if (display.window) {
-        Platform::Input::InstallHook([&display] { return display.window->PollEvents(); });
+    // A recorded run's wall clock runs with its frames too, so that the replay's repeats it.
+    FrameLog frameLog;
+    frameLog.replay = replay;
+    Platform::RecordingWriter recorder;
+    const std::string recordPath = RunRecording::RecordPath(cl, dataDir);
+    std::optional<double> clockStart = cl.clockStart;
+    if (cl.headless || !recordPath.empty()) {
+        clockStart = clockStart.value_or(static_cast<double>(Platform::WallClock::DeviceTicks() /
+                                                             Platform::WallClock::kTicksPerSecond));
+    }
+    if (replay) {
+        Platform::Screen::SetSize(replay->width, replay->height);
+        InstallReplayInput(frameLog);
+    } else if (display.window) {
+        Platform::Input::InstallHook([&display, &recorder] {
+            std::vector<Platform::InputEvent> events = display.window->PollEvents();
+            for (const Platform::InputEvent& e : events) recorder.Event(e);
+            return events;
+        });
     } else {
         Platform::Input::InstallHook();
+    }
+    if (!recordPath.empty()) {
+        Platform::Recording start;
+        start.version = Platform::kAppVersion;
+        start.clockStart = *clockStart;
+        start.width = Platform::Screen::Width();
+        start.height = Platform::Screen::Height();
+        start.args = RunRecording::RecordedArgs(cl);
+        start.save = startSave;
+        if (!recorder.Open(recordPath, start)) {
+            std::fprintf(stderr, "pylon: cannot write the recording \"%s\"\n", recordPath.c_str());
+            display.Close();
+            Platform::Services::Stop();
+            Platform::Prefs::Use(nullptr);
+            return 1;
+        }
+        Platform::ScriptCommands::SetObserver(
+            [&recorder](const Platform::Script::Line& line) { recorder.Line(line); });
+        frameLog.recorder = &recorder;
     }
     Platform::PhysicsSystem::InstallHook();
     app.AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
@@ -249,24 +356,52 @@ int GameApp::Run(const CommandLine& cl) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // A headless run's wall clock runs with the game, so that its times repeat.
+    if (clockStart) Platform::WallClock::StartGameClock(*clockStart);
     if (cl.seed) Tandem::Init::SetSeed(*cl.seed);
     Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
     Content::RegisterAll();
     GameScene::Build();
-    if (cl.autoplay) AutoPlayer::Install();
+    if (cl.autoplay)
+        AutoPlayer::Install(AutoPlayPolicyOf(cl.policy).value_or(AutoPlayPolicy::Default));
+    if (!cl.stats.empty()) {
+        if (!FightStats::Install(cl.stats, error)) {
+            std::fprintf(stderr, "pylon: %s\n", error.c_str());
+            display.Close();
+            Platform::Services::Stop();
+            Platform::Prefs::Use(nullptr);
+            return 1;
+        }
+    }
     // The first scene: the launcher's object, which the engine would load.
     GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
     launch->mExtraFeatures = cl.features;
     // A developer run offers the debug menu on screen and its keys; players never see it.
     if (cl.dev) Tandem::DevMenuView::Install();
+    const std::string reportDir = cl.report.empty() ? dataDir + "/reports" : cl.report;
+    auto report = [&] {
+        recorder.Flush();
+        store.Save();
+        std::string failure;
+        std::string path = RunRecording::WriteReport(reportDir, recorder.Path(), dataDir, failure);
+        if (path.empty()) {
+            Platform::Log::Error("Report not written: {0}", failure);
+        } else {
+            Platform::Log::Info("Report written to {0}", path);
+        }
+    };
+    if (cl.dev) Tandem::DebugMgr::Instance()->AddDebugMenu("Report", report);
 
-    RunFrames(cl, !cl.headless);
+    RunFrames(cl, !cl.headless, frameLog);
 
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();
     Platform::AudioDevice::Get().Close();
     display.Close();
     store.Save();
+    if (!cl.report.empty()) report();
+    Platform::ScriptCommands::SetObserver(nullptr);
+    recorder.Close();
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
     store.Close();

@@ -101,10 +101,17 @@ bool ShopAffordable() {
 
 }  // namespace
 
-AutoPlayer* AutoPlayer::Install() {
+AutoPlayer* AutoPlayer::Install(AutoPlayPolicy policy) {
     if (!SceneDrag()) Platform::GameObject::Create("UserDrag")->AddComponent<UserDrag>();
-    Platform::Log::Info("AutoPlayer installed");
-    return Platform::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    if (policy == AutoPlayPolicy::Default) {
+        Platform::Log::Info("AutoPlayer installed");
+    } else {
+        Platform::Log::Info("AutoPlayer installed, policy {0}", NameOf(policy));
+    }
+    AutoPlayer* player = Platform::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->mPolicy = policy;
+    if (WatchesEveryVideo(policy)) player->mSpinEvery = 1;
+    return player;
 }
 
 void AutoPlayer::Update() {
@@ -135,7 +142,8 @@ void AutoPlayer::Act() {
     }
     if (data->SubStatus() != GameSubStatus::Ready || !GameViewMgr::Instance()->mFloor) return;
     if (TryFeatureWindow()) return;
-    if (TryMissions() || OpenFeatureWindow() || TrySummon() || TryMerge()) return;
+    if (TryMissions() || OpenFeatureWindow() || TrySummon() || TryMerge() || TryVideoSummon())
+        return;
     StartFight();
 }
 
@@ -212,7 +220,8 @@ bool AutoPlayer::OpenFeatureWindow() {
         return Click(ready->mBtnAchievement.Get());
     }
     Tandem::ZrButton* spin = ready->mBtnSpin.Get();
-    if (!mVisit.spin && mFightsDone >= mNextSpinAt && spin && Shown(&spin->gameObject())) {
+    if (!mVisit.spin && !WatchesNoVideo(mPolicy) && mFightsDone >= mNextSpinAt && spin &&
+        Shown(&spin->gameObject())) {
         mVisit.spin = true;
         mNextSpinAt = mFightsDone + std::max(mSpinEvery, 1);
         return Click(spin);
@@ -230,7 +239,7 @@ void AutoPlayer::StepUpgrades(Tandem::UpgradeWindow& win) {
     const bool common = win.upgradeType == Tandem::UpgradeType::Common;
     Tandem::UpgradePanelProxy& shown = common ? win.common : win.epic;
     Tandem::UpgradePanelProxy& other = common ? win.epic : win.common;
-    if (!mVisit.upgradeBought) {
+    if (!mVisit.upgradeBought || BuysEveryUpgrade(mPolicy)) {
         // The cheapest level on show, so that every item moves in turn.
         Tandem::UpgradeView* cheapest = nullptr;
         for (auto& handle : shown.viewList) {
@@ -324,6 +333,18 @@ bool AutoPlayer::TrySummon() {
     return true;
 }
 
+bool AutoPlayer::TryVideoSummon() {
+    if (!WatchesEveryVideo(mPolicy) || mVisit.videoSummon) return false;
+    ReadyWindow* ready = ReadyWindow::Instance();
+    Tandem::CommonBtn* summon = ready && ready->hasOpen ? ready->mBtnSummonHero.Get() : nullptr;
+    if (!summon || summon->mCheckResult.mSuccess || !Shown(summon->goADInfo.Get())) return false;
+    if (!Click(summon->btnMain.Get())) return false;
+    mVisit.videoSummon = true;
+    ++mVideosAsked;
+    Platform::Log::Info("AutoPlayer video summon {0}", mVideosAsked);
+    return true;
+}
+
 bool AutoPlayer::TryMerge() {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     if (!roster) return false;
@@ -360,7 +381,13 @@ void AutoPlayer::StepDrag() {
 
 void AutoPlayer::StartFight() {
     ReadyWindow* ready = ReadyWindow::Instance();
-    if (ready && ready->hasOpen && Click(ready->mBtnFight.Get())) mVisit = ReadyVisit{};
+    if (!ready || !ready->hasOpen || !Click(ready->mBtnFight.Get())) return;
+    mVisit = ReadyVisit{};
+    if (mDialVideoAsked) {  // the last fight was paid by its dial's video
+        mDialVideoAsked = false;
+        ++mFightsDone;
+        Platform::Log::Info("AutoPlayer fight {0} collected by video", mFightsDone);
+    }
 }
 
 void AutoPlayer::CollectReward() {
@@ -371,7 +398,16 @@ void AutoPlayer::CollectReward() {
         return;
     }
     EndWindow* end = EndWindow::Instance();
-    if (!end || !end->hasOpen || !Click(end->mBtnRestart.Get())) return;
+    if (!end || !end->hasOpen) return;
+    // The dial's video once per fight; should it not pay, the plain collect follows.
+    if (WatchesEveryVideo(mPolicy) && !mDialVideoAsked && Click(end->mBtnAD.Get())) {
+        mDialVideoAsked = true;
+        ++mVideosAsked;
+        Platform::Log::Info("AutoPlayer dial video {0}", mVideosAsked);
+        return;
+    }
+    if (!Click(end->mBtnRestart.Get())) return;
+    mDialVideoAsked = false;
     ++mFightsDone;
     Platform::Log::Info("AutoPlayer fight {0} collected", mFightsDone);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/AutoPlayPolicy.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -30,7 +31,7 @@ class UserDrag;
 // upgrades' dot it buys the cheapest affordable level in view (switching to the other tab when
 // only that one has one); on the trophies' dot it claims what can be claimed; every
 // `mSpinEvery` fights it spins the wheel once (a rewarded video); and when the diamonds cover
-// a shop item it buys one.
+// a shop item it buys one. `mPolicy` changes a few of these choices (see AutoPlayPolicy).
 class AutoPlayer : public Platform::Component {
 public:
     float mActionInterval = 0.25f;     // game seconds between two actions
@@ -43,9 +44,11 @@ public:
     int32_t mSpins = 0;                // spins of the wheel asked for so far
     int32_t mShopBuys = 0;             // shop items bought so far
     int32_t mSpinEvery = 3;            // fights from one spin of the wheel to the next; at least 1
+    int32_t mVideosAsked = 0;          // videos started by the policy (dial, summon)
+    AutoPlayPolicy mPolicy = AutoPlayPolicy::Default;
 
     // Puts an AutoPlayer (and a UserDrag if the scene has none) into the scene.
-    static AutoPlayer* Install();
+    static AutoPlayer* Install(AutoPlayPolicy policy = AutoPlayPolicy::Default);
 
     void Update() override;
 
@@ -63,6 +66,7 @@ private:
         bool spun = false;                   // and its spin pressed
         bool shop = false;                   // the shop was opened
         bool shopBought = false;             // and an item bought
+        bool videoSummon = false;            // a summon was asked for by video
     };
 
     void Act();
@@ -80,6 +84,8 @@ private:
     void StepSpin(Tandem::SpinWindow& win);
     void StepShop(Tandem::ShopWindow& win);
     bool TrySummon();
+    // The summon offered for a video when coins are short (policies that watch videos).
+    bool TryVideoSummon();
     bool TryMerge();
     void StartFight();
     void CollectReward();
@@ -91,7 +97,8 @@ private:
     bool SlotOnScreen(int32_t slot, Platform::Vector2& screen) const;
 
     ReadyVisit mVisit;
-    int32_t mNextSpinAt = 0;  // fights done before the next spin
+    int32_t mNextSpinAt = 0;       // fights done before the next spin
+    bool mDialVideoAsked = false;  // the end window's video was started for this fight
     float mWait = 0.f;
     DragPhase mDrag = DragPhase::Idle;
     Platform::Vector2 mDragFrom, mDragTo;

@@ -84,7 +84,13 @@ void GameSetup::ShowDiamondsIfUsed(const GameLaunch& launch) {
 void GameSetup::AddDebugCommands() {
     Tandem::DebugMgr* debug = Tandem::DebugMgr::Instance();
     debug->AddDebugMenu("End", [] {
-        Tandem::DataMgr::Instance()->ChangeStatus(Tandem::GameSubStatus::EndSuccess);
+        // Only a running fight can be ended: outside one it would pay the last reward again.
+        Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+        if (data->SubStatus() != Tandem::GameSubStatus::Running) {
+            Platform::Log::Warning("Debug End ignored: no fight is running");
+            return;
+        }
+        data->ChangeStatus(Tandem::GameSubStatus::EndSuccess);
     });
     debug->AddDebugMenu("Up", [] {
         if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->UpMainLevel();

@@ -42,6 +42,8 @@ public:
 
     // The instance or null, without a word: for optional readers that carry on without one.
     static T* Find() { return GetSlot().instance.get(); }
+    // Whether an instance exists (for managers that exist only under a feature flag).
+    static bool HasInstance() { return GetSlot().instance != nullptr; }
 
     // Forgets the instance; lookups fail until the next Create().
     static void DestroyInstance() {

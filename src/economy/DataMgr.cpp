@@ -1,5 +1,7 @@
 #include "economy/DataMgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "core/Send.h"
 #include "core/BaseSend.h"
 #include "meta/ads/AdsMgr.h"
+#include "meta/ads/FlashTxtMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
@@ -67,6 +70,7 @@ int DataMgr::NewItemID() {
 
 void DataMgr::SaveData() {
     Platform::Log::Info("DataMgr SaveData");
+    OnSaveData.Raise();
     LocalSave::Save();
 }
 
@@ -75,7 +79,10 @@ void DataMgr::SaveData() {
 void DataMgr::OpenBoost() {
     BoostOpen = true;
     boostTime = 0;
+    Platform::Log::Info("DataMgr OpenBoost x{0} for {1}s", Boost_Mul, mRealMaxBoostTime);
     Send::SendMsg(SendType::SpeedBoostOpen, true);
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
+        flash->FlashTxt(FlashTxtType::SpeedUp, kBoostBannerSecs);
 }
 
 void DataMgr::UpdateBoost(float dt) {
@@ -96,6 +103,10 @@ float DataMgr::GetBoostTime() const {
 void DataMgr::ResetMaxBoostTimeByAdd(float addSecs) {
     mRealMaxBoostTime = MAX_BOOST_TIME + addSecs;
 }
+float DataMgr::BattleSpeedMul() const {
+    return GetBoostSpeedMul() * std::max(mTouchSpeed, 1.f);
+}
+
 void DataMgr::AddTouchAcc() {
     mTouchAcc = Touch_MaxAcc;
 }
@@ -160,7 +171,26 @@ void DataMgr::ShowRewardAD(CommonAdType commonAdType, std::function<void()> done
 void DataMgr::ShowIntertitialAd() {
     Platform::Log::Info("DataMgr  ShowInterstitialAD ");
     OnAdTriggerReset.Raise();
-    if (!IsNoAd()) Platform::AdService::ShowInterstitial();
+    if (IsNoAd()) return;
+    const std::string declined = InterstitialPacing();
+    if (!declined.empty()) {
+        Platform::Log::Info("DataMgr interstitial declined: {0}", declined);
+        return;
+    }
+    Platform::AdService::ShowInterstitial();
+}
+
+std::string DataMgr::InterstitialPacing() const {
+    const double played = mKeyPlaySeconds ? mKeyPlaySeconds->Val() : 0.0;
+    if (played < InterstitialGraceSecs) {
+        return fmt::format("{0:.0f} s of play, none before {1:.0f} s", played,
+                           InterstitialGraceSecs);
+    }
+    if (mLastInterstitialAt && played - *mLastInterstitialAt < InterstitialMinIntervalSecs) {
+        return fmt::format("{0:.0f} s since the last one, {1:.0f} s needed",
+                           played - *mLastInterstitialAt, InterstitialMinIntervalSecs);
+    }
+    return {};
 }
 
 int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
@@ -193,6 +223,10 @@ void DataMgr::OnRVRewardUser() {
 
 void DataMgr::OnInterShownEvent() {
     Platform::Log::Info("DataMgr OnInterShownEvent");
+    if (HasInstance()) {
+        DataMgr* self = Instance();
+        self->mLastInterstitialAt = self->mKeyPlaySeconds ? self->mKeyPlaySeconds->Val() : 0.0;
+    }
     EventManager::Broadcast(LGInterShown());
 }
 

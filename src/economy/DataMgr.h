@@ -50,9 +50,11 @@ public:
     float FlyCashRewardMaxSeconds = 90;      // ... to
     int TriggerAdAfterSecs = 120;            // interstitial period, seconds
     int TriggerAdAfterClickCount = 20;       // interstitial after this many ad-button presses
+    float InterstitialMinIntervalSecs = 90;  // play seconds from one interstitial to the next
+    float InterstitialGraceSecs = 300;       // no interstitial before this much total play
     int64_t OfflineRewardMinSeconds = 60;    // shortest absence that opens the offline window
     int64_t OfflineRewardMaxSeconds = 300;   // longest absence that is paid
-    float OfflineRewardDefaultMulti = 0.1f;  // share of offline income paid without a video
+    double OfflineRewardDefaultMulti = 0.1;  // share of offline income paid without a video
     int MaxAutoCollectSecs = 60;             // auto-collect reward duration, seconds
     float IntervalOfAutoCollectSecs = 0.5f;  // between auto-collect triggers, seconds
     int MaxProfitSecs = 60;                  // profit buff granted with -1, seconds
@@ -88,9 +90,12 @@ public:
     float mRealMaxBoostTime = 60;                   // boost duration (upgrades add to it)
     float boostTime = 0;                            // seconds the running boost has lasted
     std::optional<CommonAdType> mLastRewardADType;  // last rewarded placement asked for
+    std::optional<double> mLastInterstitialAt;      // total play seconds at the last one shown
 
     // Raised before every ad request: the ad-trigger manager resets its timer and press count.
     Notification<> OnAdTriggerReset;
+    // Raised by every SaveData, before the store is written: owners of time stamps refresh them.
+    Notification<> OnSaveData;
     // Raised every frame with the camera scale of the tap speed, while mEnableScaleScene.
     Notification<float> OnScaleScene;
 
@@ -111,6 +116,9 @@ public:
     float GetBoostTime() const;
     void ResetMaxBoostTimeByAdd(float addSecs);
     void AddTouchAcc();
+    // How much faster the battle runs: Boost_Mul while the boost runs, times the tap speed.
+    float BattleSpeedMul() const;
+    static constexpr float kBoostBannerSecs = 3;  // the "speed up" banner when a boost opens
 
     // ---- Profit buff ----
     bool ProfitOpen() const;
@@ -124,7 +132,11 @@ public:
     // Asks for a rewarded video of `commonAdType`; `doneCallBack` runs once the reward is
     // earned (at once while ad-free). Not ready: the toast "Please wait, AD not ready".
     void ShowRewardAD(CommonAdType commonAdType, std::function<void()> doneCallBack);
+    // Asks for an interstitial unless ad-free, or declined (logged) for pacing: within
+    // InterstitialGraceSecs of total play, or InterstitialMinIntervalSecs after the last one.
     void ShowIntertitialAd();
+    // Why an interstitial would be declined now ("" when it may be shown).
+    std::string InterstitialPacing() const;
     int CommonAD2LimitCount(CommonAdType adType) const;
 
     // ---- Haptics ----

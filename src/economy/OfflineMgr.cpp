@@ -21,14 +21,30 @@ void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
+    // A replaced manager is kept alive (LogicSingleton), so the captured pointer never dangles.
+    DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
+}
+
+void OfflineMgr::OnDataSaved() {
+    if (mFocused) mKeyLastTimes->Val(Util::CurrentSeconds());
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {
     const int64_t now = Util::CurrentSeconds();
     if (pauseStatus) {
+        mFocused = false;
+        if (mPendingPay) {
+            // Leaving within the delay: the share is paid now, not lost with the record below.
+            mPendingPay->Cancel();
+            mPendingPay.reset();
+            Platform::Log::Info("OfflineMgr pays the share of {0} s at once: the game goes away",
+                                mPendingPaid);
+            PayShare(mPendingAway, mPendingPaid);
+        }
         mKeyLastTimes->Val(now);
         return;
     }
+    mFocused = true;
     const int64_t last = mKeyLastTimes->Val();
     if (last < 1) return;
     int64_t elapsed = now - last;
@@ -45,10 +61,16 @@ void OfflineMgr::OnPause(bool pauseStatus) {
 void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
     const int64_t paid = std::min(secs, DataMgr::Instance()->OfflineRewardMaxSeconds);
     if (paid <= 0) return;  // nothing earned
-    Simulation::ScheduleCall(kPayDelay, [secs, paid] { PayOffline(secs, paid); });
+    if (mPendingPay) mPendingPay->Cancel();  // a second return within the delay: its own
+    mPendingAway = secs;
+    mPendingPaid = paid;
+    mPendingPay = Simulation::ScheduleCall(kPayDelay, [this, secs, paid] {
+        mPendingPay.reset();
+        PayOffline(secs, paid);
+    });
 }
 
-void OfflineMgr::PayOffline(int64_t away, int64_t paid) {
+void OfflineMgr::PayShare(int64_t away, int64_t paid) {
     DataMgr* data = DataMgr::Instance();
     const double income = FactoryMgr::Instance().IncomeBasePerSec();
     const double share = income * static_cast<double>(paid) * data->OfflineRewardDefaultMulti;
@@ -59,11 +81,14 @@ void OfflineMgr::PayOffline(int64_t away, int64_t paid) {
             credited = share;
         }
     }
-    if (OfflineMgr* self = Find()) {
-        self->mLastAwaySeconds = away;
-        self->mLastPaidSeconds = paid;
-        self->mLastCredited = credited;
-    }
+    mLastAwaySeconds = away;
+    mLastPaidSeconds = paid;
+    mLastCredited = credited;
+}
+
+void OfflineMgr::PayOffline(int64_t away, int64_t paid) {
+    DataMgr* data = DataMgr::Instance();
+    PayShare(away, paid);
     if (paid > data->OfflineRewardMinSeconds) {
         if (const OfferWindow& window = CurrentOfferWindow()) window(paid);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/LogicSingleton.h"
+#include "core/Simulation.h"
 #include "persistence/LongCfgKey.h"
 #include "persistence/Notification.h"
 
@@ -17,6 +18,9 @@ namespace Tandem {
 // installs (OfflineWindow, through SetOfferWindow). Created by the
 // launcher under mEnableOffline, which calls OnPause on focus changes and quit once start-up
 // has completed, and OnPause(false) at the end of start-up (a cold start is a return).
+// While the game is in front, every save of the data manager records the time too, so that
+// after a crash only the time since the last save counts as time away; a focus loss or quit
+// before the delayed payment pays the automatic share at once.
 class OfflineMgr : public LogicSingleton<OfflineMgr> {
 public:
     static constexpr float kPayDelay = 1.0f;  // game seconds from the return to the payment
@@ -45,7 +49,15 @@ public:
     Notification<int64_t> OnOfflineSeconds;     // raised with the seconds away on every return
 
 private:
-    static void PayOffline(int64_t away, int64_t paid);
+    void PayOffline(int64_t away, int64_t paid);
+    // Credits the automatic share of `paid` seconds and keeps the account of the return.
+    void PayShare(int64_t away, int64_t paid);
+    void OnDataSaved();
+
+    Simulation::CallPtr mPendingPay;  // the delayed payment of the last return, while it waits
+    int64_t mPendingAway = 0;         // its seconds away
+    int64_t mPendingPaid = 0;         // and the seconds it counts
+    bool mFocused = false;            // the game is in front (since the last return)
     static OfferWindow& CurrentOfferWindow();
 };
 

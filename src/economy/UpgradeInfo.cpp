@@ -9,6 +9,7 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
+#include "economy/Util.h"
 #include "platform/Log.h"
 
 namespace Tandem {
@@ -70,10 +71,11 @@ bool UpgradeInfo::CanUpgrade() const {
     if (IsMax()) return false;
     switch (refUpgrade.mUpgradeType) {
         case UpgradeType::Common:
-            if (CoinMgr* coins = CoinMgr::Instance()) return coins->mCoin() >= GetCost();
+            if (CoinMgr* coins = CoinMgr::Instance())
+                return Util::Covers(coins->mCoin(), GetCost());
             return false;
         case UpgradeType::Epic:
-            return DataMgr::Instance()->mDiamond() >= GetCost();
+            return Util::Covers(DataMgr::Instance()->mDiamond(), GetCost());
     }
     return false;
 }

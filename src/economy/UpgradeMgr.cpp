@@ -1,8 +1,11 @@
 #include "economy/UpgradeMgr.h"
 
+#include <cmath>
+
 #include "core/Send.h"
 #include "core/BaseSend.h"
 #include "economy/DataMgr.h"
+#include "economy/FactoryMgr.h"
 #include "economy/RefUpgrade.h"
 #include "platform/Log.h"
 
@@ -32,6 +35,15 @@ UpgradeMgr::InfoList UpgradeMgr::GetTypeList(UpgradeType type, int curFacID) con
         }
     }
     return list;
+}
+
+double UpgradeMgr::ProfitOf(ProfitType type) {
+    // The manager exists only under the launcher's upgrade flag.
+    if (!HasInstance()) return 0;
+    const float profit = Instance()->GetProfit(type, FactoryMgr::Instance().CurFacID());
+    // The table's profits are decimal fractions: their single-precision sum (0.04 x 20 gives
+    // 0.79999995) is taken back to millionths, so that money keeps its exact amounts.
+    return std::round(static_cast<double>(profit) * 1e6) / 1e6;
 }
 
 float UpgradeMgr::GetProfit(ProfitType type, int facID) const {

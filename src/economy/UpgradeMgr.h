@@ -31,6 +31,10 @@ public:
     InfoList GetTypeList(UpgradeType type, int curFacID) const;
     // Sum of the current profit of every item of that kind whose FactoryID is `facID` or 0.
     float GetProfit(ProfitType type, int facID) const;
+    // The profit of a kind for the current factory as the game applies it: 0 while upgrades
+    // are off (no manager). Read where each kind takes effect: hit
+    // value, march speed, income, free cash, auto-collect time.
+    static double ProfitOf(ProfitType type);
     // Items that apply to that factory (FactoryID `facID` or 0) and can be bought now.
     int GetCanUpgradeCount(int facID) const;
     // The item of table row `index`, or null.

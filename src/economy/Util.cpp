@@ -105,6 +105,17 @@ std::string GroupDigits(const std::string& digits) {
     return out;
 }
 
+// A millionth, and the rounding of the difference itself (108.000001 - 108 is a little more).
+constexpr double kWholeSlack = 1.0000001e-6;
+
+// num rounded up to a whole number, except that a value within a millionth of a whole number
+// (the noise of sums of fractions, 108.000001 or 330.00000000000006) shows that number.
+double WholeUp(double num) {
+    const double nearest = std::round(num);
+    const double whole = std::fabs(num - nearest) <= kWholeSlack ? nearest : std::ceil(num);
+    return whole + 0.0;  // never "-0"
+}
+
 }  // namespace
 
 NumberNotation Util::Notation() {
@@ -160,6 +171,10 @@ std::string Util::NotationLegend(NumberNotation notation) {
            "each further letter x1000";
 }
 
+bool Util::Covers(double balance, double price) {
+    return balance >= price - kWholeSlack * std::max(1.0, std::fabs(price));
+}
+
 std::string_view Util::UnitSuffix(int index) {
     if (index < 0 || index >= kSymbolCount) return "zz";
     return kSuffixes.text[index];
@@ -173,7 +188,7 @@ std::string Util::ShortStr(double num, bool showDecimal) {
     }
     char buf[48];
     if (num < 1000) {
-        double value = showDecimal ? RoundTwoDecimals(num) : std::ceil(num);
+        double value = showDecimal ? RoundTwoDecimals(num) : WholeUp(num);
         return std::string(buf, WritePlain(buf, buf + sizeof buf, value));
     }
     const auto& pow10 = Powers();

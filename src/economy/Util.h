@@ -21,10 +21,14 @@ public:
     static constexpr int kSymbolCount = 161;  // unit suffixes, index i standing for 10^(3i)
 
     // Short form of a number: below 1000 the plain value (two decimals, ties to even, with
-    // `showDecimal`; the ceiling without); from 1000 on three significant digits and the unit
+    // `showDecimal`; the ceiling without, though a value within a millionth of a whole number
+    // shows that number: 108.000001 is "108"); from 1000 on three significant digits and the unit
     // suffix of its thousands exponent ("12.3K", "4.2ab"). Infinities give "inf", NaN gives
     // "NaN" (logged as an error). Rounding never carries into the next unit: 999999 is "1000K".
     static std::string ShortStr(double num, bool showDecimal);
+    // Whether `balance` pays `price`, up to the millionth that ShortStr drops: a price shown as
+    // 143 (143.0000007 in single precision) is covered by 143 coins.
+    static bool Covers(double balance, double price);
     static std::string ShortStr(float num, bool showDecimal) {
         return ShortStr(static_cast<double>(num), showDecimal);
     }

@@ -179,6 +179,9 @@ void Launch::InitLogic() {
     // After the game's logic, which opens the HUD the settings' buttons sit on.
     SettingsUi::Install();
     InitBaseCommands();
+    // A spin prize drawn for a video but not paid (the game quit while the wheel turned); its
+    // coin value needs the roster's income.
+    if (mEnableSpin) SpinMgr::Instance()->PayPendingPrize();
     // The start counts as a return: the time since the last focus loss or quit is paid.
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();

@@ -61,12 +61,12 @@ public:
         }
         return out;
     }
-    // The component as a T, or null. A final class is told by its exact type, which is the
-    // same answer as a dynamic_cast for a fraction of its cost (the per-frame lookups).
+    // `c` as a T, or null. A final class can only be itself: an exact type test is enough,
+    // and far cheaper than a cast in the lookups every frame makes (layout, buttons).
     template <class T, class C>
     static T* As(C* c) {
         if constexpr (std::is_final_v<T>) {
-            return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }

@@ -43,7 +43,8 @@ std::optional<Script> Script::Parse(std::string_view text, const std::vector<std
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
+        std::string_view raw =
+            text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
@@ -102,16 +103,32 @@ std::vector<std::string> ScriptCommands::Names() {
     return names;
 }
 
+namespace {
+std::function<void(const Script::Line&)>& Observer() {
+    static std::function<void(const Script::Line&)> observer;
+    return observer;
+}
+}  // namespace
+
+void ScriptCommands::SetObserver(std::function<void(const Script::Line&)> observer) {
+    Observer() = std::move(observer);
+}
+
 void ScriptCommands::Run(const Script::Line& line) {
+    if (Observer()) Observer()(line);
     auto it = Handlers().find(line.command);
     if (it == Handlers().end()) {
         Log::Error("script line {0}: unknown command \"{1}\"", line.lineNo, line.command);
         return;
     }
     std::string failure = it->second(line.args);
-    if (!failure.empty()) Log::Error("script line {0}: {1}: {2}", line.lineNo, line.command, failure);
+    if (!failure.empty())
+        Log::Error("script line {0}: {1}: {2}", line.lineNo, line.command, failure);
 }
 
-void ScriptCommands::Clear() { Handlers().clear(); }
+void ScriptCommands::Clear() {
+    Handlers().clear();
+    Observer() = nullptr;
+}
 
 }  // namespace Platform

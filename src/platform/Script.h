@@ -22,8 +22,8 @@ public:
 
     // Parses `text`; on failure returns none and sets `error` to "LINE: reason".
     // Only commands in `known` are accepted, so a typo fails before the run starts.
-    static std::optional<Script> Parse(std::string_view text,
-                                       const std::vector<std::string>& known, std::string& error);
+    static std::optional<Script> Parse(std::string_view text, const std::vector<std::string>& known,
+                                       std::string& error);
     static std::optional<Script> Load(const std::string& path,
                                       const std::vector<std::string>& known, std::string& error);
 
@@ -48,6 +48,8 @@ public:
     // Runs one line; logs an error naming the line when the command fails.
     static void Run(const Script::Line& line);
     static void Clear();
+    // Told of every line before it runs (a recording keeps them); an empty one removes it.
+    static void SetObserver(std::function<void(const Script::Line&)> observer);
 };
 
 }  // namespace Platform

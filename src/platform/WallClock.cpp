@@ -17,6 +17,7 @@ struct State {
     bool fixed = false;       // true while a test pins the clock
     int64_t fixedTicks = 0;   // the pinned base reading
     int64_t offsetTicks = 0;  // moved by Advance; applies to either base
+    bool game = false;        // the pinned base follows the frames (StepGame)
 };
 
 State& S() {
@@ -156,13 +157,30 @@ void WallClock::SetFixed(double seconds) {
     }
     State& st = S();
     st.fixed = true;
+    st.game = false;
     st.fixedTicks = std::min(SecondsToTicks(seconds), kMaxTicks - 1);
     st.offsetTicks = 0;
+}
+
+void WallClock::StartGameClock(double startSeconds) {
+    SetFixed(startSeconds);
+    S().game = S().fixed;
+}
+
+void WallClock::StepGame(double seconds) {
+    State& st = S();
+    if (!st.game || !std::isfinite(seconds) || seconds < 0) return;
+    st.fixedTicks = std::min(st.fixedTicks + SecondsToTicks(seconds), kMaxTicks - 1);
+}
+
+bool WallClock::IsGameClock() {
+    return S().game;
 }
 
 void WallClock::ClearFixed() {
     State& st = S();
     st.fixed = false;
+    st.game = false;
     st.fixedTicks = 0;
     st.offsetTicks = 0;
 }

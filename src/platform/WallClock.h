@@ -10,7 +10,8 @@ namespace Platform {
 //
 // Two controls sit on top of the device reading, both for repeatable runs:
 // - an offset that a script's `clock +SECONDS` line moves (Advance);
-// - a pinned base value for tests (SetFixed), which replaces the device reading.
+// - a pinned base value for tests (SetFixed), which replaces the device reading;
+// - a game clock (StartGameClock), a pinned base that frames move on (headless runs, records).
 // The result is always kept inside the calendar's range [0001-01-01, 10000-01-01).
 class WallClock {
 public:
@@ -49,6 +50,13 @@ public:
     // Back to the device clock, offset cleared.
     static void ClearFixed();
     static bool IsFixed();
+
+    // A clock that runs with the game instead of the device, for repeatable runs: pins the base
+    // to `startSeconds` since 0001-01-01 (offset cleared); StepGame then moves it by each frame's
+    // time. A value outside the calendar range is refused. ClearFixed ends it.
+    static void StartGameClock(double startSeconds);
+    static void StepGame(double seconds);
+    static bool IsGameClock();
 
     // The device's own reading (local time zone applied), ignoring pin and offset.
     static int64_t DeviceTicks();

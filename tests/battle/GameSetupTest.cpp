@@ -90,7 +90,7 @@ TEST_F(GameSetupTest, InitLogicCreatesTheRosterAsIncomeSource) {
     EXPECT_EQ(roster->MaxHeroNum, 5);
     EXPECT_EQ(roster->mHeroNum(), 1);
     EXPECT_EQ(roster->mHeros().front()->Prefab(), "Hero_01");
-    EXPECT_EQ(Tandem::FactoryMgr::Instance().IncomeBasePerSec(), 1.100000023841858);
+    EXPECT_EQ(Tandem::FactoryMgr::Instance().IncomeBasePerSec(), 1.1);
     EXPECT_EQ(Tandem::FactoryMgr::Instance().mIModeHero, nullptr);  // no flying rewards
 }
 
@@ -154,9 +154,16 @@ TEST_F(GameSetupTest, DebugCommandsAndReadOut) {
     EXPECT_TRUE(Tandem::DebugMgr::Instance()->RunKey("V"));  // full: nothing more
     EXPECT_EQ(roster->mHeroNum(), 15);
 
+    // "End" outside a fight does nothing (it would pay the last fight's reward again) ...
+    const Tandem::GameSubStatus before = Tandem::DataMgr::Instance()->SubStatus();
+    ASSERT_NE(before, Tandem::GameSubStatus::Running);
+    EXPECT_TRUE(Tandem::DebugMgr::Instance()->RunMenu("End"));
+    EXPECT_EQ(Tandem::DataMgr::Instance()->SubStatus(), before);
+    // ... and wins a running one without a level rise.
+    Tandem::DataMgr::Instance()->ChangeStatus(Tandem::GameSubStatus::Running);
     EXPECT_TRUE(Tandem::DebugMgr::Instance()->RunMenu("End"));
     EXPECT_EQ(Tandem::DataMgr::Instance()->SubStatus(), Tandem::GameSubStatus::EndSuccess);
-    EXPECT_EQ(roster->mMainLV(), 2);  // "End" wins without a level rise
+    EXPECT_EQ(roster->mMainLV(), 2);
 }
 
 TEST_F(GameSetupTest, FrameHookReportsAMissingRoster) {

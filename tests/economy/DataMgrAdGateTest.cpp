@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "economy/DataMgr.h"
 #include "economy/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
@@ -14,6 +15,13 @@ using namespace Tandem;
 using Platform::AdService;
 
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 // What the bus and the done actions saw during a test.
 class AdGateTest : public PylonTest::EconomyWorld {
@@ -120,6 +128,7 @@ TEST_F(AdGateTest, AdFreeForGoodSurvivesARestart) {
 }
 
 TEST_F(AdGateTest, InterstitialOutsideAdFreeReachesTheService) {
+    PlayedPastTheInterstitialPacing();
     Data()->ShowIntertitialAd();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(log->Count("DataMgr OnInterShownEvent"), 1);
@@ -163,6 +172,39 @@ TEST_F(AdsUnavailableTest, NothingIsEverReadyOrShown) {
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(log->Count("Toast Please wait, AD not ready"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game used to show an interstitial seconds after the first merge and one after every
+// collect. The first comes after five minutes of total play, the next 90 s of play after it;
+// each one declined for pacing says so in the log.
+TEST_F(AdGateTest, InterstitialsWaitForTheGraceAndTheInterval) {
+    EXPECT_FLOAT_EQ(Data()->InterstitialGraceSecs, 300);
+    EXPECT_FLOAT_EQ(Data()->InterstitialMinIntervalSecs, 90);
+    auto playTo = [](double seconds) { Data()->mKeyPlaySeconds->Val(seconds); };
+    playTo(12);
+    Data()->ShowIntertitialAd();
+    EXPECT_FALSE(AdService::IsShowing());
+    EXPECT_EQ(log->Count("DataMgr interstitial declined: 12 s of play, none before 300 s"), 1);
+
+    playTo(300);
+    Data()->ShowIntertitialAd();
+    ASSERT_TRUE(AdService::IsShowing());
+    ASSERT_TRUE(AdService::EndAd(true));
+    EXPECT_EQ(shown, 1);
+
+    playTo(389);
+    Data()->ShowIntertitialAd();
+    EXPECT_FALSE(AdService::IsShowing());
+    EXPECT_EQ(log->Count("DataMgr interstitial declined: 89 s since the last one, 90 s needed"), 1);
+    EXPECT_EQ(triggerResets, 3) << "every request still resets the ad trigger";
+
+    playTo(390);
+    Data()->ShowIntertitialAd();
+    EXPECT_TRUE(AdService::IsShowing());
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 
 #include "content/ui/UiTemplates.h"
 #include "core/Simulation.h"
+#include "economy/DataMgr.h"
 #include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
-#include "support/FixedProviders.h"
 #include "economy/OfflineMgr.h"
 #include "economy/Util.h"
 #include "platform/Prefs.h"
 #include "platform/Templates.h"
 #include "platform/WallClock.h"
-#include "ui/offline/OfflineWindow.h"
+#include "support/FixedProviders.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace PylonTest {
 namespace {
@@ -176,6 +177,40 @@ TEST_F(OfflineWorld, TimeAwayWhileClosedIsMeasuredOnTheNextStart) {
     Pass(1.25f);
     EXPECT_NEAR(Coins()->mCoin(), 1.1 * 120 * 0.1f, 1e-4);
     EXPECT_TRUE(WindowOpen());
+}
+
+// Only focus losses and quits used to record the time: after a crash the time played since the
+// last one counted as time away. Every save while the game is in front records it too.
+TEST_F(OfflineWorld, EverySaveInFrontRecordsTheTimeAndNoneWhileAway) {
+    Away(30);
+    Platform::WallClock::Advance(500);  // played, then a save
+    Tandem::DataMgr::Instance()->SaveData();
+    EXPECT_EQ(Mgr()->mKeyLastTimes->Val(), Tandem::Util::CurrentSeconds());
+    EXPECT_EQ(Store().GetString("Global_LastTime"), std::to_string(Tandem::Util::CurrentSeconds()));
+
+    Mgr()->OnPause(true);
+    const int64_t left = Mgr()->mKeyLastTimes->Val();
+    Platform::WallClock::Advance(200);
+    Tandem::DataMgr::Instance()->SaveData();  // a save in the background keeps the loss
+    EXPECT_EQ(Mgr()->mKeyLastTimes->Val(), left);
+    Mgr()->OnPause(false);
+    EXPECT_EQ(mRaised.back(), 200);
+}
+
+// A quit within the second between a return and its payment used to lose the payment: the quit
+// recorded the time, and the payment never ran. It is paid at once, and only once.
+TEST_F(OfflineWorld, LeavingBeforeThePaymentPaysTheShareAtOnce) {
+    Mgr()->OnPause(true);
+    Platform::WallClock::Advance(600);
+    Mgr()->OnPause(false);
+    Pass(0.5f);
+    EXPECT_DOUBLE_EQ(Coins()->mCoin(), 0);
+    Mgr()->OnPause(true);  // the quit
+    EXPECT_NEAR(Coins()->mCoin(), 33, 1e-4);
+    EXPECT_TRUE(log->Contains("OfflineMgr pays the share of 300 s at once"));
+    Pass(2);
+    EXPECT_NEAR(Coins()->mCoin(), 33, 1e-4);
+    EXPECT_FALSE(WindowOpen());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/UpgradeTables.h"
+#include "meta/fly/FlyMgr.h"
 #include "platform/Prefs.h"
 
 namespace PylonTest {
@@ -425,6 +426,37 @@ TEST_F(UpgradeWorld, UnknownTypeNameDropsTheRow) {
     EXPECT_EQ(Tandem::RefUpgrade::cacheMap.Size(), 1u);
     ASSERT_NE(Tandem::RefUpgrade::cacheMap.Find(3), nullptr);
     EXPECT_EQ(Tandem::RefUpgrade::cacheMap.Find(3)->mProfitType, ProfitType::Revenue);
+}
+
+}  // namespace
+}  // namespace PylonTest
+
+namespace PylonTest {
+namespace {
+
+// The kinds that the items promised and nothing applied: each now has a value where it takes
+// effect, in exact amounts, and none at all while upgrades are off.
+TEST_F(UpgradeWorld, EveryProfitKindHasTheValueItShows) {
+    EXPECT_DOUBLE_EQ(UpgradeMgr::ProfitOf(ProfitType::ProductPrice), 0);  // upgrades off
+    LoadUpgradeRows({{1, 1, "Common", 10, "0.04", "ProductPrice", 20, "0.1"},
+                     {2, 1, "Common", 10, "0.05", "ConveyorSpeed", 20, "0.1"},
+                     {3, 1, "Common", 10, "0.05", "Revenue", 20, "0.1"},
+                     {4, 0, "Epic", 10, "0.1", "Revenue", 10, "1"},
+                     {5, 1, "Common", 10, "0.05", "FreeCash", 20, "0.1"},
+                     {6, 1, "Common", 10, "0.5", "AutoCollectTime", 10, "0.1"},
+                     {7, 2, "Common", 10, "0.5", "ProductPrice", 10, "0.1"}});  // another world
+    for (int index = 1; index <= 7; ++index)
+        Platform::Prefs::SetInt("UpgradeLv_" + std::to_string(index), index == 4 ? 10 : 20);
+    Platform::Prefs::SetInt("UpgradeLv_6", 4);
+    mFactory.mId = 1;
+    Upgrades();
+    EXPECT_EQ(UpgradeMgr::ProfitOf(ProfitType::ProductPrice), 0.8);  // "+80%", exactly
+    EXPECT_EQ(UpgradeMgr::ProfitOf(ProfitType::ConveyorSpeed), 1.0);
+    EXPECT_EQ(UpgradeMgr::ProfitOf(ProfitType::Revenue), 2.0);  // common and epic
+    EXPECT_EQ(UpgradeMgr::ProfitOf(ProfitType::FreeCash), 1.0);
+    EXPECT_EQ(UpgradeMgr::ProfitOf(ProfitType::AutoCollectTime), 2.0);  // minutes
+    // Two minutes more of auto-collect on the 60 s of the data manager.
+    EXPECT_FLOAT_EQ(Tandem::FlyMgr::AutoCollectDuration(), 60 + 120);
 }
 
 }  // namespace

@@ -161,6 +161,32 @@ TEST(UtilShortStr, FloatAndIntegerForms) {
     EXPECT_EQ(Util::ShortStr(UINT64_MAX, false), "18.4ab");
 }
 
+// Sums of fractions carry noise: rounding it up showed one coin too many (109 for a balance of
+// 108.000001, 331 for an offer of 330). Within a millionth of a whole number shows that number;
+// anything further up still rounds up.
+TEST(UtilShortStr, AWholeNumberWithNoiseShowsAsThatNumber) {
+    struct Case {
+        double num;
+        const char* expected;
+    } cases[] = {
+        {108.000001, "108"},  {1.1 * 300, "330"},    {143.0000007, "143"},  // an upgrade price in
+                                                                            // single precision
+        {107.9999999, "108"}, {999.9999999, "1000"}, {108.00001, "109"},   {108.5, "109"},
+        {0.0000001, "0"},     {-41.9999999, "-42"},  {-0.0000007, "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Util::ShortStr(c.num, false), c.expected) << std::setprecision(17) << c.num;
+    }
+}
+
+TEST(UtilShortStr, APriceShownIsCoveredByThatManyCoins) {
+    EXPECT_TRUE(Util::Covers(143, 143.0000007));
+    EXPECT_TRUE(Util::Covers(143, 143));
+    EXPECT_FALSE(Util::Covers(142.99, 143));
+    EXPECT_FALSE(Util::Covers(143, 143.001));
+    EXPECT_TRUE(Util::Covers(1e12, 1e12 * (1 + 1e-7)));  // the same share of a large price
+}
+
 TEST(UtilShortStr, NotANumberIsReportedAndShown) {
     Platform::ScopedCapture log;
     EXPECT_EQ(Util::ShortStr(std::nan(""), false), "NaN");

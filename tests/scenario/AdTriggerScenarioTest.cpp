@@ -27,10 +27,20 @@ int CountOf(const RunResult& r, const std::string& part) {
     return n;
 }
 
+// A player past the first five minutes of play, when interstitials may start.
+void SeedPlayedTime(const TempDir& dir, double seconds) {
+    Platform::KeyValueStore store;
+    ASSERT_TRUE(store.Open(dir.Path()).Ok());
+    store.SetString("Global_PlaySeconds", fmt::format("{0}", seconds));
+    ASSERT_TRUE(store.Save());
+    store.Close();
+}
+
 // The player sees the rating prompt early and declines it; two minutes into play the warning
 // banner comes, and three seconds later the interstitial, which the player closes.
 TEST(AdTriggerScenario, TwoMinutesAfterTheRatingPromptATimedInterstitialPlays) {
     TempDir dir;
+    SeedPlayedTime(dir, 600);
     const std::string script = fmt::format(
         "at 1 debug Rate-I\n"
         "at 2 click {0}\n"
@@ -81,3 +91,22 @@ TEST(AdTriggerScenario, BeforeTheRatingPromptTheTriggerRequestsNoInterstitial) {
 }
 
 }  // namespace
+
+// Five minutes of autoplay used to bring about thirty interstitials, from the first merge on.
+// A new player sees none in the first five minutes of play, and then at most one per 90 s.
+TEST(AdTriggerScenario, ANewPlayerSeesNoInterstitialInTheFirstFiveMinutes) {
+    TempDir dir;
+    RunResult r = RunPylon(
+        {"--headless", "--seed", "7", "--seconds", "480", "--autoplay", "--data-dir", dir.Path()});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const size_t first = r.Find("AdService ShowInterstitial");
+    int shown = 0;
+    for (size_t at = first; at != std::string::npos;
+         at = r.Find("AdService ShowInterstitial", at + 1))
+        ++shown;
+    EXPECT_LE(shown, 1 + (480 - 300) / 90) << r.out;
+    EXPECT_TRUE(r.Has(" s of play, none before 300 s\n")) << r.out;
+    // Whatever asked for one before the grace ended was declined, not shown.
+    const size_t lastGrace = r.out.rfind("none before 300 s");
+    EXPECT_TRUE(first == std::string::npos || first > lastGrace) << r.out;
+}

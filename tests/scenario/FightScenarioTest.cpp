@@ -118,7 +118,7 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
          "MergeInBag Fail_InvalidCondition",
          "1,2",
          false},
-        {"at the level cap", {{1, 30, 3}, {2, 30, 1}}, 3, 1, "MergeInBag Fail_MAX", "1,2", false},
+        {"at the level cap", {{1, 120, 3}, {2, 120, 1}}, 3, 1, "MergeInBag Fail_MAX", "1,2", false},
         {"on its own slot", {{1, 1, 3}}, 3, 3, "MergeInBag Fail", "1", false},
         {"over open ground", {{1, 1, 3}}, 3, kGround, "put pos has no obj", "1", false},
         {"tapped in place", {{1, 1, 3}}, 3, kTapped, "MergeInBag Fail", "1", false},

@@ -74,7 +74,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_the_table_follows_the_libraries(self):
         layers = load_script().LAYERS
         order = [["platform"], ["core", "tween", "tables", "persistence"], ["economy", "meta"],
-                 ["presentation", "ui"], ["launch"], ["battle", "content"], ["app"]]
+                 ["presentation", "ui"], ["launch"], ["battle", "content"], ["app"], ["tools"]]
         for level, folders in enumerate(order):
             for folder in folders:
                 self.assertEqual(layers[folder], level, folder)

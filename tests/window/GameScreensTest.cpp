@@ -286,6 +286,20 @@ TEST_F(GameScreensTest, DevMenuOnlyInDeveloperRunsWithItsKeys) {
     EXPECT_GT(shown.Share(toggle, White), 0.01f) << "its label";
 }
 
+// A run limited by --seconds used to end without its --screenshot and still exit 0.
+TEST_F(GameScreensTest, ASecondsRunWritesTheScreenshotOfItsLastFrame) {
+    for (const char* seconds : {"1.5", "0"}) {
+        SCOPED_TRACE(seconds);
+        const std::string png = mDir.File(std::string("last-") + seconds + ".png");
+        RunResult r = RunPylon({"--headless", "--seed", "1", "--seconds", seconds, "--screenshot",
+                                png, "--data-dir", mDir.Path()});
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::string bytes = ReadFile(png);
+        ASSERT_GT(bytes.size(), 8u) << r.out;
+        EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    }
+}
+
 TEST_F(GameScreensTest, ClosingTheWindowQuitsInOrderAndSaves) {
     const std::string file = mDir.Write("script.txt", "at 1 debug Rate-I\nat 1.5 close\n");
     // A window-mode run: real frame times, a window on SDL's offscreen driver.

@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
-#include "battle/units/AnimationPlayer.h"
 #include "battle/BattleRes.h"
 #include "battle/floor/CameraMgr.h"
-#include "battle/units/Enemy.h"
 #include "battle/roster/FactoryDataMgr.h"
-#include "battle/units/Hero.h"
 #include "battle/roster/HeroInfo.h"
-#include "battle/units/ItemCollider.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
+#include "battle/units/AnimationPlayer.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Hero.h"
+#include "battle/units/ItemCollider.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
+#include "core/Toast.h"
 #include "ui/hud/IFlyTxtChild.h"
 
 namespace Pylon {
@@ -41,6 +43,10 @@ HeroInfo* Ptr(const P& owner) {
 
 void Floor::SetData(const RefFloor* refFloor) {
     mRefFloor = refFloor;
+    // A pooled arena comes back as it was left: the last fight's win effect still on.
+    HideWinEffect();
+    mFighting = false;
+    mFightClock = 0.f;
 
     mColliderItems.clear();
     for (ItemCollider* item : gameObject().GetComponentsInChildren<ItemCollider>()) {
@@ -116,7 +122,11 @@ Enemy* Floor::GenEnemy(int index, const RefEnemy& row, bool isBoss) {
         Tandem::ObjectPool::Instance().Recycle(go, true);
         return nullptr;
     }
-    enemy->SetData(this, row.MaxHP, row.Attack, isBoss);
+    // Bosses come with their strength written in; ordinary rows grow with the level.
+    std::pair<int32_t, int32_t> strength{row.MaxHP, row.Attack};
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    if (!isBoss && roster) strength = roster->EnemyStrength(row);
+    enemy->SetData(this, strength.first, strength.second, isBoss);
     enemy->ChangeState(AgentState::None);
     go->transform().SetRotation(Platform::Quaternion::LookRotation(Vector3(0, 0, -1)));
     mEnemies.emplace_back(enemy);
@@ -131,7 +141,9 @@ void Floor::SetBoxShow(bool show) {
 
 void Floor::OnFight() {
     SetBoxShow(false);
-    mPendingFail.reset();
+    CancelPendingEnds();
+    mFightClock = 0.f;
+    mFighting = true;
     ReserveFightPools();
     Platform::Log::Info("OnFight mHeros:{0}", mHeros.size());
     for (auto& [id, handle] : mHeros) {
@@ -162,6 +174,7 @@ void Floor::ReserveFightPools() {
 
 void Floor::OnEnd() {
     SetBoxShow(false);
+    mFighting = false;
     for (auto& [id, handle] : mHeros) {
         if (Hero* hero = handle.Get()) hero->ChangeState(AgentState::None);
     }
@@ -194,6 +207,64 @@ void Floor::FixedUpdate() {
     for (auto& handle : mEnemies) {
         if (Enemy* enemy = handle.Get()) enemy->LogicFixedUpdate();
     }
+    if (!mFighting) return;
+    mFightClock += Platform::Time::FixedDeltaTime() * Agent::SpeedMul();
+    StrikeInContact();
+    CheckTimeLimit();
+}
+
+void Floor::StrikeInContact() {
+    // Contacts that began strike from the physics callbacks; these are the ones that last.
+    // Deaths change no list here (units leave after their flight), so plain loops are safe.
+    for (auto& [id, heroHandle] : mHeros) {
+        Hero* hero = heroHandle.Get();
+        if (!hero || hero->CurrentState() != AgentState::Fight) continue;
+        for (size_t i = 0; i < mEnemies.size() && hero->IsAlive(); ++i) {
+            Enemy* enemy = mEnemies[i].Get();
+            if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
+            if (!hero->Touches(*enemy)) continue;
+            StrikePair(*hero, *enemy);
+            if (enemy->CanStrike()) StrikePair(*enemy, *hero);  // both sides of one contact
+        }
+    }
+}
+
+void Floor::StrikePair(Agent& striker, Agent& victim) {
+    // Only a unit that has struck in this fight: a contact's first blows come from its
+    // beginning (both units of it strike, even if both fall).
+    if (striker.mNextStrikeAt <= 0.f || mFightClock < striker.mNextStrikeAt) return;
+    if (!victim.IsAlive()) return;
+    const Platform::Collision contact = striker.ContactWith(victim);
+    striker.Strike(victim, contact);
+}
+
+void Floor::CheckTimeLimit() {
+    if (mFightClock < mFightTimeLimit || mPendingWin || mPendingFail) return;
+    mFighting = false;
+    int heroes = 0;
+    int enemies = 0;
+    for (const auto& [id, h] : mHeros) heroes += (h && h->IsAlive()) ? 1 : 0;
+    for (const auto& h : mEnemies) enemies += (h && h->IsAlive()) ? 1 : 0;
+    Platform::Log::Warning(
+        "Fight time limit {0}s reached with {1} heroes and {2} enemies alive: the fight is lost",
+        mFightTimeLimit, heroes, enemies);
+    Tandem::Toast::Show(kTimeUpTip);
+    if (Tandem::DataMgr* data = Tandem::DataMgr::Instance())
+        data->ChangeStatus(Tandem::GameSubStatus::EndFail);
+}
+
+void Floor::HideWinEffect() {
+    if (AnimationPlayer* fx = mWinEffect.Get()) {
+        fx->Stop();
+        fx->gameObject().SetActive(false);
+    }
+}
+
+void Floor::CancelPendingEnds() {
+    if (mPendingFail) mPendingFail->Cancel();
+    if (mPendingWin) mPendingWin->Cancel();
+    mPendingFail.reset();
+    mPendingWin.reset();
 }
 
 Enemy* Floor::EnemyTarget() const {
@@ -248,7 +319,8 @@ void Floor::OnDead(Enemy& enemy) {
         mPendingFail->Cancel();
         mPendingFail.reset();
     }
-    Tandem::Simulation::ScheduleCall(1.0f, [] {
+    if (mPendingWin) return;  // both of a contact's units may be the last to fall
+    mPendingWin = Tandem::Simulation::ScheduleCall(1.0f, [] {
         if (Tandem::DataMgr* data = Tandem::DataMgr::Instance())
             data->ChangeStatus(Tandem::GameSubStatus::EndSuccess);
         if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->UpMainLevel();
@@ -261,7 +333,7 @@ void Floor::OnDead(Hero& hero) {
         Enemy* enemy = handle.Get();
         if (enemy && enemy->Target() == &hero) enemy->SetTarget(HeroTarget());
     }
-    if (!mIsHeroAllDead() || mIsEnemyAllDead()) return;
+    if (!mIsHeroAllDead() || mIsEnemyAllDead() || mPendingFail) return;
     mPendingFail = Tandem::Simulation::ScheduleCall(1.0f, [] {
         if (Tandem::DataMgr* data = Tandem::DataMgr::Instance())
             data->ChangeStatus(Tandem::GameSubStatus::EndFail);
@@ -376,7 +448,10 @@ void Floor::ClearData() {
         if (Enemy* enemy = handle.Get()) enemy->ClearData();
     }
     mEnemies.clear();
-    mPendingFail.reset();
+    // The end of a fight scheduled on this floor must not fire on the next one.
+    CancelPendingEnds();
+    mFighting = false;
+    HideWinEffect();
     Tandem::ObjectPool::Instance().Recycle(&gameObject(), true);
 }
 

@@ -21,6 +21,7 @@ class IFlyTxtChild;
 
 namespace Pylon {
 
+class Agent;
 class AnimationPlayer;
 class Enemy;
 class Hero;
@@ -48,6 +49,12 @@ public:
     std::vector<Tandem::IFlyTxtChild*> earnProxyList;     // coin texts shown for this floor
     float FlyTxtBaseScale = 1.f;                          // uniform scale of the coin texts
 
+    // A fight that lasts this many fight-clock seconds is lost: no run can stall on units that
+    // no longer reach each other. Far above a real fight (they last seconds to a minute).
+    static constexpr float kFightTimeLimit = 300.f;
+    static constexpr const char* kTimeUpTip = "Time's up! The fight is lost.";
+    float mFightTimeLimit = kFightTimeLimit;
+
     void SetData(const RefFloor* refFloor);
     void OnFight();
     void OnEnd();
@@ -70,6 +77,10 @@ public:
     void OnDead(Hero& hero);
     void OnClearHero(int32_t heroID);
     void OnClearEnemy(Enemy* enemy);
+
+    // Seconds of the running fight, sped up with the battle (Agent::SpeedMul); 0 outside one.
+    float FightClock() const { return mFightClock; }
+    bool IsFighting() const { return mFighting; }
 
     bool mIsHeroAllDead() const;
     bool mIsEnemyAllDead() const;
@@ -94,8 +105,18 @@ private:
     Platform::Transform* SpawnPoint(int index) const;
     void RemoveHeroUnit(int32_t heroID);
     void GiveEarnText(Platform::GameObject& text, double gain);
+    // Units that stay in contact go on striking each other at their attack rate.
+    void StrikeInContact();
+    void StrikePair(Agent& striker, Agent& victim);
+    // Ends the fight as lost once the fight clock passes kFightTimeLimit.
+    void CheckTimeLimit();
+    void HideWinEffect();
+    void CancelPendingEnds();
 
     Tandem::Simulation::CallPtr mPendingFail;  // the scheduled lost end, while it waits
+    Tandem::Simulation::CallPtr mPendingWin;   // the scheduled won end, while it waits
+    float mFightClock = 0.f;                   // see FightClock()
+    bool mFighting = false;                    // between OnFight and the end of the fight
 };
 
 }  // namespace Pylon

@@ -1,6 +1,7 @@
 #include "battle/roster/FactoryDataMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/Log.h"
@@ -37,14 +39,32 @@ void FactoryDataMgr::Init() {
     mKeySummonLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV_Summon", 0);
     mKeyHeroIDs = std::make_unique<Tandem::IntListCfgKey>("FactoryDataMgr_HeroIDs",
                                                           Tandem::IntListCfgKey::List{});
+    mKeyPendingReward = std::make_unique<Tandem::DoubleCfgKey>("FactoryDataMgr_FightReward", 0.0);
     mFloorRow = RefFloor::GetRef(mMainLV());
     LoadHeroes();
+    PayLeftReward();
     ListenFlyRewards();
     if (!mKeyInited->Val()) {
         mKeyInited->Val(true);
         OnSuccessUpSummon(0, 0);
         ForceSetCoins(kFirstRunCoins);
     }
+}
+
+void FactoryDataMgr::PayLeftReward() {
+    const double left = PendingReward();
+    if (left == 0) return;
+    mKeyPendingReward->Val(0);
+    if (!(left > 0) || !std::isfinite(left)) {
+        Platform::Log::Error("FactoryDataMgr_FightReward {0} is no reward; dropped", left);
+        return;
+    }
+    Platform::Log::Info("FactoryDataMgr pays the fight reward left unpaid: {0}", left);
+    AddCoins(left);
+}
+
+void FactoryDataMgr::SetPendingReward(double coins) {
+    if (mKeyPendingReward) mKeyPendingReward->Val(coins);
 }
 
 void FactoryDataMgr::ReadLauncherSettings() {
@@ -131,7 +151,25 @@ void FactoryDataMgr::ListenFlyRewards() {
 bool FactoryDataMgr::mIsBossLV() const { return RosterRules::IsBossLV(mMainLV(), mLevelForBoss); }
 
 int32_t FactoryDataMgr::mSummonDefaultLV() const {
-    return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss);
+    return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss, MaxSummonHeroLevel());
+}
+
+int32_t FactoryDataMgr::StrengthLevel() const {
+    return RosterRules::StrengthLevel(mMainLV(), mLevelForBoss, MaxSummonHeroLevel());
+}
+
+RosterRules::EnemyScale FactoryDataMgr::EnemyScale() const {
+    const int32_t top = MaxRefHeroLevel();
+    return RosterRules::EnemyScaleFor(StrengthLevel(), mLevelForBoss, [top](int32_t level) {
+        RefPtr<RefHero> row = RefHero::GetRef(std::min(level, top));
+        return row ? static_cast<double>(row->MaxHP) : 0.0;
+    });
+}
+
+std::pair<int32_t, int32_t> FactoryDataMgr::EnemyStrength(const RefEnemy& row) const {
+    const RosterRules::EnemyScale scale = EnemyScale();
+    return {RosterRules::Scaled(row.MaxHP, scale.mHP),
+            RosterRules::Scaled(row.Attack, scale.mAttack)};
 }
 
 int32_t FactoryDataMgr::MaxSummonHeroLevel() const {
@@ -166,7 +204,9 @@ CheckResult FactoryDataMgr::CanADSummonUp() const {
 }
 
 double FactoryDataMgr::IncomeBasePerSec() const {
-    return RosterRules::IncomeBasePerSec(mMainLV());
+    // Income upgrades ("Income {0}", common and epic) raise the base every reward scales by.
+    const double revenue = std::max(0.0, Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::Revenue));
+    return RosterRules::IncomeBasePerSec(mMainLV()) * (1.0 + revenue);
 }
 
 double FactoryDataMgr::HP2Reward(double attack) {
@@ -178,6 +218,8 @@ double FactoryDataMgr::HP2Reward(double attack) {
         if (const Tandem::AchievementMgr* achievements = Tandem::AchievementMgr::Instance())
             profit = achievements->GetProfit(kFactoryID);
     }
+    // Upgrades of the hit value ("Every hit is worth {0} more") add to it.
+    profit += Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::ProductPrice);
     const Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     const double multi = data ? data->QueryProfitMulti() : 1.0;
     return RosterRules::HP2Reward(attack, profit) * multi;
@@ -373,8 +415,9 @@ void FactoryDataMgr::UpMainLevel() {
     SendDesignEvent(RosterRules::FactoryUnlockEvent(level));
     Tandem::EventManager::Broadcast(Tandem::LGEventFloorUnlock(1, level));
     if (level == 3) ShowRatePrompt();
+    // Only while the default summon still rises: past the top hero there is nothing to show.
     const int32_t k = RosterRules::LevelUpWindowLevel(level, mLevelForBoss);
-    if (k > 0) OpenUpgradeLevelWindow(RefHero::GetRef(k), RefHero::GetRef(k + 1));
+    if (k > 0 && k + 1 <= minLV) OpenUpgradeLevelWindow(RefHero::GetRef(k), RefHero::GetRef(k + 1));
 }
 
 // ---- waves ------------------------------------------------------------------------------
@@ -382,24 +425,25 @@ void FactoryDataMgr::UpMainLevel() {
 std::vector<int32_t> FactoryDataMgr::RondomLevels() const {
     std::vector<RosterRules::WaveCandidate> rows;
     for (const auto& [id, row] : RefEnemy::cacheMap) rows.push_back({row.EnemyID, row.MaxHP});
-    return RosterRules::RondomLevels(rows, mMainLV(), RosterRules::RandomPicker());
+    return RosterRules::RondomLevels(rows, mMainLV(), StrengthLevel(), RosterRules::RandomPicker());
 }
 
 std::pair<int32_t, RefPtr<RefEnemy>> FactoryDataMgr::mBossEnemy() {
     const int32_t count = Platform::Random::Range(1, 4);
     RefPtr<RefEnemy> row = RefEnemy::GetBossRef(mMainLV(), mLevelForBoss);
     if (row) {
-        const RosterRules::BossStrength strength = RosterRules::BossStrengthFor(mMainLV(), count);
-        row->MaxHP = strength.mMaxHP;
-        row->Attack = strength.mAttack;
+        const RosterRules::BossStrength strength =
+            RosterRules::BossStrengthFor(StrengthLevel(), count);
+        const RosterRules::EnemyScale scale = EnemyScale();
+        row->MaxHP = RosterRules::Scaled(strength.mMaxHP, scale.mHP);
+        row->Attack = RosterRules::Scaled(strength.mAttack, scale.mBossAttack);
     }
     return {count, row};
 }
 
 void FactoryDataMgr::AccumulateHP(int32_t hp) {
-    const int64_t sum = static_cast<int64_t>(mTotalAttack) + hp;
-    mTotalAttack = static_cast<int32_t>(std::clamp<int64_t>(
-        sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    // In 64 bits: strong heroes of a long fight land more than the int32 range.
+    mTotalAttack += hp;
 }
 
 // ---- the outside world ------------------------------------------------------------------

@@ -11,12 +11,14 @@
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "battle/roster/RosterRules.h"
 #include "core/CheckResult.h"
 #include "core/LogicSingleton.h"
 #include "economy/IModeFacory.h"
 #include "economy/IModeHero.h"
 #include "economy/IModeIncome.h"
 #include "persistence/BoolCfgKey.h"
+#include "persistence/DoubleCfgKey.h"
 #include "persistence/IntCfgKey.h"
 #include "persistence/IntListCfgKey.h"
 
@@ -52,7 +54,14 @@ public:
     // Values.
     int32_t mMainLV() const { return mKeyMainLV->Val(); }
     bool mIsBossLV() const;
+    // ceil(main level / mLevelForBoss), capped at MaxSummonHeroLevel.
     int32_t mSummonDefaultLV() const;
+    // The level the waves are as strong as (RosterRules::StrengthLevel).
+    int32_t StrengthLevel() const;
+    // How much stronger than their rows the enemies of this level are.
+    RosterRules::EnemyScale EnemyScale() const;
+    // An ordinary enemy's (hit points, attack) on this level.
+    std::pair<int32_t, int32_t> EnemyStrength(const RefEnemy& row) const;
     bool IsUnlock() const { return mKeyInited->Val(); }
     int32_t mHeroNum() const { return static_cast<int32_t>(mKeyHeroIDs->Val().size()); }
     int32_t mHeroMaxNum() const { return MaxHeroNum; }
@@ -96,19 +105,26 @@ public:
     void ResetHP() { mTotalAttack = 0; }
     void AccumulateHP(int32_t hp);
 
+    // The fight reward on offer in the end window, stored until it is paid ("0": none). A
+    // reward left stored by a quit or a crash is paid at the next start, once.
+    void SetPendingReward(double coins);
+    double PendingReward() const { return mKeyPendingReward ? mKeyPendingReward->Val() : 0; }
+
     int32_t mSummonLV() const { return mKeySummonLV->Val(); }
     const RefPtr<RefFloor>& mRefFloor() const { return mFloorRow; }
-    int32_t mTotalAttack = 0;  // attack landed in the current fight; not persisted
+    int64_t mTotalAttack = 0;  // attack landed in the current fight; not persisted
 
     std::unique_ptr<Tandem::BoolCfgKey> mKeyInited;      // "FactoryDataMgr_Inited": first run done
     std::unique_ptr<Tandem::IntCfgKey> mKeyMainLV;       // "FactoryDataMgr_MainLV": main level
     std::unique_ptr<Tandem::IntCfgKey> mKeySummonLV;     // "FactoryDataMgr_MainLV_Summon"
     std::unique_ptr<Tandem::IntListCfgKey> mKeyHeroIDs;  // "FactoryDataMgr_HeroIDs", creation order
+    std::unique_ptr<Tandem::DoubleCfgKey> mKeyPendingReward;  // "FactoryDataMgr_FightReward"
 
 private:
     void ReadLauncherSettings();
     static void ListenFlyRewards();
     void LoadHeroes();
+    void PayLeftReward();
     void RepairSlots();
     int32_t NewHeroID() const;
     void RemoveHeroID(int32_t id);

@@ -37,8 +37,8 @@ double RosterRules::SummonTimesUpCost(int32_t mainLV, int32_t summonLV) {
 }
 
 double RosterRules::IncomeBasePerSec(int32_t mainLV) {
-    const float perSec = static_cast<float>(mainLV - 1) * 0.3f + 1.1f;
-    return static_cast<double>(perSec);
+    // In double precision: a single-precision 1.1 made 300 s of income 330.0000071 coins.
+    return (static_cast<double>(mainLV) - 1.0) * 0.3 + 1.1;
 }
 
 double RosterRules::HP2Reward(double attack, double profit) {
@@ -52,6 +52,43 @@ bool RosterRules::IsBossLV(int32_t mainLV, int32_t levelForBoss) {
 int32_t RosterRules::SummonDefaultLV(int32_t mainLV, int32_t levelForBoss) {
     const float ratio = static_cast<float>(mainLV) / static_cast<float>(levelForBoss);
     return TruncateToInt32(std::ceil(ratio));
+}
+
+int32_t RosterRules::SummonDefaultLV(int32_t mainLV, int32_t levelForBoss, int32_t maxLevel) {
+    return std::max(1, std::min(SummonDefaultLV(mainLV, levelForBoss), maxLevel));
+}
+
+int32_t RosterRules::StrengthLevel(int32_t mainLV, int32_t levelForBoss, int32_t maxHeroLevel) {
+    const int64_t top = static_cast<int64_t>(std::max(maxHeroLevel, 1)) * std::max(levelForBoss, 1);
+    return ClampToInt32(std::min<int64_t>(mainLV, top));
+}
+
+RosterRules::EnemyScale RosterRules::EnemyScaleFor(int32_t strengthLV, int32_t levelForBoss,
+                                                   const HeroHP& heroHP) {
+    EnemyScale scale;
+    if (strengthLV <= kScaleFromLevel || !heroHP) return scale;
+    const int32_t level = SummonDefaultLV(strengthLV, levelForBoss);
+    const double base = heroHP(SummonDefaultLV(kScaleFromLevel, levelForBoss));
+    const double full = heroHP(std::min(level, kFullGrowthUpTo));
+    if (!(base > 0) || !(full > base) || !std::isfinite(full)) return scale;
+    double growth = full / base;
+    if (level > kFullGrowthUpTo) {
+        const double late = heroHP(level) / full;
+        if (late > 1 && std::isfinite(late)) growth *= std::pow(late, kLateGrowthShare);
+    }
+    // The budget and the boss already grow with the level: only the rest is scaled in.
+    const double perLevel = growth * kScaleFromLevel / static_cast<double>(strengthLV);
+    scale.mHP = std::max(1.0, perLevel);
+    scale.mAttack = growth;
+    scale.mBossAttack = std::max(1.0, perLevel);
+    return scale;
+}
+
+int32_t RosterRules::Scaled(int32_t value, double scale) {
+    const double v = std::round(static_cast<double>(value) * scale);
+    if (!(v >= 1.0)) return 1;
+    if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
 }
 
 int32_t RosterRules::MaxSummonHeroLevel(HeroMaxLevelRelateType type, int32_t mainLV,
@@ -116,13 +153,19 @@ int RosterRules::ClosestCandidate(const std::vector<WaveCandidate>& candidates, 
 
 std::vector<int32_t> RosterRules::RondomLevels(const std::vector<WaveCandidate>& rows,
                                                int32_t mainLV, const IndexPicker& pick) {
+    return RondomLevels(rows, mainLV, mainLV, pick);
+}
+
+std::vector<int32_t> RosterRules::RondomLevels(const std::vector<WaveCandidate>& rows,
+                                               int32_t mainLV, int32_t budgetLV,
+                                               const IndexPicker& pick) {
     const std::vector<WaveCandidate> candidates = WaveCandidates(rows, mainLV);
     std::vector<int32_t> wave;
     if (candidates.empty()) {
         Platform::Log::Error("RondomLevels no enemy for level {0}", mainLV);
         return wave;
     }
-    const int64_t budget = static_cast<int64_t>(mainLV) * kWaveBudgetPerLevel;
+    const int64_t budget = static_cast<int64_t>(budgetLV) * kWaveBudgetPerLevel;
     const int count = static_cast<int>(candidates.size());
     int64_t spent = 0;
     bool reachedBudget = false;

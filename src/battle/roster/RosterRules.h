@@ -48,7 +48,7 @@ public:
 
     // 1.5^summonLV × 15 × mainLV.
     static double SummonTimesUpCost(int32_t mainLV, int32_t summonLV);
-    // (mainLV − 1) × 0.3 + 1.1 in single precision, widened (level 1 gives 1.100000023841858).
+    // (mainLV − 1) × 0.3 + 1.1, in double precision like every amount of money.
     static double IncomeBasePerSec(int32_t mainLV);
     // Coins paid for `attack` points landed: 5 each, raised by `profit` (0.1 = 10 % more; the
     // completed achievements' profit).
@@ -58,6 +58,9 @@ public:
     static bool IsBossLV(int32_t mainLV, int32_t levelForBoss);
     // ceil(mainLV / levelForBoss) in single precision: levels 1-6 give 1, 7-12 give 2, ...
     static int32_t SummonDefaultLV(int32_t mainLV, int32_t levelForBoss);
+    // The same, never above `maxLevel` (the highest level a hero can have) and never below 1:
+    // past the hero table's end a new or raised hero would otherwise land on a weaker row.
+    static int32_t SummonDefaultLV(int32_t mainLV, int32_t levelForBoss, int32_t maxLevel);
     // The merge cap for the relate type.
     static int32_t MaxSummonHeroLevel(HeroMaxLevelRelateType type, int32_t mainLV,
                                       int32_t maxRefHeroLevel);
@@ -80,6 +83,10 @@ public:
     // with an error line.
     static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows,
                                              int32_t mainLV, const IndexPicker& pick);
+    // The same with the budget of `budgetLV` x 10 (the strength level) instead of mainLV's.
+    static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows,
+                                             int32_t mainLV, int32_t budgetLV,
+                                             const IndexPicker& pick);
     // The candidates of `rows` for `mainLV`, in table order.
     static std::vector<WaveCandidate> WaveCandidates(const std::vector<WaveCandidate>& rows,
                                                      int32_t mainLV);
@@ -87,6 +94,30 @@ public:
     // table order on a tie); −1 when there are none.
     static int ClosestCandidate(const std::vector<WaveCandidate>& candidates, int64_t spent,
                                 int64_t budget);
+
+    // The level whose budget and boss strength the waves of `mainLV` get: the main level, up to
+    // the level whose default summon is the top hero (`maxHeroLevel` x levelForBoss). Beyond it
+    // the heroes stop growing, and so do the waves: no level becomes a wall.
+    static int32_t StrengthLevel(int32_t mainLV, int32_t levelForBoss, int32_t maxHeroLevel);
+
+    // Past kScaleFromLevel the enemies grow with the heroes a player summons: hit points and
+    // attack scaled so that the wave of a level stands to the hero of its default summon level
+    // as the wave of kScaleFromLevel stands to its hero (the hero table's own curve). Past the
+    // summon level kFullGrowthUpTo they follow only kLateGrowthShare of the heroes' growth (in
+    // powers): there a merge adds little, and the player's edge must not shrink to nothing.
+    static constexpr int32_t kScaleFromLevel = 48;
+    static constexpr int32_t kFullGrowthUpTo = 30;
+    static constexpr double kLateGrowthShare = 0.75;
+    struct EnemyScale {
+        double mHP = 1;          // multiplies an enemy's and a boss's hit points
+        double mAttack = 1;      // multiplies an ordinary enemy's attack
+        double mBossAttack = 1;  // multiplies a boss's attack (which grows with the level)
+    };
+    // `heroHP(level)` is the hero table's MaxHP of a level (at most `maxHeroLevel`).
+    using HeroHP = std::function<double(int32_t level)>;
+    static EnemyScale EnemyScaleFor(int32_t strengthLV, int32_t levelForBoss, const HeroHP& heroHP);
+    // `value` x `scale`, rounded, at least 1 and never above the int32 range.
+    static int32_t Scaled(int32_t value, double scale);
 
     // Each of `count` bosses on `mainLV`: MaxHP = (mainLV × 20) div count,
     // Attack = mainLV × 4.5 / count in single precision, truncated. `count` below 1 counts as 1.

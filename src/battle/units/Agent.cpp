@@ -1,17 +1,20 @@
 #include "battle/units/Agent.h"
 
+#include <fmt/format.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 
-#include <fmt/format.h>
-
-#include "battle/units/AnimationPlayer.h"
 #include "battle/floor/CameraMgr.h"
+#include "battle/floor/Floor.h"
+#include "battle/units/AnimationPlayer.h"
 #include "battle/units/SmoothDamp.h"
+#include "economy/DataMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/physics/CylinderCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Pylon {
@@ -51,7 +54,7 @@ int32_t Agent::OnHitBy(Agent& attacker, const Platform::Collision& collision) {
         mCurHP -= attacker.mAttack;
         RefreshUI();
         if (Platform::Rigidbody* body = mRigidBody.Get())
-            body->SetVelocity(TargetDir() * -mAgentHitSpeed);
+            body->SetVelocity(TargetDir() * (-mAgentHitSpeed * SpeedMul()));
         return attacker.mAttack;
     }
     int32_t taken = mCurHP;
@@ -83,13 +86,56 @@ Vector3 Agent::TargetDir() const {
     return d / len;
 }
 
+float Agent::SpeedMul() {
+    if (!Tandem::DataMgr::HasInstance()) return 1.f;
+    return Tandem::DataMgr::Instance()->BattleSpeedMul();
+}
+
+void Agent::Rearm() {
+    const Floor* floor = mFloor.Get();
+    mNextStrikeAt = (floor ? floor->FightClock() : 0.f) + kAttackInterval;
+}
+
+float Agent::ContactRadius() const {
+    const auto* collider = GetComponent<Platform::CylinderCollider>();
+    if (!collider) return 0.5f;
+    const Vector3 scale = transform().LossyScale();
+    return collider->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.z));
+}
+
+bool Agent::Touches(const Agent& other) const {
+    const Vector3 a = transform().Position();
+    const Vector3 b = other.transform().Position();
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    const float reach = ContactRadius() + other.ContactRadius() + kContactSlack;
+    return dx * dx + dz * dz <= reach * reach;
+}
+
+Platform::Collision Agent::ContactWith(Agent& other) const {
+    const Vector3 a = transform().Position();
+    const Vector3 b = other.transform().Position();
+    Vector3 normal(a.x - b.x, 0.f, a.z - b.z);
+    const float len = normal.Length();
+    normal = len > 1e-5f ? normal / len : Vector3::Forward();
+    Platform::Collision c;
+    c.gameObject = &other.gameObject();
+    c.collider = other.GetComponent<Platform::CylinderCollider>();
+    c.point = (a + b) * 0.5f;
+    c.normal = normal;
+    return c;
+}
+
 void Agent::LogicFixedUpdate() {
     if (!mTarget || CurrentState() != AgentState::Fight) return;
     Platform::Rigidbody* body = mRigidBody.Get();
     if (!body) return;
     Vector3 d = TargetDir();
     Vector3 v = body->Velocity();
-    float step = Platform::Time::FixedDeltaTime();
+    // A faster battle moves every unit faster: speeds and accelerations by the same factor.
+    const float mul = SpeedMul();
+    float step = Platform::Time::FixedDeltaTime() * mul;
+    const float speed = mAgentSpeed * mul * mMarchMul;
 
     Vector3 along = d.Length() < FLT_EPSILON ? Vector3::Zero() : d * Vector3::Dot(v, d);
     Vector3 side = v - along;
@@ -99,7 +145,7 @@ void Agent::LogicFixedUpdate() {
 
     along += d * (mAgentAccel * step);
     float alongLen = along.Length();
-    if (Vector3::Dot(along, d) > 0.f && alongLen > mAgentSpeed) along *= mAgentSpeed / alongLen;
+    if (Vector3::Dot(along, d) > 0.f && alongLen > speed) along *= speed / alongLen;
     body->SetVelocity(side + along);
 }
 
@@ -140,8 +186,9 @@ void Agent::Fight_EnterState() {
     SetBarShown(true);
     if (Platform::Rigidbody* body = mRigidBody.Get()) {
         body->SetIsKinematic(false);
-        body->SetVelocity(TargetDir() * mAgentSpeed);
+        body->SetVelocity(TargetDir() * (mAgentSpeed * SpeedMul() * mMarchMul));
     }
+    mNextStrikeAt = 0.f;
 }
 
 void Agent::Fight_SuperUpdate() {
@@ -187,7 +234,7 @@ void Agent::Fly_EnterState() {
 }
 
 void Agent::Fly_SuperUpdate() {
-    float dt = Platform::Time::DeltaTime();
+    float dt = Platform::Time::DeltaTime() * SpeedMul();
     transform().SetPosition(transform().Position() + mHitDir * dt);
     mFlyTime += dt;
     if (mFlyTime >= 1.f) ClearData();

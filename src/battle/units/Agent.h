@@ -31,6 +31,11 @@ public:
     static constexpr float mAgentHitSpeed = 3.f;   // knock-back speed after surviving a hit
     static constexpr float mAgentAccel = 4.f;      // acceleration towards the target
     static constexpr float mFlySpeed = 20.f;       // horizontal speed of a dead unit
+    // Fight-clock seconds a unit waits before it strikes again an opponent it stays in
+    // contact with (a contact that began strikes at once).
+    static constexpr float kAttackInterval = 1.0f;
+    // Two units whose circles are this close count as touching.
+    static constexpr float kContactSlack = 0.05f;
 
     // Scene references (set by the template; each may be absent).
     Platform::Handle<AnimationPlayer> mBornEffect;      // played on a summon or merge
@@ -53,6 +58,7 @@ public:
     Platform::Vector3 mHitDir;         // flying velocity while dead
     float mFlyTime = 0.f;              // seconds spent flying
     float mDiedAt = -1.f;              // physics clock at death; below 0 while alive
+    float mNextStrikeAt = 0.f;         // floor's fight clock from which a lasting contact strikes
 
     // Return to the pool and leave the floor; overridden per kind.
     virtual void ClearData() {}
@@ -81,10 +87,29 @@ public:
     Platform::Vector3 TargetDir() const;
     // The physics-step steering (called by the floor).
     void LogicFixedUpdate();
+    // Lands one hit on `other`, an opponent (heroes hit enemies, enemies heroes); `collision`
+    // as this unit sees the contact. Re-arms the unit. False when `other` is no opponent.
+    virtual bool Strike(Agent& /*other*/, const Platform::Collision& /*collision*/) {
+        return false;
+    }
+    // The battle's speed factor: the speed boost times the tap speed (1 without a data manager).
+    static float SpeedMul();
+    // This unit's own factor on its movement (heroes: the march-speed upgrades).
+    float mMarchMul = 1.f;
+    // Radius of the unit's circle on the floor (its collider's, scaled); 0.5 without one.
+    float ContactRadius() const;
+    // Whether this unit and `other` touch on the floor.
+    bool Touches(const Agent& other) const;
+    // This unit's view of a lasting contact with `other`: the point between them, the normal
+    // from `other` towards this unit.
+    Platform::Collision ContactWith(Agent& other) const;
 
     void Awake() override;
 
 protected:
+    // Starts the wait before the next lasting-contact strike.
+    void Rearm();
+
     std::string StateName(AgentState v) const override { return AgentStateName(v); }
     Handler FindHandler(std::string_view name) override;
 

@@ -48,7 +48,15 @@ void Enemy::OnCollisionEnter(const Platform::Collision& collision) {
     auto* hero = other->GetComponent<Hero>();
     // A unit dead before this contact, drifting or flying off, neither deals nor takes hits.
     if (!hero || !CanStrike() || !hero->IsAlive()) return;
+    Strike(*hero, collision);
+}
+
+bool Enemy::Strike(Agent& other, const Platform::Collision& collision) {
+    auto* hero = dynamic_cast<Hero*>(&other);
+    if (!hero) return false;
+    Rearm();
     hero->OnHitBy(*this, collision);
+    return true;
 }
 
 }  // namespace Pylon

@@ -22,6 +22,7 @@ public:
 
     // Hitting a hero: the hero takes the hit.
     void OnCollisionEnter(const Platform::Collision& collision) override;
+    bool Strike(Agent& other, const Platform::Collision& collision) override;
 };
 
 }  // namespace Pylon

@@ -1,12 +1,15 @@
 #include "battle/units/Hero.h"
 
+#include <algorithm>
+
 #include "battle/BattleRes.h"
 #include "battle/floor/CameraMgr.h"
-#include "battle/units/Enemy.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
+#include "battle/units/Enemy.h"
 #include "core/Simulation.h"
+#include "economy/UpgradeMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
@@ -20,6 +23,9 @@ void Hero::SetData(Floor* floor, HeroInfo* heroInfo) {
     mCurHP = mMaxHP = heroInfo ? heroInfo->MaxHP() : 0;
     mAttack = heroInfo ? heroInfo->Attack() : 0;
     mAgentID = "HERO:" + std::to_string(mHeroID);
+    // "Heroes march {0} faster": the upgrades bought before this floor was built.
+    mMarchMul = 1.f + static_cast<float>(std::max(
+                          0.0, Tandem::UpgradeMgr::ProfitOf(Tandem::ProfitType::ConveyorSpeed)));
     mDiedAt = -1.f;
     RefreshUI();
     FaceBarToCamera();
@@ -45,7 +51,13 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
     auto* enemy = other->GetComponent<Enemy>();
     // A unit dead before this contact, drifting or flying off, neither deals nor takes hits.
     if (!enemy || !CanStrike() || !enemy->IsAlive()) return;
+    Strike(*enemy, collision);
+}
 
+bool Hero::Strike(Agent& other, const Platform::Collision& collision) {
+    auto* enemy = dynamic_cast<Enemy*>(&other);
+    if (!enemy) return false;
+    Rearm();
     enemy->OnHitBy(*this, collision);
 
     Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
@@ -61,6 +73,7 @@ void Hero::OnCollisionEnter(const Platform::Collision& collision) {
     }
     if (Floor* floor = mFloor.Get()) floor->ShowEarn(collision.point, FactoryDataMgr::HP2Reward(mAttack));
     if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->AccumulateHP(mAttack);
+    return true;
 }
 
 }  // namespace Pylon

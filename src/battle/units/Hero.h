@@ -22,6 +22,7 @@ public:
     // Hitting an enemy: it takes the hit, the hit effect plays at the contact point, the
     // earned coins float up and the fight total grows by this hero's attack.
     void OnCollisionEnter(const Platform::Collision& collision) override;
+    bool Strike(Agent& other, const Platform::Collision& collision) override;
 };
 
 }  // namespace Pylon

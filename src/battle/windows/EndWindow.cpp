@@ -86,10 +86,13 @@ void EndWindow::InitCtrl() {
 void EndWindow::OnPreOpen() {
     BaseWindow::OnPreOpen();
     mPaid = false;
+    mDialFrozen = false;
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
-    const int32_t attack = roster ? roster->mTotalAttack : 0;
-    mRewardCoins = FactoryDataMgr::HP2Reward(attack);
+    const int64_t attack = roster ? roster->mTotalAttack : 0;
+    mRewardCoins = FactoryDataMgr::HP2Reward(static_cast<double>(attack));
     SetShortText(mTxtReward, mRewardCoins);
+    // Stored until paid: a quit or a crash with the window open pays it at the next start.
+    if (roster) roster->SetPendingReward(mRewardCoins);
     const GameSubStatus status = DataMgr::Instance()->SubStatus();
     if (Platform::GameObject* hint = mHintSuccess.Get())
         hint->SetActive(status == GameSubStatus::EndSuccess);
@@ -107,7 +110,7 @@ void EndWindow::OnPreClose() {
 }
 
 void EndWindow::LogicUpdate() {
-    ReadDial();
+    if (!mDialFrozen) ReadDial();
 }
 
 void EndWindow::ReadDial() {
@@ -137,6 +140,13 @@ void EndWindow::StartSwing() {
 
 void EndWindow::OnBtnAD() {
     if (!hasOpen || mPaid) return;
+    // The multiplier the player pressed on is the one paid: the needle stops here.
+    if (!mDialFrozen) {
+        ReadDial();
+        mDialFrozen = true;
+        mSwing.Pause();
+        Platform::Log::Info("EndWindow dial stopped at x{0}", mRewardMulti);
+    }
     Platform::Handle<EndWindow> self(this);
     DataMgr::Instance()->ShowRewardAD(Tandem::CommonAdType::CommonAD_Multi, [self] {
         if (EndWindow* win = self.Get()) win->OnADSuccess();
@@ -149,15 +159,16 @@ void EndWindow::OnADSuccess() {
         Platform::Log::Warning("EndWindow video reward ignored: the reward is paid");
         return;
     }
-    ReadDial();  // the multiplier at this moment
     const double coins = mRewardMulti * mRewardCoins;
     Platform::Log::Info("EndWindow collect {0} x{1} = {2}", mRewardCoins, mRewardMulti, coins);
+    mPaidMulti = mRewardMulti;
     Pay(coins, kAdCoinFlyCount);
 }
 
 void EndWindow::OnRestart() {
     if (!hasOpen || mPaid) return;
     Platform::Log::Info("EndWindow collect {0}", mRewardCoins);
+    mPaidMulti = 1;
     Pay(mRewardCoins, kCoinFlyCount);
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
@@ -166,6 +177,8 @@ bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;
+    mPaidCoins = coins;
+    if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->SetPendingReward(0);
     if (Tandem::CoinMgr* account = Tandem::CoinMgr::Instance()) account->AddCoin(coins);
     DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
     CloseWindow();

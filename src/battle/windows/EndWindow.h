@@ -17,10 +17,11 @@ class ZrButton;
 namespace Pylon {
 
 // The result of a fight and its reward: the fight total x 5 coins, won or lost. The collect
-// button pays it; the video button pays it times the value the swinging dial needle shows when
-// the video has been watched (x2 with the needle at +90 degrees, x5 at -90 degrees, linear in
-// between). Either closes the fight by setting the sub-status back to Ready. A reward is paid
-// at most once per opening.
+// button pays it; the video button stops the swinging dial needle where it is when pressed and
+// pays the reward times the value it shows (x2 with the needle at +90 degrees, x5 at -90
+// degrees, linear in between) once the video has been watched. Either closes the fight by
+// setting the sub-status back to Ready. A reward is paid at most once per opening; until it is,
+// the roster keeps it stored, and a game that quits meanwhile pays it at its next start.
 class EndWindow : public Tandem::BaseWindowWrapper<EndWindow> {
 public:
     static constexpr double kMinMulti = 2.0;
@@ -36,7 +37,9 @@ public:
     Platform::Handle<Tandem::ZrButton> mBtnAD;
     Platform::Handle<Tandem::ZrButton> mBtnRestart;
     double mRewardCoins = 0;          // fight total x 5
-    double mRewardMulti = kMinMulti;  // the dial's multiplier, read every frame while open
+    double mRewardMulti = kMinMulti;  // the dial's multiplier, read every frame until pressed
+    double mPaidCoins = 0;            // what the last collect paid
+    double mPaidMulti = 1;            // and its multiplier: 1 for a plain collect
 
     // The needle's swing, on unscaled time, eased at both ends.
     float mSwingAngle = 90.f;  // degrees each side of straight up: the whole x2..x5 dial
@@ -60,6 +63,8 @@ public:
     void OnBackKey() override { OnRestart(); }
 
     bool IsPaid() const { return mPaid; }
+    // The needle stands still from the video button's press to the end of the opening.
+    bool IsDialFrozen() const { return mDialFrozen; }
 
     // Whether the rating prompt has been shown once, as the rating manager records it; the
     // collect button's interstitial waits for it. No manager (the prompt switched off) reads
@@ -73,7 +78,8 @@ private:
     // Pays `coins`, sends the fight back to Ready, closes and flies `flyCount` coins.
     void Pay(double coins, int flyCount);
 
-    bool mPaid = false;      // the reward of this opening is paid
+    bool mPaid = false;        // the reward of this opening is paid
+    bool mDialFrozen = false;  // the video button was pressed: mRewardMulti is the one to pay
     Platform::Tween mSwing;  // the needle's swing while open
 };
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <utility>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/windows/HeroWindow.h"
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
@@ -23,12 +23,16 @@
 #include "core/CommonAdType.h"
 #include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
@@ -194,10 +198,20 @@ bool ReadyWindow::SummonAdLimitReached() {
            noAd->IsLimiteForMax(kSummonAd, DataMgr::Instance()->CommonAD2LimitCount(kSummonAd));
 }
 
+void ReadyWindow::LogicUpdate() {
+    mDayCheckWait -= Platform::Time::UnscaledDeltaTime();
+    if (mDayCheckWait > 0) return;
+    mDayCheckWait = kDayCheckSecs;
+    if (Tandem::NoAdMgr::TodayText() == mShownDay) return;
+    Platform::Log::Info("ReadyWindow: a new day, the summon button's daily limit starts over");
+    RefreshSummonBtn();
+}
+
 void ReadyWindow::RefreshSummonBtn() {
     Tandem::CommonBtn* summon = mBtnSummonHero.Get();
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     if (!summon || !roster) return;
+    mShownDay = Tandem::NoAdMgr::TodayText();
     if (Platform::Text* sub = summon->txtSubDesc.Get()) sub->gameObject().SetActive(false);
     summon->RefreshAD(roster->CanSummonUp(), roster->SummonTimesUpCost(), SummonAdLimitReached(),
                       kSummonAd);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -100,6 +101,10 @@ public:
     // Achievements of the roster's world that can be claimed now (0 while they are off).
     static int32_t CanCompleteCount();
 
+    // Per frame while open: a new local day (a fresh daily limit) redraws the summon button.
+    void LogicUpdate() override;
+    static constexpr float kDayCheckSecs = 1;  // how often the date is looked at
+
 private:
     void RefreshSummonBtn();
     void RefreshMissionHint();
@@ -115,6 +120,8 @@ private:
     void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
 
     int mGuideListener = 0;  // id on the guide level's change; 0 = none
+    std::string mShownDay;   // the local date the summon button's daily limit was read for
+    float mDayCheckWait = 0;  // unscaled seconds to the next look at the date
 };
 
 }  // namespace Pylon

@@ -34,23 +34,6 @@ namespace {
 
 constexpr float kUnitHeight = 1.2f;  // collider height; stands on y = 0
 
-// A colour around the wheel for `index` of `count`, bright enough to read on the ground.
-Color Wheel(int index, int count, float saturation, float offset) {
-    float h = std::fmod(offset + static_cast<float>(index) / static_cast<float>(count), 1.f) * 6.f;
-    float x = 1.f - std::fabs(std::fmod(h, 2.f) - 1.f);
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h)) {
-        case 0: r = 1, g = x; break;
-        case 1: r = x, g = 1; break;
-        case 2: g = 1, b = x; break;
-        case 3: g = x, b = 1; break;
-        case 4: r = x, b = 1; break;
-        default: r = 1, b = x; break;
-    }
-    float grey = 1.f - saturation;
-    return {grey + r * saturation, grey + g * saturation, grey + b * saturation, 1.f};
-}
-
 Color HeroLookColor(int level) { return CharacterModels::Hero(level).mTunic; }
 
 Platform::MeshShape ShapeFor(int index) {
@@ -207,6 +190,14 @@ std::string UnitTemplates::Name(const char* prefix, int number) {
 }
 
 ModelLook UnitTemplates::HeroLook(int level) {
+    if (level > kHeroLevels) {
+        const int round = (level - 1) / kHeroLevels;
+        ModelLook look = HeroLook((level - 1) % kHeroLevels + 1);
+        const float grow = 1.f + 0.12f * static_cast<float>(round);
+        look.mSize = look.mSize * grow;
+        look.mOffset = look.mOffset * grow;
+        return look;
+    }
     ModelLook look;
     look.mShape = ShapeFor(level - 1);
     float grow = 0.75f + 0.02f * static_cast<float>(std::min(level, kHeroLevels));
@@ -238,7 +229,7 @@ ModelLook UnitTemplates::BossLook(int kind) {
 void UnitTemplates::Register() {
     const std::string& heroes = BattleRes::HeroFolder();
     const std::string& enemies = BattleRes::EnemyFolder();
-    for (int level = 1; level <= kHeroLevels; ++level) {
+    for (int level = 1; level <= kHeroRows; ++level) {
         std::string name = Name("Hero", level);
         Platform::Templates::Register(heroes + "/" + name, [name, level](Transform* parent) {
             return BuildUnit<Hero>(name, Kind::Hero, level, 0.45f, parent);

@@ -31,6 +31,14 @@ Platform::GameObject* RunningWindowTemplate::Build(Platform::Transform* parent) 
         UiStyle::Label("TxtCoin", &coin->transform(), "0", 26, {130, 44}, {18, 0});
     amount->SetAlignment(Platform::TextAlign::Left);
 
+    // The battle's speed while it runs faster than normal (boost, taps); hidden otherwise.
+    Platform::UiImage* badge = Parts::Deco("SpeedBadge", t, UiStyle::kPanel, {260, 44});
+    UiStyle::Place(&badge->gameObject(), {0.5f, 1}, {0.5f, 1}, {260, 44}, {0, -218});
+    Platform::Text* speed =
+        UiStyle::Label("TxtSpeed", &badge->transform(), "", 24, {250, 40}, {0, 0});
+    speed->SetColor(UiStyle::kCoin);
+    badge->gameObject().SetActive(false);
+
     Platform::Text* hint =
         Parts::Title("TxtHint", t, "FIGHT!", 30, {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 24});
     hint->SetColor(UiStyle::kCoin);

@@ -21,7 +21,7 @@ using Platform::Vector2;
 
 constexpr Vector2 kCardSize{500, UiStyle::kMaxCardHeight};
 constexpr float kRowWidth = 460;
-constexpr float kRowHeight = 74;
+constexpr float kRowHeight = 66;  // eight rows and two titles fit the card
 constexpr float kRowGap = 6;
 constexpr float kGroupTitleHeight = 44;
 constexpr Platform::Color kIconBack{0.26f, 0.30f, 0.46f, 1.f};
@@ -87,7 +87,7 @@ Platform::GameObject* ShopWindowTemplate::Build(Platform::Transform* parent) {
     const float timeWarpTop = top - 84;
     const float boostTop = timeWarpTop - (kGroupTitleHeight + 4 * (kRowHeight + kRowGap)) - 16;
     Group("TimeWarp", card, "TIME WARP: INSTANT CASH", 4, timeWarpTop);
-    Group("Boost", card, "BOOST: PROFIT X2", 3, boostTop);
+    Group("Boost", card, "BOOST: PROFIT X2 / NO ADS", 4, boostTop);
 
     UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     auto* shop = win->AddComponent<Tandem::ShopWindow>();

@@ -6,6 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/Send.h"
 #include "economy/DataMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -36,7 +37,7 @@ void FlyMgr::UpdateFlyTimer(float dt) {
 void FlyMgr::UpdateAutoCollect(float dt) {
     if (!AutoCollectOpen) return;
     mAutoCollectTime += dt;
-    if (mAutoCollectTime >= static_cast<float>(DataMgr::Instance()->MaxAutoCollectSecs)) {
+    if (mAutoCollectTime >= AutoCollectDuration()) {
         mAutoCollectTime = 0;
         AutoCollectOpen = false;
         Send::SendMsg(SendType::AutoCollectOpen, false);
@@ -89,7 +90,13 @@ void FlyMgr::OpenAutoCollect() {
 }
 
 float FlyMgr::GetAutoCollectTime() const {
-    return static_cast<float>(DataMgr::Instance()->MaxAutoCollectSecs) - mAutoCollectTime;
+    return AutoCollectDuration() - mAutoCollectTime;
+}
+
+float FlyMgr::AutoCollectDuration() {
+    // "Auto collect lasts {0} longer": the upgrades' minutes on top of the base.
+    const double extra = std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::AutoCollectTime)) * 60;
+    return static_cast<float>(DataMgr::Instance()->MaxAutoCollectSecs + extra);
 }
 
 FlyBtnLogic& FlyMgr::GetFlyBtnLogic(FlyRewardType type) {

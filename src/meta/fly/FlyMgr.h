@@ -50,6 +50,8 @@ public:
     void OpenAutoCollect();
     // Seconds of auto-collect left: MaxAutoCollectSecs minus the time it has run.
     float GetAutoCollectTime() const;
+    // Seconds an auto-collect reward lasts: MaxAutoCollectSecs and the upgrades' minutes.
+    static float AutoCollectDuration();
     // The offer state of a kind (every kind has one from Init).
     FlyBtnLogic& GetFlyBtnLogic(FlyRewardType type);
 

@@ -7,10 +7,12 @@
 
 namespace Tandem {
 
-// The kinds of shop item: an instant amount of income, or a timed profit buff.
+// The kinds of shop item: an instant amount of income, a timed profit buff, or a timed
+// ad-free state ("Value" seconds of it).
 enum class ItemType : int32_t {
     TimeWarp = 0,
     Boost = 1,
+    NoAd = 2,
 };
 
 // One shop item (table refdata/shop, key "ItemId"), paid with diamonds.
@@ -19,6 +21,7 @@ public:
     static constexpr EnumName<ItemType> kItemTypeNames[] = {
         {"TimeWarp", ItemType::TimeWarp},
         {"Boost", ItemType::Boost},
+        {"NoAd", ItemType::NoAd},
     };
 
     std::string GetFirstKeyName() const override { return "ItemId"; }

@@ -5,6 +5,31 @@
 
 namespace Tandem {
 
+void SpinMgr::Init() {
+    InitDic();
+    mPendingIndex = std::make_unique<IntCfgKey>("SpinMgr_PendingIndex", 0);
+}
+
+int SpinMgr::DrawPendingPrize() {
+    const int index = GetSpinIndex();
+    if (index != 0) mPendingIndex->Val(index);
+    return index;
+}
+
+const SpinInfo* SpinMgr::PayPendingPrize() {
+    const int index = PendingPrize();
+    if (index == 0) return nullptr;
+    mPendingIndex->Val(0);  // cleared with the payment: paid exactly once
+    const SpinInfo* prize = GetSpinInfo(index);
+    if (!prize) {
+        Platform::Log::Error("SpinMgr: the stored prize {0} is not on the wheel; dropped", index);
+        return nullptr;
+    }
+    Platform::Log::Info("SpinMgr pays prize {0}", index);
+    prize->GetReward();
+    return prize;
+}
+
 void SpinMgr::InitDic() {
     infoList.clear();
     totalProbability = 0;

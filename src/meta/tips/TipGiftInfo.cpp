@@ -2,6 +2,7 @@
 
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "meta/tips/RefTipGift.h"
 #include "meta/tips/TipGift.h"
 #include "platform/Random.h"
@@ -20,7 +21,9 @@ double TipGiftInfo::GetRewardCount() const {
     const DataMgr* data = DataMgr::Instance();
     const float seconds =
         Platform::Random::Range(data->FlyCashRewardMinSeconds, data->FlyCashRewardMaxSeconds);
-    const double base = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds);
+    // "Free cash {0}": the free-cash upgrades add their share to every cash gift.
+    const double base = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds) *
+                        (1.0 + std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::FreeCash)));
     if (refTipGift->mTipGiftType == TipGiftType::GoldProduct) return base;
     return base * static_cast<double>(0.1f);  // a single-precision tenth, widened
 }

@@ -20,6 +20,8 @@ struct State {
     AdService::DoneAction done;  // of the rewarded video on screen
     AdService::Notice onLoaded, onRewardEarned, onInterstitialShown;
     AdPresenter* presenter = nullptr;
+    int64_t videosCompleted = 0;
+    int64_t interstitialsShown = 0;
 };
 
 State& S() {
@@ -98,6 +100,7 @@ void AdService::ShowInterstitial() {
     s.onScreen = OnScreen::Interstitial;
     unsigned id = ++s.showId;
     Log::Info("AdService ShowInterstitial");
+    ++s.interstitialsShown;
     Raise(s.onInterstitialShown);
     // The listener may have stopped the service; only present what is still on screen.
     if (s.presenter && s.onScreen == OnScreen::Interstitial && s.showId == id) {
@@ -119,6 +122,7 @@ void AdService::FinishRewarded(unsigned showId, bool completed) {
         return;
     }
     Log::Info("AdService RewardedVideo {0} completed", placement);
+    ++s.videosCompleted;
     Raise(s.onRewardEarned);
     if (done) done();
 }
@@ -161,6 +165,13 @@ bool AdService::EndAd(bool completed) {
 void AdService::SetOnRewardedVideoLoaded(Notice notice) {
     S().onLoaded = std::move(notice);
 }
+int64_t AdService::VideosCompleted() {
+    return S().videosCompleted;
+}
+int64_t AdService::InterstitialsShown() {
+    return S().interstitialsShown;
+}
+
 void AdService::SetOnRewardEarned(Notice notice) {
     S().onRewardEarned = std::move(notice);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,10 @@ public:
     // Ends the ad on screen: watched to the end (`completed`) or abandoned. The script's
     // `ad complete|abandon`. False when no ad is on screen.
     static bool EndAd(bool completed);
+
+    // Rewarded videos watched to the end and interstitials shown since Start.
+    static int64_t VideosCompleted();
+    static int64_t InterstitialsShown();
 
     // One listener per notification, as the service's callbacks; a new one replaces the old.
     // Listeners must not capture objects that may go away before the service stops.

@@ -25,7 +25,7 @@ enum class CanvasRenderMode {
 // made for the reference screen fits other screens; its rectangle is then the screen in
 // canvas units. Without one (the default) a canvas unit is a pixel.
 // Adds a RectTransform to its object if it has none.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
@@ -56,10 +56,10 @@ public:
 private:
     void Relayout();
 
-    int mSortingOrder = 0;                                          // drawing order among roots
+    int mSortingOrder = 0;  // drawing order among roots
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Vector2 mReferenceResolution;                                   // (0, 0): pixels
-    float mMatch = 0.f;                                             // 0 width .. 1 height
+    Vector2 mReferenceResolution;  // (0, 0): pixels
+    float mMatch = 0.f;            // 0 width .. 1 height
 };
 
 }  // namespace Platform

@@ -40,10 +40,10 @@ public:
 private:
     static inline uint64_t sEpoch = 1;
 
-    float mAlpha = 1.f;                 // multiplies the subtree's colours
-    bool mInteractable = true;          // selectables below may react
-    bool mBlocksRaycasts = true;        // the subtree can be hit by the pointer
-    bool mIgnoreParentGroups = false;   // groups above do not apply below this one
+    float mAlpha = 1.f;                // multiplies the subtree's colours
+    bool mInteractable = true;         // selectables below may react
+    bool mBlocksRaycasts = true;       // the subtree can be hit by the pointer
+    bool mIgnoreParentGroups = false;  // groups above do not apply below this one
 };
 
 }  // namespace Platform

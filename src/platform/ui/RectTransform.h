@@ -89,7 +89,7 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     void RefreshChildren() const;
 
-    Vector2 mAnchorMin{0.5f, 0.5f};            // in fractions of the parent's size
+    Vector2 mAnchorMin{0.5f, 0.5f};  // in fractions of the parent's size
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};                // in fractions of the own size
     mutable Vector2 mSizeDelta{100.f, 100.f};  // beyond the anchors' span; driven on root canvases

@@ -7,6 +7,7 @@
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
 #include "core/CommonAdType.h"
 #include "meta/fly/FlyMgr.h"
@@ -94,17 +95,19 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type) {
             SetIcon(Sprite_FLY_AddRunner, Color_FLY_AddRunner, Sign_FLY_AddRunner);
             break;
         case FlyRewardType::AutoCollect:
-            SetTexts(AutoCollectTitle, FormatDesc(AutoCollectDesc, data->MaxAutoCollectSecs));
+            SetTexts(AutoCollectTitle, FormatDesc(AutoCollectDesc, FlyMgr::AutoCollectDuration()));
             SetIcon(Sprite_FLY_AutoCollect, Color_FLY_AutoCollect, Sign_FLY_AutoCollect);
             break;
         case FlyRewardType::Boost:
-            SetTexts(BoostTitle, FormatDesc(BoostDesc, data->MAX_BOOST_TIME));
+            SetTexts(BoostTitle, FormatDesc(BoostDesc, data->mRealMaxBoostTime));
             SetIcon(Sprite_FLY_Boost, Color_FLY_Boost, Sign_FLY_Boost);
             break;
         case FlyRewardType::Coin:
+            // "Free cash {0}": the free-cash upgrades add their share.
             reward = FactoryMgr::Instance().IncomeBasePerSec() *
                      Platform::Random::Range(data->FlyCashRewardMinSeconds,
-                                             data->FlyCashRewardMaxSeconds);
+                                             data->FlyCashRewardMaxSeconds) *
+                     (1.0 + std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::FreeCash)));
             SetTexts(CoinTitle, {});
             if (Platform::Text* txt = txtReward.Get()) {
                 txt->SetText(Util::ShortStr(reward, data->mShowDecimal));

@@ -10,7 +10,7 @@ namespace Tandem {
 
 void BoostView::Refresh() {
     if (!info) return;
-    SetText(txtMul, "X2");
+    SetText(txtMul, info->mRefShop->Type == ItemType::NoAd ? "NO ADS" : "X2");
     SetText(txtTitle, info->mRefShop->Desc);
     SetText(txtCost, std::to_string(info->mRefShop->Param));
     IconImage::Show(imgIcon.Get(), Platform::Sprite::FromPath(kIconPath));

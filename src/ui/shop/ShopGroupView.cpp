@@ -11,10 +11,11 @@
 namespace Tandem {
 
 ShopGroupView::ShopGroupView(Platform::GameObject& group, ItemType type, std::string itemTemplate,
-                             Platform::Vector2 itemStep)
+                             Platform::Vector2 itemStep, std::optional<ItemType> also)
     : ItemGO(&group),
       txtTitle(Util::GetChildControl<Platform::Text>(group, "title/Text")),
       itemType(type),
+      alsoType(also),
       mItemTemplate(std::move(itemTemplate)),
       mItemStep(itemStep) {
     if (Platform::Transform* temp = group.transform().Find("plane/item")) {
@@ -27,15 +28,20 @@ ShopGroupView::ShopGroupView(Platform::GameObject& group, ItemType type, std::st
 
 void ShopGroupView::RefreshList() {
     ShopMgr* shop = ShopMgr::Instance();
-    static const std::vector<ShopItemInfo> kNone;
-    const std::vector<ShopItemInfo>& items = shop ? shop->GetTypeList(itemType) : kNone;
+    std::vector<const ShopItemInfo*> items;
+    if (shop) {
+        for (const ShopItemInfo& item : shop->GetTypeList(itemType)) items.push_back(&item);
+        if (alsoType) {
+            for (const ShopItemInfo& item : shop->GetTypeList(*alsoType)) items.push_back(&item);
+        }
+    }
     for (size_t i = 0; i < items.size(); ++i) {
         if (i == viewList.size()) {
             Platform::GameObject* copy = CopyItem(i);
             if (!copy) break;
             viewList.push_back(MakeView(*copy));
         }
-        viewList[i]->SetData(items[i]);
+        viewList[i]->SetData(*items[i]);
     }
     for (size_t i = items.size(); i < viewList.size(); ++i) viewList[i]->Clear();
 }

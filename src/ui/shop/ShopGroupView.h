@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ namespace Tandem {
 // asset `itemTemplate` next to the template, `itemStep` further on than the one before.
 class ShopGroupView {
 public:
+    // `alsoType`: a second kind listed after the first (the boosts list the ad-free items).
     ShopGroupView(Platform::GameObject& group, ItemType type, std::string itemTemplate,
-                  Platform::Vector2 itemStep);
+                  Platform::Vector2 itemStep, std::optional<ItemType> alsoType = std::nullopt);
     virtual ~ShopGroupView() = default;
     ShopGroupView(const ShopGroupView&) = delete;
     ShopGroupView& operator=(const ShopGroupView&) = delete;
@@ -36,6 +38,7 @@ public:
     Platform::Handle<Platform::GameObject> itemTemp;       // "plane/item", hidden
     std::vector<std::unique_ptr<GroupItemView>> viewList;  // one per item shown so far, in order
     ItemType itemType;                                     // the kind this group lists
+    std::optional<ItemType> alsoType;                      // and a second one after it
 
 protected:
     // The view class of this group's items.

@@ -99,7 +99,8 @@ void SpinWindow::StartSpin() {
         Platform::Log::Warning("SpinWindow: a spin is already turning");
         return;
     }
-    mSpinIndex = spin->GetSpinIndex();
+    // Stored at once: a quit while the wheel turns pays it at the next start.
+    mSpinIndex = spin->DrawPendingPrize();
     Platform::Log::Info("Get Spin: {0}", mSpinIndex);
     const float target = -AngleOf(mSpinIndex);
     const float turn = target - wheel->LocalEulerAngles().z + kExtraDegrees;
@@ -114,12 +115,11 @@ void SpinWindow::StartSpin() {
 void SpinWindow::OnSpinEnd() {
     spinTweener = {};
     SpinMgr* spin = SpinMgr::Instance();
-    const SpinInfo* prize = spin ? spin->GetSpinInfo(mSpinIndex) : nullptr;
+    const SpinInfo* prize = spin ? spin->PayPendingPrize() : nullptr;
     if (!prize) {
         Platform::Log::Error("SpinWindow: no prize {0} to pay", mSpinIndex);
         return;
     }
-    prize->GetReward();
     const Platform::Vector3 from = gameObject().transform().Position();
     if (prize->refSpin->Reward == RewardType::Diamond) {
         EventManager::Broadcast(

@@ -8,8 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/tips/TipBtnView.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/tips/TipBtnView.h"
 
 namespace Tandem {
 
@@ -88,7 +88,9 @@ void TipBtnPanel::Layout() {
         if (!child.ActiveSelf()) continue;
         Platform::RectTransform* rect = RectOf(i, child);
         if (!rect) continue;
-        rect->SetAnchoredPosition({0, -mStep * static_cast<float>(shown++)});
+        // Runs every frame: a button already in place keeps its subtree's layout as it is.
+        const Platform::Vector2 place{0, -mStep * static_cast<float>(shown++)};
+        if (!(rect->AnchoredPosition() == place)) rect->SetAnchoredPosition(place);
     }
 }
 

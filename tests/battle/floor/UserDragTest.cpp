@@ -71,7 +71,7 @@ TEST_F(UserDragTest, DropsMergeMoveOrPutTheHeroBack) {
          1,
          "MergeInBag Fail_InvalidCondition",
          3},
-        {"at the level cap", {{1, 30, 3}, {2, 30, 1}}, Onto::Slot, 1, "MergeInBag Fail_MAX", 3},
+        {"at the level cap", {{1, 120, 3}, {2, 120, 1}}, Onto::Slot, 1, "MergeInBag Fail_MAX", 3},
         {"on its own slot", {{1, 2, 3}}, Onto::Slot, 3, "MergeInBag Fail", 3},
         {"over open ground", {{1, 2, 3}}, Onto::OpenGround, 0, "put pos has no obj", 3},
         {"a pick-layer object that is no slot",

@@ -357,13 +357,15 @@ TEST_F(RosterTest, FightRewardCountsEveryHitInFull) {
     EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 185.0);
     Tandem::DataMgr::Instance()->OpenProfitBuff(-1);  // a profit buff doubles the pay
     EXPECT_DOUBLE_EQ(FactoryDataMgr::HP2Reward(roster.mTotalAttack), 370.0);
+    // Strong heroes of a long fight land more than the int32 range: the total keeps counting.
     roster.AccumulateHP(2147483647);
-    EXPECT_EQ(roster.mTotalAttack, 2147483647);
+    roster.AccumulateHP(2147483647);
+    EXPECT_EQ(roster.mTotalAttack, 37 + 2 * int64_t{2147483647});
 }
 
 TEST_F(RosterTest, IncomeAndBestHero) {
     FactoryDataMgr& roster = MakeRoster();
-    EXPECT_EQ(roster.IncomeBasePerSec(), 1.100000023841858);
+    EXPECT_EQ(roster.IncomeBasePerSec(), 1.1);
     EXPECT_EQ(roster.CurMaxHeroLevel(), 1);
     roster.OnSuccessUpSummon(6, 0);
     EXPECT_EQ(roster.CurMaxHeroLevel(), 6);

@@ -1,12 +1,14 @@
-#include "battle/roster/RosterRules.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <numeric>
 
+#include "battle/roster/RosterRules.h"
+#include "economy/Util.h"
 #include "platform/Log.h"
 
 namespace Pylon {
@@ -34,12 +36,17 @@ TEST(RosterRulesTest, SummonPriceGrowsByHalfPerSummonAndWithTheLevel) {
     }
 }
 
-TEST(RosterRulesTest, IncomeIsComputedInSinglePrecision) {
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), 1.100000023841858);
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), static_cast<double>(1.1f));
-    EXPECT_NEAR(RosterRules::IncomeBasePerSec(2), 1.4, 1e-6);
-    EXPECT_NEAR(RosterRules::IncomeBasePerSec(11), 4.1, 1e-6);
-    EXPECT_EQ(RosterRules::IncomeBasePerSec(11), static_cast<double>(10 * 0.3f + 1.1f));
+// Money stays in double precision: the single-precision 1.1 (1.100000023841858) made five
+// minutes of income 330.0000071 coins, shown as 331.
+TEST(RosterRulesTest, IncomeIsComputedInDoublePrecision) {
+    EXPECT_EQ(RosterRules::IncomeBasePerSec(1), 1.1);
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(2), 1.4);
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(11), 4.1);
+    EXPECT_NEAR(RosterRules::IncomeBasePerSec(1) * 300, 330, 1e-9);
+    // The offline offer of five minutes at level 1, as the window shows it.
+    EXPECT_EQ(Tandem::Util::ShortStr(RosterRules::IncomeBasePerSec(1) * 300, false), "330");
+    EXPECT_EQ(Tandem::Util::ShortStr(RosterRules::IncomeBasePerSec(1) * 300 * 0.1, false), "33");
+    EXPECT_DOUBLE_EQ(RosterRules::IncomeBasePerSec(2147483647), 2147483646 * 0.3 + 1.1);
 }
 
 TEST(RosterRulesTest, RewardIsFiveCoinsPerAttackPoint) {
@@ -60,6 +67,55 @@ TEST(RosterRulesTest, BossLevelsAndDefaultSummonLevel) {
         EXPECT_EQ(RosterRules::SummonDefaultLV(c.mainLV, 6), c.level) << c.mainLV;
     }
     EXPECT_EQ(RosterRules::SummonDefaultLV(5, 1), 5);
+}
+
+TEST(RosterRulesTest, DefaultSummonLevelStopsAtTheTopHero) {
+    struct Case {
+        int mainLV, top, level;
+    };
+    for (Case c : {Case{180, 30, 30}, Case{181, 30, 30}, Case{600, 120, 100}, Case{721, 120, 120},
+                   Case{2147483647, 120, 120}, Case{5, 120, 1}, Case{0, 120, 1}}) {
+        EXPECT_EQ(RosterRules::SummonDefaultLV(c.mainLV, 6, c.top), c.level) << c.mainLV;
+    }
+}
+
+TEST(RosterRulesTest, StrengthLevelStopsWhereTheHeroesStopGrowing) {
+    EXPECT_EQ(RosterRules::StrengthLevel(47, 6, 120), 47);
+    EXPECT_EQ(RosterRules::StrengthLevel(720, 6, 120), 720);
+    EXPECT_EQ(RosterRules::StrengthLevel(721, 6, 120), 720);
+    EXPECT_EQ(RosterRules::StrengthLevel(2147483647, 6, 2147483647), 2147483647);
+}
+
+// The wave of a level stands to its summoned hero as the wave of level 48 to its hero: the
+// budget (10 x level) times the hit-point scale grows with the hero's hit points, and the
+// ordinary enemies' attack with them; past summon level 30 by three quarters of the heroes'
+// growth only.
+TEST(RosterRulesTest, EnemiesPastLevelFortyEightGrowWithTheSummonedHero) {
+    const RosterRules::HeroHP heroHP = [](int32_t level) { return 100.0 * std::pow(1.1, level); };
+    const RosterRules::EnemyScale early = RosterRules::EnemyScaleFor(48, 6, heroHP);
+    EXPECT_DOUBLE_EQ(early.mHP, 1.0);
+    EXPECT_DOUBLE_EQ(early.mAttack, 1.0);
+    for (int level : {60, 180, 600, 720}) {
+        const RosterRules::EnemyScale s = RosterRules::EnemyScaleFor(level, 6, heroHP);
+        const int h = RosterRules::SummonDefaultLV(level, 6);
+        double growth = heroHP(std::min(h, 30)) / heroHP(8);
+        if (h > 30) growth *= std::pow(heroHP(h) / heroHP(30), 0.75);  // three quarters later
+        EXPECT_NEAR(s.mAttack, growth, 1e-9 * growth) << level;
+        // Never below the plain budget.
+        const double waveHP = std::max(level * 10.0, 480 * growth);
+        EXPECT_NEAR(level * 10 * s.mHP, waveHP, 1e-6 * waveHP) << level;
+        EXPECT_NEAR(s.mBossAttack, s.mHP, 1e-12) << level;
+    }
+    // A table that does not grow gives no scale, and a missing one neither.
+    EXPECT_DOUBLE_EQ(RosterRules::EnemyScaleFor(600, 6, [](int32_t) { return 50.0; }).mHP, 1.0);
+    EXPECT_DOUBLE_EQ(RosterRules::EnemyScaleFor(600, 6, {}).mAttack, 1.0);
+}
+
+TEST(RosterRulesTest, ScaledValuesStayInsideTheIntRange) {
+    EXPECT_EQ(RosterRules::Scaled(205, 1.5), 308);
+    EXPECT_EQ(RosterRules::Scaled(205, 1e12), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(RosterRules::Scaled(0, 3), 1);
+    EXPECT_EQ(RosterRules::Scaled(5, std::nan("")), 1);
 }
 
 TEST(RosterRulesTest, MergeCapFollowsTheRelateType) {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/windows/EndWindow.h"
 #include "battle/FightWindowFixture.h"
+#include "battle/windows/EndWindow.h"
+#include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,13 @@
 
 namespace Pylon {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Platform::AdService;
 using Tandem::GameSubStatus;
@@ -145,17 +153,27 @@ TEST_F(EndWindowTest, LostFightPaysForItsDamageToo) {
     EXPECT_DOUBLE_EQ(Coins(), 40.0);
 }
 
-TEST_F(EndWindowTest, VideoPaysTheRewardTimesTheDialAtItsEnd) {
+// The needle used to swing on during the video, and the value paid was the one it showed at the
+// video's end: the player pressed on one multiplier and got another.
+TEST_F(EndWindowTest, VideoPaysTheRewardTimesTheDialWhereItWasPressed) {
     Roster();
     SetCoins(0);
     EndWindow* win = OpenAfterFight(37);
     ASSERT_NE(win, nullptr);
+    HoldNeedle(win, -45);
+    Frames(1);
     Click(win->mBtnAD.Get());
     ASSERT_TRUE(AdService::IsShowingRewarded());
     EXPECT_EQ(AdService::ShowingPlacement(), "CommonAD_Multi");
+    EXPECT_TRUE(win->IsDialFrozen());
     EXPECT_DOUBLE_EQ(Coins(), 0.0);  // nothing before the video has been watched
-    RunFor(0.5f);                    // the needle goes on swinging meanwhile
-    HoldNeedle(win, -45);
+    const float pressedAt = win->mHandle->transform().LocalEulerAngles().z;
+    RunFor(0.5f);  // the needle stands still meanwhile
+    EXPECT_FLOAT_EQ(win->mHandle->transform().LocalEulerAngles().z, pressedAt);
+    win->mHandle->transform().SetLocalEulerAngles({0, 0, 90});  // nor does a moved needle count
+    Frames(1);
+    EXPECT_NEAR(win->mRewardMulti, 4.25, 1e-5);
+    EXPECT_EQ(win->mTxtAdReward->GetText(), "787");
     ASSERT_TRUE(AdService::EndAd(true));
     EXPECT_DOUBLE_EQ(Coins(), 185.0 * 4.25);
     EXPECT_EQ(Data()->SubStatus(), GameSubStatus::Ready);
@@ -191,6 +209,7 @@ TEST_F(EndWindowTest, VideoEndingAfterACollectPaysNothingMore) {
 }
 
 TEST_F(EndWindowTest, CollectShowsAnInterstitialOnlyAfterTheRatingPrompt) {
+    PlayedPastTheInterstitialPacing();
     Roster();
     Tandem::RateMgr& rate = Tandem::RateMgr::Create();
     EndWindow* win = OpenAfterFight(3);
@@ -220,6 +239,20 @@ TEST_F(EndWindowTest, WithoutTheRatingManagerCollectShowsNoInterstitial) {
     EXPECT_TRUE(win->IsPaid());
     EXPECT_FALSE(AdService::IsShowing());
     EXPECT_FALSE(log->Contains("DataMgr  ShowInterstitialAD "));
+}
+
+// The reward on offer is stored with the fight's end and cleared by its payment, so that a game
+// that quits with the window open can pay it at its next start.
+TEST_F(EndWindowTest, TheRewardOnOfferIsStoredUntilPaid) {
+    FactoryDataMgr& roster = Roster();
+    SetCoins(0);
+    OpenAfterFight(37);
+    EXPECT_DOUBLE_EQ(roster.PendingReward(), 185.0);
+    EXPECT_DOUBLE_EQ(Tandem::LocalSave::GetDouble("FactoryDataMgr_FightReward", -1), 185.0);
+    EndWindow* win = EndWindow::Instance();
+    Click(win->mBtnRestart.Get());
+    EXPECT_DOUBLE_EQ(roster.PendingReward(), 0.0);
+    EXPECT_DOUBLE_EQ(Coins(), 185.0);
 }
 
 TEST_F(EndWindowTest, EachOpeningPaysItsOwnReward) {

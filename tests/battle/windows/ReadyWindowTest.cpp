@@ -15,19 +15,20 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/UpgradeTables.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/achievements/RefAchievement.h"
+#include "meta/missions/MissionMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/WallClock.h"
 #include "platform/ui/Text.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
-#include "ui/hud/CoinWindow.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/hud/CoinWindow.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
@@ -52,6 +53,26 @@ protected:
     static bool BadgeShown(ReadyWindow* win) { return Summon(win)->goADInfo->ActiveSelf(); }
     static bool Interactable(ReadyWindow* win) { return Summon(win)->btnMain->IsInteractable(); }
 };
+
+// In ad-free mode the free summons of a day used up switch the video off; the next day they
+// start over, and the button used to stay off until something else redrew it.
+TEST_F(ReadyWindowTest, ANewDayTurnsTheFreeSummonBackOn) {
+    AdService::SetReady(true);
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    Tandem::NoAdMgr::Instance()->NoAd();
+    for (int i = 0; i < Data()->mDefaultAdLimitCount; ++i)
+        Tandem::NoAdMgr::Instance()->IncLimitCount(CommonAdType::CommonAD_Runner, 1);
+    SetCoins(5);
+    win->Refresh();
+    RunFor(0.5f);  // the coin change has been announced and drawn
+    ASSERT_FALSE(Interactable(win));
+    Platform::WallClock::Advance(86400);
+    RunFor(ReadyWindow::kDayCheckSecs + 0.1f);
+    EXPECT_TRUE(Summon(win)->btnMain->Interactable());
+    EXPECT_TRUE(BadgeShown(win));
+    EXPECT_TRUE(log->Contains("ReadyWindow: a new day"));
+}
 
 // What the summon button offers and what a click on it does, by the player's situation. The
 // first-run roster has one hero; the first paid summon costs 22.5.

@@ -5,6 +5,7 @@
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "core/CheckResult.h"
+#include "economy/DataMgr.h"
 #include "launch/Launch.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
@@ -18,13 +19,20 @@
 #include "platform/ui/UiFactory.h"
 #include "support/LaunchLeftovers.h"
 #include "ui/base/CommonBtn.h"
-#include "ui/hud/FlashTxtWindow.h"
 #include "ui/base/FreeBtn.h"
 #include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/FlashTxtWindow.h"
 
 namespace PylonTest {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Tandem::AdTriggerMgr;
 using Tandem::FlashTxtMgr;
@@ -109,6 +117,7 @@ TEST_F(AdTriggerLaunchTest, FlashTxtAloneMakesOnlyTheFlashTexts) {
 
 // Presses on the priced buttons count towards the interstitial: the twentieth brings it.
 TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) {
+    PlayedPastTheInterstitialPacing();
     BareLaunch* launch = Boot(true, false);
     ASSERT_FALSE(launch->mEnableRate);
     launch->mEnableRate = true;  // the prompt was shown: interstitials may follow

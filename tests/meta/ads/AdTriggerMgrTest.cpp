@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Simulation.h"
+#include "economy/DataMgr.h"
 #include "economy/EconomyWorld.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
@@ -16,6 +17,13 @@
 
 namespace PylonTest {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Platform::AdService;
 using Tandem::AdTriggerMgr;
@@ -77,6 +85,7 @@ protected:
 using Flashes = std::vector<std::pair<FlashTxtType, bool>>;
 
 TEST_F(AdTriggerMgrTest, TwoMinutesOfPlayWarnThreeSecondsBeforeTheInterstitial) {
+    PlayedPastTheInterstitialPacing();
     RateShown();
     Play(119.75f);
     EXPECT_TRUE(flashes.empty());
@@ -142,6 +151,7 @@ TEST_F(AdTriggerMgrTest, BeforeTheRatingPromptNothingIsRequested) {
 }
 
 TEST_F(AdTriggerMgrTest, TwentyPressesBringOneInterstitialOnceRatedOrWithIgnoreRate) {
+    PlayedPastTheInterstitialPacing();
     struct Case {
         const char* name;
         bool rated;
@@ -217,6 +227,7 @@ TEST_F(AdTriggerMgrTest, EveryAdOfAnyKindStartsBothCountsAgain) {
 // An ad of any kind during the warning calls the waiting timed interstitial off: it would
 // otherwise come seconds after the video, and the banner would warn of nothing.
 TEST_F(AdTriggerMgrTest, AnAdDuringTheWarningCallsOffTheTimedInterstitial) {
+    PlayedPastTheInterstitialPacing();
     struct Case {
         const char* name;
         void (*act)();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/ads/NoAdMgr.h"
 #include "meta/shop/ShopSpinWorld.h"
 
 namespace PylonTest {
@@ -75,6 +76,30 @@ TEST_F(ShopMgrTest, ABoostOpensTheProfitBuffForItsSeconds) {
     EXPECT_NEAR(Data()->QueryProfitMultiTime(), 300, 1);
     EXPECT_DOUBLE_EQ(Coins()->mCoin(), 0);
     EXPECT_EQ(toasts, std::vector<std::string>{"Profit X2!"});
+}
+
+// Nothing used to grant the ad-free state: the shop sells it for diamonds, for a time that adds
+// up.
+TEST_F(ShopMgrTest, TheAdFreeItemGrantsTheAdFreeStateForItsSeconds) {
+    LoadShop("21\tNoAd\t60\t86400\t1 DAY\n");
+    ShopMgr& shop = ShopMgr::Create();
+    Tandem::NoAdMgr& noAd = Tandem::NoAdMgr::Create();
+    ASSERT_EQ(shop.GetTypeList(ItemType::NoAd).size(), 1u);
+    ASSERT_FALSE(noAd.IsNoAd());
+    SetDiamonds(130);
+    const ShopItemInfo& day = Item(shop, ItemType::NoAd, 0);
+    day.Unlock();
+    EXPECT_DOUBLE_EQ(Data()->mDiamond(), 70);
+    EXPECT_TRUE(noAd.IsNoAd());
+    EXPECT_FALSE(noAd.IsNoAdForever());
+    EXPECT_NEAR(noAd.LeftTimeOfNoAd(), 86400, 1);
+    day.Unlock();  // a second day adds up
+    EXPECT_NEAR(noAd.LeftTimeOfNoAd(), 2 * 86400, 1);
+    EXPECT_EQ(toasts.back(), "No ads for 2D 0:00:00!");
+    day.Unlock();  // 10 diamonds left: nothing
+    EXPECT_DOUBLE_EQ(Data()->mDiamond(), 10);
+    EXPECT_NEAR(noAd.LeftTimeOfNoAd(), 2 * 86400, 1);
+    Tandem::NoAdMgr::DestroyInstance();
 }
 
 // Too few diamonds, by one or by all: nothing changes but the toast.

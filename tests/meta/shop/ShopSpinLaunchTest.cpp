@@ -106,7 +106,7 @@ TEST_F(ShopSpinLaunchTest, WithTheFlagsTheShippedTablesLoadAndBothWindowsFill) {
     Tandem::ShopWindow* win = Tandem::ShopWindow::Instance();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->timeWarpGroup->viewList.size(), 4u);
-    EXPECT_EQ(win->boostGroup->viewList.size(), 3u);
+    EXPECT_EQ(win->boostGroup->viewList.size(), 4u);  // three boosts and the ad-free day
     EXPECT_EQ(log->Count("", Platform::LogLevel::Error), 0);
 }
 

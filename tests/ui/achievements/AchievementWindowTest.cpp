@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "economy/DataMgr.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/missions/MissionWorld.h"
 #include "meta/achievements/RefAchievement.h"
+#include "meta/missions/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,13 @@
 
 namespace PylonTest {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Tandem::AchievementMgr;
 using Tandem::AchievementView;
@@ -83,6 +91,7 @@ TEST_F(AchievementWindowTest, ListsTheCurrentFactorysAchievements) {
 }
 
 TEST_F(AchievementWindowTest, GetClaimsAReachedAchievementAndAnnouncesIt) {
+    PlayedPastTheInterstitialPacing();
     AchievementWindow* win = OpenAchievements();
     ASSERT_NE(win, nullptr);
     AchievementView* first = View(win, 1);

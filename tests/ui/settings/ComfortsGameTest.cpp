@@ -258,23 +258,23 @@ TEST_F(ComfortsGameTest, AMutedGamePlaysNoSound) {
     Boot();
     Tandem::SoundMgr* sound = Tandem::SoundMgr::Instance();
     const int before = sound->SoundsLetThrough();
-    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero(1, 2, {}));
     EXPECT_EQ(sound->SoundsLetThrough(), before + 1);
     EXPECT_EQ(sound->SoundSource()->mClip, Tandem::SoundMgr::kMerge);
 
     SettingsMgr::Instance()->SetSound(false);
     RunFor(0.2f);
-    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero(1, 2, {}));
     Click(Ready()->mBtnSummonHero.Get()->btnMain.Get());
     EXPECT_EQ(sound->SoundsLetThrough(), before + 1) << "neither the merge nor the button";
 
     SettingsMgr::Instance()->SetSound(true);
     SettingsMgr::Instance()->SetSoundVolume(0.f);  // silent is as good as off
     RunFor(0.2f);
-    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero(1, 2, {}));
     EXPECT_EQ(sound->SoundsLetThrough(), before + 1);
     SettingsMgr::Instance()->SetSoundVolume(1.f);
-    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero());
+    Tandem::EventManager::Broadcast(Tandem::LGEventMergeHero(1, 2, {}));
     EXPECT_EQ(sound->SoundsLetThrough(), before + 2) << "heard again once it is turned up";
 }
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "launch/Launch.h"
+#include "economy/DataMgr.h"
 #include "economy/Util.h"
+#include "launch/Launch.h"
 #include "meta/tips/RefTipGift.h"
 #include "meta/tips/RefTipGuide.h"
 #include "meta/tips/TipGiftInfo.h"
@@ -20,6 +21,13 @@
 
 namespace PylonTest {
 namespace {
+
+// A player past the interstitials' pacing (the first five minutes, the interval since the last
+// one): these tests are about what asks for an interstitial, not about when the service may.
+inline void PlayedPastTheInterstitialPacing() {
+    Tandem::DataMgr::Instance()->InterstitialGraceSecs = 0;
+    Tandem::DataMgr::Instance()->InterstitialMinIntervalSecs = 0;
+}
 
 using Tandem::TipGiftWindow;
 using Tandem::TipGoldItemWindow;
@@ -277,6 +285,7 @@ TEST_F(TipWindowsTest, CloseTakesNothingAndAReopenedGiftHidesCollectAgain) {
 // ---- treasure chest
 
 TEST_F(TipWindowsTest, AChestShowsItsWorthAndSellingPaysItClosesAndShowsAnInterstitial) {
+    PlayedPastTheInterstitialPacing();
     TipGoldItemWindow* win = TipGoldItemWindow::Instance();
     ASSERT_NE(win, nullptr);
     win->OpenWindow(static_cast<Tandem::TipGiftInfo*>(Offer(Gift(2))));

@@ -88,8 +88,8 @@ TEST_F(UpgradeWindowTest, OpensOnTheCommonTabWithTheFactorysItems) {
     EXPECT_EQ(Text(row->txtDesc), "Better by +5%");
     EXPECT_EQ(Text(row->txtLv), "LV 0");
     EXPECT_EQ(Text(row->txtFill), "");
-    // 143.0000007 in single precision, shown as its ceiling.
-    EXPECT_EQ(Text(row->txtCost), "144");
+    // 143.0000007 in single precision: a coin too many if shown as its ceiling.
+    EXPECT_EQ(Text(row->txtCost), "143");
     EXPECT_FLOAT_EQ(row->imgFill->FillAmount(), 0.f);
     EXPECT_EQ(row->imgIcon->GetSprite().mPath, "RefTextures/Icon_1");
     EXPECT_FALSE(Shown(row->imgOver));

@@ -1,0 +1,133 @@
+#include "battle/stats/FightStats.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/roster/FactoryDataMgr.h"
+#include "battle/roster/HeroInfo.h"
+#include "battle/windows/EndWindow.h"
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "economy/CoinMgr.h"
+#include "economy/DataMgr.h"
+#include "economy/GameSubStatus.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/services/AdService.h"
+
+namespace Pylon {
+namespace {
+
+double Coins() {
+    Tandem::CoinMgr* coins = Tandem::CoinMgr::Instance();
+    return coins ? coins->mCoin() : 0.0;
+}
+
+std::string WallTimeText() {
+    using Platform::WallClock;
+    int64_t seconds = WallClock::NowTicks() / WallClock::kTicksPerSecond;
+    WallClock::Date d = WallClock::CivilFromDays(seconds / WallClock::kSecondsPerDay);
+    int64_t rest = seconds % WallClock::kSecondsPerDay;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", d.mYear, d.mMonth, d.mDay,
+                       rest / 3600, rest / 60 % 60, rest % 60);
+}
+
+}  // namespace
+
+FightStats* FightStats::Install(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot write the statistics file \"" + path + "\"";
+        return nullptr;
+    }
+    std::fprintf(file, "%s\n", kHeader);
+    std::fflush(file);
+    auto* stats = Platform::GameObject::Create("FightStats")->AddComponent<FightStats>();
+    stats->mFile = file;
+    return stats;
+}
+
+FightStats::~FightStats() {
+    Tandem::EventManager::RemoveAllListeners(this);
+    if (Tandem::DataMgr* data = mData.Get()) data->ActGameStatusChange.Remove(mListener);
+    if (mFile) std::fclose(mFile);
+}
+
+void FightStats::Awake() {
+    Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(
+        this, [this](const Tandem::LGEventAddHero&) { ++mSummons; });
+    Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(
+        this, [this](const Tandem::LGEventMergeHero&) { ++mMerges; });
+}
+
+// The data manager comes with the launcher, after this: listen once it is there.
+void FightStats::Update() {
+    if (mListener != 0 || !Tandem::DataMgr::HasInstance()) return;
+    Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+    mData = Platform::Handle<Tandem::DataMgr>(data);
+    mListener = data->ActGameStatusChange.Add(
+        [this](const Tandem::GameStatusData& change) { OnStatus(change.NewSubStatus); });
+}
+
+void FightStats::OnStatus(Tandem::GameSubStatus status) {
+    using Tandem::GameSubStatus;
+    switch (mPhase) {
+        case Phase::Ready:
+            if (status == GameSubStatus::Running) OnFightStart();
+            break;
+        case Phase::Fighting:
+            if (status == GameSubStatus::EndSuccess || status == GameSubStatus::EndFail) {
+                OnFightEnd(status == GameSubStatus::EndSuccess);
+            }
+            break;
+        case Phase::Ended:
+            if (status == GameSubStatus::Ready) WriteRow();
+            break;
+    }
+}
+
+void FightStats::OnFightStart() {
+    mPhase = Phase::Fighting;
+    mStartTime = Platform::Time::UnscaledNow();
+    mCoinsBefore = Coins();
+    FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    mLevel = roster ? roster->mMainLV() : 0;
+    mBoss = roster && roster->mIsBossLV();
+}
+
+void FightStats::OnFightEnd(bool won) {
+    mPhase = Phase::Ended;
+    mWon = won;
+    mEndTime = Platform::Time::UnscaledNow();
+}
+
+void FightStats::WriteRow() {
+    mPhase = Phase::Ready;
+    int32_t heroes = 0, best = 0, sum = 0;
+    if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) {
+        for (const auto& hero : roster->mHeros()) {
+            ++heroes;
+            best = std::max(best, hero->mLevel());
+            sum += hero->mLevel();
+        }
+    }
+    EndWindow* end = EndWindow::Instance();
+    const double reward = end ? end->mPaidCoins : 0.0;
+    const double multi = end ? end->mPaidMulti : 1.0;
+    std::string row = fmt::format(
+        "{:.3f},{},{},{},{},{:.3f},{:.10g},{:.10g},{:.10g},{:.4f},{},{},{},{},{},{},{}\n",
+        Platform::Time::UnscaledNow(), WallTimeText(), mLevel, mBoss ? 1 : 0, mWon ? "win" : "loss",
+        mEndTime - mStartTime, mCoinsBefore, Coins(), reward, multi, heroes, best, sum, mSummons,
+        mMerges, Platform::AdService::VideosCompleted(), Platform::AdService::InterstitialsShown());
+    mSummons = mMerges = 0;
+    ++mRows;
+    if (!mFile) return;
+    if (std::fwrite(row.data(), 1, row.size(), mFile) != row.size() || std::fflush(mFile) != 0) {
+        Platform::Log::Error("FightStats cannot write a row");
+    }
+}
+
+}  // namespace Pylon
