@@ -79,8 +79,8 @@ private:
         int mSubmesh = 0;
         bool operator==(const CasterKey&) const = default;
     };
-    std::vector<CasterKey> mFilledCasters;   // what the list holds
-    std::vector<CasterKey> mScratchCasters;  // this frame's, kept to allocate nothing
+    std::vector<CasterKey> mFilledCasters;                // what the list holds
+    std::vector<CasterKey> mScratchCasters;               // this frame's, kept to allocate nothing
     const Platform::CommandBuffer* mFilledBuf = nullptr;  // the list filled, and with what
     const Platform::Material* mFilledMat = nullptr;
     size_t mFilledDraws = 0;
