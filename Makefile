@@ -1,13 +1,15 @@
 # Pylon: the two commands a player or maintainer needs.
 #   make run    set up, build (Release) and play
 #   make test   set up, build with sanitizers and pass the tests
-# Also: make check (format and clang-tidy), make bench, make fuzz, make format, make clean.
+# Also: make check (format and clang-tidy), make bench, make fuzz, make crash-test, make stress,
+# make format, make clean.
 
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE ?= cmake
 
-.PHONY: all deps run build test test-build bench fuzz fuzz-build format check clean
+.PHONY: all deps run build test test-build bench fuzz fuzz-build format check clean crash-test \
+        stress
 
 all: build
 
@@ -44,6 +46,16 @@ bench: deps
 # Each fuzz target for a minute.
 fuzz: fuzz-build
 	cd build/fuzz && ctest --output-on-failure -L fuzz-long
+
+# 100 headless autoplay runs killed with SIGKILL at random moments in one data folder; every
+# restart must open intact with the level and the play time kept.
+crash-test: build
+	python3 scripts/crash-test.py build/release/pylon --runs 100
+
+# Many short runs of every kind in parallel under glibc's heap checks; crashes are reported
+# with their seed and script under build/stress-report/.
+stress: build
+	python3 scripts/stress.py build/release/pylon --runs 280 --jobs $(JOBS)
 
 SOURCES = find src tests bench fuzz tools -name '*.h' -o -name '*.cpp' 2>/dev/null
 

@@ -118,6 +118,78 @@ std::string PolicyList() {
     return list;
 }
 
+// ---- save commands: --export, --import, --restore, --recover ----
+
+// A value that must not be empty.
+ValueReader NonEmpty(const std::string& name, std::string& out) {
+    return [name, &out](const std::string& v) {
+        if (v.empty()) return name + " needs a value";
+        out = v;
+        return std::string();
+    };
+}
+
+void DeclareSaveCommands(CLI::App& app, CommandLine& cl) {
+    AddValue(app, "--export", "FILE", "write the save as one JSON document to FILE and exit",
+             NonEmpty("--export", cl.exportFile));
+    AddValue(app, "--import", "FILE",
+             "check FILE (an export) and replace the save with it, after a\n"
+             "backup of the current one; refused values are listed",
+             NonEmpty("--import", cl.importFile));
+    AddValue(app, "--restore", "NAME", "replace the save with the backup NAME (see --recover)",
+             NonEmpty("--restore", cl.restoreName));
+    app.add_flag("--recover", cl.recover,
+                 "list the backups with their level, coins, heroes, play time\n"
+                 "and date; at a terminal, pick one to restore or keep the save");
+}
+
+// At most one save command per run.
+std::string CheckSaveCommands(const CommandLine& cl) {
+    int commands =
+        !cl.exportFile.empty() + !cl.importFile.empty() + !cl.restoreName.empty() + cl.recover;
+    if (commands > 1) return "--export, --import, --restore and --recover cannot be used together";
+    return {};
+}
+
+// ---- end of the save commands ----
+
+// --- The window's shape: --window WxH, --fullscreen -------------------------------------
+// Kept together, so that these options move as one piece.
+
+constexpr int kMinWindowSide = 240;   // smaller leaves no room for the layout
+constexpr int kMaxWindowSide = 7680;  // an 8K screen's width
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+           width >= kMinWindowSide && width <= kMaxWindowSide && height >= kMinWindowSide &&
+           height <= kMaxWindowSide;
+}
+
+void DeclareWindowOptions(CLI::App& app, CommandLine& cl) {
+    AddValue(app, "--window", "WxH",
+             "the window's size at start, e.g. 1280x720 (default 540x960, each side\n"
+             "240 to 7680); also the picture of a headless run",
+             [&cl](const std::string& v) {
+                 if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+                     return "--window expects WIDTHxHEIGHT, each from " +
+                            std::to_string(kMinWindowSide) + " to " +
+                            std::to_string(kMaxWindowSide) + ", got \"" + v + "\"";
+                 }
+                 cl.windowSizeGiven = true;
+                 return std::string();
+             });
+    app.add_flag("--fullscreen", cl.fullscreen, "fill the desktop (the layout follows any shape)");
+}
+
+std::string CheckWindowOptions(const CommandLine& cl) {
+    if (cl.fullscreen && cl.windowSizeGiven) return "--window and --fullscreen cannot be used together";
+    return {};
+}
+
+// -------------------------------------------------------------------------------------------
+
 // Declares every option of `cl`. The one table for parsing and for the generated help.
 void Declare(CLI::App& app, CommandLine& cl) {
     app.set_help_flag("-h,--help", "print this text and exit");
@@ -212,7 +284,9 @@ void Declare(CLI::App& app, CommandLine& cl) {
              "the log, the save and the version into DIR/pylon-report-TIME.tar",
              Text(cl.report));
     app.add_flag("--dev", cl.dev, "show the debug menu's actions as on-screen buttons");
+    DeclareWindowOptions(app, cl);
     app.add_flag("--version", cl.version, "print the version and exit");
+    DeclareSaveCommands(app, cl);
 }
 
 // The option named at the start of a CLI11 message ("--frames: 1 required ..."), or empty.
@@ -231,7 +305,8 @@ std::string CheckTogether(const CommandLine& cl) {
     if (!cl.replay.empty() && !cl.headless) return "--replay needs --headless";
     if (!cl.replay.empty() && !cl.record.empty())
         return "--replay and --record cannot be used together";
-    return {};
+    if (std::string error = CheckSaveCommands(cl); !error.empty()) return error;
+    return CheckWindowOptions(cl);
 }
 
 }  // namespace

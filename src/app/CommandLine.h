@@ -34,6 +34,17 @@ struct CommandLine {
     std::string report;                 // folder of bug-report archives
     bool version = false;
     bool help = false;
+    // The window's shape at start (--window, --fullscreen).
+    int windowWidth = 540;  // --window WxH, in screen units
+    int windowHeight = 960;
+    bool fullscreen = false;       // --fullscreen: the desktop's size
+    bool windowSizeGiven = false;  // --window was given
+
+    // Save commands (one at a time): each runs on the data folder's save and exits.
+    std::string exportFile;   // --export FILE: the save as one JSON document
+    std::string importFile;   // --import FILE: replaces the save after every check passed
+    std::string restoreName;  // --restore NAME: replaces the save by that backup
+    bool recover = false;     // --recover: the backups with their previews, to pick one
 
     // Parses argv; on a bad value returns none and sets `error` to a one-line message.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,

@@ -1,16 +1,20 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <thread>
 
 #include "app/RunRecording.h"
+#include "app/SaveCommands.h"
 #include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
 #include "battle/stats/FightStats.h"
@@ -18,6 +22,7 @@
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
 #include "core/Init.h"
+#include "core/Toast.h"
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
 #include "platform/Input.h"
@@ -123,18 +128,42 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+// How to run where there is no screen; ends the one-line message about a missing display.
+constexpr const char* kNoDisplayHelp =
+    "run with --headless, or under a virtual display: xvfb-run -a pylon\n";
+
+// Whether SDL_VIDEODRIVER names a driver that shows nothing: a run that wants exactly that
+// (screenshots of a windowed run without a display).
+bool InvisibleDriverAsked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && Platform::Window::IsInvisibleDriver(asked);
+}
+
 // The window and renderer of a run that draws (a window, or a hidden one for screenshots).
 struct Display {
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Renderer> renderer;
 
-    bool Open(bool hidden) {
+    bool Open(const CommandLine& cl) {
         Platform::WindowSettings settings;
-        settings.mHidden = hidden;
+        settings.mHidden = cl.headless;
+        settings.mWidth = cl.windowWidth;
+        settings.mHeight = cl.windowHeight;
+        settings.mFullscreen = cl.fullscreen && !cl.headless;
         std::string error;
         window = Platform::Window::Create(settings, &error);
         if (!window) {
             std::fprintf(stderr, "pylon: cannot open a window: %s\n", error.c_str());
+            if (!cl.headless) std::fputs(kNoDisplayHelp, stderr);
+            return false;
+        }
+        // Without a display SDL falls back to a driver that shows nothing: a windowed run
+        // would then play unseen for ever. Only a run that asked for it goes on.
+        if (!cl.headless && Platform::Window::IsInvisibleDriver(window->VideoDriver()) &&
+            !InvisibleDriverAsked()) {
+            std::fprintf(stderr, "pylon: no display found (video driver \"%s\"); %s",
+                         window->VideoDriver().c_str(), kNoDisplayHelp);
+            window.reset();
             return false;
         }
         renderer = std::make_unique<Platform::Renderer>();
@@ -243,6 +272,67 @@ void InstallReplayInput(const FrameLog& log) {
     });
 }
 
+// The paths the command line names must be what they claim before anything starts: a bad
+// value exits with code 2, as for any bad option.
+bool CheckPaths(const CommandLine& cl) {
+    std::error_code ec;
+    if (!cl.assetsDir.empty() && !std::filesystem::is_directory(cl.assetsDir, ec)) {
+        std::fprintf(stderr, "pylon: --assets \"%s\" is not a folder\n", cl.assetsDir.c_str());
+        return false;
+    }
+    if (!cl.script.empty() && !std::filesystem::is_regular_file(cl.script, ec)) {
+        std::fprintf(stderr, "pylon: --script \"%s\" is not a file\n", cl.script.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Saving trouble reaches the player as a toast; the store has already logged it.
+void ShowSaveTrouble(Platform::KeyValueStore& store) {
+    store.SetTroubleListener([](bool failing, const std::string&) {
+        Tandem::Toast::Show(failing ? "Saving failed: your progress is kept and saving is retried"
+                                    : "Saving works again");
+    });
+}
+
+// An exit that leaves changes unsaved is a failure: exit code 1, saying how much is lost.
+int UnsavedExitCode(const Platform::KeyValueStore& store) {
+    if (!store.HasPendingWrites()) return 0;
+    const double since = Platform::Time::UnscaledNow() - store.LastGoodSaveTime();
+    std::string message = fmt::format(
+        "{0} changed values could not be saved: {1:.0f} s of play since the last good save are "
+        "lost",
+        store.PendingCount(), since);
+    Platform::Log::Error("{0}", message);
+    std::fprintf(stderr, "pylon: %s\n", message.c_str());
+    return 1;
+}
+
+// A copy of the save as it was left, before this run writes anything; named "version" when
+// this build is another version than the one that wrote it. A save that could not be read
+// (set aside, fresh start) has nothing to copy: the player is told where the backups are.
+void BackupAtStart(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
+                   const Platform::StoreOpenResult& opened) {
+    if (opened.mStatus == Platform::StoreOpenStatus::Recovered) {
+        const std::vector<Tandem::BackupInfo> list = backups.List();
+        if (list.empty()) return;
+        Platform::Log::Warning(
+            "The save could not be read; {0} backups are kept in {1}: --recover lists them, "
+            "--restore NAME brings one back",
+            list.size(), backups.Folder());
+        for (size_t i = 0; i < list.size() && i < 3; ++i) {
+            Platform::Log::Warning("  {0}  {1}", list[i].mName,
+                                   Tandem::BackupMgr::Describe(list[i].mPreview));
+        }
+        return;
+    }
+    if (store.Count() == 0) return;
+    const std::string stored = store.GetString("Game_Version");
+    std::string error;
+    backups.Create(store, !stored.empty() && stored != Platform::kAppVersion ? "version" : "start",
+                   error);
+}
+
 }  // namespace
 
 int GameApp::Run(const CommandLine& given) {
@@ -259,6 +349,7 @@ int GameApp::Run(const CommandLine& given) {
 }
 
 int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
+    if (!CheckPaths(cl)) return 2;
     Platform::Log::SetLevel(cl.logLevel);
     Platform::Log::AddSink(std::make_shared<Platform::ConsoleSink>());
 
@@ -280,6 +371,16 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
         return 1;
     }
     Platform::Prefs::Use(&store);
+    ShowSaveTrouble(store);
+    Tandem::BackupMgr backups(dataDir);
+    if (SaveCommands::Wanted(cl)) {
+        const int code = SaveCommands::Run(cl, store, backups);
+        Platform::Prefs::Use(nullptr);
+        store.Close();
+        Platform::Log::Flush();
+        return code;
+    }
+    BackupAtStart(store, backups, opened);
 
     Platform::Resources::SetRoot(cl.assetsDir.empty() ? ExecutableDir() + "/assets" : cl.assetsDir);
 
@@ -302,7 +403,9 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     // A run draws when it has a window, or headless when it must write a screenshot.
     bool draws = !cl.headless || !cl.screenshot.empty();
     Display display;
-    if (draws && !display.Open(cl.headless)) {
+    // A run that does not draw still lays out for the window's shape.
+    Platform::Screen::SetSize(cl.windowWidth, cl.windowHeight);
+    if (draws && !display.Open(cl)) {
         Platform::Services::Stop();
         Platform::Prefs::Use(nullptr);
         return 1;
@@ -351,7 +454,10 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     Platform::PhysicsSystem::InstallHook();
     app.AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
     Platform::TweenManager::Install();
-    app.AddEndOfFrameHook([&store] { store.Tick(Platform::Time::UnscaledNow()); });
+    app.AddEndOfFrameHook([&store, &backups] {
+        store.Tick(Platform::Time::UnscaledNow());
+        backups.Tick(store, Platform::Time::UnscaledNow());
+    });
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -404,9 +510,10 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     recorder.Close();
     Platform::Services::Stop();
     Platform::Prefs::Use(nullptr);
+    const int unsaved = UnsavedExitCode(store);
     store.Close();
     Platform::Log::Flush();
-    return 0;
+    return std::max(app.ExitCode(), unsaved);
 }
 
 }  // namespace Pylon

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/floor/CameraMgr.h"
-#include "battle/windows/EndWindow.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/floor/UserDrag.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
 #include "battle/units/ItemCollider.h"
+#include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/UpgradeLevelWindow.h"
-#include "battle/floor/UserDrag.h"
 #include "economy/DataMgr.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameSubStatus.h"
@@ -21,10 +23,11 @@
 #include "economy/UpgradeType.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
-#include "meta/missions/MissionInfo.h"
 #include "meta/ads/MockAdsUI.h"
+#include "meta/missions/MissionInfo.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/settings/PauseMgr.h"
+#include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -38,21 +41,21 @@
 #include "platform/ui/PointerHandlers.h"
 #include "ui/achievements/AchievementView.h"
 #include "ui/achievements/AchievementWindow.h"
-#include "ui/settings/PauseWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/GroupItemView.h"
+#include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
+#include "ui/settings/PauseWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 #include "ui/upgrade/UpgradePanelProxy.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 
@@ -61,7 +64,9 @@ using Tandem::GameSubStatus;
 
 namespace {
 
-UserDrag* SceneDrag() { return Platform::Scene::Active().FindObjectOfType<UserDrag>(); }
+UserDrag* SceneDrag() {
+    return Platform::Scene::Active().FindObjectOfType<UserDrag>();
+}
 
 // Window T when it is open (not merely made), else null.
 template <class T>
@@ -163,9 +168,45 @@ bool AutoPlayer::AnswerPopup() {
         Tandem::RateWindow* rate = Tandem::RateWindow::Instance();
         return rate && Click(rate->btnNo.Get());
     }
+    // The level-up window of a boss level follows the end window's COLLECT.
+    if (windows.IsOpen(Tandem::WindowMgr::WindowName<UpgradeLevelWindow>())) {
+        UpgradeLevelWindow* levelUp = UpgradeLevelWindow::Instance();
+        return levelUp && Click(levelUp->mBtnOK.Get());
+    }
     if (windows.IsOpen(Tandem::WindowMgr::WindowName<Tandem::NewFloorWindow>())) {
         Tandem::NewFloorWindow* hero = Tandem::NewFloorWindow::Instance();
         return hero && Click(hero->btnOK.Get());
+    }
+    return DismissStrayWindow();
+}
+
+bool AutoPlayer::DismissStrayWindow() {
+    // The windows that stay up while playing, or that the steps above and below work through.
+    static const std::set<std::string, std::less<>> kHandled = {
+        "CoinWindow",    "FlashTxtWindow",     "MsgTipWindow",      "FlyWrapperWindow",
+        "LoadingWindow", "ReadyWindow",        "RunningWindow",     "EndWindow",
+        "MissionWindow", "UpgradeWindow",      "AchievementWindow", "SpinWindow",
+        "ShopWindow",    "UpgradeLevelWindow", "RateWindow",        "NewFloorWindow"};
+    // A close button first (it never spends), then the window's one confirm.
+    static const char* const kButtons[] = {"btnClose", "BtnClose", "btnOK",
+                                           "BtnOK",    "btnEnter", "btnSell"};
+    Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
+    const std::vector<std::string> open = windows.mOpenWinNames();  // a click may close one
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (kHandled.count(*it)) continue;
+        Tandem::BaseWindow* win = windows.GetWindow(*it);
+        if (!win) continue;
+        const std::vector<Tandem::ZrButton*> buttons =
+            win->gameObject().GetComponentsInChildren<Tandem::ZrButton>();
+        for (const char* name : kButtons) {
+            for (Tandem::ZrButton* button : buttons) {
+                if (button->gameObject().Name() != name) continue;
+                if (Click(button)) {
+                    Platform::Log::Info("AutoPlayer dismissed {0} with {1}", *it, name);
+                    return true;
+                }
+            }
+        }
     }
     return false;
 }
@@ -391,12 +432,6 @@ void AutoPlayer::StartFight() {
 }
 
 void AutoPlayer::CollectReward() {
-    // The level-up window covers the end window after a boss level: OK first.
-    UpgradeLevelWindow* levelUp = UpgradeLevelWindow::Instance();
-    if (levelUp && levelUp->hasOpen) {
-        Click(levelUp->mBtnOK.Get());
-        return;
-    }
     EndWindow* end = EndWindow::Instance();
     if (!end || !end->hasOpen) return;
     // The dial's video once per fight; should it not pay, the plain collect follows.

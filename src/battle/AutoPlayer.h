@@ -72,6 +72,10 @@ private:
     void Act();
     // The rating question (No) and the new-hero window (OK); true when one was answered.
     bool AnswerPopup();
+    // Any other window that opens by itself and waits for the player ("Welcome back", a
+    // flying reward, a tip, a new world, ...): pressed away through its close button, else
+    // its plain confirm. True when one was pressed.
+    bool DismissStrayWindow();
     // The mission window's claims, then its close; opens it when the hint shows. True when
     // this step acted (or waits for a claimed row's slide).
     bool TryMissions();

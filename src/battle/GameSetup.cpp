@@ -2,20 +2,22 @@
 
 #include <fmt/format.h>
 
-#include "platform/Log.h"
-
+#include "battle/GameLaunch.h"
 #include "battle/roster/AchievementFeed.h"
 #include "battle/roster/FactoryDataMgr.h"
-#include "battle/GameLaunch.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "core/GlobalState.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/missions/MissionMgr.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "meta/stats/StatsMgr.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "presentation/DebugMgr.h"
 #include "tables/BaseRefDataMgr.h"
@@ -25,10 +27,16 @@ namespace {
 
 GameLaunch* sLaunch = nullptr;  // the launcher whose hooks run; never owned
 
+// Takes `launch` as the launcher; listed as process state, so that forgetting it all drops it.
+void Remember(GameLaunch& launch) {
+    sLaunch = &launch;
+    Tandem::GlobalState::Register(&sLaunch, "GameSetup launcher", [](void*) { sLaunch = nullptr; });
+}
+
 }  // namespace
 
 void GameSetup::OnPreInit(GameLaunch& launch) {
-    sLaunch = &launch;
+    Remember(launch);
     launch.mEnableRate = true;
     launch.mEnableMoreAd = true;
     launch.mEnableMission = true;
@@ -45,8 +53,30 @@ void GameSetup::OnProcessRefDatas(const GameLaunch& launch,
         RefEnemy::cacheMap, launch.ProjectResPath(std::string(RefEnemy::kTablePath))));
 }
 
+// Without floors, heroes or enemies no fight can be built: the run stops with a clear message
+// and exit code 1 instead of playing a game with no fights.
+void GameSetup::RequireCoreTables(const GameLaunch& launch) {
+    const struct {
+        const char* name;
+        std::string_view path;
+        bool empty;
+    } tables[] = {
+        {"floor", RefFloor::kTablePath, RefFloor::cacheMap.Empty()},
+        {"hero", RefHero::kTablePath, RefHero::cacheMap.Empty()},
+        {"enemy", RefEnemy::kTablePath, RefEnemy::cacheMap.Empty()},
+    };
+    for (const auto& table : tables) {
+        if (!table.empty) continue;
+        Platform::Log::Error(
+            "The {0} table {1} is missing or has no usable row; the game cannot start", table.name,
+            launch.ProjectResPath(std::string(table.path)));
+        Platform::Application::Get().RequestExit(1);
+    }
+}
+
 void GameSetup::OnInitLogic(GameLaunch& launch) {
-    sLaunch = &launch;
+    Remember(launch);
+    RequireCoreTables(launch);
     if (launch.mEnableMission) SetMissionRewardToCoins();
     FactoryDataMgr& roster = FactoryDataMgr::Create();
     Tandem::FactoryMgr::Instance().RegIncome(&roster);
@@ -110,9 +140,14 @@ void GameSetup::SetMissionRewardToCoins() {
         missions->mDefaultRewardType = Tandem::RewardType::Coin;
 }
 
-GameLaunch* GameSetup::Launcher() { return sLaunch; }
+GameLaunch* GameSetup::Launcher() {
+    return sLaunch;
+}
 
-void GameSetup::Forget() { sLaunch = nullptr; }
+void GameSetup::Forget() {
+    sLaunch = nullptr;
+    Tandem::GlobalState::Unregister(&sLaunch);
+}
 
 std::string GameSetup::ProjectResPath(const std::string& path) {
     if (sLaunch) return sLaunch->ProjectResPath(path);

@@ -63,6 +63,7 @@ public:
 
 private:
     static void SetMissionRewardToCoins();
+    static void RequireCoreTables(const GameLaunch& launch);
 };
 
 }  // namespace Pylon

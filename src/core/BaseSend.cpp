@@ -4,25 +4,57 @@
 
 namespace Tandem {
 
+namespace {
+
+// The owner of subscribed actions: no receiver passes it, so they never equal another callback.
+const char kSubscribedOwner = 0;
+
+}  // namespace
+
 void BaseSend::BaseSendMsg(SendType type, MsgArgs args) {
     auto list = broadcastTable.find(type);
     if (list == broadcastTable.end()) return;
-    const std::vector<BroadcastCallBack> callbacks = list->second;
-    for (const BroadcastCallBack& callback : callbacks) callback(args);
+    const std::vector<Entry> entries = list->second;
+    for (const Entry& entry : entries) entry.mCallback(args);
+}
+
+uint64_t BaseSend::Append(SendType type, BroadcastCallBack callback) {
+    const uint64_t id = ++mLastId;
+    broadcastTable[type].push_back(Entry{std::move(callback), id});
+    mTypeById.emplace(id, type);
+    return id;
+}
+
+Subscription BaseSend::BaseSubscribe(SendType type, BroadcastCallBack::Action action) {
+    const uint64_t id = Append(type, BroadcastCallBack(&kSubscribedOwner, 0, std::move(action)));
+    return Subscription(mAnchor.Token(), &BaseSend::Unsubscribe, this, id);
+}
+
+void BaseSend::Unsubscribe(void* source, uint64_t id) {
+    BaseSend& self = *static_cast<BaseSend*>(source);
+    auto type = self.mTypeById.find(id);
+    if (type == self.mTypeById.end()) return;
+    auto& entries = self.broadcastTable[type->second];
+    std::erase_if(entries, [id](const Entry& entry) { return entry.mId == id; });
+    self.mTypeById.erase(type);
 }
 
 void BaseSend::BaseRegisterMsg(SendType type, BroadcastCallBack callback) {
-    std::vector<BroadcastCallBack>& callbacks = broadcastTable[type];
-    if (std::find(callbacks.begin(), callbacks.end(), callback) != callbacks.end()) return;
-    callbacks.push_back(std::move(callback));
+    const std::vector<Entry>& entries = broadcastTable[type];
+    auto equal = [&callback](const Entry& entry) { return entry.mCallback == callback; };
+    if (std::any_of(entries.begin(), entries.end(), equal)) return;
+    Append(type, std::move(callback));
 }
 
 void BaseSend::BaseUnregisterMsg(SendType type, const BroadcastCallBack& callback) {
     auto list = broadcastTable.find(type);
     if (list == broadcastTable.end()) return;
-    auto& callbacks = list->second;
-    auto at = std::find(callbacks.begin(), callbacks.end(), callback);
-    if (at != callbacks.end()) callbacks.erase(at);
+    auto& entries = list->second;
+    auto at = std::find_if(entries.begin(), entries.end(),
+                           [&callback](const Entry& entry) { return entry.mCallback == callback; });
+    if (at == entries.end()) return;
+    mTypeById.erase(at->mId);
+    entries.erase(at);
 }
 
 size_t BaseSend::CallbackCount(SendType type) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 #include <cstdint>
 
 #include "core/BroadcastCallBack.h"
+#include "core/Subscription.h"
 #include "core/ZrSingleton.h"
 
 namespace Tandem {
@@ -32,6 +34,9 @@ public:
     // unregistering meanwhile affects later messages only. A type without callbacks: nothing.
     void BaseSendMsg(SendType type, MsgArgs args);
 
+    // Appends the action as a callback of its own; the subscription removes it again.
+    Subscription BaseSubscribe(SendType type, BroadcastCallBack::Action action);
+
     // Appends the callback unless an equal one is registered for the type.
     void BaseRegisterMsg(SendType type, BroadcastCallBack callback);
 
@@ -42,7 +47,19 @@ public:
     size_t CallbackCount(SendType type) const;
 
 private:
-    std::unordered_map<SendType, std::vector<BroadcastCallBack>> broadcastTable;
+    struct Entry {
+        BroadcastCallBack mCallback;
+        uint64_t mId;  // registration number, for its subscription
+    };
+
+    // Appends the callback under a new registration number.
+    uint64_t Append(SendType type, BroadcastCallBack callback);
+    static void Unsubscribe(void* source, uint64_t id);
+
+    std::unordered_map<SendType, std::vector<Entry>> broadcastTable;
+    std::unordered_map<uint64_t, SendType> mTypeById;  // registration number -> its type
+    uint64_t mLastId = 0;
+    Platform::SubscriptionAnchor mAnchor;
 };
 
 }  // namespace Tandem

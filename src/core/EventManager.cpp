@@ -27,10 +27,14 @@ struct EventManager::State {
     struct Entry {
         Wrapper mWrapper;
         std::unique_ptr<Callable> mCallable;
+        uint64_t mId;  // registration number, for its subscription
     };
 
     std::unordered_map<std::type_index, std::vector<Wrapper>> s_Events;  // class -> listeners
     std::unordered_map<Handler, Entry, HandlerHash> s_EventLookups;      // handler -> wrapper
+    std::unordered_map<uint64_t, Handler> mById;  // registration number -> handler
+    uint64_t mLastId = 0;                         // numbers are never reused
+    Platform::SubscriptionAnchor mAnchor;         // the bus never dies: the token never expires
     std::vector<Wrapper> mSnapshot;  // stacked listener lists of the broadcasts in progress
     std::vector<std::unique_ptr<Callable>> mReleased;  // removed while a broadcast runs
     int mDepth = 0;                                    // broadcasts in progress (nesting)
@@ -94,15 +98,31 @@ void EventManager::InvokeCallable(const unsigned char*, void* object, const Game
     static_cast<Callable*>(object)->Call(evt);
 }
 
-void EventManager::Add(const Handler& key, void* object, std::unique_ptr<Callable> callable) {
+uint64_t EventManager::Add(const Handler& key, void* object, std::unique_ptr<Callable> callable) {
     State& state = GetState();
-    if (state.s_EventLookups.contains(key)) return;  // already registered: no effect
+    if (state.s_EventLookups.contains(key)) return 0;  // already registered: no effect
     Wrapper wrapper{key.mInvoke, object, {}};
     std::memcpy(wrapper.mFn, key.mFn, kFnSize);
     auto [list, isNewClass] = state.s_Events.try_emplace(key.mClass);
     if (isNewClass) state.ForgetCache();
     list->second.push_back(wrapper);
-    state.s_EventLookups.emplace(key, State::Entry{wrapper, std::move(callable)});
+    const uint64_t id = ++state.mLastId;
+    state.s_EventLookups.emplace(key, State::Entry{wrapper, std::move(callable), id});
+    state.mById.emplace(id, key);
+    return id;
+}
+
+Subscription EventManager::Subscribed(uint64_t id) {
+    if (id == 0) return {};
+    return Subscription(GetState().mAnchor.Token(), &EventManager::Unsubscribe, nullptr, id);
+}
+
+void EventManager::Unsubscribe(void*, uint64_t id) {
+    State& state = GetState();
+    auto found = state.mById.find(id);
+    if (found == state.mById.end()) return;  // removed by identity or by Clear meanwhile
+    const Handler key = found->second;
+    Remove(key);
 }
 
 void EventManager::Remove(const Handler& key) {
@@ -120,17 +140,9 @@ void EventManager::Remove(const Handler& key) {
         }
     }
     std::unique_ptr<Callable> callable = std::move(found->second.mCallable);
+    state.mById.erase(found->second.mId);
     state.s_EventLookups.erase(found);
     state.Release(std::move(callable));
-}
-
-void EventManager::RemoveAllListeners(const void* owner) {
-    State& state = GetState();
-    std::vector<Handler> keys;
-    for (const auto& [key, entry] : state.s_EventLookups) {
-        if (key.mOwner == owner) keys.push_back(key);
-    }
-    for (const Handler& key : keys) Remove(key);
 }
 
 void EventManager::Clear() {
@@ -140,6 +152,7 @@ void EventManager::Clear() {
         if (entry.mCallable) callables.push_back(std::move(entry.mCallable));
     }
     state.s_EventLookups.clear();
+    state.mById.clear();
     state.s_Events.clear();
     state.ForgetCache();
     for (auto& callable : callables) state.Release(std::move(callable));

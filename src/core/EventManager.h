@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/GameEvents.h"
+#include "core/Subscription.h"
 
 namespace Tandem {
 
@@ -20,19 +22,21 @@ concept ListenerFor = (std::is_invocable_v<std::decay_t<F>&, const E&>);
 
 // The event bus: typed events, delivered synchronously to the listeners of their exact class.
 //
-//   EventManager::AddListener<LGEventMergeHero>(this, &ReadyWindow::OnMerge);
-//   EventManager::RemoveListener<LGEventMergeHero>(this, &ReadyWindow::OnMerge);
+//   mSubscriptions += EventManager::Subscribe<LGEventMergeHero>(this, &ReadyWindow::OnMerge);
 //   EventManager::Broadcast(LGEventMergeHero(factoryID, heroID, {a, b}));
 //
-// Handlers take the event as `const E&`. Three forms of handler:
+// Subscribe registers a handler and returns the Subscription that unregisters it when reset or
+// destroyed; this is how the program listens. AddListener / RemoveListener register and
+// unregister a handler by its identity instead (the subscription is then kept by the bus).
+// Handlers take the event as `const E&`. Forms of handler:
 //   - a member function with its target object; identity = target + function + class, where
 //     the target is the pointer as passed (for an object with several bases, pass the same
-//     pointer type, normally `this` of the same class, to add, remove and RemoveAllListeners);
+//     pointer type, normally `this` of the same class, to add and remove);
 //   - a free function; identity = function + class;
-//   - any callable under an owner key (usually `this`); identity = owner + class, so an owner
-//     has at most one callable per event class.
-// Adding a handler that is already registered does nothing; removing one that is not does
-// nothing. Contracts:
+//   - any callable: Subscribe gives each one an identity of its own; AddListener takes it
+//     under an owner key (identity = owner + class, so an owner has at most one per class).
+// Adding a handler that is already registered does nothing (Subscribe then returns an empty
+// subscription); removing one that is not does nothing. Contracts:
 //   - dispatch is by the event's exact runtime class: a listener for GameEvent, or for a base
 //     class, hears nothing of derived events;
 //   - listeners run in registration order; the set called is the one registered when the
@@ -40,13 +44,35 @@ concept ListenerFor = (std::is_invocable_v<std::decay_t<F>&, const E&>);
 //     in this one);
 //   - a throwing listener propagates to the broadcaster and the later listeners are skipped;
 //     the bus stays consistent;
-//   - a target must stay alive while it is registered (remove it first, e.g. RemoveAllListeners
-//     in its destructor). Callables removed during a broadcast are freed after it.
+//   - a target must stay alive while it is registered (keep its subscription in a member of
+//     the target). Callables removed during a broadcast are freed after it.
 // A broadcast allocates nothing once the snapshot buffer has grown to the deepest nesting
 // seen. Main thread only.
 class EventManager {
 public:
     EventManager() = delete;
+
+    template <class E, class C, class B>
+    static Subscription Subscribe(C* target, void (B::*handler)(const E&)) {
+        B* object = target;  // the class that declares the handler may be a base of C
+        return Subscribed(Add(MemberKey<E, B>(target, handler), object, nullptr));
+    }
+    template <class E, class C, class B>
+    static Subscription Subscribe(const C* target, void (B::*handler)(const E&) const) {
+        const B* object = target;
+        return Subscribed(
+            Add(MemberKey<E, const B>(target, handler), const_cast<B*>(object), nullptr));
+    }
+    template <class E>
+    static Subscription Subscribe(void (*handler)(const E&)) {
+        return Subscribed(Add(FreeKey<E>(handler), nullptr, nullptr));
+    }
+    template <class E, ListenerFor<E> F>
+    static Subscription Subscribe(F&& handler) {
+        auto callable = std::make_unique<CallableOf<E, std::decay_t<F>>>(std::forward<F>(handler));
+        void* object = callable.get();
+        return Subscribed(Add(CallableKey<E>(object), object, std::move(callable)));
+    }
 
     template <class E, class C, class B>
     static void AddListener(C* target, void (B::*handler)(const E&)) {
@@ -86,10 +112,6 @@ public:
     static void RemoveListener(const void* owner) {
         Remove(CallableKey<E>(owner));
     }
-
-    // Removes every handler whose target or owner key is `owner`, of every class (null: the
-    // free functions).
-    static void RemoveAllListeners(const void* owner);
 
     // Delivers `evt` to the listeners of its exact class.
     static void Broadcast(const GameEvent& evt);
@@ -165,8 +187,11 @@ private:
     }
     static void InvokeCallable(const unsigned char* fn, void* object, const GameEvent& evt);
 
-    static void Add(const Handler& key, void* object, std::unique_ptr<Callable> callable);
+    // Registers the handler; returns its registration number, 0 when it was registered.
+    static uint64_t Add(const Handler& key, void* object, std::unique_ptr<Callable> callable);
     static void Remove(const Handler& key);
+    static Subscription Subscribed(uint64_t id);
+    static void Unsubscribe(void* source, uint64_t id);
 
     struct Wrapper;
     struct State;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/GlobalState.h"
 #include "core/ILogicSingleton.h"
 #include "core/Immortal.h"
 #include "platform/Log.h"
@@ -15,9 +17,10 @@ namespace Tandem {
 //   OfflineMgr::Create();                        // the launcher, in its fixed order
 //   if (OfflineMgr* mgr = OfflineMgr::Instance()) mgr->...;
 // Looking up a manager that was never created logs "<type> has not InitInstance!" and gives
-// null; callers test the manager's feature flag first. A replaced or destroyed instance is not
-// deleted but kept, untold, until the process ends (its bus listeners may still point at it).
-// Main thread only.
+// null; callers test the manager's feature flag first. A replaced or destroyed instance stops
+// listening (its mSubscriptions are reset) and is kept, untold, until the process ends, so
+// pointers callers still hold stay valid. A created instance registers in GlobalState;
+// GlobalState::ForgetAll forgets it as DestroyInstance does. Main thread only.
 template <class T>
 class LogicSingleton : public ILogicSingleton {
 public:
@@ -25,8 +28,9 @@ public:
     static T& Create() {
         std::unique_ptr<T> created(new T());
         Slot& slot = GetSlot();
-        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
+        Retire(slot);
         slot.instance = std::move(created);
+        GlobalState::Register(&slot, std::string(Platform::TypeName::ShortOf<T>()), &Forget);
         T& result = *slot.instance;
         result.Init();
         return result;
@@ -48,7 +52,8 @@ public:
     // Forgets the instance; lookups fail until the next Create().
     static void DestroyInstance() {
         Slot& slot = GetSlot();
-        if (slot.instance) slot.retired.push_back(std::move(slot.instance));
+        GlobalState::Unregister(&slot);
+        Retire(slot);
     }
 
 protected:
@@ -59,6 +64,14 @@ private:
         std::unique_ptr<T> instance;              // the current instance, or none
         std::vector<std::unique_ptr<T>> retired;  // replaced instances, kept alive
     };
+
+    static void Forget(void*) { DestroyInstance(); }
+
+    static void Retire(Slot& slot) {
+        if (!slot.instance) return;
+        slot.instance->StopListening();
+        slot.retired.push_back(std::move(slot.instance));
+    }
 
     static Slot& GetSlot() {
         static Immortal<Slot> slot;

@@ -35,6 +35,12 @@ public:
         SendMsg(type, MsgArgs(args));
     }
 
+    // Receives the type's messages until the subscription is reset or destroyed:
+    //   mSubscriptions += Send::Subscribe(SendType::ShowFlyReward, [self](MsgArgs) { ... });
+    static Subscription Subscribe(SendType type, BroadcastCallBack::Action action) {
+        return BaseSend::Instance().BaseSubscribe(type, std::move(action));
+    }
+
     static void RegisterMsg(SendType type, BroadcastCallBack callback) {
         BaseSend::Instance().BaseRegisterMsg(type, std::move(callback));
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/GlobalState.h"
 #include "platform/Log.h"
 
 namespace Tandem {
@@ -31,6 +32,13 @@ void Toast::Show(const std::string& text) {
 
 void Toast::SetHandler(Handler handler) {
     CurrentHandler() = std::move(handler);
+    // A handler set (tests, the launcher) is process state: forgetting it all drops it.
+    if (CurrentHandler()) {
+        GlobalState::Register(&CurrentHandler(), "Toast handler",
+                              [](void*) { CurrentHandler() = nullptr; });
+    } else {
+        GlobalState::Unregister(&CurrentHandler());
+    }
 }
 
 void Toast::SetWindow(Handler window) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/GlobalState.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/TypeName.h"
@@ -8,7 +11,9 @@ namespace Tandem {
 
 // A scene component reached through a static lookup: found in the scene, or made on a new
 // scene object named after the type. InitSingleton runs once per resolution. A second
-// component of the same type destroys itself (and its object) when it wakes.
+// component of the same type destroys itself (and its object) when it wakes. A resolved
+// instance registers in GlobalState; GlobalState::ForgetAll forgets it (the next lookup
+// resolves again; the component itself goes with its scene).
 template <class T>
 class ZrSceneSingleton : public Platform::Component {
 public:
@@ -23,6 +28,7 @@ public:
             if (sInstance.Get() == found) return found;
         }
         sInstance = found;
+        GlobalState::Register(&sInstance, std::string(Platform::TypeName::ShortOf<T>()), &Forget);
         static_cast<ZrSceneSingleton*>(found)->InitSingleton();
         return found;
     }
@@ -47,6 +53,8 @@ protected:
     virtual void InitSingleton() {}
 
 private:
+    static void Forget(void*) { sInstance.Reset(); }
+
     static inline Platform::Handle<T> sInstance;
 };
 

@@ -3,20 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "core/BaseSend.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
+#include "core/Toast.h"
+#include "economy/Util.h"
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/WallClock.h"
 #include "platform/services/AdService.h"
-#include "core/Toast.h"
 
 namespace Tandem {
 
@@ -27,21 +30,24 @@ DataMgr::~DataMgr() = default;
 
 void DataMgr::Init() {
     BaseDataMgr::Init();
+    KeepClockFromGoingBack();
     mMaxItemID = std::make_unique<IntCfgKey>("Global_MaxItemID", 0);
     mProfitBuff = std::make_unique<BuffInfo>(BuffType::Profit_2, mProfitSubject);
     mRealMaxBoostTime = MAX_BOOST_TIME;
     Platform::Haptics::Init();
     mSaveDataCountDown = std::make_unique<CountDown>(
         60.f, [this] { SaveData(); }, "SaveData");
-    EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
-    EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
-    EventManager::AddListener<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
-    EventManager::AddListener<LGEventGameSave>(this, &DataMgr::OnSaveEvent);
+    mSubscriptions +=
+        EventManager::Subscribe<LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
+    mSubscriptions +=
+        EventManager::Subscribe<LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
+    mSubscriptions += EventManager::Subscribe<LGEventFloorUnlock>(this, &DataMgr::OnFloorUnlock);
+    mSubscriptions += EventManager::Subscribe<LGEventGameSave>(this, &DataMgr::OnSaveEvent);
     SubscribeAdService();
 }
 
 void DataMgr::OnDestroy() {
-    EventManager::RemoveAllListeners(this);
+    mSubscriptions.Clear();
 }
 
 void DataMgr::LogicUpdate() {
@@ -61,10 +67,26 @@ void DataMgr::Ready() {
     ChangeStatus(GameSubStatus::Ready);
 }
 
+// A wall clock earlier than the last saved time (set back by the player, or a dead clock
+// battery) would pay no offline time but reset the daily limits and stretch the running
+// boosts. The game's clock carries on from the saved time instead.
+void DataMgr::KeepClockFromGoingBack() {
+    const int64_t saved = LocalSave::GetLong("Global_LastTime", 0);
+    const int64_t now = Util::CurrentSeconds();
+    if (saved <= now) return;
+    Platform::Log::Warning(
+        "The clock is {0} s behind the last saved time; the game carries on from the saved time",
+        saved - now);
+    Platform::WallClock::Advance(static_cast<double>(saved - now));
+}
+
 // ---- Items and saving ----
 
 int DataMgr::NewItemID() {
-    mMaxItemID->Val(mMaxItemID->Val() + 1);
+    // Ids never pass int32: after the last one they start again at 1 (the roster skips an id
+    // still held).
+    const int32_t last = mMaxItemID->Val();
+    mMaxItemID->Val(last >= std::numeric_limits<int32_t>::max() - 1 || last < 0 ? 1 : last + 1);
     return mMaxItemID->Val();
 }
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CommonAdType.h"
 #include "core/CountDown.h"
 #include "core/GameEvents.h"
 #include "core/Subject.h"
+#include "core/Subscription.h"
 #include "economy/BaseDataMgr.h"
 #include "economy/BuffInfo.h"
 #include "economy/HitStrings.h"
-#include "core/CommonAdType.h"
 #include "meta/fly/FlyRewardType.h"
 #include "persistence/CommonAd2CountDict.h"
 #include "persistence/IntCfgKey.h"
@@ -36,14 +37,14 @@ public:
     ~DataMgr() override;
 
     // ---- Tuning (scene values; the defaults are the framework's) ----
-    HitStrings Strings;                       // message texts
+    HitStrings Strings;  // message texts
     static constexpr const char* kDefaultSpriteCoin = "RefTextures/Icon_Coin";
     static constexpr const char* kDefaultSpriteDiamond = "RefTextures/Icon_Diamond";
     std::string Sprite_Coin = kDefaultSpriteCoin;        // coin icon (resource path)
     std::string Sprite_Diamond = kDefaultSpriteDiamond;  // diamond icon (resource path)
-    bool mIgnoreRate = false;                 // interstitials do not wait for the rating prompt
-    int MaxShowFlyTime = 60;                  // seconds between flying rewards
-    int MaxAdBtnSecs = 15;                    // seconds a declined flying reward stays offered
+    bool mIgnoreRate = false;  // interstitials do not wait for the rating prompt
+    int MaxShowFlyTime = 60;   // seconds between flying rewards
+    int MaxAdBtnSecs = 15;     // seconds a declined flying reward stays offered
     std::vector<FlyRewardType> FlyRewardTypes{FlyRewardType::AddHero, FlyRewardType::Boost,
                                               FlyRewardType::Coin, FlyRewardType::Profit};
     float FlyCashRewardMinSeconds = 60;      // flying coin reward, seconds of income: from
@@ -154,6 +155,9 @@ public:
     void OnDestroy() override;
 
 private:
+    Subscriptions mSubscriptions;  // the bus events it saves on; reset when destroyed
+
+    void KeepClockFromGoingBack();
     bool IsNoAd() const;
     void OnSaveEvent(const LGEventGameSave&) { SaveData(); }
     void OnFactoryUnlock(const LGEventFactoryUnlock&) { SaveData(); }

@@ -9,6 +9,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace Tandem {
 
@@ -17,12 +18,13 @@ OfflineMgr::OfferWindow& OfflineMgr::CurrentOfferWindow() {
     return window;
 }
 
-void OfflineMgr::SetOfferWindow(OfferWindow window) { CurrentOfferWindow() = std::move(window); }
+void OfflineMgr::SetOfferWindow(OfferWindow window) {
+    CurrentOfferWindow() = std::move(window);
+}
 
 void OfflineMgr::Init() {
     mKeyLastTimes = std::make_unique<LongCfgKey>("Global_LastTime", 0);
-    // A replaced manager is kept alive (LogicSingleton), so the captured pointer never dangles.
-    DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
+    mSubscriptions += DataMgr::Instance()->OnSaveData.Add([this] { OnDataSaved(); });
 }
 
 void OfflineMgr::OnDataSaved() {
@@ -30,7 +32,7 @@ void OfflineMgr::OnDataSaved() {
 }
 
 void OfflineMgr::OnPause(bool pauseStatus) {
-    const int64_t now = Util::CurrentSeconds();
+    int64_t now = Util::CurrentSeconds();
     if (pauseStatus) {
         mFocused = false;
         if (mPendingPay) {
@@ -48,12 +50,19 @@ void OfflineMgr::OnPause(bool pauseStatus) {
     const int64_t last = mKeyLastTimes->Val();
     if (last < 1) return;
     int64_t elapsed = now - last;
-    mKeyLastTimes->Val(now);
     Platform::Log::Info("passTime {0}", elapsed);
     if (elapsed < 0) {
-        Platform::Log::Warning("OfflineMgr: the clock went back {0} s; no offline time", -elapsed);
+        // A clock set back must not reset daily limits or stretch boosts either: the game's
+        // clock carries on from the saved time.
+        Platform::Log::Warning(
+            "OfflineMgr: the clock went back {0} s; no offline time, the game carries on from "
+            "the saved time",
+            -elapsed);
+        Platform::WallClock::Advance(static_cast<double>(-elapsed));
+        now = last;
         elapsed = 0;
     }
+    mKeyLastTimes->Val(now);
     OnOfflineSecondsLogic(elapsed);
     OnOfflineSeconds.Raise(elapsed);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/GameObject.h"
 #include "economy/NumberNotation.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace Tandem {

@@ -10,7 +10,8 @@ namespace Tandem {
 
 // A list of int32 stored as text: the elements joined by "," with no spaces, "" for an empty
 // list. Absent, empty or blank text loads the default list; otherwise the pieces that parse
-// as int32 are kept in order and the others dropped (with a warning for non-empty ones).
+// as int32 are kept in order and the others dropped (with an error for non-empty ones); values
+// outside the key's stored-value rule and elements past its length limit are dropped too.
 // Changing the list in place does not write the store: set Val or call Save() afterwards.
 class IntListCfgKey final : public CfgKey<std::vector<int32_t>> {
 public:
@@ -25,6 +26,9 @@ public:
 protected:
     void SaveVal(const std::string& key, const List& val) override;
     List LoadVal(const std::string& key, const List& defaultVal) override;
+
+private:
+    static void Enforce(const std::string& key, List& list);
 };
 
 }  // namespace Tandem

@@ -1,46 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "core/Subscription.h"
 
 namespace Tandem {
 
 // A list of handlers raised together, in the order they were added. Handlers may add or
 // remove handlers while it is raised: one added then first hears the next raise, one removed
-// is not called any more.
+// is not called any more. Add returns the subscription that removes the handler again.
 template <class... Args>
 class Notification {
 public:
     using Handler = std::function<void(Args...)>;
-    using Id = int;  // returned by Add, for Remove; never 0
 
-    Id Add(Handler handler) {
-        mSlots.push_back({mNextId, std::move(handler)});
-        return mNextId++;
-    }
-
-    void Remove(Id id) {
-        for (size_t i = 0; i < mSlots.size(); ++i) {
-            if (mSlots[i].mId != id) continue;
-            if (mRaising > 0) {
-                mSlots[i].mHandler = nullptr;  // compacted when the outermost raise ends
-                mHasGaps = true;
-            } else {
-                mSlots.erase(mSlots.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-            return;
-        }
-    }
-
-    void Clear() {
-        if (mRaising > 0) {
-            for (Slot& slot : mSlots) slot.mHandler = nullptr;
-            mHasGaps = true;
-        } else {
-            mSlots.clear();
-        }
+    Subscription Add(Handler handler) {
+        const uint64_t id = mNextId++;
+        mSlots.push_back({id, std::move(handler)});
+        return Subscription(mAnchor.Token(), &Notification::Unsubscribe, this, id);
     }
 
     size_t Count() const {
@@ -60,11 +41,37 @@ public:
         if (--mRaising == 0 && mHasGaps) Compact();
     }
 
+    void Clear() {
+        if (mRaising > 0) {
+            for (Slot& slot : mSlots) slot.mHandler = nullptr;
+            mHasGaps = true;
+        } else {
+            mSlots.clear();
+        }
+    }
+
 private:
     struct Slot {
-        Id mId;            // handed out by Add
+        uint64_t mId;      // handed out by Add
         Handler mHandler;  // empty once removed during a raise
     };
+
+    static void Unsubscribe(void* source, uint64_t id) {
+        static_cast<Notification*>(source)->Remove(id);
+    }
+
+    void Remove(uint64_t id) {
+        for (size_t i = 0; i < mSlots.size(); ++i) {
+            if (mSlots[i].mId != id) continue;
+            if (mRaising > 0) {
+                mSlots[i].mHandler = nullptr;  // compacted when the outermost raise ends
+                mHasGaps = true;
+            } else {
+                mSlots.erase(mSlots.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return;
+        }
+    }
 
     void Compact() {
         std::erase_if(mSlots, [](const Slot& slot) { return !slot.mHandler; });
@@ -72,9 +79,10 @@ private:
     }
 
     std::vector<Slot> mSlots;
-    Id mNextId = 1;
+    uint64_t mNextId = 1;
     int mRaising = 0;       // nesting depth of Raise
     bool mHasGaps = false;  // some slots were emptied during a raise
+    Platform::SubscriptionAnchor mAnchor;
 };
 
 }  // namespace Tandem

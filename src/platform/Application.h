@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,12 @@ public:
     // Asks the loop to end after the current frame, in order.
     void RequestQuit() { mQuitRequested = true; }
     bool QuitRequested() const { return mQuitRequested; }
+    // Asks the loop to end with a failure: the process exits with `code` (the highest asked).
+    void RequestExit(int code) {
+        mQuitRequested = true;
+        mExitCode = std::max(mExitCode, code);
+    }
+    int ExitCode() const { return mExitCode; }
     // Delivers quit to every component, once.
     void Quit();
 
@@ -53,6 +60,7 @@ private:
     bool mFocus = true;
     bool mQuitRequested = false;
     bool mQuitDelivered = false;
+    int mExitCode = 0;  // the process's exit code once the loop ends
     std::optional<Script> mScript;
     std::vector<Hook> mInput, mPhysics, mAfterUpdate, mRender, mEndOfFrame;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,7 +281,10 @@ StoreOpenResult KeyValueStore::Open(const std::string& dataDir) {
 
     Problem problem = CheckHeader();
     if (!problem) problem = OpenDatabase();
-    if (!problem) return {StoreOpenStatus::Opened, {}, {}};
+    if (!problem) {
+        RememberIdentity();
+        return {StoreOpenStatus::Opened, {}, {}};
+    }
     CloseDatabase(false);
     mEntries.clear();
     if (problem.mFatal)
@@ -312,6 +316,7 @@ StoreOpenResult KeyValueStore::StartFresh(const Problem& problem) {
         failed.mSetAsidePath = result.mSetAsidePath;
         return failed;
     }
+    RememberIdentity();
     return result;
 }
 
@@ -498,6 +503,39 @@ bool KeyValueStore::PrepareStatements(std::string& error) {
     return ok;
 }
 
+// Decodes one row of "SELECT name, kind, value FROM kv" into `key` and `entry`; false when
+// the row does not hold a value of its kind.
+bool KeyValueStore::DecodeRow(sqlite3_stmt* stmt, std::string& key, Entry& entry) {
+    const char* name = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    key.assign(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    int64_t kind = sqlite3_column_int64(stmt, 1);
+    int type = sqlite3_column_type(stmt, 2);
+    bool good = sqlite3_column_type(stmt, 0) == SQLITE_TEXT &&
+                sqlite3_column_type(stmt, 1) == SQLITE_INTEGER;
+    if (good && kind == 0 && type == SQLITE_INTEGER) {
+        int64_t value = sqlite3_column_int64(stmt, 2);
+        entry.mKind = Kind::Int;
+        entry.mInt = static_cast<int32_t>(value);
+        return value >= std::numeric_limits<int32_t>::min() &&
+               value <= std::numeric_limits<int32_t>::max();
+    }
+    if (good && kind == 1 &&
+        (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+        // SQLite keeps a NaN as NULL.
+        entry.mKind = Kind::Float;
+        entry.mFloat = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(stmt, 2));
+        return true;
+    }
+    if (good && kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+        const char* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+        entry.mKind = Kind::String;
+        entry.mString.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        return true;
+    }
+    return false;
+}
+
 // Reads every row into the map. A row that does not hold a value of its kind is skipped with
 // an error and stays in the file untouched until its key is set or everything is deleted.
 KeyValueStore::Problem KeyValueStore::LoadRows() {
@@ -508,44 +546,144 @@ KeyValueStore::Problem KeyValueStore::LoadRows() {
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char* name = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-        std::string key(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int64_t kind = sqlite3_column_int64(stmt, 1);
-        int type = sqlite3_column_type(stmt, 2);
+        std::string key;
         Entry entry;
-        bool good = sqlite3_column_type(stmt, 0) == SQLITE_TEXT &&
-                    sqlite3_column_type(stmt, 1) == SQLITE_INTEGER;
-        if (good && kind == 0 && type == SQLITE_INTEGER) {
-            int64_t value = sqlite3_column_int64(stmt, 2);
-            good = value >= std::numeric_limits<int32_t>::min() &&
-                   value <= std::numeric_limits<int32_t>::max();
-            entry.mKind = Kind::Int;
-            entry.mInt = static_cast<int32_t>(value);
-        } else if (good && kind == 1 &&
-                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
-            // SQLite keeps a NaN as NULL.
-            entry.mKind = Kind::Float;
-            entry.mFloat = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(sqlite3_column_double(stmt, 2));
-        } else if (good && kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-            const char* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
-            entry.mKind = Kind::String;
-            entry.mString.assign(text ? text : "",
-                                 static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-        } else {
-            good = false;
-        }
-        if (good) {
+        if (DecodeRow(stmt, key, entry)) {
             mEntries.insert_or_assign(std::move(key), std::move(entry));
         } else {
             Log::Error("Save entry {0} is unreadable (kind {1}); it is skipped", Printable(key),
-                       kind);
+                       sqlite3_column_int64(stmt, 1));
         }
     }
     Problem problem = rc == SQLITE_DONE ? Problem{} : DbProblem("reading");
     sqlite3_finalize(stmt);
     if (problem) mEntries.clear();
     return problem;
+}
+
+// ---- copies ----
+
+std::vector<StoreItem> KeyValueStore::Items() const {
+    std::vector<StoreItem> items;
+    items.reserve(mEntries.size());
+    for (const auto& [key, entry] : mEntries) {
+        StoreItem item;
+        item.mKey = key;
+        item.mKind = static_cast<StoreItem::Kind>(entry.mKind);
+        item.mInt = entry.mInt;
+        item.mFloat = entry.mFloat;
+        item.mString = entry.mString;
+        items.push_back(std::move(item));
+    }
+    std::sort(items.begin(), items.end(),
+              [](const StoreItem& a, const StoreItem& b) { return a.mKey < b.mKey; });
+    return items;
+}
+
+void KeyValueStore::ReplaceAll(const std::vector<StoreItem>& items) {
+    DeleteAll();
+    for (const StoreItem& item : items) {
+        switch (item.mKind) {
+            case StoreItem::Kind::Int:
+                SetInt(item.mKey, item.mInt);
+                break;
+            case StoreItem::Kind::Float:
+                SetFloat(item.mKey, item.mFloat);
+                break;
+            case StoreItem::Kind::String:
+                SetString(item.mKey, item.mString);
+                break;
+        }
+    }
+}
+
+bool KeyValueStore::CopyTo(const std::string& path, std::string& error) {
+    if (!mDb) {
+        error = "the store has no file";
+        return false;
+    }
+    // Written beside the target and renamed into place: a copy is complete or absent.
+    const std::string temp = path + ".part";
+    std::error_code ec;
+    fs::remove(temp, ec);
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = sqlite3_prepare_v2(mDb, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(stmt, 1, temp.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    if (!ok) error = DbError(mDb);
+    sqlite3_finalize(stmt);
+    if (ok) {
+        fs::rename(temp, path, ec);
+        if (ec) {
+            error = ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+bool KeyValueStore::ReadFileItems(const std::string& path, std::vector<StoreItem>& items,
+                                  std::string& error) {
+    items.clear();
+    sqlite3* db = nullptr;
+    // Immutable: nothing may be written to a backup, not even a journal.
+    std::string uri = "file:" + path + "?immutable=1";
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = DbError(db);
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    int64_t appId = 0;
+    int64_t version = 0;
+    std::vector<std::string> check;
+    bool ok = QueryInt(db, "PRAGMA application_id", appId, error) &&
+              QueryInt(db, "PRAGMA user_version", version, error) &&
+              QueryTexts(db, "PRAGMA quick_check", check, error);
+    if (ok && appId != kApplicationId) {
+        error = "not a save of this game";
+        ok = false;
+    } else if (ok && (version < 1 || version > kSchemaVersion)) {
+        error = "schema version " + std::to_string(version) + " cannot be read by this build";
+        ok = false;
+    } else if (ok && (check.size() != 1 || check[0] != "ok")) {
+        error = "integrity check failed";
+        ok = false;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (ok && sqlite3_prepare_v2(db, "SELECT name, kind, value FROM kv", -1, &stmt, nullptr) !=
+                  SQLITE_OK) {
+        error = DbError(db);
+        ok = false;
+    }
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string key;
+        Entry entry;
+        if (!DecodeRow(stmt, key, entry)) continue;  // as a load would: skipped
+        StoreItem item;
+        item.mKey = std::move(key);
+        item.mKind = static_cast<StoreItem::Kind>(entry.mKind);
+        item.mInt = entry.mInt;
+        item.mFloat = entry.mFloat;
+        item.mString = std::move(entry.mString);
+        items.push_back(std::move(item));
+    }
+    if (ok && rc != SQLITE_DONE) {
+        error = DbError(db);
+        ok = false;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (!ok) items.clear();
+    return ok;
 }
 
 bool KeyValueStore::SetAside(const Problem& problem, std::string& asidePath, std::string& error) {
@@ -598,6 +736,7 @@ void KeyValueStore::Close() {
     }
     mUnwritable = false;
     mSaveFailing = false;
+    mHaveIdentity = false;
     ReleaseLock(mLockFd);
     mTickStarted = false;
 }
@@ -614,6 +753,10 @@ bool KeyValueStore::Save() {
         ClearPending();  // memory only: nothing to write
         return true;
     }
+    if (!mRecovering) {
+        std::string change = IdentityChange();
+        if (!change.empty()) return ReplaceLostFile(change);
+    }
     std::string error;
     int code = SQLITE_OK;
     if (mWriteFault) {
@@ -621,8 +764,9 @@ bool KeyValueStore::Save() {
         code = SQLITE_IOERR;
     } else if (WriteTransaction(error, code)) {
         if (mSaveFailing) Log::Info("Saving {0} works again", mPath);
-        mSaveFailing = false;
+        SetFailing(false, {});
         ClearPending();
+        mLastGoodSave = mLastNow;
         TellWrite(true, {});
         return true;
     }
@@ -631,13 +775,47 @@ bool KeyValueStore::Save() {
         Log::Error("Saving {0} failed: {1}; the changes stay pending and are retried", mPath,
                    error);
     }
-    mSaveFailing = true;
+    SetFailing(true, error);
     TellWrite(false, error);
     return false;
 }
 
 void KeyValueStore::TellWrite(bool ok, const std::string& error) {
     if (mWriteListener) mWriteListener(ok, error);
+}
+
+void KeyValueStore::SetFailing(bool failing, const std::string& reason) {
+    if (failing == mSaveFailing) return;
+    mSaveFailing = failing;
+    if (mTrouble) mTrouble(failing, reason);
+}
+
+void KeyValueStore::RememberIdentity() {
+    struct stat st {};
+    mHaveIdentity = ::stat(mPath.c_str(), &st) == 0;
+    mFileDevice = static_cast<uint64_t>(st.st_dev);
+    mFileInode = static_cast<uint64_t>(st.st_ino);
+}
+
+// "deleted" or "replaced" when the file at the save's path is no longer the one the store
+// opened; empty while it is.
+std::string KeyValueStore::IdentityChange() const {
+    if (!mHaveIdentity) return {};
+    struct stat st {};
+    if (::stat(mPath.c_str(), &st) != 0) return errno == ENOENT ? "deleted" : std::string();
+    if (static_cast<uint64_t>(st.st_dev) != mFileDevice ||
+        static_cast<uint64_t>(st.st_ino) != mFileInode) {
+        return "replaced";
+    }
+    return {};
+}
+
+// The open handle writes into a file nobody will read again. Memory holds every value: keep
+// whatever now sits at the path aside and write the whole map into a new store there.
+bool KeyValueStore::ReplaceLostFile(const std::string& what) {
+    Log::Warning("The save file {0} was {1} while the game ran; a complete new save is written",
+                 mPath, what);
+    return WriteFresh({"replaced", "the file was " + what}, {});
 }
 
 bool KeyValueStore::WriteTransaction(std::string& error, int& code) {
@@ -686,23 +864,34 @@ bool KeyValueStore::WriteChanges(std::string& error, int& code) {
 // The file went bad under us. Memory holds every value, so set the file aside and write the
 // whole map into a fresh one.
 bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
+    return WriteFresh({"corrupt", reason}, "turned corrupt while saving (" + reason + ")");
+}
+
+// Closes the handle, moves what is at the path (and its journal files) aside, opens a fresh
+// store there and writes the whole map into it. `logLine` (when given) is the error logged
+// with the place the old file went.
+bool KeyValueStore::WriteFresh(const Problem& problem, const std::string& logLine) {
     CloseDatabase(false);
-    Problem problem{"corrupt", reason};
     std::string aside;
     std::string error;
     if (!SetAside(problem, aside, error)) {
         Log::Error(
-            "The save file {0} is corrupt ({1}) and cannot be moved aside ({2}); the game "
+            "The save file {0} cannot be used ({1}) and cannot be moved aside ({2}); the game "
             "goes on without saving",
-            mPath, reason, error);
+            mPath, problem.mReason, error);
         mUnwritable = true;
+        SetFailing(true, problem.mReason);
         TellWrite(false, "the save file cannot be replaced");
         return false;
     }
-    Log::Error(
-        "The save file {0} turned corrupt while saving ({1}); it was kept as {2} and "
-        "everything is written to a fresh save",
-        mPath, reason, aside);
+    if (!logLine.empty()) {
+        Log::Error(
+            "The save file {0} {1}; it was kept as {2} and everything is written to a "
+            "fresh save",
+            mPath, logLine, aside);
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(mPath).parent_path(), ec);  // the whole folder may be gone
     EntryMap kept;
     kept.swap(mEntries);
     Problem fresh = OpenDatabase();  // loads nothing from the new, empty file
@@ -712,9 +901,11 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
         Log::Error("Cannot create a fresh save {0}: {1}; the game goes on without saving", mPath,
                    fresh.mReason);
         mUnwritable = true;
+        SetFailing(true, fresh.mReason);
         TellWrite(false, "the save file cannot be replaced");
         return false;
     }
+    RememberIdentity();
     mDeleted.clear();
     mDeleteAll = false;
     MarkAllDirty();
@@ -725,6 +916,7 @@ bool KeyValueStore::RecoverWhileSaving(const std::string& reason) {
 }
 
 void KeyValueStore::Tick(double unscaledNow) {
+    mLastNow = unscaledNow;
     if (!mTickStarted || unscaledNow < mLastAutoSave) {
         mTickStarted = true;
         mLastAutoSave = unscaledNow;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,16 @@ struct StoreOpenResult {
     bool Ok() const {
         return mStatus == StoreOpenStatus::Opened || mStatus == StoreOpenStatus::Recovered;
     }
+};
+
+// One stored value with its key, as copies (backups, export and import) carry it.
+struct StoreItem {
+    enum class Kind : uint8_t { Int = 0, Float = 1, String = 2 };
+    std::string mKey;
+    Kind mKind = Kind::Int;  // which of the value fields holds the value
+    int32_t mInt = 0;
+    float mFloat = 0.f;
+    std::string mString;
 };
 
 // The key-value settings store: int32, float and string values by key, kept in an SQLite
@@ -81,10 +92,34 @@ public:
     // retried by the next save); a file found corrupt while writing is set aside and the whole
     // map is written to a fresh one. True when nothing is left pending.
     bool Save();
+
+    // Every value, sorted by key.
+    std::vector<StoreItem> Items() const;
+    // Replaces every value by `items` (pending until the next save, like any set).
+    void ReplaceAll(const std::vector<StoreItem>& items);
+    // Writes a consistent copy of what is on disk (save first for the latest values) to
+    // `path`, atomically (VACUUM INTO a temporary file, then a rename).
+    bool CopyTo(const std::string& path, std::string& error);
+    // Reads the values of a store file without changing it (backups): false with the reason
+    // when it is not a readable save of this game.
+    static bool ReadFileItems(const std::string& path, std::vector<StoreItem>& items,
+                              std::string& error);
+
     // Call every frame with the unscaled time since start; saves once kAutoSaveSeconds have
     // passed since the last periodic save.
     void Tick(double unscaledNow);
     bool HasPendingWrites() const { return mDirtyCount > 0 || mDeleteAll || !mDeleted.empty(); }
+    // Keys changed or deleted and not yet on disk.
+    size_t PendingCount() const { return mDirtyCount + mDeleted.size() + (mDeleteAll ? 1 : 0); }
+    // True while saves fail (a full disk, a lost file); they are retried on every Tick.
+    bool SaveFailing() const { return mSaveFailing || mUnwritable; }
+    // Unscaled seconds (as passed to Tick) of the last save that left nothing pending.
+    double LastGoodSaveTime() const { return mLastGoodSave; }
+
+    // Told when saving starts failing (failing = true, with the reason) and when it works
+    // again (false). The app shows it to the player; the store has already logged it.
+    using TroubleListener = std::function<void(bool failing, const std::string& reason)>;
+    void SetTroubleListener(TroubleListener listener) { mTrouble = std::move(listener); }
 
     // Told after every write to the file: true when it succeeded, false with the reason when
     // it failed. A memory-only store and a save with nothing pending write nothing and tell
@@ -139,12 +174,18 @@ private:
     Problem Migrate(int64_t fromVersion);
     Problem LoadRows();
     bool PrepareStatements(std::string& error);
+    static bool DecodeRow(sqlite3_stmt* stmt, std::string& key, Entry& entry);
     bool SetAside(const Problem& problem, std::string& asidePath, std::string& error);
     void CloseDatabase(bool checkpoint);
 
     bool WriteTransaction(std::string& error, int& code);
     bool WriteChanges(std::string& error, int& code);
     bool RecoverWhileSaving(const std::string& reason);
+    bool ReplaceLostFile(const std::string& what);
+    bool WriteFresh(const Problem& problem, const std::string& logLine);
+    void RememberIdentity();
+    std::string IdentityChange() const;
+    void SetFailing(bool failing, const std::string& reason);
     void TellWrite(bool ok, const std::string& error);
 
     EntryMap mEntries;           // the truth during a run
@@ -156,6 +197,16 @@ private:
     bool mUnwritable = false;    // was open but the file was lost: saves fail, nothing is dropped
     bool mTickStarted = false;   // Tick has seen a first time
     double mLastAutoSave = 0.0;  // unscaled time of the last periodic save
+
+    double mLastNow = 0.0;       // the latest time Tick saw
+    double mLastGoodSave = 0.0;  // Tick time of the last save that left nothing pending
+    TroubleListener mTrouble;    // told when saving starts or stops failing
+
+    // The identity of the file the store writes: a file deleted or replaced under a running
+    // game is noticed by the next save, which writes a new complete store.
+    uint64_t mFileDevice = 0;
+    uint64_t mFileInode = 0;
+    bool mHaveIdentity = false;
 
     std::string mPath;                     // dataDir/save.db once opened
     sqlite3* mDb = nullptr;                // the open file; none for a memory-only store

@@ -16,7 +16,7 @@ KeyValueStore& MemoryStore() {
 }
 
 struct Listener {
-    int mId;
+    uint64_t mId;
     Prefs::WriteListener mFn;
 };
 
@@ -39,13 +39,14 @@ void Prefs::Use(KeyValueStore* store) {
     if (sInstalled) sInstalled->SetWriteListener(TellAll);
 }
 
-int Prefs::AddWriteListener(WriteListener listener) {
-    static int nextId = 1;
+Subscription Prefs::AddWriteListener(WriteListener listener) {
+    static uint64_t nextId = 1;
+    static SubscriptionAnchor anchor;  // the listener list lives as long as the process
     Listeners().push_back({nextId, std::move(listener)});
-    return nextId++;
+    return Subscription(anchor.Token(), &RemoveWriteListener, nullptr, nextId++);
 }
 
-void Prefs::RemoveWriteListener(int id) {
+void Prefs::RemoveWriteListener(void*, uint64_t id) {
     std::erase_if(Listeners(), [id](const Listener& l) { return l.mId == id; });
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Subscription.h"
+
 namespace Platform {
 
 class KeyValueStore;
@@ -32,10 +34,13 @@ public:
     static bool Save();
 
     // Listeners told the result of every write of the installed store to disk (true, or false
-    // with the reason); the memory store writes nothing. Add returns an id for Remove (never 0).
+    // with the reason); the memory store writes nothing. A listener stays until its
+    // subscription goes.
     using WriteListener = std::function<void(bool ok, const std::string& error)>;
-    static int AddWriteListener(WriteListener listener);
-    static void RemoveWriteListener(int id);
+    static Subscription AddWriteListener(WriteListener listener);
+
+private:
+    static void RemoveWriteListener(void* source, uint64_t id);
 };
 
 }  // namespace Platform

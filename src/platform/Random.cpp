@@ -32,6 +32,10 @@ void Random::InitState(uint32_t seed) {
     if ((st.s[0] | st.s[1] | st.s[2] | st.s[3]) == 0) st.s[0] = 1;
 }
 
+void Random::Reset() {
+    S() = State{};
+}
+
 uint32_t Random::NextU32() {
     State& st = S();
     uint32_t t = st.s[3];

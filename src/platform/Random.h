@@ -11,6 +11,8 @@ namespace Platform {
 class Random {
 public:
     static void InitState(uint32_t seed);
+    // Back to the state the process starts with (tests).
+    static void Reset();
     static uint32_t NextU32();
     // Integer in [min, maxExclusive); min when the range is empty.
     static int Range(int min, int maxExclusive);

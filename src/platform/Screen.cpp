@@ -9,6 +9,7 @@ namespace {
 
 int gWidth = Screen::kDefaultWidth;
 int gHeight = Screen::kDefaultHeight;
+SafeInsets gInsets;
 
 Screen::FullscreenSwitch& Switch() {
     static Screen::FullscreenSwitch fullscreenSwitch;
@@ -37,10 +38,25 @@ void Screen::SetSize(int width, int height) {
     gHeight = height;
 }
 
+SafeInsets Screen::Insets() { return gInsets; }
+
+void Screen::SetInsets(const SafeInsets& insets) {
+    const bool negative = insets.mLeft < 0 || insets.mTop < 0 || insets.mRight < 0 ||
+                          insets.mBottom < 0;
+    if (negative || insets.mLeft + insets.mRight >= gWidth ||
+        insets.mTop + insets.mBottom >= gHeight) {
+        Log::Warning("Screen: refused safe insets {0} {1} {2} {3} on {4}x{5}", insets.mLeft,
+                     insets.mTop, insets.mRight, insets.mBottom, gWidth, gHeight);
+        return;
+    }
+    gInsets = insets;
+}
+
 void Screen::Reset() {
     gWidth = kDefaultWidth;
     gHeight = kDefaultHeight;
     Switch() = nullptr;
+    gInsets = {};
 }
 
 void Screen::SetFullscreenSwitch(FullscreenSwitch fullscreenSwitch) {

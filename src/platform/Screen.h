@@ -4,6 +4,16 @@
 
 namespace Platform {
 
+// Pixels at each edge of the screen that a notch, a rounded corner or a system bar covers.
+struct SafeInsets {
+    int mLeft = 0;
+    int mTop = 0;
+    int mRight = 0;
+    int mBottom = 0;
+
+    bool operator==(const SafeInsets&) const = default;
+};
+
 // The size of the picture the game draws into, in pixels. The application sets it from the
 // window's drawable size (and on every resize); a headless run keeps the default 540 x 960, so
 // that layouts and camera projections are the same with and without a window.
@@ -18,7 +28,11 @@ public:
     static float Ratio();
     // Sizes below 1 are refused with a warning; the old size stays.
     static void SetSize(int width, int height);
-    static void Reset();  // back to the default size (tests); also forgets the fullscreen switch
+    // The safe area: the screen less these insets (none on a desktop window). Negative
+    // insets, or insets leaving no room, are refused with a warning; the old ones stay.
+    static SafeInsets Insets();
+    static void SetInsets(const SafeInsets& insets);
+    static void Reset();  // back to the default size and no insets (tests); also forgets the fullscreen switch
 
     // The window's fullscreen switch, installed by the app when it has a desktop window (a
     // headless run and a phone have none). True when the switch took effect.

@@ -146,7 +146,7 @@ void DevMenuView::AddButton(const std::string& label, int column, int row, int m
 
     Platform::Handle<DevMenuView> self(this);
     std::string name = label;
-    button->OnClick().AddListener([self, menuIndex, name] {
+    mButtonClicks += button->OnClick().AddListener([self, menuIndex, name] {
         DevMenuView* view = self.Get();
         if (!view) return;
         if (menuIndex == kToggleButton) {

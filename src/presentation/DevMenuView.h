@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -76,6 +77,7 @@ private:
     Platform::Handle<Platform::GameObject> mButtons;  // parent of the grid's buttons
     Platform::Handle<Platform::Text> mReadout;
     std::vector<Platform::Handle<Platform::GameObject>> mButtonObjects;
+    Subscriptions mButtonClicks;  // of the buttons above
     size_t mBuiltMenus = 0;  // menus registered when the grid was last built
     int mBuiltWidth = 0;     // screen size the grid was built for
     int mBuiltHeight = 0;

@@ -9,10 +9,9 @@ namespace Tandem {
 bool IconImage::IsPicture(const Platform::Sprite& sprite) {
     if (sprite.mTexture != 0) return true;
     if (sprite.mPath.empty()) return false;
-    // A file path (tools, tests) or no assets root (logic tests): nothing to look up.
-    if (!Platform::Resources::HasRoot() || !Platform::Resources::IsValidPath(sprite.mPath)) {
-        return true;
-    }
+    // No assets root (logic tests, tools): the path is a file, nothing to look up. With a
+    // root, only a picture inside it counts; a refused path is reported by Resolve.
+    if (!Platform::Resources::HasRoot()) return true;
     return Platform::Resources::Resolve(sprite.mPath, ".png").has_value();
 }
 

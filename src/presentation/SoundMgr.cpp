@@ -44,15 +44,14 @@ void SoundMgr::Start() {
 }
 
 void SoundMgr::Subscribe() {
-    if (mSubscribed) return;
-    mSubscribed = true;
-    EventManager::AddListener<LGEventAddHero>(this, &SoundMgr::OnAddHero);
-    EventManager::AddListener<LGEventMergeHero>(this, &SoundMgr::OnMergeHero);
-    EventManager::AddListener<LGEventFloorUnlock>(this, &SoundMgr::OnFloorUnlock);
-    EventManager::AddListener<LGEventOpenWindow>(this, &SoundMgr::OnOpenWindow);
+    if (!mSubscriptions.Empty()) return;
+    mSubscriptions += EventManager::Subscribe<LGEventAddHero>(this, &SoundMgr::OnAddHero);
+    mSubscriptions += EventManager::Subscribe<LGEventMergeHero>(this, &SoundMgr::OnMergeHero);
+    mSubscriptions += EventManager::Subscribe<LGEventFloorUnlock>(this, &SoundMgr::OnFloorUnlock);
+    mSubscriptions += EventManager::Subscribe<LGEventOpenWindow>(this, &SoundMgr::OnOpenWindow);
     if (DataMgr::HasInstance()) {
         DataMgr* data = DataMgr::Instance();
-        mStatusListener = data->ActGameStatusChange.Add(
+        mSubscriptions += data->ActGameStatusChange.Add(
             [this](const GameStatusData& d) { OnGameStatusChange(d); });
         // Started after the first status was set: its music starts now.
         const GameSubStatus now = data->SubStatus();
@@ -62,10 +61,7 @@ void SoundMgr::Subscribe() {
 }
 
 void SoundMgr::OnDestroy() {
-    if (!mSubscribed) return;
-    mSubscribed = false;
-    EventManager::RemoveAllListeners(this);
-    if (DataMgr::HasInstance()) DataMgr::Instance()->ActGameStatusChange.Remove(mStatusListener);
+    mSubscriptions.Clear();
 }
 
 void SoundMgr::OnApplicationQuit() {

@@ -7,6 +7,7 @@
 
 #include "core/ZrSceneSingleton.h"
 #include "platform/Object.h"
+#include "platform/Subscription.h"
 
 namespace Tandem {
 
@@ -107,8 +108,7 @@ private:
     bool mMusicOn = true;
     float mSoundVolume = 1.f;
     float mMusicVolume = 0.6f;
-    bool mSubscribed = false;
-    int mStatusListener = 0;
+    Platform::Subscriptions mSubscriptions;  // the bus's events and the status changes
     int mLetThrough = 0;
     bool mConfigured = false;  // a setter ran: the settings, not the stored key, decide
 };

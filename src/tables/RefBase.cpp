@@ -48,6 +48,17 @@ int32_t RefBase::GetInt(std::string_view key) const {
     return value;
 }
 
+int32_t RefBase::GetPositiveInt(std::string_view key, int32_t fallback) const {
+    const std::string* cell = Cell(key);
+    int32_t value = 0;
+    if (!cell) return fallback;
+    if (TableText::ParseInt32(*cell, value) && value > 0) return value;
+    Platform::Log::Write(
+        Platform::LogLevel::Error,
+        fmt::format("{0} (not a number above 0); {1} is used", ReaderError(key, *cell), fallback));
+    return fallback;
+}
+
 float RefBase::GetFloat(std::string_view key) const {
     const std::string* cell = Cell(key);
     float value = 0;

@@ -67,6 +67,9 @@ public:
 protected:
     // Empty cell: 0. Text that is not an int32: 0, silently.
     int32_t GetInt(std::string_view key) const;
+    // A value that must be above 0 (hit points): an empty, unparsable or non-positive cell logs
+    // the reader error, naming the table and the line, and gives `fallback`.
+    int32_t GetPositiveInt(std::string_view key, int32_t fallback) const;
     // Empty cell: 0. Unparsable or out-of-range text: 0, silently.
     float GetFloat(std::string_view key) const;
     double GetDouble(std::string_view key) const;

@@ -87,4 +87,78 @@ TEST(CommandLineTest, FeaturesListsKnownNames) {
     EXPECT_NE(error.find("unknown feature \"spinn\""), std::string::npos) << error;
 }
 
+// The window's shape at start: a size, or the desktop; never both, and only sizes that leave
+// room for the layout.
+TEST(CommandLineTest, WindowSizeAndFullscreen) {
+    std::string error;
+    auto plain = CommandLine::Parse({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->windowWidth, 540);
+    EXPECT_EQ(plain->windowHeight, 960);
+    EXPECT_FALSE(plain->fullscreen);
+
+    auto wide = CommandLine::Parse({"--window", "1280x720", "--headless"}, error);
+    ASSERT_TRUE(wide) << error;
+    EXPECT_EQ(wide->windowWidth, 1280);
+    EXPECT_EQ(wide->windowHeight, 720);
+    EXPECT_TRUE(wide->headless) << "the options after it are still read";
+
+    auto full = CommandLine::Parse({"--fullscreen"}, error);
+    ASSERT_TRUE(full) << error;
+    EXPECT_TRUE(full->fullscreen);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window"},
+        {"--window", "1280"},
+        {"--window", "x720"},
+        {"--window", "1280x"},
+        {"--window", "100x720"},
+        {"--window", "1280x99999"},
+        {"--window", "-5x720"},
+        {"--window", "12.5x720"},
+        {"--window", "1280x720x3"},
+        {"--window", "720x1600", "--fullscreen"},
+        {"--fullscreen", "--window", "540x960"},
+    };
+    for (const auto& args : bad) {
+        std::string message;
+        EXPECT_FALSE(CommandLine::Parse(args, message)) << args.back();
+        EXPECT_FALSE(message.empty()) << args.back();
+    }
+    EXPECT_NE(CommandLine::Usage().find("--window WxH"), std::string::npos);
+    EXPECT_NE(CommandLine::Usage().find("--fullscreen"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, SaveCommandsTakeOneValueAndComeOneAtATime) {
+    std::string error;
+    auto exported = CommandLine::Parse({"--export", "out.json"}, error);
+    ASSERT_TRUE(exported) << error;
+    EXPECT_EQ(exported->exportFile, "out.json");
+    auto imported = CommandLine::Parse({"--import", "in.json", "--data-dir", "d"}, error);
+    ASSERT_TRUE(imported) << error;
+    EXPECT_EQ(imported->importFile, "in.json");
+    auto restored = CommandLine::Parse({"--restore", "save-20270101-000000-start.db"}, error);
+    ASSERT_TRUE(restored) << error;
+    EXPECT_EQ(restored->restoreName, "save-20270101-000000-start.db");
+    auto recover = CommandLine::Parse({"--recover"}, error);
+    ASSERT_TRUE(recover) << error;
+    EXPECT_TRUE(recover->recover);
+
+    const std::vector<std::vector<std::string>> bad = {{"--export"},
+                                                       {"--import", ""},
+                                                       {"--restore"},
+                                                       {"--export", "a", "--import", "b"},
+                                                       {"--recover", "--restore", "x"}};
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(CommandLine::Usage().find("--restore NAME"), std::string::npos);
+}
+
 }  // namespace

@@ -1,14 +1,12 @@
-#include "battle/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "battle/roster/AchievementFeed.h"
-#include "battle/FightWorld.h"
+#include "battle/AutoPlayer.h"
 #include "battle/GameLaunch.h"
+#include "battle/roster/AchievementFeed.h"
 #include "economy/CoinMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
@@ -17,11 +15,12 @@
 #include "meta/achievements/RefAchievement.h"
 #include "meta/shop/RefShop.h"
 #include "meta/shop/ShopMgr.h"
+#include "support/FightWorld.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
-#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/upgrade/UpgradeWindow.h"
 
 namespace {
 
@@ -113,17 +112,6 @@ protected:
         Tandem::FactoryMgr::Instance().RegFactory(&world);
         Tandem::UpgradeMgr::Create();
         Tandem::AchievementMgr::Create();
-    }
-
-    void TearDown() override {
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::AchievementMgr::DestroyInstance();
-        Pylon::AchievementFeed::DestroyInstance();
-        Tandem::ShopMgr::DestroyInstance();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        Tandem::RefAchievement::cacheMap.Clear();
-        FightWorld::TearDown();
     }
 
     static bool FeatureWindowOpen() {

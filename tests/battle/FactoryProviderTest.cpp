@@ -2,10 +2,9 @@
 
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "battle/RosterFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "support/LaunchLeftovers.h"
+#include "support/RosterFixture.h"
 
 namespace Pylon {
 namespace {
@@ -25,12 +24,6 @@ protected:
         mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         ASSERT_NE(mLaunch, nullptr);
     }
-    void TearDown() override {
-        GameSetup::Forget();
-        PylonTest::ForgetLaunchLeftovers();
-        RosterTest::TearDown();
-    }
-
     GameLaunch* mLaunch = nullptr;
 };
 
@@ -44,7 +37,7 @@ TEST_P(FactoryProviderTest, RegisteredExactlyWhenAFeatureReadsTheFactory) {
     Tandem::FactoryMgr& registry = Tandem::FactoryMgr::Instance();
     if (c.registered) {
         EXPECT_EQ(registry.mIModeFacory, FactoryDataMgr::Instance());
-        Platform::ScopedCapture log;
+        log->Clear();  // only what follows
         EXPECT_EQ(registry.CurFacID(), 1);
         EXPECT_EQ(log->Count("", Platform::LogLevel::Error), 0);
     } else {
@@ -66,7 +59,7 @@ using Tables::RosterTest;
 TEST_F(RosterTest, TheOneWorldHasNoNextWorldToUnlock) {
     FactoryDataMgr& roster = MakeRoster();
     const int32_t level = roster.mMainLV();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     roster.UnlockCurWorld();
     EXPECT_EQ(log->Count("there is no next world", Platform::LogLevel::Warning), 1);
     EXPECT_EQ(roster.CurFacID(), 1);

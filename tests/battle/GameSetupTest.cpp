@@ -1,17 +1,15 @@
-#include "battle/GameSetup.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "battle/GameLaunch.h"
-#include "battle/RosterFixture.h"
+#include "battle/GameSetup.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
+#include "support/RosterFixture.h"
 
 namespace Pylon {
 namespace {
@@ -22,16 +20,10 @@ class GameSetupTest : public Tables::RosterTest {
 protected:
     void SetUp() override {
         RosterTest::SetUp();
-        Tables::ClearBattleTables();
+        Tables::ClearBattleTables();  // the hooks load them
         mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         ASSERT_NE(mLaunch, nullptr);
         Platform::Resources::SetRoot(PYLON_ASSETS);
-    }
-    void TearDown() override {
-        GameSetup::Forget();
-        Platform::Resources::SetRoot({});
-        PylonTest::ForgetLaunchLeftovers();
-        RosterTest::TearDown();
     }
 
     // Runs the table routines the hook appended, as the launcher does: one after another.
@@ -123,7 +115,7 @@ TEST_F(GameSetupTest, BadBossPeriodFallsBackToOne) {
     GameSetup::OnPreInit(*mLaunch);
     LoadTables();
     mLaunch->mLevelForBoss = 0;
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     GameSetup::OnInitLogic(*mLaunch);
     EXPECT_EQ(FactoryDataMgr::Instance()->mLevelForBoss, 1);
     EXPECT_TRUE(FactoryDataMgr::Instance()->mIsBossLV());
@@ -167,7 +159,7 @@ TEST_F(GameSetupTest, DebugCommandsAndReadOut) {
 }
 
 TEST_F(GameSetupTest, FrameHookReportsAMissingRoster) {
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     GameSetup::OnLogicUpdate();
     EXPECT_EQ(log->Count("Pylon::FactoryDataMgr has not InitInstance!",
                          Platform::LogLevel::Error),

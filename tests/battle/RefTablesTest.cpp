@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "battle/BattleTables.h"
 #include "battle/GameSetup.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
@@ -10,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"
+#include "support/BattleTables.h"
 #include "tables/BaseRefDataMgr.h"
 
 namespace Pylon {
@@ -95,7 +95,10 @@ TEST_F(RefTablesTest, BossTemplatesRepeatBeyondTheAuthoredBosses) {
     ASSERT_TRUE(six);
     EXPECT_EQ(six.get(), RefEnemy::cacheMap.Find(1006));
 
-    struct Case { int level; const char* prefab; };
+    struct Case {
+        int level;
+        const char* prefab;
+    };
     for (Case c : {Case{18, "B6"}, Case{24, "B12"}, Case{30, "B6"}, Case{66, "B6"}}) {
         Platform::ScopedCapture log;
         RefPtr<RefEnemy> boss = RefEnemy::GetBossRef(c.level, 6);
@@ -119,7 +122,7 @@ TEST_F(RefTablesTest, MissingColumnsGiveDefaultsAndTheReaderError) {
     Platform::ScopedCapture log;
     Tables::LoadHeroText("heroes\nHeroLevel\tPrefabName\n1\tH1\n2\tH2\n");
     ASSERT_EQ(RefHero::cacheMap.Size(), 2u);
-    EXPECT_EQ(RefHero::GetRef(2)->MaxHP, 0);
+    EXPECT_EQ(RefHero::GetRef(2)->MaxHP, 1);  // hit points never 0: the fight must end
     EXPECT_EQ(RefHero::GetRef(2)->IconStr, "");
     EXPECT_TRUE(log->Contains("MaxHP"));
 }

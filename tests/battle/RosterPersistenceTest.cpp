@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "battle/RosterFixture.h"
 #include "platform/KeyValueStore.h"
+#include "support/RosterFixture.h"
 
 namespace Pylon {
 namespace {

@@ -67,7 +67,6 @@ protected:
     }
     void TearDown() override {
         ClearTables();
-        Platform::Resources::SetRoot({});
         HeadlessFixture::TearDown();
     }
     static void ClearTables() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,14 +227,16 @@ TEST_F(EventManagerTest, ClassesComingAndGoingAreSeenByLaterBroadcasts) {
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "a:other"}));
 }
 
-TEST_F(EventManagerTest, RemoveAllListenersDropsEveryHandlerOfAnOwner) {
+TEST_F(EventManagerTest, ClearingAnOwnersSubscriptionsDropsEveryHandlerOfIt) {
     Recorder a(mJournal, "a"), b(mJournal, "b");
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
-    EventManager::AddListener<LGEventKillBoss>(
-        &a, [this](const LGEventKillBoss&) { mJournal.push_back("a:boss"); });
+    Subscriptions ofA;
+    ofA += EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    ofA += EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    ofA += EventManager::Subscribe<LGEventKillBoss>(
+        [this](const LGEventKillBoss&) { mJournal.push_back("a:boss"); });
     EventManager::AddListener<LGEventKillEnemy>(&b, &Recorder::OnKill);
-    EventManager::RemoveAllListeners(&a);
+    EXPECT_EQ(ofA.Count(), 3u);
+    ofA.Clear();
     EventManager::Broadcast(LGEventKillEnemy(1));
     EventManager::Broadcast(LGEventKillBoss());
     EXPECT_EQ(mJournal, (std::vector<std::string>{"b:1"}));
@@ -268,13 +271,106 @@ struct ReadyWindow : PaddedBase, WindowBase {};
 
 TEST_F(EventManagerTest, BaseClassHandlerThroughADerivedTarget) {
     ReadyWindow window;
-    EventManager::AddListener<LGEventOpenWindow>(&window, &WindowBase::OnOpen);
-    EventManager::AddListener<LGEventOpenWindow>(&window, &ReadyWindow::OnOpen);  // the same one
+    Subscription first = EventManager::Subscribe<LGEventOpenWindow>(&window, &WindowBase::OnOpen);
+    Subscription same = EventManager::Subscribe<LGEventOpenWindow>(&window, &ReadyWindow::OnOpen);
+    EXPECT_TRUE(first.Active());
+    EXPECT_FALSE(same.Active()) << "the same handler: refused, nothing to hold";
     EventManager::Broadcast(LGEventOpenWindow("Win_ReadyWindow"));
     EXPECT_EQ(window.mOpened, (std::vector<std::string>{"Win_ReadyWindow"}));
-    EventManager::RemoveAllListeners(&window);  // the pointer it was added with
+    same.Reset();  // holds nothing: the registration stays
+    EXPECT_EQ(EventManager::ListenerCount<LGEventOpenWindow>(), 1u);
+    EventManager::RemoveListener<LGEventOpenWindow>(&window, &ReadyWindow::OnOpen);  // by identity
+    first.Reset();  // already gone: nothing happens
     EventManager::Broadcast(LGEventOpenWindow("again"));
     EXPECT_EQ(window.mOpened.size(), 1u);
+}
+
+// ---- subscriptions ----------------------------------------------------------------------
+
+TEST_F(EventManagerTest, ASubscriptionListensUntilItIsResetOrDestroyed) {
+    Recorder a(mJournal, "a");
+    {
+        Subscription member = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+        Subscription free = EventManager::Subscribe<LGEventKillEnemy>(&FreeKill);
+        Subscription callable =
+            EventManager::Subscribe<LGEventKillEnemy>([this](const LGEventKillEnemy& e) {
+                mJournal.push_back("fn:" + std::to_string(e.mNum));
+            });
+        EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 3u);
+        EventManager::Broadcast(LGEventKillEnemy(1));
+        free.Reset();
+        EXPECT_FALSE(free.Active());
+        EventManager::Broadcast(LGEventKillEnemy(2));
+    }
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 0u);
+    EventManager::Broadcast(LGEventKillEnemy(3));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "free:1", "fn:1", "a:2", "fn:2"}));
+}
+
+TEST_F(EventManagerTest, CallablesSubscribedByOneOwnerAreEachTheirOwn) {
+    Subscriptions subs;
+    for (int i = 0; i < 3; ++i) {
+        subs += EventManager::Subscribe<LGEventKillEnemy>(
+            [this, i](const LGEventKillEnemy&) { mJournal.push_back(std::to_string(i)); });
+    }
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"0", "1", "2"}));
+    subs.Clear();
+    EXPECT_TRUE(subs.Empty());
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 0u);
+}
+
+TEST_F(EventManagerTest, AMovedSubscriptionCarriesTheRegistration) {
+    Recorder a(mJournal, "a");
+    Subscription from = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    Subscription to = std::move(from);
+    EXPECT_FALSE(from.Active());  // NOLINT(bugprone-use-after-move): the moved-from state
+    EXPECT_TRUE(to.Active());
+    from.Reset();  // a moved-from subscription unregisters nothing
+    EventManager::Broadcast(LGEventKillEnemy(1));
+
+    Subscription other = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    other = std::move(to);  // the registration other held goes, to's moves in
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 1u);
+
+    Subscriptions list;
+    list += std::move(other);
+    Subscriptions moved = std::move(list);
+    EXPECT_EQ(moved.Count(), 1u);
+    moved.Clear();
+    EventManager::Broadcast(LGEventKillEnemy(3));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "a:2"}));
+}
+
+TEST_F(EventManagerTest, ASubscriptionDestroyedDuringABroadcast) {
+    // A listener destroys its own subscription and the next listener's: the broadcast keeps
+    // its snapshot (both still run, their callables stay alive to its end), later ones do not.
+    auto own = std::make_unique<Subscription>();
+    auto next = std::make_unique<Subscription>();
+    std::string capture = "next, with a heap-allocated capture to catch a use after free";
+    *own = EventManager::Subscribe<LGEventKillEnemy>([&, this](const LGEventKillEnemy&) {
+        mJournal.push_back("own");
+        own.reset();
+        next.reset();
+    });
+    *next = EventManager::Subscribe<LGEventKillEnemy>(
+        [this, capture](const LGEventKillEnemy&) { mJournal.push_back(capture.substr(0, 4)); });
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"own", "next"}));
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 0u);
+    EventManager::Broadcast(LGEventKillEnemy(2));
+    EXPECT_EQ(mJournal.size(), 2u);
+}
+
+TEST_F(EventManagerTest, ASubscriptionOutlivingClearUnregistersNothingElse) {
+    Recorder a(mJournal, "a");
+    Subscription old = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EventManager::Clear();
+    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);  // the same handler anew
+    old.Reset();  // its registration went with Clear: the new one stays
+    EventManager::Broadcast(LGEventKillEnemy(1));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1"}));
 }
 
 }  // namespace Tandem::CoreTest

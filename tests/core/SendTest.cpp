@@ -101,4 +101,48 @@ TEST(SendTypeTest, ValuesAreTheMessageNumbers) {
     for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.type), c.value);
 }
 
+TEST_F(SendTest, ASubscribedActionReceivesUntilItsSubscriptionGoes) {
+    Subscription first = Send::Subscribe(SendType::ShowTip, [this](MsgArgs args) {
+        const int* n = BroadcastCallBack::Arg<int>(args, 0);
+        mJournal.push_back("first:" + std::to_string(n ? *n : -1));
+    });
+    Send::RegisterMsg(SendType::ShowTip, Journal(1, "registered"));
+    {
+        Subscription second =
+            Send::Subscribe(SendType::ShowTip, [this](MsgArgs) { mJournal.push_back("second"); });
+        EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), 3u);
+        Send::SendMsg(SendType::ShowTip, 4);
+    }
+    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack(this, 1));
+    Send::SendMsg(SendType::ShowTip, 5);
+    first.Reset();
+    Send::SendMsg(SendType::ShowTip, 6);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"first:4", "registered", "second", "first:5"}));
+    EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), 0u);
+}
+
+TEST_F(SendTest, ASubscriptionResetDuringDeliveryAffectsLaterMessagesOnly) {
+    Subscription later;
+    Subscription own = Send::Subscribe(SendType::ShowTip, [&, this](MsgArgs) {
+        mJournal.push_back("own");
+        own.Reset();
+        later.Reset();
+    });
+    later = Send::Subscribe(SendType::ShowTip, [this](MsgArgs) { mJournal.push_back("later"); });
+    Send::SendMsg(SendType::ShowTip);
+    Send::SendMsg(SendType::ShowTip);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"own", "later"}));
+}
+
+TEST_F(SendTest, ASubscriptionOutlivingAForgottenTableIsHarmless) {
+    Subscription old =
+        Send::Subscribe(SendType::ShowTip, [this](MsgArgs) { mJournal.push_back("old"); });
+    BaseSend::DestroyInstance();
+    Subscription fresh =
+        Send::Subscribe(SendType::ShowTip, [this](MsgArgs) { mJournal.push_back("fresh"); });
+    old.Reset();  // unregisters from the forgotten table, not from the new one
+    Send::SendMsg(SendType::ShowTip);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"fresh"}));
+}
+
 }  // namespace Tandem::CoreTest

@@ -54,4 +54,32 @@ TEST(SubjectTest, ChangingTheListWhileNotifyingStopsTheWalk) {
     EXPECT_EQ(a.mCalls + b.mCalls + c.mCalls, 4);
 }
 
+TEST(SubjectTest, ASubscriptionRemovesItsOwnRegistration) {
+    Subject subject;
+    CountingObserver a, b;
+    subject.Register(a);
+    Subscription second = subject.Subscribe(a);
+    Subscription ofB = subject.Subscribe(b);
+    subject.Notify();
+    EXPECT_EQ(a.mCalls, 2);
+    second.Reset();  // the later registration of a, not the first
+    subject.Notify();
+    EXPECT_EQ(a.mCalls, 3);
+    EXPECT_EQ(b.mCalls, 2);
+    ASSERT_EQ(subject.Observers().size(), 2u);
+    EXPECT_EQ(subject.Observers()[0], &a);
+}
+
+TEST(SubjectTest, ASubscriptionOutlivingItsSubjectIsHarmless) {
+    CountingObserver a;
+    Subscription kept;
+    {
+        Subject subject;
+        kept = subject.Subscribe(a);
+        EXPECT_TRUE(kept.Active());
+    }
+    EXPECT_FALSE(kept.Active());
+    kept.Reset();  // the subject is gone: nothing to do, nothing touched
+}
+
 }  // namespace Tandem::CoreTest

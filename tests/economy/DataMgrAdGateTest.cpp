@@ -6,10 +6,11 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "economy/DataMgr.h"
-#include "economy/EconomyWorld.h"
+#include "support/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
 #include "platform/services/AdService.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::AdService;
@@ -26,17 +27,19 @@ inline void PlayedPastTheInterstitialPacing() {
 // What the bus and the done actions saw during a test.
 class AdGateTest : public PylonTest::EconomyWorld {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         EconomyWorld::SetUp();
         Listen();
     }
     void Listen() {
-        EventManager::AddListener<LGRVRewardUser>(
-            this, [this](const LGRVRewardUser& e) { rewards.push_back(e.mRewardType); });
-        EventManager::AddListener<LGInterShown>(this, [this](const LGInterShown&) { ++shown; });
-        EventManager::AddListener<LGRVLoadSucceed>(this,
-                                                   [this](const LGRVLoadSucceed&) { ++loaded; });
-        Data()->OnAdTriggerReset.Add([this] { ++triggerResets; });
+        mListening += EventManager::Subscribe<LGRVRewardUser>(
+            [this](const LGRVRewardUser& e) { rewards.push_back(e.mRewardType); });
+        mListening +=
+            EventManager::Subscribe<LGInterShown>([this](const LGInterShown&) { ++shown; });
+        mListening +=
+            EventManager::Subscribe<LGRVLoadSucceed>([this](const LGRVLoadSucceed&) { ++loaded; });
+        mListening += Data()->OnAdTriggerReset.Add([this] { ++triggerResets; });
     }
     std::function<void()> Done() {
         return [this] { ++paid; };

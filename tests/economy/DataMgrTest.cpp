@@ -7,9 +7,10 @@
 #include "core/GameEvents.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "economy/EconomyWorld.h"
 #include "economy/Util.h"
+#include "persistence/LocalSave.h"
 #include "platform/services/Haptics.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::WallClock;
@@ -103,9 +104,10 @@ TEST_F(DataMgrTest, BoostEndsWithARestart) {
 }
 
 TEST_F(DataMgrTest, TapPushesTheSpeedUpForAThirdOfASecond) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     std::vector<float> scales;
-    data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
+    subs += data->OnScaleScene.Add([&](float s) { scales.push_back(s); });
     data->AddTouchAcc();
     struct Step {
         float acc, speed;
@@ -248,3 +250,25 @@ TEST_F(DataMgrTest, ClearDataDeletesEverySavedValue) {
 }
 
 }  // namespace
+
+// The wall clock set back a day behind the last saved time: no daily reset and no boost
+// stretched; the game's clock carries on from the saved time.
+TEST_F(DataMgrTest, AClockSetBackCarriesOnFromTheSavedTime) {
+    DataMgr* data = Data();
+    data->OpenProfitBuff(-1);  // 60 s
+    const int64_t saved = Util::CurrentSeconds();
+    const std::string day = NoAdMgr::TodayText();
+    Tandem::LocalSave::SetLong("Global_LastTime", saved);
+    WallClock::Advance(-86400.0 - 3600.0);
+    log->Clear();
+    Restart();
+    EXPECT_EQ(
+        log->Count("The clock is 90000 s behind the last saved time", Platform::LogLevel::Warning),
+        1);
+    EXPECT_EQ(Util::CurrentSeconds(), saved);
+    EXPECT_EQ(NoAdMgr::TodayText(), day);
+    EXPECT_FLOAT_EQ(Data()->QueryProfitMultiTime(), 60);
+    Tick(0.5f);
+    WallClock::Advance(30);
+    EXPECT_FLOAT_EQ(Data()->QueryProfitMultiTime(), 30);
+}

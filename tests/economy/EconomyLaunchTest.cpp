@@ -2,23 +2,22 @@
 
 #include <string>
 
-#include "launch/Launch.h"
 #include "core/Simulation.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "support/FixedProviders.h"
 #include "economy/OfflineMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
+#include "launch/Launch.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/WallClock.h"
-#include "support/LaunchLeftovers.h"
-#include "ui/base/UiFixture.h"
+#include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -52,13 +51,6 @@ protected:
     void TearDown() override {
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        UpgradeMgr::DestroyInstance();
-        OfflineMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        Platform::WallClock::ClearFixed();
-        Platform::Resources::SetRoot({});
-        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
     }
 

@@ -5,10 +5,11 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
-#include "economy/EconomyWorld.h"
+#include "support/EconomyWorld.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 
@@ -42,6 +43,7 @@ TEST(GameStatusMapping, NamesAndNumbersOfUndefinedValues) {
 class GameStatusTest : public PylonTest::EconomyWorld {};
 
 TEST_F(GameStatusTest, ReadyRunningEndRaiseThreeNotificationsAndLogLines) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     // Boot() already set Ready: start over on a fresh data manager to see the first change.
     Platform::Scene::Active().Clear();
     DataMgr* data = Data();
@@ -50,7 +52,7 @@ TEST_F(GameStatusTest, ReadyRunningEndRaiseThreeNotificationsAndLogLines) {
     EXPECT_EQ(data->SubStatus(), GameSubStatus::Idle);
 
     std::vector<GameStatusData> seen;
-    data->ActGameStatusChange.Add([&](const GameStatusData& d) { seen.push_back(d); });
+    subs += data->ActGameStatusChange.Add([&](const GameStatusData& d) { seen.push_back(d); });
     log->Clear();
     data->Ready();
     data->ChangeStatus(GameSubStatus::Running);
@@ -69,9 +71,10 @@ TEST_F(GameStatusTest, ReadyRunningEndRaiseThreeNotificationsAndLogLines) {
 }
 
 TEST_F(GameStatusTest, AnyChangeIsAllowedAndRepeatsAreAnnouncedAgain) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     int raised = 0;
-    data->ActGameStatusChange.Add([&](const GameStatusData&) { ++raised; });
+    subs += data->ActGameStatusChange.Add([&](const GameStatusData&) { ++raised; });
     data->ChangeStatus(GameSubStatus::Continue);
     EXPECT_EQ(data->Status(), GameMainStatus::Running);
     data->ChangeStatus(GameSubStatus::EndFail);
@@ -124,10 +127,11 @@ TEST_F(GameStatusTest, GuideMovesOnlyFromTheCurrentStep) {
 }
 
 TEST_F(GameStatusTest, DiamondsGoBelowZeroAndAnnounceEveryChange) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     int broadcasts = 0, raised = 0;
     EventManager::AddListener<LGDiamondChange>(this, [&](const LGDiamondChange&) { ++broadcasts; });
-    data->OnDiamondChange0.Add([&] { ++raised; });
+    subs += data->OnDiamondChange0.Add([&] { ++raised; });
     data->AddDiamond(3);
     data->AddDiamond(-5);
     EXPECT_EQ(data->mDiamond(), -2);
@@ -142,9 +146,10 @@ TEST_F(GameStatusTest, DiamondsGoBelowZeroAndAnnounceEveryChange) {
 }
 
 TEST_F(GameStatusTest, LongFrameAddsOneSecondAndLeavesTheSurplus) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     int changes = 0;
-    data->mKeyPlaySeconds->OnChange0.Add([&] { ++changes; });
+    subs += data->mKeyPlaySeconds->OnChange0.Add([&] { ++changes; });
     struct Step {
         float dt;
         double total;  // play seconds after the frame

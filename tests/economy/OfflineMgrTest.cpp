@@ -5,13 +5,13 @@
 #include "content/ui/UiTemplates.h"
 #include "core/Simulation.h"
 #include "economy/DataMgr.h"
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/Util.h"
 #include "platform/Prefs.h"
 #include "platform/Templates.h"
 #include "platform/WallClock.h"
+#include "support/EconomyWorld.h"
 #include "support/FixedProviders.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/offline/OfflineWindow.h"
@@ -26,25 +26,22 @@ using Tandem::OfflineWindow;
 // coins a second. The wall clock is pinned; a test moves it to stand for time away.
 class OfflineWorld : public EconomyWorld {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         EconomyWorld::SetUp();
-        Platform::Templates::Clear();
         Pylon::RegisterUiTemplates();
-        Tandem::WindowMgr::Instance().Clear();
+        Tandem::WindowMgr::Instance();  // the interface comes up with it: the views' hooks
         Tandem::FactoryMgr::Instance().RegIncome(&mIncome);
         Start();
     }
     void TearDown() override {
-        OfflineMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        Tandem::WindowMgr::Instance().Clear();
         EconomyWorld::TearDown();
-        Platform::Templates::Clear();
     }
 
     void Start() {
         OfflineMgr& mgr = OfflineMgr::Create();
-        mgr.OnOfflineSeconds.Add([this](int64_t secs) { mRaised.push_back(secs); });
+        mListening += mgr.OnOfflineSeconds.Add([this](int64_t secs) { mRaised.push_back(secs); });
     }
 
     // `seconds` of game time: the economy's frames and the scheduler's ticks.

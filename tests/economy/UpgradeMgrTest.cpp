@@ -6,12 +6,12 @@
 #include "core/BroadcastCallBack.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "economy/EconomyWorld.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "meta/fly/FlyMgr.h"
 #include "platform/Prefs.h"
+#include "support/EconomyWorld.h"
+#include "support/UpgradeTables.h"
 
 namespace PylonTest {
 namespace {
@@ -40,9 +40,7 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
                                     Tandem::BroadcastCallBack(this, 0));
-        UpgradeMgr::DestroyInstance();
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
-        Tandem::RefUpgrade::cacheMap.Clear();
         EconomyWorld::TearDown();
     }
 

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "launch/Launch.h"
 #include "economy/CoinMgr.h"
+#include "launch/Launch.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "meta/missions/MissionMgr.h"
-#include "meta/ads/NoAdMgr.h"
 #include "meta/achievements/RefAchievement.h"
+#include "meta/ads/NoAdMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "meta/missions/RefMission.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "support/HeadlessFixture.h"
-#include "support/LaunchLeftovers.h"
 
 namespace PylonTest {
 namespace {
@@ -37,14 +36,6 @@ protected:
     }
     void TearDown() override {
         if (Tandem::MissionMgr* missions = Quiet<Tandem::MissionMgr>()) missions->ClearMsg();
-        Tandem::MissionMgr::DestroyInstance();
-        Tandem::AchievementMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Tandem::RefMission::cacheMap.Clear();
-        Tandem::RefAchievement::cacheMap.Clear();
-        Platform::Resources::SetRoot({});
-        PylonTest::ForgetLaunchLeftovers();
         HeadlessFixture::TearDown();
     }
     template <class T>

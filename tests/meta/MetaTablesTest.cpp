@@ -22,17 +22,9 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         Platform::Resources::SetRoot(PYLON_ASSETS);
-        RefMission::cacheMap.Clear();
-        RefAchievement::cacheMap.Clear();
         Platform::RoutineHost host;
         host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
         host.Start(Tandem::BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
-    }
-    void TearDown() override {
-        RefMission::cacheMap.Clear();
-        RefAchievement::cacheMap.Clear();
-        Platform::Resources::SetRoot({});
-        HeadlessFixture::TearDown();
     }
 };
 

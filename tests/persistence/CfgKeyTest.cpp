@@ -41,7 +41,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     BoolCfgKey sound("Global_Sound", true);
     FloatCfgKey volume("Volume", 0.5f);
     DoubleCfgKey coin("Global_Coin", 0);
-    LongCfgKey lastTime("Global_LastTime", 0);
+    LongCfgKey lastTime("SignedLong", 0);
     StringCfgKey version("Game_Version", "");
     IntListCfgKey heroes("FactoryDataMgr_HeroIDs", {});
     EXPECT_EQ(guide.Val(), 1);
@@ -60,7 +60,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     EXPECT_EQ(Prefs::GetInt("Global_Sound", 7), 0);
     EXPECT_EQ(Prefs::GetFloat("Volume"), 0.75f);
     EXPECT_EQ(Prefs::GetString("Global_Coin"), "1.5E+20");
-    EXPECT_EQ(Prefs::GetString("Global_LastTime"), "-1700000000123");
+    EXPECT_EQ(Prefs::GetString("SignedLong"), "-1700000000123");
     EXPECT_EQ(Prefs::GetString("Game_Version"), "0.1.0");
     EXPECT_EQ(Prefs::GetString("FactoryDataMgr_HeroIDs"), "3,1,2");
 
@@ -69,7 +69,7 @@ TEST_F(CfgKeyTest, KindsLoadTheirDefaultWhenAbsentAndStoreTheirForm) {
     EXPECT_FALSE(BoolCfgKey("Global_Sound", true).Val());
     EXPECT_EQ(FloatCfgKey("Volume", 0.f).Val(), 0.75f);
     EXPECT_EQ(DoubleCfgKey("Global_Coin", 0).Val(), 1.5e20);
-    EXPECT_EQ(LongCfgKey("Global_LastTime", 0).Val(), -1700000000123);
+    EXPECT_EQ(LongCfgKey("SignedLong", 0).Val(), -1700000000123);
     EXPECT_EQ(StringCfgKey("Game_Version", "").Val(), "0.1.0");
     EXPECT_EQ(IntListCfgKey("FactoryDataMgr_HeroIDs", {}).Val(), (std::vector<int32_t>{3, 1, 2}));
 }
@@ -94,8 +94,8 @@ TEST_F(CfgKeyTest, UnparsableNumbersLoadAsZeroNotTheDefault) {
     EXPECT_EQ(log->Count("is not a number", LogLevel::Error), 1);
     EXPECT_EQ(log->Count("is not an integer", LogLevel::Error), 1);
 
-    Prefs::SetString("Global_LastTime", " -42 ");
-    EXPECT_EQ(LongCfgKey("Global_LastTime", 9).Val(), -42);
+    Prefs::SetString("SignedLong", " -42 ");
+    EXPECT_EQ(LongCfgKey("SignedLong", 9).Val(), -42);
     EXPECT_EQ(LongCfgKey("AbsentLong", 9).Val(), 9);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CfgKeyTest, IntListDropsBadPiecesAndKeepsTheDefaultForEmptyText) {
     const std::vector<int32_t> fallback = {9, 9};
     Prefs::SetString("L", "3,,5,x,7");
     EXPECT_EQ(IntListCfgKey("L", fallback).Val(), (std::vector<int32_t>{3, 5, 7}));
-    EXPECT_EQ(log->Count("not numbers", LogLevel::Warning), 1);
+    EXPECT_EQ(log->Count("not int32 numbers", LogLevel::Error), 1);
 
     Prefs::SetString("L", "");
     EXPECT_EQ(IntListCfgKey("L", fallback).Val(), fallback);
@@ -140,11 +140,12 @@ TEST_F(CfgKeyTest, ListChangedInPlaceIsWrittenBySave) {
 TEST_F(CfgKeyTest, SettingTheSameValueWritesAndNotifiesAgain) {
     IntCfgKey level("FactoryDataMgr_MainLV", 3);
     std::vector<std::string> heard;
-    level.OnChange.Add([&](const int32_t& now, const int32_t& old) {
+    Subscriptions subs;
+    subs += level.OnChange.Add([&](const int32_t& now, const int32_t& old) {
         heard.push_back("change " + std::to_string(now) + " " + std::to_string(old));
         EXPECT_EQ(Prefs::GetInt("FactoryDataMgr_MainLV"), now) << "the store is written first";
     });
-    level.OnChange0.Add([&] { heard.push_back("change0"); });
+    subs += level.OnChange0.Add([&] { heard.push_back("change0"); });
 
     level.Val(5);
     Prefs::DeleteKey("FactoryDataMgr_MainLV");
@@ -174,7 +175,7 @@ TEST_F(CfgKeyTest, AKeyWithoutStoreKeyNeverTouchesTheStore) {
     Prefs::DeleteAll();
 
     int changes = 0;
-    empty.OnChange0.Add([&] { ++changes; });
+    Subscription counting = empty.OnChange0.Add([&] { ++changes; });
     empty.Val(8);
     memoryOnly.Val(9);
     memoryDouble.Val(1.0);
@@ -210,11 +211,12 @@ TEST_F(CfgKeyTest, EnumerationsAreStoredAsTheirNumber) {
 TEST_F(CfgKeyTest, HandlersMayAddAndRemoveHandlersWhileNotified) {
     IntCfgKey key("K", 0);
     std::vector<std::string> heard;
-    Notification<const int32_t&, const int32_t&>::Id self = 0;
+    Subscription self;
+    Subscriptions added;
     self = key.OnChange.Add([&](const int32_t&, const int32_t&) {
         heard.push_back("once");
-        key.OnChange.Remove(self);
-        key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("late"); });
+        self.Reset();
+        added += key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("late"); });
     });
     auto second =
         key.OnChange.Add([&](const int32_t&, const int32_t&) { heard.push_back("always"); });
@@ -223,8 +225,29 @@ TEST_F(CfgKeyTest, HandlersMayAddAndRemoveHandlersWhileNotified) {
     heard.clear();
     key.Val(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"always", "late"}));
-    key.OnChange.Remove(second);
+    second.Reset();
     EXPECT_EQ(key.OnChange.Count(), 1u);
+}
+
+TEST_F(CfgKeyTest, AHandlerGoesWithItsSubscriptionAlsoDuringANotification) {
+    IntCfgKey key("K", 0);
+    std::vector<std::string> heard;
+    Subscription later;
+    Subscription first = key.OnChange0.Add([&] {
+        heard.push_back("first");
+        later.Reset();  // removed during the raise: not called any more
+    });
+    later = key.OnChange0.Add([&] { heard.push_back("later"); });
+    key.Val(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+    first.Reset();
+    EXPECT_EQ(key.OnChange0.Count(), 0u);
+    Subscription outliving;
+    {
+        IntCfgKey gone("Gone", 0);
+        outliving = gone.OnChange0.Add([] {});
+    }
+    outliving.Reset();  // the key is gone: nothing touched
 }
 
 // The whole way: keys over a real save file, the process "restarted" by reopening it.

@@ -41,9 +41,9 @@ TEST_F(LocalSaveTest, DoublesAndLongsUseTheirTextForms) {
     Prefs::SetString("Global_Coin", "NaN?");
     EXPECT_EQ(LocalSave::GetDouble("Global_Coin", 3), 0.0);
 
-    LocalSave::SetLong("Global_NoAd_EndTime", std::numeric_limits<int64_t>::min());
-    EXPECT_EQ(Prefs::GetString("Global_NoAd_EndTime"), "-9223372036854775808");
-    EXPECT_EQ(LocalSave::GetLong("Global_NoAd_EndTime", 1), std::numeric_limits<int64_t>::min());
+    LocalSave::SetLong("SignedLong", std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Prefs::GetString("SignedLong"), "-9223372036854775808");
+    EXPECT_EQ(LocalSave::GetLong("SignedLong", 1), std::numeric_limits<int64_t>::min());
     EXPECT_EQ(LocalSave::GetLong("Absent", 11), 11);
 }
 

@@ -591,6 +591,64 @@ TEST(KeyValueStoreFile, AFileDamagedWhileRunningIsReplacedByTheWholeMap) {
     EXPECT_EQ(reopened.GetString("Key_1999"), big);
 }
 
+// A save deleted or replaced under a running game: the next write notices that the path no
+// longer names the opened file and writes every value into a new store there.
+TEST(KeyValueStoreFile, ADeletedOrReplacedFileIsWrittenAgainInFull) {
+    for (const std::string how : {"deleted", "replaced"}) {
+        SCOPED_TRACE(how);
+        TempDir dir;
+        const std::string path = dir.File("save.db");
+        ScopedCapture log;
+        std::vector<bool> trouble;
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.Open(dir.Path()).Ok());
+            store.SetTroubleListener(
+                [&](bool failing, const std::string&) { trouble.push_back(failing); });
+            for (int i = 0; i < 50; ++i) store.SetInt("Key_" + std::to_string(i), i);
+            ASSERT_TRUE(store.Save());
+            fs::remove(path);
+            if (how == "replaced") WriteFile(path, "someone else's file");
+            store.SetInt("Key_0", 1000);
+            EXPECT_TRUE(store.Save());
+            EXPECT_EQ(log->Count("was " + how + " while the game ran", LogLevel::Warning), 1);
+            store.SetInt("Key_1", 1001);  // later saves go on into the new file
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_TRUE(trouble.empty());
+        KeyValueStore reopened;
+        ASSERT_EQ(reopened.Open(dir.Path()).mStatus, StoreOpenStatus::Opened);
+        EXPECT_EQ(reopened.Count(), 50u);
+        EXPECT_EQ(reopened.GetInt("Key_0"), 1000);
+        EXPECT_EQ(reopened.GetInt("Key_1"), 1001);
+        EXPECT_EQ(reopened.GetInt("Key_49"), 49);
+        if (how == "replaced") {
+            bool keptAside = false;
+            for (const auto& entry : fs::directory_iterator(dir.Path())) {
+                keptAside |= entry.path().filename().string().rfind("save.db.replaced-", 0) == 0 &&
+                             ReadFile(entry.path().string()) == "someone else's file";
+            }
+            EXPECT_TRUE(keptAside);
+        }
+    }
+}
+
+TEST(KeyValueStoreFile, AFolderRemovedWhileRunningIsMadeAgain) {
+    TempDir dir;
+    const std::string sub = dir.File("data");
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(sub).Ok());
+    store.SetString("Global_Coin", "12");
+    ASSERT_TRUE(store.Save());
+    fs::remove_all(sub);
+    store.SetString("Global_Coin", "13");
+    EXPECT_TRUE(store.Save());
+    store.Close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(sub).Ok());
+    EXPECT_EQ(reopened.GetString("Global_Coin"), "13");
+}
+
 // ---- the facade ----
 
 TEST(Prefs, UsesMemoryUntilAStoreIsInstalled) {
@@ -679,15 +737,16 @@ TEST(KeyValueStoreWrites, PrefsFansTheInstalledStoresWritesOut) {
     Platform::Prefs::Use(&store);
     int first = 0;
     int second = 0;
-    const int a =
+    Platform::Subscription a =
         Platform::Prefs::AddWriteListener([&](bool ok, const std::string&) { first += ok; });
-    const int b = Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
+    Platform::Subscription b =
+        Platform::Prefs::AddWriteListener([&](bool, const std::string&) { ++second; });
     Platform::Prefs::SetInt("k", 1);
     Platform::Prefs::Save();
-    Platform::Prefs::RemoveWriteListener(a);
+    a.Reset();
     Platform::Prefs::SetInt("k", 2);
     Platform::Prefs::Save();
-    Platform::Prefs::RemoveWriteListener(b);
+    b.Reset();
     Platform::Prefs::Use(nullptr);
     store.SetInt("k", 3);
     store.Save();  // no longer installed: Prefs' listeners hear nothing

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Collision.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -47,12 +48,7 @@ protected:
         gHits.clear();
         PhysicsSystem::Get().Reset();
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        PhysicsSystem::Get().Reset();
-        Application::Get().Reset();
-        Time::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     static PhysicsSystem& Physics() { return PhysicsSystem::Get(); }
 

@@ -19,16 +19,7 @@ class RatePromptTest : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        Platform::Input::Reset();
-        Platform::EventSystem::Get().Reset();
         Platform::Input::InstallHook();
-        RatePrompt::Reset();
-    }
-    void TearDown() override {
-        RatePrompt::Reset();
-        Platform::Input::Reset();
-        Platform::EventSystem::Get().Reset();
-        HeadlessFixture::TearDown();
     }
 
     void RunFor(float seconds) {

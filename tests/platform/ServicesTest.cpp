@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
 #include "platform/services/AdPresenter.h"
@@ -311,9 +312,7 @@ protected:
         Time::Reset();
     }
     void TearDown() override {
-        Services::Stop();
-        ScriptCommands::Clear();
-        Application::Get().Reset();
+        Platform::PlatformState::Reset();
         fs::remove_all(dir);
     }
     static Script::Line Line(std::vector<std::string> args) {

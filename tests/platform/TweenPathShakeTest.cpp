@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -20,15 +21,10 @@ namespace {
 class TweenPathShakeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        TweenManager::Get().Reset();
+        Platform::PlatformState::Reset();
         Random::InitState(2199032);
     }
-    void TearDown() override {
-        TweenManager::Get().Reset();
-        Scene::Active().Clear();
-        Time::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
     static void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) {
             Time::BeginFrame(dt);

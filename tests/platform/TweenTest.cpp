@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/tween/Tween.h"
@@ -30,15 +31,8 @@ public:
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        TweenManager::Get().Reset();
-    }
-    void TearDown() override {
-        TweenManager::Get().Reset();
-        Scene::Active().Clear();
-        Time::Reset();
-    }
+    void SetUp() override { Platform::PlatformState::Reset(); }
+    void TearDown() override { Platform::PlatformState::Reset(); }
     // One frame as the loop runs it: the clock, then the tween step.
     static void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) {

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -58,12 +59,7 @@ protected:
         Time::Reset();
         mCanvas = UiFactory::CreateCanvas("Canvas", 0);
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        Time::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     // A button at `at` (offset from the screen's centre), 100 x 60, with a recorder.
     Button* MakeButton(const std::string& name, Vector2 at, Transform* parent = nullptr) {
@@ -93,9 +89,10 @@ const Vector2 kA{270, 480};  // centre of a button at (0, 0)
 const Vector2 kB{270, 680};  // centre of a button at (0, 200)
 
 TEST_F(UiButtonTest, TapEntersPressesReleasesAndClicks) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = MakeButton("A", {0, 0});
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    subs += button->OnClick().AddListener([&] { ++clicks; });
     Wait(1.5f);
     Tap(kA);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"A:enter", "A:down1", "A:up", "A:click1"}));
@@ -130,10 +127,11 @@ TEST_F(UiButtonTest, ClickCountGrowsWithinTheDoubleClickTime) {
 }
 
 TEST_F(UiButtonTest, ReleaseElsewhereDoesNotClick) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* a = MakeButton("A", {0, 0});
     MakeButton("B", {0, 200});
     int clicks = 0;
-    a->OnClick().AddListener([&] { ++clicks; });
+    subs += a->OnClick().AddListener([&] { ++clicks; });
     Send(InputEventType::PointerDown, kA);
     Send(InputEventType::PointerMove, kB);
     Send(InputEventType::PointerUp, kB);
@@ -152,12 +150,13 @@ TEST_F(UiButtonTest, ReleaseElsewhereDoesNotClick) {
 }
 
 TEST_F(UiButtonTest, EventsBubbleToTheNearestHandlerAbove) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = MakeButton("A", {0, 0});
     Text* label = UiFactory::CreateText("Label", &button->transform(), "OK");
     label->SetRaycastTarget(true);  // the label takes the hit...
     label->GetRectTransform()->Stretch();
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    subs += button->OnClick().AddListener([&] { ++clicks; });
     Tap(kA);
     EXPECT_EQ(EventSystem::Get().HoveredObject(), &label->gameObject());
     EXPECT_EQ(clicks, 1) << "...and the button above it gets the click";
@@ -171,9 +170,10 @@ TEST_F(UiButtonTest, EventsBubbleToTheNearestHandlerAbove) {
 }
 
 TEST_F(UiButtonTest, NonInteractableButtonGetsThePressButDoesNotClick) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = MakeButton("A", {0, 0});
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    subs += button->OnClick().AddListener([&] { ++clicks; });
     button->SetInteractable(false);
     Wait(2.f);
     Tap(kA);
@@ -188,13 +188,14 @@ TEST_F(UiButtonTest, NonInteractableButtonGetsThePressButDoesNotClick) {
 }
 
 TEST_F(UiButtonTest, ListenersMayChangeTheListenersWhileTheClickRuns) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = MakeButton("A", {0, 0});
     std::vector<std::string> calls;
-    UiEvent<>::ListenerId second = 0;
-    button->OnClick().AddListener([&] {
+    Subscription second;
+    subs += button->OnClick().AddListener([&] {
         calls.push_back("first");
-        button->OnClick().RemoveListener(second);
-        button->OnClick().AddListener([&] { calls.push_back("late"); });
+        second.Reset();
+        subs += button->OnClick().AddListener([&] { calls.push_back("late"); });
     });
     second = button->OnClick().AddListener([&] { calls.push_back("second"); });
     Tap(kA);
@@ -207,6 +208,7 @@ TEST_F(UiButtonTest, ListenersMayChangeTheListenersWhileTheClickRuns) {
 }
 
 TEST_F(UiButtonTest, DraggingAButtonInAScrollAreaScrollsInsteadOfClicking) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", &mCanvas->transform());
     scroll->GetComponent<RectTransform>()->SetSizeDelta({300, 400});  // (120, 280)-(420, 680)
     scroll->SetHorizontal(false);
@@ -216,7 +218,7 @@ TEST_F(UiButtonTest, DraggingAButtonInAScrollAreaScrollsInsteadOfClicking) {
     inside->GetComponent<RectTransform>()->SetLayout({.5f, 1}, {.5f, 1}, {.5f, 1}, {200, 100},
                                                      {0, -100});
     int clicks = 0;
-    inside->OnClick().AddListener([&] { ++clicks; });
+    subs += inside->OnClick().AddListener([&] { ++clicks; });
     const Vector2 onRow{270, 530};  // 100 below the viewport's top, inside the row
 
     Tap(onRow);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Input.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/ui/Button.h"
@@ -23,19 +24,13 @@ namespace {
 class UiCanvasGroupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
+        Platform::PlatformState::Reset();
         mCanvas = UiFactory::CreateCanvas("Canvas", 0);
         mWindow = UiFactory::CreateRect("Window", &mCanvas->transform());
         mPanel = UiFactory::CreateRect("Panel", &mWindow->transform());
         mImage = UiFactory::CreateImage("Image", &mPanel->transform(), {1, 0.5f, 0.25f, 0.8f});
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Input::Reset();
-        EventSystem::Get().Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     UiDrawList Draw() const {
         UiDrawList list;
@@ -106,9 +101,10 @@ TEST_F(UiCanvasGroupTest, AFullyFadedTreeIsNotDrawnButStillTakesHits) {
 }
 
 TEST_F(UiCanvasGroupTest, NonInteractableGroupDisablesTheButtonsBelow) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Button* button = UiFactory::CreateButton("Button", &mPanel->transform());
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    subs += button->OnClick().AddListener([&] { ++clicks; });
     auto* group = mWindow->AddComponent<CanvasGroup>();
     group->SetInteractable(false);
     EXPECT_FALSE(button->IsInteractable());

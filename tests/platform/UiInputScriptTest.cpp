@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Script.h"
@@ -60,18 +61,9 @@ protected:
         mButton = UiFactory::CreateButton("BtnOk", &window->transform());
         mButton->GetComponent<RectTransform>()->SetLayout({.5f, .5f}, {.5f, .5f}, {.5f, .5f},
                                                           {100, 60}, {0, 200});
-        mButton->OnClick().AddListener([this] { ++mClicks; });
+        mClick = mButton->OnClick().AddListener([this] { ++mClicks; });
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        ScriptCommands::Clear();
-        Application::Get().Reset();
-        RenderSystem::Get().Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        Time::Reset();
-        Screen::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     // Runs `text` as a script over `frames` frames of 1/60 s.
     static void Run(const std::string& text, int frames) {
@@ -93,6 +85,7 @@ protected:
 
     Button* mButton = nullptr;
     int mClicks = 0;
+    Subscription mClick;  // counts mButton's clicks
 };
 
 TEST_F(UiInputScriptTest, ScriptLinesDriveThePointerInScreenshotPixels) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -23,16 +24,8 @@ const Vector2 kCenter{270, 480};
 
 class UiRaycastTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Screen::Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-    }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Input::Reset();
-        EventSystem::Get().Reset();
-    }
+    void SetUp() override { Platform::PlatformState::Reset(); }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     // An image of `size` centred at the screen's centre.
     static UiImage* Box(const std::string& name, Transform* parent, Vector2 size = {100, 100}) {

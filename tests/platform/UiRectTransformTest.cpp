@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
@@ -20,10 +21,7 @@ protected:
         Screen::Reset();
         mCanvas = UiFactory::CreateCanvas("Canvas", 0);
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Screen::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     RectTransform* Child(const std::string& name, Transform* parent = nullptr) {
         return UiFactory::CreateRect(name, parent ? parent : &mCanvas->transform())
@@ -204,6 +202,30 @@ TEST_F(UiRectTransformTest, ScreenResizeAndReferenceResolutionRelayout) {
     EXPECT_FLOAT_EQ(mCanvas->ScaleFactor(), 0.5f);
     mCanvas->SetMatchWidthOrHeight(0.f);
     EXPECT_FLOAT_EQ(mCanvas->ScaleFactor(), 1.f);
+}
+
+// Expand keeps the whole reference screen on any shape: the smaller factor wins, and the
+// canvas grows in the other direction.
+TEST_F(UiRectTransformTest, ExpandFitsTheReferenceScreenInsideEveryShape) {
+    mCanvas->SetReferenceResolution({540, 960});
+    mCanvas->SetScaleMode(Platform::CanvasScaleMode::Expand);
+    auto* canvasRect = mCanvas->GetComponent<RectTransform>();
+    struct Shape {
+        int mWidth, mHeight;
+        float mScale;
+        Vector2 mUnits;
+    };
+    for (const Shape& s :
+         {Shape{540, 960, 1.f, {540, 960}}, Shape{720, 1600, 4.f / 3, {540, 1200}},
+          Shape{1280, 720, 0.75f, {1280 / 0.75f, 960}}, Shape{540, 1260, 1.f, {540, 1260}}}) {
+        SCOPED_TRACE(std::to_string(s.mWidth) + "x" + std::to_string(s.mHeight));
+        Screen::SetSize(s.mWidth, s.mHeight);
+        EXPECT_FLOAT_EQ(mCanvas->ScaleFactor(), s.mScale);
+        EXPECT_NEAR(canvasRect->Size().x, s.mUnits.x, 0.01f);
+        EXPECT_NEAR(canvasRect->Size().y, s.mUnits.y, 0.01f);
+        EXPECT_GE(canvasRect->Size().x, 540 - 0.01f);
+        EXPECT_GE(canvasRect->Size().y, 960 - 0.01f);
+    }
 }
 
 TEST_F(UiRectTransformTest, HitTestFollowsRotationAndScale) {

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Templates.h"
@@ -30,23 +31,13 @@ const Vector2 kViewCenter{270, 480};  // the 300 x 400 scroll view spans (120, 2
 class UiScrollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        Time::Reset();
+        Platform::PlatformState::Reset();
         Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0);
         mScroll = UiFactory::CreateScrollView("Scroll", &canvas->transform());
         mScroll->GetComponent<RectTransform>()->SetSizeDelta({300, 400});
         mScroll->SetHorizontal(false);
     }
-    void TearDown() override {
-        Scene::Active().Clear();
-        Templates::Clear();
-        Application::Get().Reset();
-        Input::Reset();
-        EventSystem::Get().Reset();
-        Time::Reset();
-    }
+    void TearDown() override { Platform::PlatformState::Reset(); }
 
     static void Send(InputEventType type, Vector2 at) {
         InputEvent e;

@@ -7,7 +7,7 @@
 #include "platform/render/InputEvent.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace PylonTest {
 namespace {

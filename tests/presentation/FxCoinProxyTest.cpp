@@ -9,7 +9,7 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
 #include "presentation/ObjectPool.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -26,10 +26,6 @@ protected:
         image = Platform::GameObject::Create("Icon")->AddComponent<Platform::UiImage>();
         image->SetColor(kFlat);
     }
-    void TearDown() override {
-        Platform::Resources::SetRoot({});
-        HeadlessFixture::TearDown();
-    }
 
     Platform::UiImage* image = nullptr;
 };
@@ -74,10 +70,16 @@ TEST_F(IconImageTest, WhatCountsAsAPicture) {
         {Sprite::FromPath("refTextures/icon_coin"), true, "found ignoring case, as resources are"},
         {Sprite::FromPath("RefTextures/NoSuchIcon"), false, "a missing file"},
         {Sprite::FromTexture(7), true, "a renderer's texture"},
-        {Sprite::FromPath("/tmp/some/file"), true, "a file path is the caller's to vouch for"},
     };
     for (const Case& c : cases) EXPECT_EQ(IconImage::IsPicture(c.sprite), c.picture) << c.why;
     EXPECT_EQ(log->Count("", Platform::LogLevel::Error), 0) << "no lookup was refused";
+
+    // With an assets root nothing outside it counts: the path is refused, with an error.
+    for (const char* outside : {"/tmp/some/file", "../../x", "RefTextures/../../x"}) {
+        log->Clear();
+        EXPECT_FALSE(IconImage::IsPicture(Sprite::FromPath(outside))) << outside;
+        EXPECT_EQ(log->Count("Resource path refused", Platform::LogLevel::Error), 1) << outside;
+    }
 
     Platform::Resources::SetRoot({});
     EXPECT_TRUE(IconImage::IsPicture(Sprite::FromPath("RefTextures/NoSuchIcon")))

@@ -18,8 +18,6 @@ class ObjectPoolTest : public PylonTest::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        ObjectPool::DestroyInstance();
-        Templates::Clear();
         builds = 0;
         for (const char* path : {"Particle/FxFly", "Units/FxFly", "Particle/Moved"}) {
             Templates::Register(path, [this, path](Transform* parent) {
@@ -31,11 +29,6 @@ protected:
             });
         }
         pool().Init();
-    }
-    void TearDown() override {
-        ObjectPool::DestroyInstance();
-        Templates::Clear();
-        HeadlessFixture::TearDown();
     }
     static ObjectPool& pool() { return ObjectPool::Instance(); }
     int builds = 0;

@@ -1,5 +1,3 @@
-#include "presentation/SoundMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
+#include "presentation/SoundMgr.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

@@ -21,6 +21,8 @@ constexpr const char* kFight = "UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight";
 constexpr const char* kCollect = "UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnRestart";
 constexpr const char* kVideo = "UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnAD";
 constexpr const char* kLevelUpOK = "UIRoot/ModalCanvas/Win_UpgradeLevelWindow/Panel/BtnOK";
+constexpr const char* kRateNo = "UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnNo";
+constexpr const char* kVictory = "UIRoot/ModalCanvas/Win_EndWindow/Panel/HintSuccess";
 
 constexpr double kFirstRunCoins = 75;
 constexpr double kFirstSummonCost = 22.5;  // 15 x 1.5: the first-run hero counts as a summon
@@ -212,25 +214,83 @@ TEST(FightWindowsScenario, WithoutVideosTheShortSummonIsRefused) {
     EXPECT_DOUBLE_EQ(save.Coins(), kFirstRunCoins - kFirstSummonCost - kSecondSummonCost);
 }
 
-TEST(FightWindowsScenario, BossWinOpensTheLevelUpWindowOverTheEndWindow) {
+// The script's click at `at` found its window not on show: never made yet, or hidden.
+bool NotShownAt(const RunResult& r, size_t at) {
+    const size_t eol = r.out.find('\n', at);
+    const std::string line = r.out.substr(at, eol == std::string::npos ? eol : eol - at);
+    return line.find("no object at") != std::string::npos ||
+           line.find("is not active") != std::string::npos;
+}
+
+// Nothing opens over the end window: the level-up window of a boss win waits for COLLECT.
+TEST(FightWindowsScenario, BossWinOpensTheLevelUpWindowAfterCollect) {
     TempDir dir;
     SeedSave(dir, 6, {{1, 20, 3}, {2, 21, 1}, {3, 22, 7}}, 0);
     const std::string script = fmt::format(
         "at 1.0 click {0}\n"
         "at 20 click {1}\n"
         "at 20.5 click {2}\n"
-        "at 21 quit\n",
+        "at 21 click {1}\n"
+        "at 21.5 quit\n",
         kFight, kLevelUpOK, kCollect);
     RunResult r = Play(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    ExpectCleanScript(r);
     const size_t end = r.Find("EndWindow EndSuccess attack ");
     ASSERT_NE(end, std::string::npos) << r.out;
+    // The first OK finds the window not yet shown; the second one, after COLLECT, closes it.
+    const size_t early = r.Find("script line 2: click: ");
+    ASSERT_NE(early, std::string::npos) << r.out;
+    EXPECT_TRUE(NotShownAt(r, early)) << r.out;
+    EXPECT_FALSE(r.Has("script line 4")) << r.out;
+    const size_t waits = r.Find("Pop-up LevelUp waits", end);
+    const size_t collect = r.Find("EndWindow collect ", end);
+    const size_t opens = r.Find("Pop-up LevelUp opens after waiting", end);
+    ASSERT_NE(waits, std::string::npos) << r.out;
+    ASSERT_NE(collect, std::string::npos) << r.out;
+    ASSERT_NE(opens, std::string::npos) << r.out;
+    EXPECT_LT(waits, collect);
+    EXPECT_LT(collect, opens);
     EXPECT_NE(r.Find("OpenUpgradeLevelWindow 1 2", end), std::string::npos) << r.out;
     const double reward = NumberAfter(r, " reward ", end);
     SaveView save(dir);
     EXPECT_EQ(save.Int("FactoryDataMgr_MainLV"), 7);
     EXPECT_DOUBLE_EQ(save.Coins(), reward);
+}
+
+// A first win at the rating level shows VICTORY, and the rating prompt only after COLLECT.
+TEST(FightWindowsScenario, TheRatingPromptOfTheFirstWinAtLevelThreeWaitsForCollect) {
+    TempDir dir;
+    SeedSave(dir, 2, {{1, 8, 3}, {2, 8, 1}, {3, 8, 7}}, 0);
+    const std::string script = fmt::format(
+        "at 1.0 click {0}\n"
+        "at 14 click {1}\n"
+        "at 14.2 click {2}\n"
+        "at 14.4 click {3}\n"
+        "at 15 click {1}\n"
+        "at 15.5 quit\n",
+        kFight, kRateNo, kVictory, kCollect);
+    RunResult r = Play(dir, script);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const size_t end = r.Find("EndWindow EndSuccess attack ");
+    ASSERT_NE(end, std::string::npos) << r.out;
+    // VICTORY is on show (a click on it lands); the prompt is not (its No is not active).
+    EXPECT_FALSE(r.Has("script line 3")) << "VICTORY shown\n" << r.out;
+    const size_t early = r.Find("script line 2: click: ");
+    ASSERT_NE(early, std::string::npos) << "no prompt over the end window\n" << r.out;
+    EXPECT_TRUE(NotShownAt(r, early)) << r.out;
+    const size_t waits = r.Find("Pop-up Rate waits", end);
+    const size_t collect = r.Find("EndWindow collect ", end);
+    const size_t opens = r.Find("Pop-up Rate opens after waiting", end);
+    ASSERT_NE(waits, std::string::npos) << r.out;
+    ASSERT_NE(collect, std::string::npos) << r.out;
+    ASSERT_NE(opens, std::string::npos) << r.out;
+    EXPECT_LT(waits, collect);
+    EXPECT_LT(collect, opens);
+    // After COLLECT the prompt is there and its No closes it.
+    EXPECT_FALSE(r.Has("script line 5")) << r.out;
+    SaveView save(dir);
+    EXPECT_EQ(save.Int("FactoryDataMgr_MainLV"), 3);
+    EXPECT_EQ(save.Int("RateMgr_IsShowRateWindow"), 1);
 }
 
 TEST(FightWindowsScenario, AutoplayCollectsThroughTheEndWindow) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "support/RunPylon.h"
@@ -24,6 +26,59 @@ TEST(StartupScenario, HeadlessRunLogsStartUpInOrderAndWritesItsFiles) {
     }
     EXPECT_NE(ReadFile(dir.File("pylon.log")).find("RefDataMgr Init End!!!"), std::string::npos);
     EXPECT_FALSE(ReadFile(dir.File("save.db")).empty());
+}
+
+// Sets an environment variable for one scope (empty value: unset), then puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) mOld = old;
+        mHad = std::getenv(name) != nullptr;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (mHad) {
+            setenv(mName.c_str(), mOld.c_str(), 1);
+        } else {
+            unsetenv(mName.c_str());
+        }
+    }
+
+private:
+    std::string mName, mOld;
+    bool mHad = false;
+};
+
+// A windowed start with no display to show it says so in one line, with the way out, and
+// stops with code 1 instead of playing unseen; one that asked for the invisible driver on
+// purpose plays. No start on a desktop speaks of Android's status bar.
+TEST(StartupScenario, AWindowedStartWithoutADisplaySaysSoAndStops) {
+    ScopedEnv noX("DISPLAY", nullptr);
+    ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+    {
+        ScopedEnv anyDriver("SDL_VIDEODRIVER", nullptr);
+        TempDir dir;
+        RunResult r = RunPylon({"--frames", "30", "--data-dir", dir.Path()});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_TRUE(r.Has("--headless")) << r.out;
+        EXPECT_TRUE(r.Has("xvfb-run")) << r.out;
+        EXPECT_FALSE(r.Has("OnApplicationQuit")) << "no game was played\n" << r.out;
+    }
+    {
+        ScopedEnv asked("SDL_VIDEODRIVER", "offscreen");
+        // Mesa keeps a few allocations it cannot name once its driver is unloaded; the leak
+        // check of the sanitizer build is left to the headless runs.
+        ScopedEnv noLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
+        TempDir dir;
+        RunResult r = RunPylon({"--frames", "5", "--window", "720x1600", "--data-dir", dir.Path()});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(r.Has("Window: 720x1600 on video driver offscreen")) << r.out;
+        EXPECT_FALSE(r.Has("SafeAdapt")) << r.out;
+    }
 }
 
 TEST(StartupScenario, BadValuesExitWithCodeTwoAndAClearMessage) {

@@ -4,9 +4,11 @@
 
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
+#include "core/GlobalState.h"
 #include "core/Simulation.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlatformState.h"
 #include "platform/Prefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -14,30 +16,33 @@
 
 namespace PylonTest {
 
-// A clean headless world per test: fresh clock, frame loop with the routine host, empty scene,
-// no listeners, no queued calls, an empty in-memory store, text at its own size, and a log
-// capture.
+// Forgets all a run leaves in the process: the routines, the platform (scene, clocks, random
+// generator, input, services, the store and its save, templates), every singleton and table
+// cache (through their registry), the bus's listeners and the scheduler's calls.
+inline void ForgetProcessState() {
+    Tandem::CoDelegator::Host().StopAll();
+    Platform::PlatformState::Reset();
+    Tandem::GlobalState::ForgetAll();
+    Tandem::EventManager::Clear();
+    Tandem::Simulation::Clear();
+}
+
+// A clean headless world per test: the process as fresh (ForgetProcessState), the frame loop
+// with AfterUpdate and then the routine host after every frame's updates, and a log capture.
 class HeadlessFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::Time::Reset();
-        Platform::Application::Get().Reset();
-        Platform::Application::Get().AddAfterUpdateHook(
-            [] { Tandem::CoDelegator::Host().Update(); });
-        Platform::Prefs::DeleteAll();
-        ResetDisplaySettings();
+        ForgetProcessState();
+        Platform::Application::Get().AddAfterUpdateHook([this] {
+            AfterUpdate();
+            Tandem::CoDelegator::Host().Update();
+        });
     }
 
-    void TearDown() override {
-        Tandem::CoDelegator::Host().StopAll();
-        Platform::Scene::Active().Clear();
-        Platform::Application::Get().Reset();
-        Tandem::EventManager::Clear();
-        Tandem::Simulation::Clear();
-        Platform::Prefs::DeleteAll();
-        Platform::Time::Reset();
-        ResetDisplaySettings();
-    }
+    // What a world runs after every frame's updates, before the routines.
+    virtual void AfterUpdate() {}
+
+    void TearDown() override { ForgetProcessState(); }
 
     static void ResetDisplaySettings() { Platform::Text::SetGlobalScale(1.f); }
 

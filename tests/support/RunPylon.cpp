@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,8 @@ std::string ReadFile(const std::string& path) {
 
 namespace {
 
-RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs) {
+RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs,
+              uint64_t fileLimit = 0) {
     RunResult result;
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return result;
@@ -56,6 +58,12 @@ RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs) {
     full.insert(full.end(), args.begin(), args.end());
     pid_t pid = fork();
     if (pid == 0) {
+        if (fileLimit > 0) {
+            // A full disk: writes past the limit fail with EFBIG instead of killing the run.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         dup2(pipeFd[1], 1);
         dup2(pipeFd[1], 2);
         close(pipeFd[0]);
@@ -76,22 +84,31 @@ RunResult Run(const std::vector<std::string>& args, int signalNo, int afterMs) {
     }
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0)
+        result.out.append(buf, static_cast<size_t>(n));
     close(pipeFd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     if (killer.joinable()) killer.join();
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.exitCode = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
     return result;
 }
 
 }  // namespace
 
-RunResult RunPylon(const std::vector<std::string>& args) { return Run(args, 0, 0); }
+RunResult RunPylon(const std::vector<std::string>& args) {
+    return Run(args, 0, 0);
+}
 
 RunResult RunPylonAndSignal(const std::vector<std::string>& args, int signal, int afterMs) {
     return Run(args, signal, afterMs);
+}
+
+RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t bytes) {
+    return Run(args, 0, 0, bytes);
 }
 
 }  // namespace PylonTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@ namespace PylonTest {
 
 // The outcome of one run of the real binary.
 struct RunResult {
-    int exitCode = -1;   // the process exit code, or 128 + signal
-    std::string out;     // stdout and stderr together, in order
+    int exitCode = -1;  // the process exit code, or 128 + signal
+    std::string out;    // stdout and stderr together, in order
     bool Has(const std::string& part) const { return out.find(part) != std::string::npos; }
     // Index of `part` in the output at or after `from`, or npos.
     size_t Find(const std::string& part, size_t from = 0) const { return out.find(part, from); }
@@ -35,6 +36,9 @@ RunResult RunPylon(const std::vector<std::string>& args);
 
 // Runs it and sends `signal` after `afterMs` milliseconds.
 RunResult RunPylonAndSignal(const std::vector<std::string>& args, int signal, int afterMs);
+
+// Runs it with every file it writes limited to `bytes` (as on a full disk).
+RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t bytes);
 
 std::string ReadFile(const std::string& path);
 

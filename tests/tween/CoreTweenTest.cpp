@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         CoreTween::ClearRegistries();
+        go = GameObject::Create("Box");
     }
     void TearDown() override {
         CoreTween::ClearRegistries();
@@ -57,7 +58,7 @@ protected:
         EXPECT_NEAR(a.y, b.y, eps);
         EXPECT_NEAR(a.z, b.z, eps);
     }
-    GameObject* go = GameObject::Create("Box");
+    GameObject* go = nullptr;  // made after the fixture emptied the scene
 };
 
 TEST_F(CoreTweenTest, TablesAloneChangeNothingButFromFormsMoveAtOnce) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "platform/GameObject.h"
 #include "platform/render/Image.h"
 #include "platform/scene3d/Camera.h"
@@ -13,7 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/EconomyWindowFixture.h"
+#include "support/EconomyWindowFixture.h"
+#include "support/UpgradeTables.h"
 #include "ui/offline/OfflineWindow.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -39,12 +39,6 @@ protected:
         Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
         cam->SetTag(Platform::Camera::kMainCameraTag);
         cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
-    }
-    void TearDown() override {
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        EconomyWindowTest::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
 
     Image Draw(const std::string& shotName) {

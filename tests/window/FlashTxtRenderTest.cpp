@@ -18,7 +18,7 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/ObjectPool.h"
-#include "ui/base/EarnTextFixture.h"
+#include "support/EarnTextFixture.h"
 #include "ui/hud/FlashTxtWindow.h"
 #include "ui/hud/IFlyTxtChild.h"
 #include "window/GlTestContext.h"
@@ -84,10 +84,6 @@ protected:
         camera = cam->AddComponent<Platform::Camera>();
         camera->SetFieldOfView(50);
         camera->SetBackgroundColor(kBackground);
-    }
-    void TearDown() override {
-        EarnTextFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
     Image Draw() {
         Platform::RenderSystem::Get().Render();

@@ -108,7 +108,7 @@ Rect Around(Vector2 at, float size) {
 // in the middle of the screen, over the battlefield.
 constexpr Vector2 kSlot1{175, 344};
 constexpr Vector2 kSlot3{365, 344};
-constexpr Vector2 kField{270, 560};
+constexpr Vector2 kField{270, 500};  // below the onboarding line, above the floor
 
 class GameScreensTest : public ::testing::Test {
 protected:

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "battle/FightWindowFixture.h"
+#include "battle/roster/RefHero.h"
 #include "battle/windows/HeroItemView.h"
 #include "battle/windows/HeroWindow.h"
-#include "battle/roster/RefHero.h"
 #include "content/battle/UnitTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 #include "tables/BaseRefDataMgr.h"
 #include "window/GlTestContext.h"
 
@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(mGl.Open()) << mGl.mError;
         Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
         Platform::Resources::SetRoot(PYLON_ASSETS);
-        Pylon::RefHero::cacheMap.Clear();
+        Pylon::RefHero::cacheMap.Clear();  // the shipped heroes instead of the small table
         Platform::RoutineHost host;
         host.Start(
             Tandem::BaseRefDataMgr::Co_LoadGeneric(Pylon::RefHero::cacheMap, "Pylon/Refdata/Hero"));
@@ -45,11 +45,6 @@ protected:
         Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
         cam->SetTag(Platform::Camera::kMainCameraTag);
         cam->AddComponent<Platform::Camera>()->SetBackgroundColor(Color::Black());
-    }
-    void TearDown() override {
-        Platform::Resources::SetRoot({});
-        FightWindowTest::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
 
     Image Draw() {

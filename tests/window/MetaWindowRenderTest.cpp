@@ -14,14 +14,14 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/ObjectPool.h"
 #include "platform/ui/Text.h"
+#include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
+#include "ui/base/ZrButton.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "ui/hud/NewFloorWindow.h"
 #include "ui/rate/RateWindow.h"
-#include "ui/base/UiFixture.h"
-#include "ui/base/ZrButton.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {
@@ -44,7 +44,6 @@ protected:
         UiFixture::SetUp();
         ASSERT_TRUE(mGl.Open()) << mGl.mError;
         Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
-        Platform::RatePrompt::Reset();
         Tandem::ObjectPool::Instance().Init();
         Tandem::NoAdMgr::Create();
         Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
@@ -62,13 +61,6 @@ protected:
             mesh->SetLit(false);
             return go;
         });
-    }
-    void TearDown() override {
-        Tandem::RateMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Platform::RatePrompt::Reset();
-        UiFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
 
     Image Draw() {

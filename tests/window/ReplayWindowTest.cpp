@@ -44,9 +44,10 @@ std::string GameLog(const std::string& path) {
     std::istringstream in(ReadFile(path));
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        // The devices' own lines: a window, a renderer and an audio device only a window has.
+        // The devices' own lines (a window, a renderer and an audio device only a window has),
+        // and the start's backup, named and dated by the device's clock before the game's runs.
         if (line.rfind("[info] Window: ", 0) == 0 || line.rfind("[info] Renderer: ", 0) == 0 ||
-            line.rfind("[info] Audio: ", 0) == 0)
+            line.rfind("[info] Audio: ", 0) == 0 || line.rfind("[info] Backup save-", 0) == 0)
             continue;
         out += line + "\n";
     }

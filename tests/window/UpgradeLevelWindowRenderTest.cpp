@@ -18,9 +18,9 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/UIRootTwoD.h"
-#include "ui/base/UiFixture.h"
 #include "window/GlTestContext.h"
 
 namespace PylonTest {
@@ -47,10 +47,6 @@ protected:
         cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
         Show("Red", {1, 0, 0, 1});
         Show("Blue", {0, 0, 1, 1});
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        Platform::RenderSystem::Get().Reset();
     }
 
     // A show model: a flat-coloured block standing on its origin.

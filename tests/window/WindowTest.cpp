@@ -110,14 +110,24 @@ TEST(WindowTest, PollEventsTranslatesPointerKeyFocusAndCloseEvents) {
     const Case cases[] = {
         {Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), InputEventType::PointerDown, {10, 939}, 0, "", false},
         {Mouse(SDL_MOUSEMOTION, 0, 959), InputEventType::PointerMove, {0, 0}, 0, "", false},
-        {Mouse(SDL_MOUSEBUTTONUP, 539, 0, SDL_BUTTON_RIGHT), InputEventType::PointerUp, {539, 959}, 2, "", false},
+        {Mouse(SDL_MOUSEBUTTONUP, 539, 0, SDL_BUTTON_RIGHT),
+         InputEventType::PointerUp,
+         {539, 959},
+         2,
+         "",
+         false},
         {Key(SDL_KEYDOWN, SDLK_a), InputEventType::KeyDown, {}, 0, "A", false},
         {Key(SDL_KEYDOWN, SDLK_SPACE, true), InputEventType::KeyDown, {}, 0, "Space", true},
         {Key(SDL_KEYUP, SDLK_ESCAPE), InputEventType::KeyUp, {}, 0, "Escape", false},
         // A phone's back button is Escape to the game.
         {Key(SDL_KEYDOWN, SDLK_AC_BACK), InputEventType::KeyDown, {}, 0, "Escape", false},
         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, id), InputEventType::FocusLost, {}, 0, "", false},
-        {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, id), InputEventType::FocusGained, {}, 0, "", false},
+        {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, id),
+         InputEventType::FocusGained,
+         {},
+         0,
+         "",
+         false},
         {WindowEvent(SDL_WINDOWEVENT_CLOSE, id), InputEventType::Close, {}, 0, "", false},
     };
     for (const Case& c : cases) {

@@ -8,13 +8,13 @@
 #include "economy/Util.h"
 #include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/tween/Tween.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
 
 namespace Pylon {
 

@@ -26,26 +26,23 @@ void GameViewMgr::Init() {
     if (mSubscribed) return;
     mSubscribed = true;
     if (Tandem::DataMgr* data = Tandem::DataMgr::Instance()) {
-        mStatusListener = data->ActGameStatusChange.Add(
+        mSubscriptions += data->ActGameStatusChange.Add(
             [this](const Tandem::GameStatusData& d) { OnGameStatusChange(d); });
         // The data manager is set up before the game's logic; its guide key exists by then.
         if (data->mKeyGuideLevel)
-            mGuideListener = data->mKeyGuideLevel->OnChange0.Add([this] { OnGuideLevelChange(); });
+            mSubscriptions += data->mKeyGuideLevel->OnChange0.Add([this] { OnGuideLevelChange(); });
     }
-    Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(this, &GameViewMgr::OnAddHero);
-    Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(this, &GameViewMgr::OnMergeHero);
-    Tandem::EventManager::AddListener<LGEventReloadHero>(this, &GameViewMgr::OnReloadHero);
+    mSubscriptions +=
+        Tandem::EventManager::Subscribe<Tandem::LGEventAddHero>(this, &GameViewMgr::OnAddHero);
+    mSubscriptions +=
+        Tandem::EventManager::Subscribe<Tandem::LGEventMergeHero>(this, &GameViewMgr::OnMergeHero);
+    mSubscriptions +=
+        Tandem::EventManager::Subscribe<LGEventReloadHero>(this, &GameViewMgr::OnReloadHero);
 }
 
 void GameViewMgr::Unsubscribe() {
-    if (!mSubscribed) return;
     mSubscribed = false;
-    Tandem::EventManager::RemoveAllListeners(this);
-    if (Tandem::DataMgr::HasInstance()) {
-        Tandem::DataMgr* data = Tandem::DataMgr::Instance();
-        data->ActGameStatusChange.Remove(mStatusListener);
-        if (data->mKeyGuideLevel) data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
-    }
+    mSubscriptions.Clear();
 }
 
 void GameViewMgr::OnDestroy() { Unsubscribe(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Subscription.h"
 #include "core/ZrSceneSingleton.h"
 #include "platform/Object.h"
 
@@ -52,8 +53,7 @@ private:
     void Unsubscribe();
 
     bool mSubscribed = false;
-    int mStatusListener = 0;  // id in the status notification
-    int mGuideListener = 0;   // id in the guide level's notification
+    Tandem::Subscriptions mSubscriptions;  // status, guide level and roster events
 };
 
 }  // namespace Pylon

@@ -15,17 +15,13 @@ AchievementFeed* sListening = nullptr;  // the feed subscribed now; a newer one 
 void AchievementFeed::Init() {
     if (sListening && sListening != this) sListening->ClearMsg();
     sListening = this;
-    if (mListening) return;
-    Tandem::EventManager::AddListener<Tandem::LGEventKillEnemy>(this,
-                                                                &AchievementFeed::OnKillEnemy);
-    mListening = true;
+    if (!mSubscriptions.Empty()) return;
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::LGEventKillEnemy>(
+        this, &AchievementFeed::OnKillEnemy);
 }
 
 void AchievementFeed::ClearMsg() {
-    if (!mListening) return;
-    Tandem::EventManager::RemoveListener<Tandem::LGEventKillEnemy>(this,
-                                                                   &AchievementFeed::OnKillEnemy);
-    mListening = false;
+    StopListening();
     if (sListening == this) sListening = nullptr;
 }
 

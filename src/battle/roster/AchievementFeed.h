@@ -26,8 +26,6 @@ public:
 
 private:
     void OnKillEnemy(const Tandem::LGEventKillEnemy& e);
-
-    bool mListening = false;  // subscribed to LGEventKillEnemy
 };
 
 }  // namespace Pylon

@@ -12,6 +12,7 @@
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -19,11 +20,11 @@
 #include "economy/UpgradeMgr.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/rate/RateMgr.h"
+#include "persistence/StoredValueRules.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/services/Analytics.h"
 #include "ui/hud/NewFloorWindow.h"
-#include "core/Toast.h"
 
 namespace Pylon {
 
@@ -37,6 +38,9 @@ void FactoryDataMgr::Init() {
     mKeyInited = std::make_unique<Tandem::BoolCfgKey>("FactoryDataMgr_Inited", false);
     mKeyMainLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV", 1);
     mKeySummonLV = std::make_unique<Tandem::IntCfgKey>("FactoryDataMgr_MainLV_Summon", 0);
+    // The floor holds MaxHeroNum heroes: a longer stored list is cut when it is read.
+    Tandem::StoredValueRules::SetMaxItems("FactoryDataMgr_HeroIDs",
+                                          static_cast<size_t>(std::max(MaxHeroNum, 1)));
     mKeyHeroIDs = std::make_unique<Tandem::IntListCfgKey>("FactoryDataMgr_HeroIDs",
                                                           Tandem::IntListCfgKey::List{});
     mKeyPendingReward = std::make_unique<Tandem::DoubleCfgKey>("FactoryDataMgr_FightReward", 0.0);
@@ -125,30 +129,31 @@ void FactoryDataMgr::RepairSlots() {
                                  hero->mHeroID, hero->mHeroPos());
             continue;
         }
-        Platform::Log::Error("FactoryDataMgr hero {0} on slot {1} moved to slot {2}",
-                             hero->mHeroID, hero->mHeroPos(), free.front());
+        Platform::Log::Error("FactoryDataMgr hero {0} on slot {1} moved to slot {2}", hero->mHeroID,
+                             hero->mHeroPos(), free.front());
         hero->mHeroPos(free.front());
         held.push_back(free.front());
     }
 }
 
-// The flying rewards' events reach whichever roster is current, so a roster made again (a
-// new run in tests) does not leave a second listener behind.
+// The flying rewards' events reach whichever roster is current; a roster made again (a new
+// run in tests) replaces this one, whose subscriptions then go.
 void FactoryDataMgr::ListenFlyRewards() {
-    static const char kOwner = 0;
-    Tandem::EventManager::AddListener<Tandem::UIEventSummonHeroByAD>(
-        &kOwner, [](const Tandem::UIEventSummonHeroByAD&) {
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::UIEventSummonHeroByAD>(
+        [](const Tandem::UIEventSummonHeroByAD&) {
             if (FactoryDataMgr* roster = Instance()) roster->SummonHeroByAD();
         });
-    Tandem::EventManager::AddListener<Tandem::LGEventAutoCollectTrigger>(
-        &kOwner, [](const Tandem::LGEventAutoCollectTrigger&) {
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::LGEventAutoCollectTrigger>(
+        [](const Tandem::LGEventAutoCollectTrigger&) {
             if (FactoryDataMgr* roster = Instance()) roster->AutoCollectIncome();
         });
 }
 
 // ---- values -----------------------------------------------------------------------------
 
-bool FactoryDataMgr::mIsBossLV() const { return RosterRules::IsBossLV(mMainLV(), mLevelForBoss); }
+bool FactoryDataMgr::mIsBossLV() const {
+    return RosterRules::IsBossLV(mMainLV(), mLevelForBoss);
+}
 
 int32_t FactoryDataMgr::mSummonDefaultLV() const {
     return RosterRules::SummonDefaultLV(mMainLV(), mLevelForBoss, MaxSummonHeroLevel());
@@ -188,7 +193,9 @@ double FactoryDataMgr::SummonTimesUpCost() const {
     return RosterRules::SummonTimesUpCost(mMainLV(), mSummonLV());
 }
 
-bool FactoryDataMgr::CheckSummonUpCoin() const { return CoinBalance() >= SummonTimesUpCost(); }
+bool FactoryDataMgr::CheckSummonUpCoin() const {
+    return CoinBalance() >= SummonTimesUpCost();
+}
 
 CheckResult FactoryDataMgr::CanSummonUp() const {
     if (!IsUnlock()) return CheckResult::BuildFail(CheckStatus::Fail_Locked);

@@ -122,7 +122,7 @@ public:
 
 private:
     void ReadLauncherSettings();
-    static void ListenFlyRewards();
+    void ListenFlyRewards();
     void LoadHeroes();
     void PayLeftReward();
     void RepairSlots();

@@ -9,14 +9,13 @@ void RefEnemy::LoadByLine(const Tandem::RefCells& _value, int _line) {
     RefBase::LoadByLine(_value, _line);
     EnemyID = GetInt("EnemyID");
     PrefabName = GetString("PrefabName");
-    MaxHP = GetInt("MaxHP");
+    MaxHP = GetPositiveInt("MaxHP", 1);  // zero hit points would stall every fight
     Attack = GetInt("Attack");
 }
 
 RefPtr<RefEnemy> RefEnemy::GetRef(int32_t id) {
-    return RefLoop::GetRef<RefEnemy>(cacheMap, id, [](RefEnemy& row, int32_t key) {
-        row.EnemyID = key;
-    });
+    return RefLoop::GetRef<RefEnemy>(cacheMap, id,
+                                     [](RefEnemy& row, int32_t key) { row.EnemyID = key; });
 }
 
 int32_t RefEnemy::Loop2RealID(int32_t id) {

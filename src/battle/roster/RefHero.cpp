@@ -12,18 +12,19 @@ void RefHero::LoadByLine(const Tandem::RefCells& _value, int _line) {
     HeroLevel = GetInt("HeroLevel");
     PrefabName = GetString("PrefabName");
     ShowPrefab = GetString("ShowPrefab");
-    MaxHP = GetInt("MaxHP");
+    MaxHP = GetPositiveInt("MaxHP", 1);  // zero hit points would stall every fight
     Attack = GetInt("Attack");
     IconStr = GetString("IconStr");
 }
 
 RefPtr<RefHero> RefHero::GetRef(int32_t id) {
-    return RefLoop::GetRef<RefHero>(cacheMap, id, [](RefHero& row, int32_t key) {
-        row.HeroLevel = key;
-    });
+    return RefLoop::GetRef<RefHero>(cacheMap, id,
+                                    [](RefHero& row, int32_t key) { row.HeroLevel = key; });
 }
 
-int32_t RefHero::Loop2RealID(int32_t id) { return RosterRules::Loop2RealID(id, cacheMap.Size()); }
+int32_t RefHero::Loop2RealID(int32_t id) {
+    return RosterRules::Loop2RealID(id, cacheMap.Size());
+}
 
 int32_t RefHero::MaxRefHeroLevel() {
     if (cacheMap.Empty()) {

@@ -51,24 +51,22 @@ FightStats* FightStats::Install(const std::string& path, std::string& error) {
 }
 
 FightStats::~FightStats() {
-    Tandem::EventManager::RemoveAllListeners(this);
-    if (Tandem::DataMgr* data = mData.Get()) data->ActGameStatusChange.Remove(mListener);
+    mSubscriptions.Clear();
     if (mFile) std::fclose(mFile);
 }
 
 void FightStats::Awake() {
-    Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(
-        this, [this](const Tandem::LGEventAddHero&) { ++mSummons; });
-    Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(
-        this, [this](const Tandem::LGEventMergeHero&) { ++mMerges; });
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::LGEventAddHero>(
+        [this](const Tandem::LGEventAddHero&) { ++mSummons; });
+    mSubscriptions += Tandem::EventManager::Subscribe<Tandem::LGEventMergeHero>(
+        [this](const Tandem::LGEventMergeHero&) { ++mMerges; });
 }
 
 // The data manager comes with the launcher, after this: listen once it is there.
 void FightStats::Update() {
-    if (mListener != 0 || !Tandem::DataMgr::HasInstance()) return;
+    if (mStatus || !Tandem::DataMgr::HasInstance()) return;
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
-    mData = Platform::Handle<Tandem::DataMgr>(data);
-    mListener = data->ActGameStatusChange.Add(
+    mStatus = data->ActGameStatusChange.Add(
         [this](const Tandem::GameStatusData& change) { OnStatus(change.NewSubStatus); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/GameSubStatus.h"
+#include "platform/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -44,8 +45,8 @@ private:
     void WriteRow();
 
     std::FILE* mFile = nullptr;
-    Platform::Handle<Tandem::DataMgr> mData;  // whose status changes are heard
-    int mListener = 0;                        // id of the status listener; 0 = none
+    Platform::Subscription mStatus;          // the data manager's status changes, once it exists
+    Platform::Subscriptions mSubscriptions;  // the bus's summons and merges
     Phase mPhase = Phase::Ready;
     int64_t mRows = 0;
     // The fight being watched.

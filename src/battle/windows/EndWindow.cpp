@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
-#include "core/GameEvents.h"
+#include "battle/roster/FactoryDataMgr.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/Util.h"
-#include "core/CommonAdType.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -56,6 +56,8 @@ void EndWindow::InitCtrl() {
     const Platform::GameObject& go = gameObject();
     mHintSuccess = ChildObject(transform(), "Panel/HintSuccess");
     mHintFail = ChildObject(transform(), "Panel/HintFail");
+    mTxtFailHint =
+        Tandem::Util::GetChildControl<Platform::Text>(gameObject(), "Panel/HintFail/TxtHint");
     mTxtReward = Util::GetChildControl<Platform::Text>(go, "Panel/Reward/TxtReward");
     mTxtAdReward = Util::GetChildControl<Platform::Text>(go, "Panel/BtnAD/TxtAdReward");
     mHandle = Util::GetChildControl<Platform::UiImage>(go, "Panel/Dial/Handle");
@@ -72,12 +74,12 @@ void EndWindow::InitCtrl() {
         hold->mWhat = "coins";
     }
     if (Tandem::ZrButton* ad = mBtnAD.Get()) {
-        ad->onClick().AddListener([self] {
+        mWhileAlive += ad->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnBtnAD();
         });
     }
     if (Tandem::ZrButton* restart = mBtnRestart.Get()) {
-        restart->onClick().AddListener([self] {
+        mWhileAlive += restart->onClick().AddListener([self] {
             if (EndWindow* win = self.Get()) win->OnRestart();
         });
     }
@@ -98,10 +100,17 @@ void EndWindow::OnPreOpen() {
         hint->SetActive(status == GameSubStatus::EndSuccess);
     if (Platform::GameObject* hint = mHintFail.Get())
         hint->SetActive(status == GameSubStatus::EndFail);
+    if (Platform::Text* how = mTxtFailHint.Get()) how->SetText(FailHint());
     Platform::Log::Info("EndWindow {0} attack {1} reward {2}", Tandem::ToString(status), attack,
                         mRewardCoins);
     StartSwing();
     ReadDial();
+}
+
+std::string EndWindow::FailHint() {
+    const GameLaunch* launch = GameSetup::Launcher();
+    if (launch && launch->mEnableUpgrade) return kFailHintWithUpgrades;
+    return kFailHint;
 }
 
 void EndWindow::OnPreClose() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/BaseWindowWrapper.h"
@@ -28,9 +30,14 @@ public:
     static constexpr double kMaxMulti = 5.0;
     static constexpr int kCoinFlyCount = 10;    // coins flying after a plain collect
     static constexpr int kAdCoinFlyCount = 20;  // after the video
+    // Under DEFEAT: how to win next time, with the upgrades when the player has them.
+    static constexpr const char* kFailHint = "Merge equal heroes to grow, then try again";
+    static constexpr const char* kFailHintWithUpgrades =
+        "Merge equal heroes or upgrade, then retry";
 
     Platform::Handle<Platform::GameObject> mHintSuccess;  // shown after a won fight
     Platform::Handle<Platform::GameObject> mHintFail;     // shown after a lost fight
+    Platform::Handle<Platform::Text> mTxtFailHint;        // optional: how to win next time
     Platform::Handle<Platform::Text> mTxtReward;          // the plain reward, short form
     Platform::Handle<Platform::Text> mTxtAdReward;        // the reward times the dial, short form
     Platform::Handle<Platform::UiImage> mHandle;          // the dial needle; optional
@@ -48,6 +55,8 @@ public:
     // The multiplier the needle shows at local z rotation `zDegrees` (any angle; it is taken
     // modulo 360 and mapped into -180..180). A non-finite angle reads as x2.
     static double MultiOfAngle(float zDegrees);
+    // The defeat's hint line for the features that are on.
+    static std::string FailHint();
 
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -16,7 +16,7 @@ void HeroWindow::InitCtrl() {
         Tandem::Util::GetChildControl<Platform::CircularScrollList>(go, "Panel/Scroll");
     if (Tandem::ZrButton* close = mBtnClose.Get()) {
         Platform::Handle<HeroWindow> self(this);
-        close->onClick().AddListener([self] {
+        mWhileAlive += close->onClick().AddListener([self] {
             if (HeroWindow* win = self.Get()) win->CloseWindow();
         });
     }

@@ -10,18 +10,17 @@
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
 #include "battle/windows/HeroWindow.h"
+#include "core/BaseSend.h"
 #include "core/BroadcastCallBack.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
 #include "meta/achievements/AchievementMgr.h"
-#include "core/CommonAdType.h"
-#include "meta/missions/MissionMgr.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/missions/MissionMgr.h"
 #include "platform/GameObject.h"
@@ -31,15 +30,14 @@
 #include "platform/ui/Text.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
+#include "ui/base/ShapeLayout.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 #include "ui/missions/MissionWindow.h"
+#include "ui/settings/ExactValueHold.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/WindowMgr.h"
-#include "ui/base/ZrButton.h"
-#include "ui/settings/ExactValueHold.h"
 
 namespace Pylon {
 namespace {
@@ -49,9 +47,6 @@ using Tandem::Util;
 
 constexpr Tandem::CommonAdType kSummonAd = Tandem::CommonAdType::CommonAD_Runner;
 
-// Receiver ids of this window's numbered messages.
-enum MsgId : int32_t { kMsgResearch = 1, kMsgCanComplete, kMsgProfitChange };
-
 Platform::GameObject* ChildObject(const Platform::Transform& root, const char* path) {
     Platform::Transform* t = root.Find(path);
     return t ? &t->gameObject() : nullptr;
@@ -60,9 +55,10 @@ Platform::GameObject* ChildObject(const Platform::Transform& root, const char* p
 // Wires `click` of `button` to `action` on this window, through a handle (the window outlives
 // its buttons, but a handle costs nothing and never dangles).
 template <class Action>
-void Wire(Tandem::ZrButton* button, Platform::Handle<ReadyWindow> self, Action action) {
-    if (!button) return;
-    button->onClick().AddListener([self, action] {
+Tandem::Subscription Wire(Tandem::ZrButton* button, Platform::Handle<ReadyWindow> self,
+                          Action action) {
+    if (!button) return {};
+    return button->onClick().AddListener([self, action] {
         if (ReadyWindow* win = self.Get()) (win->*action)();
     });
 }
@@ -82,12 +78,12 @@ void ReadyWindow::InitCtrl() {
 
     Platform::Handle<ReadyWindow> self(this);
     if (Tandem::CommonBtn* summon = mBtnSummonHero.Get()) {
-        summon->mCommonEvent.AddListener([self](bool isAD) {
+        mWhileAlive += summon->mCommonEvent.AddListener([self](bool isAD) {
             if (ReadyWindow* win = self.Get()) win->OnSummonHero(isAD);
         });
         // Holding the summon button shows the price's exact value.
         if (Tandem::ZrButton* main = summon->btnMain.Get()) {
-            Tandem::ExactValueHold::Attach(
+            mWhileAlive += Tandem::ExactValueHold::Attach(
                 *main,
                 [] {
                     const FactoryDataMgr* roster = FactoryDataMgr::Find();
@@ -96,20 +92,22 @@ void ReadyWindow::InitCtrl() {
                 "coins");
         }
     }
-    Wire(mBtnFight.Get(), self, &ReadyWindow::OnBtnFight);
-    Wire(mBtnMission.Get(), self, &ReadyWindow::OnBtnMission);
-    Wire(mBtnHero.Get(), self, &ReadyWindow::OnBtnHero);
+    mWhileAlive += Wire(mBtnFight.Get(), self, &ReadyWindow::OnBtnFight);
+    mWhileAlive += Wire(mBtnMission.Get(), self, &ReadyWindow::OnBtnMission);
+    mWhileAlive += Wire(mBtnHero.Get(), self, &ReadyWindow::OnBtnHero);
 
     mBtnUpgrade = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnUpgrade");
     mBtnShop = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnShop");
     mBtnSpin = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnSpin");
     mBtnAchievement = Util::GetChildControl<Tandem::ZrButton>(go, "FeatureBtns/BtnAchievement");
     mGOUpgradeHint = ChildObject(transform(), "FeatureBtns/BtnUpgrade/UpgradeHint");
+    mGOBossTag = ChildObject(transform(), "BossTag");
+    mGOBossBadge = ChildObject(transform(), "BtnFight/BossBadge");
     mGOAchievementHint = ChildObject(transform(), "FeatureBtns/BtnAchievement/AchievementHint");
-    Wire(mBtnUpgrade.Get(), self, &ReadyWindow::OnBtnUpgrade);
-    Wire(mBtnShop.Get(), self, &ReadyWindow::OnBtnShop);
-    Wire(mBtnSpin.Get(), self, &ReadyWindow::OnBtnSpin);
-    Wire(mBtnAchievement.Get(), self, &ReadyWindow::OnBtnAchievement);
+    mWhileAlive += Wire(mBtnUpgrade.Get(), self, &ReadyWindow::OnBtnUpgrade);
+    mWhileAlive += Wire(mBtnShop.Get(), self, &ReadyWindow::OnBtnShop);
+    mWhileAlive += Wire(mBtnSpin.Get(), self, &ReadyWindow::OnBtnSpin);
+    mWhileAlive += Wire(mBtnAchievement.Get(), self, &ReadyWindow::OnBtnAchievement);
 }
 
 void ReadyWindow::OnPreOpen() {
@@ -118,66 +116,41 @@ void ReadyWindow::OnPreOpen() {
 }
 
 void ReadyWindow::InitMsg() {
-    Tandem::EventManager::AddListener<Tandem::LGCoinOptChange>(this, &ReadyWindow::OnCoinOptChange);
-    Tandem::EventManager::AddListener<Tandem::LGMissionHint>(this, &ReadyWindow::OnMissionHint);
-    Tandem::EventManager::AddListener<Tandem::LGEventFloorUnlock>(this,
-                                                                  &ReadyWindow::OnFloorUnlock);
-    Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(this, &ReadyWindow::OnMergeHero);
+    mWhileOpen += Tandem::EventManager::Subscribe<Tandem::LGCoinOptChange>(
+        this, &ReadyWindow::OnCoinOptChange);
+    mWhileOpen +=
+        Tandem::EventManager::Subscribe<Tandem::LGMissionHint>(this, &ReadyWindow::OnMissionHint);
+    mWhileOpen += Tandem::EventManager::Subscribe<Tandem::LGEventFloorUnlock>(
+        this, &ReadyWindow::OnFloorUnlock);
+    mWhileOpen +=
+        Tandem::EventManager::Subscribe<Tandem::LGEventMergeHero>(this, &ReadyWindow::OnMergeHero);
     // A video that loads after the window opened can pay for a summon the coins cannot, and a
     // hero summoned from elsewhere (debug, flying reward) may fill the roster.
-    Tandem::EventManager::AddListener<Tandem::LGRVLoadSucceed>(this, &ReadyWindow::OnRVLoadSucceed);
-    Tandem::EventManager::AddListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
+    mWhileOpen += Tandem::EventManager::Subscribe<Tandem::LGRVLoadSucceed>(
+        this, &ReadyWindow::OnRVLoadSucceed);
+    mWhileOpen +=
+        Tandem::EventManager::Subscribe<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
     // The dots: coins (above), diamonds and bought levels change what can be upgraded; a count
     // reaching its target and a claim change what can be claimed.
-    Tandem::EventManager::AddListener<Tandem::LGDiamondChange>(this, &ReadyWindow::OnDiamondChange);
+    mWhileOpen += Tandem::EventManager::Subscribe<Tandem::LGDiamondChange>(
+        this, &ReadyWindow::OnDiamondChange);
     Platform::Handle<ReadyWindow> hint(this);
-    Tandem::Send::RegisterMsg(
-        Tandem::SendType::ResearchRefresh,
-        Tandem::BroadcastCallBack(this, kMsgResearch, [hint](Tandem::MsgArgs) {
+    mWhileOpen +=
+        Tandem::Send::Subscribe(Tandem::SendType::ResearchRefresh, [hint](Tandem::MsgArgs) {
             if (ReadyWindow* win = hint.Get()) win->RefreshUpgradeHint();
-        }));
-    for (auto [type, id] :
-         {std::pair{Tandem::SendType::AchievementCanComplete, kMsgCanComplete},
-          std::pair{Tandem::SendType::AchievementProfitChange, kMsgProfitChange}}) {
-        Tandem::Send::RegisterMsg(type,
-                                  Tandem::BroadcastCallBack(this, id, [hint](Tandem::MsgArgs) {
-                                      if (ReadyWindow* win = hint.Get())
-                                          win->RefreshAchievementHint();
-                                  }));
-    }
-    DataMgr* data = DataMgr::Instance();
-    if (data && data->mKeyGuideLevel && mGuideListener == 0) {
-        Platform::Handle<ReadyWindow> self(this);
-        mGuideListener = data->mKeyGuideLevel->OnChange0.Add([self] {
-            if (ReadyWindow* win = self.Get()) win->RefreshGuide();
+        });
+    for (Tandem::SendType type :
+         {Tandem::SendType::AchievementCanComplete, Tandem::SendType::AchievementProfitChange}) {
+        mWhileOpen += Tandem::Send::Subscribe(type, [hint](Tandem::MsgArgs) {
+            if (ReadyWindow* win = hint.Get()) win->RefreshAchievementHint();
         });
     }
-}
-
-void ReadyWindow::ClearMsg() {
-    Tandem::EventManager::RemoveListener<Tandem::LGCoinOptChange>(this,
-                                                                  &ReadyWindow::OnCoinOptChange);
-    Tandem::EventManager::RemoveListener<Tandem::LGMissionHint>(this, &ReadyWindow::OnMissionHint);
-    Tandem::EventManager::RemoveListener<Tandem::LGEventFloorUnlock>(this,
-                                                                     &ReadyWindow::OnFloorUnlock);
-    Tandem::EventManager::RemoveListener<Tandem::LGEventMergeHero>(this, &ReadyWindow::OnMergeHero);
-    Tandem::EventManager::RemoveListener<Tandem::LGRVLoadSucceed>(this,
-                                                                  &ReadyWindow::OnRVLoadSucceed);
-    Tandem::EventManager::RemoveListener<Tandem::LGEventAddHero>(this, &ReadyWindow::OnAddHero);
-    Tandem::EventManager::RemoveListener<Tandem::LGDiamondChange>(this,
-                                                                  &ReadyWindow::OnDiamondChange);
-    Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
-                                Tandem::BroadcastCallBack(this, kMsgResearch));
-    Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementCanComplete,
-                                Tandem::BroadcastCallBack(this, kMsgCanComplete));
-    Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementProfitChange,
-                                Tandem::BroadcastCallBack(this, kMsgProfitChange));
-    if (mGuideListener != 0 && DataMgr::HasInstance()) {
-        if (DataMgr* data = DataMgr::Instance(); data->mKeyGuideLevel) {
-            data->mKeyGuideLevel->OnChange0.Remove(mGuideListener);
-        }
+    DataMgr* data = DataMgr::Instance();
+    if (data && data->mKeyGuideLevel) {
+        mWhileOpen += data->mKeyGuideLevel->OnChange0.Add([hint] {
+            if (ReadyWindow* win = hint.Get()) win->RefreshGuide();
+        });
     }
-    mGuideListener = 0;
 }
 
 void ReadyWindow::Refresh() {
@@ -185,6 +158,11 @@ void ReadyWindow::Refresh() {
         FactoryDataMgr* roster = FactoryDataMgr::Instance();
         txt->SetText(fmt::format("LEVEL {0}", roster ? roster->mMainLV() : 0));
     }
+    // A boss level announces itself by the level and on the fight button.
+    const FactoryDataMgr* roster = FactoryDataMgr::Instance();
+    const bool boss = roster && roster->mIsBossLV();
+    for (Platform::GameObject* tag : {mGOBossTag.Get(), mGOBossBadge.Get()})
+        if (tag) tag->SetActive(boss);
     RefreshSummonBtn();
     RefreshMissionHint();
     RefreshUpgradeHint();
@@ -288,7 +266,8 @@ void ReadyWindow::RefreshFeatureBtns() {
 }
 
 Platform::Vector2 ReadyWindow::FeatureSlot(int32_t index, int32_t count) const {
-    const int32_t columns = std::max(mFeatureColumns, 1);
+    const int32_t columns =
+        std::max(Tandem::ShapeLayout::IsWide() ? mFeatureColumnsWide : mFeatureColumns, 1);
     const int32_t row = index / columns;
     const int32_t inRow = std::min(columns, count - row * columns);  // buttons on this row
     const float column = static_cast<float>(index % columns);

@@ -53,6 +53,8 @@ public:
     Platform::Handle<Platform::GameObject> mGOMissionHint;  // optional: claimable missions
     Platform::Handle<Platform::GameObject> mFinger;         // optional: the summon step's finger
     Platform::Handle<Platform::GameObject> mFightFinger;    // optional: the fight step's finger
+    Platform::Handle<Platform::GameObject> mGOBossTag;      // optional: "BOSS" by the level
+    Platform::Handle<Platform::GameObject> mGOBossBadge;    // optional: "BOSS" on the fight button
     int32_t mCompleteCount = 0;  // claimable missions (the mission manager's CompleteCount)
 
     Platform::Handle<Tandem::ZrButton> mBtnUpgrade;             // UPGRADES: the upgrade window
@@ -62,13 +64,13 @@ public:
     Platform::Handle<Platform::GameObject> mGOUpgradeHint;      // optional: an upgrade to buy
     Platform::Handle<Platform::GameObject> mGOAchievementHint;  // optional: one to claim
     int32_t mFeatureColumns = 2;                  // feature buttons per row; at least 1
+    int32_t mFeatureColumnsWide = 2;              // the same on a wide screen
     Platform::Vector2 mFeatureStep{120.f, 46.f};  // from one button's place to the next's
 
     // Finds the controls and wires the buttons (once).
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Level text, summon button, the missions', upgrades' and achievements' dots, and the
     // guide fingers.
@@ -86,7 +88,8 @@ public:
     // Shows the feature buttons whose feature is on and lays them out; then their dots.
     void RefreshFeatureBtns();
     // Where the shown button number `index` of `count` goes, from the top centre of the
-    // buttons' parent (rows of mFeatureColumns, each row centred).
+    // buttons' parent (rows of mFeatureColumns, or mFeatureColumnsWide on a wide screen, each
+    // row centred).
     Platform::Vector2 FeatureSlot(int32_t index, int32_t count) const;
 
     // Whether today's free rewards of the summon placement are used up (ad-free mode only).
@@ -119,7 +122,6 @@ private:
     void OnRVLoadSucceed(const Tandem::LGRVLoadSucceed&) { RefreshSummonBtn(); }
     void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
 
-    int mGuideListener = 0;  // id on the guide level's change; 0 = none
     std::string mShownDay;   // the local date the summon button's daily limit was read for
     float mDayCheckWait = 0;  // unscaled seconds to the next look at the date
 };

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/ZrButton.h"
 
@@ -32,8 +33,11 @@ void ShowSide(const Platform::Handle<Tandem::ModelShowView>& view,
 void UpgradeLevelWindow::OpenWindow(const RefPtr<RefHero>& cur, const RefPtr<RefHero>& next) {
     Platform::Log::Info("OpenUpgradeLevelWindow {0} {1}", cur ? cur->HeroLevel : 0,
                         next ? next->HeroLevel : 0);
-    BaseWindowWrapper::OpenWindow();
-    if (UpgradeLevelWindow* win = Instance(); win && win->hasOpen) win->Show(cur.get(), next.get());
+    Tandem::ModalQueue::Instance().Request(Tandem::AutoPopup::LevelUp, [cur, next] {
+        BaseWindowWrapper::OpenWindow();
+        if (UpgradeLevelWindow* win = Instance(); win && win->hasOpen)
+            win->Show(cur.get(), next.get());
+    });
 }
 
 void UpgradeLevelWindow::InitCtrl() {
@@ -45,7 +49,7 @@ void UpgradeLevelWindow::InitCtrl() {
     mBtnOK = Tandem::Util::GetChildControl<Tandem::ZrButton>(go, "Panel/BtnOK");
     if (Tandem::ZrButton* ok = mBtnOK.Get()) {
         Platform::Handle<UpgradeLevelWindow> self(this);
-        ok->onClick().AddListener([self] {
+        mWhileAlive += ok->onClick().AddListener([self] {
             if (UpgradeLevelWindow* win = self.Get()) win->OnBtnOK();
         });
     }

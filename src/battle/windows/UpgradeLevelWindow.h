@@ -28,7 +28,7 @@ public:
     Platform::Handle<Tandem::ZrButton> mBtnOK;
 
     // Opens the window for two hero-table rows (logs "OpenUpgradeLevelWindow {0} {1}"). A
-    // missing row leaves its side empty.
+    // missing row leaves its side empty. It opens once no pop-up stands in front (ModalQueue).
     static void OpenWindow(const RefPtr<RefHero>& cur, const RefPtr<RefHero>& next);
 
     void InitCtrl() override;

@@ -21,13 +21,13 @@ namespace Pylon {
 using Platform::Vector3;
 
 void MergeFx::OnEnable() {
-    Tandem::EventManager::AddListener<Tandem::LGEventMergeHero>(this, &MergeFx::OnMerge);
+    mMergeSub = Tandem::EventManager::Subscribe<Tandem::LGEventMergeHero>(this, &MergeFx::OnMerge);
     mPending = 0;
     mPulling = false;
 }
 
 void MergeFx::OnDisable() {
-    Tandem::EventManager::RemoveListener<Tandem::LGEventMergeHero>(this, &MergeFx::OnMerge);
+    mMergeSub.Reset();
     for (auto* ghost : {mGhostA.Get(), mGhostB.Get()})
         if (ghost) ghost->SetVisible(false);
 }

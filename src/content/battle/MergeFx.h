@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Subscription.h"
 
 namespace Platform {
 class MeshRenderer;
@@ -41,6 +42,7 @@ private:
     bool mPulling = false;
     float mTime = 0.f;
     Platform::Vector3 mAt;  // where the new hero stands
+    Platform::Subscription mMergeSub;  // the bus's merges, while enabled
 };
 
 }  // namespace Pylon

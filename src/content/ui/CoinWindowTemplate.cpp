@@ -9,10 +9,10 @@
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/CoinWindow.h"
 #include "ui/base/SafeAdapt.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/CoinWindow.h"
 
 namespace Pylon {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
 
 namespace Pylon {
@@ -44,11 +45,15 @@ Color Mix(Color a, Color b, float t) {
 void Results(Platform::Transform* panel) {
     Platform::Text* win = UiStyle::Label("HintSuccess", panel, "VICTORY!", 56, {420, 80}, {0, 262});
     win->SetColor(Parts::kVictory);
-    Platform::Text* lose = UiStyle::Label("HintFail", panel, "DEFEAT", 56, {420, 80}, {0, 262});
+    Platform::Text* lose = UiStyle::Label("HintFail", panel, "DEFEAT", 52, {420, 64}, {0, 276});
     lose->SetColor(Parts::kDefeat);
+    // Under DEFEAT, one line on how to win next time (the window words it).
+    Platform::Text* how = UiStyle::Caption("TxtHint", &lose->transform(), "", 20, {430, 28},
+                                           {0, -47}, UiStyle::kText);
+    how->SetRaycastTarget(false);
     lose->gameObject().SetActive(false);
 
-    Platform::UiImage* reward = Parts::Deco("Reward", panel, Parts::kCard, {280, 64}, {0, 184});
+    Platform::UiImage* reward = Parts::Deco("Reward", panel, Parts::kCard, {280, 64}, {0, 182});
     Platform::Transform* row = &reward->transform();
     CurrencyIcon::Show(Parts::Deco("ImgCoin", row, UiStyle::kCoin, {38, 38}, {-96, 0}),
                        Tandem::CurrencyType::Cash);
@@ -86,6 +91,7 @@ void Buttons(Platform::Transform* panel) {
     Parts::Button("BtnAD", panel, UiStyle::kAdBadge, {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 88},
                   {0, -118}, "", 30);
     Platform::Transform* ad = panel->Find("BtnAD");
+    ad->gameObject().AddComponent<Tandem::VideoButton>();
     UiStyle::VideoBadge("AdIcon", ad, {-110, 0}, "Label", UiStyle::kPanel);
     CurrencyIcon::Show(Parts::Deco("ImgCoin", ad, UiStyle::kCoin, {32, 32}, {-50, 0}),
                        Tandem::CurrencyType::Cash);

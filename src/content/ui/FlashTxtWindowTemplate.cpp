@@ -15,8 +15,12 @@ namespace {
 
 using Platform::Vector2;
 
-constexpr Vector2 kBannerSize{500, 76};
-constexpr float kBannerTop = -276;  // below the level pill, the side buttons and the fight coins
+// The banner's strip: between the button columns down both sides (the profit and fly buttons
+// on the left, the side and tip buttons on the right), below the level pill, the feature
+// buttons and the fight coins, above the floor.
+constexpr Vector2 kBannerSize{228, 72};
+constexpr float kBannerTop = -262;
+constexpr float kBannerFont = 28;
 constexpr float kEdge = 4;          // the bright rim around the dark strip
 
 }  // namespace
@@ -30,8 +34,8 @@ Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent)
     Platform::UiImage* strip = UiStyle::Box("Strip", &rim->transform(), UiStyle::kPanel,
                                             {kBannerSize.x - 2 * kEdge, kBannerSize.y - 2 * kEdge});
     strip->SetRaycastTarget(false);
-    Platform::Text* txt =
-        UiStyle::Label("Txt", &rim->transform(), "", 34, {kBannerSize.x - 24, kBannerSize.y - 12});
+    Platform::Text* txt = UiStyle::Label("Txt", &rim->transform(), "", kBannerFont,
+                                         {kBannerSize.x - 16, kBannerSize.y - 12});
     txt->SetColor(UiStyle::kCoin);
     txt->SetRaycastTarget(false);
     auto* pulse = rim->gameObject().AddComponent<BannerPulse>();
@@ -41,7 +45,8 @@ Platform::GameObject* FlashTxtWindowTemplate::Build(Platform::Transform* parent)
 
     auto* info = root->AddComponent<Tandem::WindowInfo>();
     info->mBlockCtrl = false;
-    info->windowType = Tandem::WindowType::Tips;
+    // With the HUD on the bottom layer: a pop-up and its backdrop cover the banner.
+    info->windowType = Tandem::WindowType::Normal;
     auto* win = root->AddComponent<Tandem::FlashTxtWindow>();
     win->mFlashType2String[Tandem::FlashTxtType::Intertitial] = kIntertitialText;
     win->mFlashType2String[Tandem::FlashTxtType::SpeedUp] = kSpeedUpText;

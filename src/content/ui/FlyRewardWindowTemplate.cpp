@@ -11,10 +11,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/fly/FlyRewardWindow.h"
 #include "ui/base/ModelShowView.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Pylon {
 namespace {
@@ -46,7 +47,7 @@ constexpr float StageY() {
 void Header(Platform::Transform* card) {
     const float y = CardHeight() * 0.5f - kHeaderHeight * 0.5f;
     Parts::Deco("Header", card, kBandColor, {kCardWidth, kHeaderHeight}, {0, y});
-    Platform::Text* title = UiStyle::Label("txtTitle", card, "Free Cash", 44, {360, 60}, {0, y});
+    Platform::Text* title = UiStyle::Label("txtTitle", card, "BONUS CASH", 44, {360, 60}, {0, y});
     title->SetColor(UiStyle::kCoin);
     title->SetRaycastTarget(false);
     UiStyle::CloseButton(card, "btnClose", "Label");
@@ -97,6 +98,7 @@ void Footer(Platform::Transform* card) {
     Tandem::ZrButton* sumit = Parts::Button("btnSumit", card, UiStyle::kAccent, {0.5f, 0.5f},
                                             {0.5f, 0.5f}, kSumitSize, {0, y - 30}, "CLAIM", 36);
     Platform::Transform* s = &sumit->transform();
+    sumit->gameObject().AddComponent<Tandem::VideoButton>();
     if (Platform::Transform* label = s->Find("Label")) {
         UiStyle::Place(&label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kSumitSize, {24, 0});
     }
@@ -115,6 +117,15 @@ Platform::GameObject* FlyRewardWindowTemplate::Build(Platform::Transform* parent
     Footer(card);
     UiStyle::FinishStagePopup(win, Tandem::OpenAnimType::None);
     auto* window = win->AddComponent<Tandem::FlyRewardWindow>();
+    // Titles in capitals as on every other card, and words that say what the video gives.
+    window->CoinTitle = "BONUS CASH";
+    window->AutoCollectTitle = "AUTO COLLECT";
+    window->AutoCollectDesc = "AUTO COLLECT FOR {0} SEC!";
+    window->BoostTitle = "BOOST";
+    window->AddRunnerTitle = "NEW HERO";
+    window->AddRunnerDesc = "A LEVEL {0} HERO JOINS YOU!";
+    window->ProfitTitle = "PROFIT";
+    window->ProfitDesc = "PROFIT X2 FOR {0} SEC!";
     // The pictures scripts/make-icons.py draws; the flat colours and signs stay for a missing one.
     window->Sprite_FLY_Coin = Platform::Sprite::FromPath("RefTextures/Icon_Fly_Coin");
     window->Sprite_FLY_AutoCollect = Platform::Sprite::FromPath("RefTextures/Icon_Fly_AutoCollect");

@@ -31,6 +31,9 @@ constexpr Vector2 kFlyBtnSize{132, 72};  // a fly button, as wide as the HUD's s
 constexpr float kMargin = 16;
 constexpr float kFlyBtnTop = -172;  // below the profit button
 constexpr float kFlyBtnStep = 80;   // five of them end above the floor
+// The badge's hover points lie this many relative units (100 canvas units each) from the
+// centre line, so that the badge stays between the button columns.
+constexpr float kHoverX = 0.6f;
 
 // How each kind looks: a coloured face and a short sign.
 struct KindLook {
@@ -48,7 +51,8 @@ constexpr KindLook kLooks[] = {
     {FlyRewardType::Profit, {0.75f, 0.40f, 0.95f, 1.f}, "x2", "PROFIT"},
 };
 
-// The drifting badge: a dark disc-like tile with a gold rim, the kind's face and a "FREE" tag.
+// The drifting badge: a dark disc-like tile with a gold rim, the kind's face and an "AD" tag
+// (the offer it opens is paid by a video).
 void FlyReward(Platform::Transform* root) {
     Platform::GameObject* fly = Platform::UiFactory::CreateRect("FlyReward", root);
     UiStyle::Place(fly, {0.5f, 0.5f}, {0.5f, 0.5f}, kBadgeSize, {0, 0});
@@ -72,10 +76,14 @@ void FlyReward(Platform::Transform* root) {
     }
     Platform::UiImage* tag = Parts::Deco("Free", &rim->transform(), UiStyle::kAdBadge, {76, 26},
                                          {0, -kBadgeSize.y * 0.5f});
-    Platform::Text* free = UiStyle::Label("Label", &tag->transform(), "FREE", 18, {76, 26});
+    Platform::Text* free = UiStyle::Label("Label", &tag->transform(), "AD", 18, {76, 26});
     free->SetRaycastTarget(false);
 
     auto* view = fly->AddComponent<Tandem::FlyRewardView>();
+    // It hovers in the middle strip, clear of the button columns down both sides: at most
+    // 60 canvas units either side of the centre line, as wide as the strip leaves room for.
+    view->posList = {{kHoverX, 3, 0}, {0, 0, 0}, {kHoverX, -3, 0}};
+    view->repePos = view->posList.front();
     view->btnReward = button;
     view->rewardModelContainer = &models->transform();
 }

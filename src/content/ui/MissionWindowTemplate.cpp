@@ -10,9 +10,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "ui/base/VideoButton.h"
+#include "ui/base/ZrButton.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {
@@ -62,6 +63,7 @@ void Buttons(Platform::Transform* body, Tandem::MissionItemView* view) {
     UiStyle::Place(&badge->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, UiStyle::kBadgeSize, {0, 0});
     skip->gameObject().SetActive(false);
     view->btnSkip = skip;
+    skip->gameObject().AddComponent<Tandem::VideoButton>();
 }
 
 }  // namespace
@@ -80,6 +82,11 @@ Platform::GameObject* MissionWindowTemplate::BuildItem(Platform::Transform* pare
     desc->SetAlignment(Platform::TextAlign::Left);
     view->txtDesc = desc;
     view->imgFill = ProgressBar(b);
+    // The count on the bar: "1/2".
+    Platform::Transform* track = view->imgFill.Get()->transform().Parent();
+    Platform::Text* count = UiStyle::Caption("txtFill", track, "", 18, {kBarSize.x, 24}, {});
+    UiStyle::Fill(&count->gameObject());
+    view->txtFill = count;
     RewardTag(b, view);
     Buttons(b, view);
     return item;

@@ -8,8 +8,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/offline/OfflineWindow.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace Pylon {
 namespace {
@@ -22,8 +23,9 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kOfferSize{340, 84};
 
 void Header(Platform::Transform* card) {
-    Platform::Text* title = UiStyle::Label("Title", card, "WELCOME BACK!", 42, {420, 60}, {0, 278});
-    title->SetColor(UiStyle::kCoin);
+    // The shared title band and X: declining keeps the coins already paid on return.
+    UiStyle::Title(card, "WELCOME BACK!", "Title", 36);
+    UiStyle::CloseButton(card, "btnClose", "Label");
     // How long the player was away and the cap; the window fills it in when it opens.
     Platform::Text* desc = UiStyle::Label(
         "Desc", card, "Your heroes kept earning\nwhile you were away", 24, {420, 70}, {0, 210});
@@ -45,6 +47,7 @@ void Reward(Platform::Transform* card) {
 void Offers(Platform::Transform* card) {
     Parts::Button("btnAD", card, UiStyle::kAdBadge, kCentre, kCentre, kOfferSize, {0, -4}, "", 32);
     Platform::Transform* ad = card->Find("btnAD");
+    ad->gameObject().AddComponent<Tandem::VideoButton>();
     UiStyle::Label("Offer", ad, "COLLECT x2", 32, {240, 60}, {40, 0});
     UiStyle::VideoBadge("AdIcon", ad, {-118, 0}, "Label", UiStyle::kPanel);
     UiStyle::Caption("txtVideo", card, "", UiStyle::kSmallFont, {420, 30}, {0, -62},
@@ -63,9 +66,6 @@ void Offers(Platform::Transform* card) {
     }
     Platform::Text* cost = UiStyle::Label("txtCost", diamond, "50", 26, {60, 40}, {-98, 0});
     cost->SetColor(UiStyle::kText);
-
-    Parts::Button("btnClose", card, UiStyle::kQuiet, kCentre, kCentre, {220, 60}, {0, -250},
-                  "NO THANKS", 26);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/spin/SpinWindow.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/spin/SpinWindow.h"
 
 namespace Pylon {
 namespace {
@@ -73,6 +74,7 @@ void SpinButton(Platform::Transform* card) {
     Tandem::ZrButton* spin =
         UiStyle::Button("btnHire", card, UiStyle::ButtonKind::Primary, size, {0, y}, "SPIN", 40);
     UiStyle::CornerBadge(&spin->transform(), size);
+    spin->gameObject().AddComponent<Tandem::VideoButton>();
 }
 
 }  // namespace

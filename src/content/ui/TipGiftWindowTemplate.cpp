@@ -7,8 +7,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/tips/TipGiftWindow.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/ZrButton.h"
+#include "ui/tips/TipGiftWindow.h"
 
 namespace Pylon {
 namespace {
@@ -32,12 +33,16 @@ void RewardLine(Platform::Transform* card) {
 void AdButton(Platform::Transform* card) {
     Tandem::ZrButton* face =
         UiStyle::Button("btnAD", card, UiStyle::ButtonKind::Video, kAdSize, {0, -150}, "");
+    face->gameObject().AddComponent<Tandem::VideoButton>();
     Platform::Transform* t = &face->transform();
     Platform::GameObject* layout = Platform::UiFactory::CreateRect("layout", t);
     UiStyle::Place(layout, {0, 0.5f}, {0, 0.5f}, {130, 80}, {14, 0});
-    Platform::UiImage* play = UiStyle::Box("icon", &layout->transform(), UiStyle::kText, {40, 30});
-    UiStyle::Place(&play->gameObject(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {6, 0});
-    play->SetRaycastTarget(false);
+    // The video badge: "AD" on a white tag, as the price tag of the offer.
+    Platform::UiImage* play =
+        UiStyle::VideoBadge("icon", &layout->transform(), {}, "Text", UiStyle::kText, {44, 30});
+    UiStyle::Place(&play->gameObject(), {0, 0.5f}, {0, 0.5f}, {44, 30}, {4, 0});
+    if (Platform::Transform* label = play->transform().Find("Text"))
+        label->gameObject().GetComponent<Platform::Text>()->SetColor(UiStyle::kAdBadge);
     Platform::Text* mul = UiStyle::Label("txtMul", &layout->transform(), "x10", 32, {76, 60});
     UiStyle::Place(&mul->gameObject(), {0, 0.5f}, {0, 0.5f}, {76, 60}, {52, 0});
     Platform::Text* amount = UiStyle::Label("txtCount", t, "0", 34, {170, 60});

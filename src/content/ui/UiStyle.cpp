@@ -117,10 +117,16 @@ Platform::Transform* UiStyle::StageCard(Platform::GameObject* win, Vector2 size,
 Tandem::WindowInfo* UiStyle::FinishStagePopup(Platform::GameObject* win,
                                               Tandem::OpenAnimType open) {
     Platform::Transform* root = win->transform().Find("Root");
-    Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
+    // The models are painted into a picture over the card, so they take the card's place in
+    // the drawing order: the shared backdrop dims the game behind them as behind any pop-up.
+    Platform::UiImage* image = Platform::UiFactory::CreateImage("Models", root);
+    Fill(&image->gameObject());
+    image->SetRaycastTarget(false);
+    auto* camera =
+        Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
+    camera->SetTargetImage(image);
     Tandem::WindowInfo* info = PopupInfo(win, Tandem::OpenAnimType::Alpha);
     info->openAnimType = open;
-    info->mask = false;
     return info;
 }
 

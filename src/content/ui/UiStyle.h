@@ -112,9 +112,8 @@ public:
     // Returns the card; FinishStagePopup completes the window once its content is in.
     static Platform::Transform* StageCard(Platform::GameObject* win, Platform::Vector2 size,
                                           float y = 0);
-    // The "ModelCamera" that draws the stage's model, and the window's settings: opened with
-    // `open` (the model is a mesh, which an opacity tween does not reach), faded out, and no
-    // backdrop, which would be drawn over the model.
+    // The "ModelCamera" that paints the stage's model into a picture over the card, and the
+    // window's settings: the shared pop-up ones, opened with `open`.
     static Tandem::WindowInfo* FinishStagePopup(Platform::GameObject* win,
                                                 Tandem::OpenAnimType open);
     // A card (the panel colour) of `size` under `parent`.

@@ -52,6 +52,7 @@ void Side(Platform::Transform* panel, const std::string& name, float x) {
 void ModelLayer(Platform::Transform* root) {
     Platform::UiImage* image = Platform::UiFactory::CreateImage("Models", root);
     UiStyle::Fill(&image->gameObject());
+    image->SetRaycastTarget(false);  // a tap reaches the OK button under the picture
     auto* camera = Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
     camera->SetTargetImage(image);
 }

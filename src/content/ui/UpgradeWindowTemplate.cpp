@@ -14,8 +14,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/upgrade/UpgradeWindow.h"
+#include "ui/base/VideoButton.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/upgrade/UpgradeWindow.h"
 
 namespace Pylon {
 namespace {
@@ -75,6 +76,7 @@ void RowButtons(Platform::Transform* bg, bool diamonds) {
 
     Parts::Button("btnAds", b, UiStyle::kAdBadge, kCentre, kCentre, {112, 32}, {0, -38}, "", 18);
     UiStyle::Label("Text", b->Find("btnAds"), "level+1", 18, {112, 32});
+    b->Find("btnAds")->gameObject().AddComponent<Tandem::VideoButton>();
     b->Find("btnAds")->gameObject().SetActive(false);
 
     Platform::UiImage* over = Parts::Deco("over", bg, UiStyle::kCoin, {112, 62}, {166, 16});

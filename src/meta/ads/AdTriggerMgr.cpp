@@ -14,11 +14,10 @@ namespace Tandem {
 
 void AdTriggerMgr::Init() {
     mCurShowAdTime = 0;
-    EventManager::AddListener<LGRVRewardUser>(this, &AdTriggerMgr::OnRVRewardUser);
-    EventManager::AddListener<LGInterShown>(this, &AdTriggerMgr::OnInterShown);
-    // The data manager raises this before every ad request. A replaced manager is kept alive
-    // (LogicSingleton), so the captured pointer never dangles.
-    DataMgr::Instance()->OnAdTriggerReset.Add([this] { OnOtherAd(); });
+    mSubscriptions += EventManager::Subscribe<LGRVRewardUser>(this, &AdTriggerMgr::OnRVRewardUser);
+    mSubscriptions += EventManager::Subscribe<LGInterShown>(this, &AdTriggerMgr::OnInterShown);
+    // The data manager raises this before every ad request.
+    mSubscriptions += DataMgr::Instance()->OnAdTriggerReset.Add([this] { OnOtherAd(); });
 }
 
 void AdTriggerMgr::OnRVRewardUser(const LGRVRewardUser&) {

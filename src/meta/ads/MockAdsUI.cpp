@@ -55,7 +55,7 @@ MockAdsUI* MockAdsUI::Create(Platform::Transform* parent) {
     label->SetColor(Platform::Color::Rgb(20, 20, 30));
     label->GetRectTransform()->Stretch();
     Platform::Handle<MockAdsUI> self = ui;
-    close->OnClick().AddListener([self] {
+    ui->mCloseClick = close->OnClick().AddListener([self] {
         if (MockAdsUI* panel = self.Get()) panel->OnCloseClick();
     });
 

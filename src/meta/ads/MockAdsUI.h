@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -20,6 +21,7 @@ public:
 
     Platform::Handle<Platform::GameObject> Container;  // the panel; active while an ad shows
     Platform::Handle<Platform::GameObject> closeBtn;   // shown once the countdown has run out
+    Subscription mCloseClick;                          // OnCloseClick on closeBtn
     std::string textUI;                                // the ad's message
     std::string timeTextUI;                            // seconds left, as shown
     Callback callback;                                 // pending; called once per ad

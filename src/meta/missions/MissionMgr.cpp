@@ -38,18 +38,19 @@ MissionMgr::MissionMgr() = default;
 MissionMgr::~MissionMgr() = default;
 
 void MissionMgr::Init() {
-    EventManager::AddListener<LGCoinChange>(this, &MissionMgr::OnCoinChange);
-    EventManager::AddListener<LGEventKillEnemy>(this, &MissionMgr::OnKillEnemy);
-    EventManager::AddListener<LGEventKillBoss>(this, &MissionMgr::OnKillBoss);
-    EventManager::AddListener<LGEventFactoryUnlock>(this, &MissionMgr::OnFactoryUnlock);
-    EventManager::AddListener<LGEventFloorUnlock>(this, &MissionMgr::OnFloorUnlock);
-    EventManager::AddListener<LGEventAddHero>(this, &MissionMgr::OnAddHero);
-    EventManager::AddListener<LGEventMergeHero>(this, &MissionMgr::OnMergeHero);
-    EventManager::AddListener<LGEventUpgradeAttr>(this, &MissionMgr::OnUpgradeAttr);
-    EventManager::AddListener<LGRVRewardUser>(this, &MissionMgr::OnRVRewardUser);
+    mSubscriptions += EventManager::Subscribe<LGCoinChange>(this, &MissionMgr::OnCoinChange);
+    mSubscriptions += EventManager::Subscribe<LGEventKillEnemy>(this, &MissionMgr::OnKillEnemy);
+    mSubscriptions += EventManager::Subscribe<LGEventKillBoss>(this, &MissionMgr::OnKillBoss);
+    mSubscriptions +=
+        EventManager::Subscribe<LGEventFactoryUnlock>(this, &MissionMgr::OnFactoryUnlock);
+    mSubscriptions += EventManager::Subscribe<LGEventFloorUnlock>(this, &MissionMgr::OnFloorUnlock);
+    mSubscriptions += EventManager::Subscribe<LGEventAddHero>(this, &MissionMgr::OnAddHero);
+    mSubscriptions += EventManager::Subscribe<LGEventMergeHero>(this, &MissionMgr::OnMergeHero);
+    mSubscriptions += EventManager::Subscribe<LGEventUpgradeAttr>(this, &MissionMgr::OnUpgradeAttr);
+    mSubscriptions += EventManager::Subscribe<LGRVRewardUser>(this, &MissionMgr::OnRVRewardUser);
     DataMgr* data = DataMgr::Instance();
     if (data && data->mKeyPlaySeconds) {
-        mPlaySecondsListener = data->mKeyPlaySeconds->OnChange.Add(
+        mSubscriptions += data->mKeyPlaySeconds->OnChange.Add(
             [this](const double& now, const double& old) { OnPlaySecondsChange(now, old); });
     } else {
         Platform::Log::Error("MissionMgr: no play-time key; play-time missions will not move");
@@ -66,12 +67,7 @@ void MissionMgr::Init() {
 }
 
 void MissionMgr::ClearMsg() {
-    EventManager::RemoveAllListeners(this);
-    if (mPlaySecondsListener != 0 && DataMgr::HasInstance()) {
-        if (DataMgr* data = DataMgr::Instance(); data->mKeyPlaySeconds)
-            data->mKeyPlaySeconds->OnChange.Remove(mPlaySecondsListener);
-    }
-    mPlaySecondsListener = 0;
+    StopListening();
 }
 
 void MissionMgr::InitMissionData() {

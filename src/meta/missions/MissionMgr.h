@@ -113,8 +113,6 @@ private:
     void OnMergeHero(const LGEventMergeHero& e);
     void OnUpgradeAttr(const LGEventUpgradeAttr& e);
     void OnRVRewardUser(const LGRVRewardUser& e);
-
-    int mPlaySecondsListener = 0;  // id on the play-seconds key's change; 0 = none
 };
 
 }  // namespace Tandem

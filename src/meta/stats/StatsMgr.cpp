@@ -15,15 +15,7 @@ StatsMgr::~StatsMgr() {
 }
 
 void StatsMgr::ClearMsg() {
-    EventManager::RemoveListener<LGEventKillBoss>(this, &StatsMgr::OnKillBoss);
-    EventManager::RemoveListener<LGEventMergeHero>(this, &StatsMgr::OnMerge);
-    EventManager::RemoveListener<LGEventAddHero>(this, &StatsMgr::OnAddHero);
-    EventManager::RemoveListener<LGCoinChange>(this, &StatsMgr::OnCoinChange);
-    EventManager::RemoveListener<LGRVRewardUser>(this, &StatsMgr::OnVideo);
-    if (DataMgr::HasInstance() && mStatusListener != 0) {
-        DataMgr::Instance()->ActGameStatusChange.Remove(mStatusListener);
-    }
-    mStatusListener = 0;
+    StopListening();
 }
 
 void StatsMgr::Init() {
@@ -36,12 +28,12 @@ void StatsMgr::Init() {
     mCoinsEarned = std::make_unique<DoubleCfgKey>(kKeyCoinsEarned, 0);
     mCoinsSpent = std::make_unique<DoubleCfgKey>(kKeyCoinsSpent, 0);
     mVideosWatched = std::make_unique<IntCfgKey>(kKeyVideosWatched, 0);
-    EventManager::AddListener<LGEventKillBoss>(this, &StatsMgr::OnKillBoss);
-    EventManager::AddListener<LGEventMergeHero>(this, &StatsMgr::OnMerge);
-    EventManager::AddListener<LGEventAddHero>(this, &StatsMgr::OnAddHero);
-    EventManager::AddListener<LGCoinChange>(this, &StatsMgr::OnCoinChange);
-    EventManager::AddListener<LGRVRewardUser>(this, &StatsMgr::OnVideo);
-    mStatusListener = DataMgr::Instance()->ActGameStatusChange.Add(
+    mSubscriptions += EventManager::Subscribe<LGEventKillBoss>(this, &StatsMgr::OnKillBoss);
+    mSubscriptions += EventManager::Subscribe<LGEventMergeHero>(this, &StatsMgr::OnMerge);
+    mSubscriptions += EventManager::Subscribe<LGEventAddHero>(this, &StatsMgr::OnAddHero);
+    mSubscriptions += EventManager::Subscribe<LGCoinChange>(this, &StatsMgr::OnCoinChange);
+    mSubscriptions += EventManager::Subscribe<LGRVRewardUser>(this, &StatsMgr::OnVideo);
+    mSubscriptions += DataMgr::Instance()->ActGameStatusChange.Add(
         [this](const GameStatusData& data) { OnStatus(data); });
 }
 

@@ -73,7 +73,6 @@ private:
     std::unique_ptr<DoubleCfgKey> mCoinsSpent;   // "Stats_CoinsSpent": sum of every spend
     std::unique_ptr<IntCfgKey> mVideosWatched;   // "Stats_VideosWatched"
     std::function<int32_t()> mBestHeroLevelSource;
-    int mStatusListener = 0;  // on the data manager's status change
 };
 
 }  // namespace Tandem

@@ -4,8 +4,8 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/Math.h"
 #include "platform/render/Image.h"

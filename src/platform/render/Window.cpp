@@ -44,6 +44,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     RequestContext(settings.mGles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.mResizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.mFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= settings.mHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window->mWindow = SDL_CreateWindow(settings.mTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, settings.mWidth, settings.mHeight, flags);
@@ -95,7 +96,7 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             out.mType = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
             // A phone's back button is the desktop's Escape: it closes or pauses the same way.
             out.mKey = event.key.keysym.sym == SDLK_AC_BACK ? "Escape"
-                                                             : SDL_GetKeyName(event.key.keysym.sym);
+                                                            : SDL_GetKeyName(event.key.keysym.sym);
             out.mRepeat = event.key.repeat != 0;
             return !out.mKey.empty();
         case SDL_QUIT:
@@ -164,6 +165,10 @@ bool Window::SetFullscreen(bool fullscreen) {
         return false;
     }
     return true;
+}
+
+bool Window::IsInvisibleDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 }  // namespace Platform

@@ -17,6 +17,7 @@ struct WindowSettings {
     std::string mTitle = "Pylon";
     bool mResizable = true;
     bool mHidden = false;           // create without showing (tests, tools)
+    bool mFullscreen = false;       // fill the desktop (its size, not a mode change)
     bool mGles = false;             // ask for OpenGL ES 3.0 instead of OpenGL 3.3 core
     bool mVSync = false;            // wait for the display on SwapBuffers
 };
@@ -52,6 +53,8 @@ public:
     // Desktop only: fills the screen (borderless, at the desktop's resolution) or goes back to
     // the window. False with a logged warning when the window system refuses.
     bool SetFullscreen(bool fullscreen);
+    // Whether `driver` shows nothing on a screen ("offscreen", "dummy").
+    static bool IsInvisibleDriver(const std::string& driver);
     SDL_Window* Handle() const { return mWindow; }
 
 private:

@@ -26,22 +26,32 @@
 #include "platform/ui/UiTraversal.h"
 
 namespace Platform {
-namespace {
 
-// A resource path ("RefTextures/Icon_Coin") is looked up under the assets root; anything else
-// (a file path, or no root set) is taken as a file, ".png" added when it has no extension.
-std::string DefaultResolve(const std::string& path) {
+// With an assets root, a sprite path is a resource path ("RefTextures/Icon_Coin", a ".png"
+// ending allowed) and is read only from inside the root: a refused or missing path gives no
+// file, never the raw path relative to the working directory. Without a root (tools, tests)
+// the path is taken as a file, ".png" added when it has no extension.
+std::string RenderSystem::ResolveSprite(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!hasExtension && Resources::HasRoot() && Resources::IsValidPath(path)) {
-        if (std::optional<std::filesystem::path> file = Resources::Resolve(path, ".png")) {
-            return file->string();
-        }
+    if (!Resources::HasRoot()) return hasExtension ? path : path + ".png";
+    std::string resource = path;
+    constexpr std::string_view kPng = ".png";
+    if (resource.size() > kPng.size() && resource.ends_with(kPng)) {
+        resource.resize(resource.size() - kPng.size());
     }
-    return hasExtension ? path : path + ".png";
+    if (std::optional<std::filesystem::path> file = Resources::Resolve(resource, ".png")) {
+        return file->string();
+    }
+    if (Resources::IsValidPath(resource)) {
+        Log::Error("Sprite {0} is not under the assets root", path);
+    }  // a refused path is already reported by Resolve
+    return {};
 }
+
+namespace {
 
 bool OnLayer(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
@@ -54,14 +64,17 @@ bool Drawable(const MeshRenderer& mesh) {
 // Whether the mesh's bounds may meet the view volume: false only when all eight corners of its
 // model-space bounds lie beyond one clip plane.
 bool MayBeInView(const Matrix4& viewProjection, const Matrix4& model, MeshShape shape) {
-    const Vector3 half = shape == MeshShape::Plane ? Vector3{5.f, 0.01f, 5.f} : Vector3{0.5f, 1.f, 0.5f};
+    const Vector3 half =
+        shape == MeshShape::Plane ? Vector3{5.f, 0.01f, 5.f} : Vector3{0.5f, 1.f, 0.5f};
     const Matrix4 toClip = viewProjection * model;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        const float x = (i & 1) ? half.x : -half.x, y = (i & 2) ? half.y : -half.y, z = (i & 4) ? half.z : -half.z;
+        const float x = (i & 1) ? half.x : -half.x, y = (i & 2) ? half.y : -half.y,
+                    z = (i & 4) ? half.z : -half.z;
         float c[4];
         for (int row = 0; row < 4; ++row)
-            c[row] = toClip.At(row, 0) * x + toClip.At(row, 1) * y + toClip.At(row, 2) * z + toClip.At(row, 3);
+            c[row] = toClip.At(row, 0) * x + toClip.At(row, 1) * y + toClip.At(row, 2) * z +
+                     toClip.At(row, 3);
         outside[0] += c[0] < -c[3];
         outside[1] += c[0] > c[3];
         outside[2] += c[1] < -c[3];
@@ -82,7 +95,7 @@ RenderSystem& RenderSystem::Get() {
     return system;
 }
 
-RenderSystem::RenderSystem() : mResolver(DefaultResolve) {}
+RenderSystem::RenderSystem() : mResolver(ResolveSprite) {}
 
 void RenderSystem::Install(Renderer& renderer, Window* window) {
     RenderSystem& system = Get();
@@ -110,7 +123,8 @@ void RenderSystem::Render() {
     const auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(),
                                             [](const Camera* c) { return !c->TargetTexture(); });
     Color clear = Color::Black();
-    if (firstOnScreen != cameras.end() && (*firstOnScreen)->ClearFlags() == CameraClearFlags::SolidColor) {
+    if (firstOnScreen != cameras.end() &&
+        (*firstOnScreen)->ClearFlags() == CameraClearFlags::SolidColor) {
         clear = (*firstOnScreen)->BackgroundColor();
     }
     for (MeshRenderer* mesh : MeshRenderer::All()) mesh->SetInView(false);
@@ -150,7 +164,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     bool clearDepth = true;
     RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeOpaque), clearDepth);
     DrawLayers(camera, viewProjection, clearDepth);
-    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque), clearDepth);
+    RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque),
+                clearDepth);
     DrawProjections(camera, viewProjection);
 }
 
@@ -169,7 +184,8 @@ void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, boo
         } else {
             r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit(), mesh->Pattern());
         }
-        if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape())) mesh->SetInView(true);
+        if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape()))
+            mesh->SetInView(true);
     }
     r.EndScenePass();
 }
@@ -185,10 +201,11 @@ void RenderSystem::RunCommands(const Camera& camera, const Matrix4& viewProjecti
             MeshRenderer* mesh = draw.mRenderer.Get();
             if (!mesh || !Drawable(*mesh) || draw.mSubmesh != 0 || !draw.mMaterial) continue;
             const Material& material = *draw.mMaterial;
-            const ShaderKind kind = material.GetShader() ? material.GetShader()->Kind() : ShaderKind::Lit;
+            const ShaderKind kind =
+                material.GetShader() ? material.GetShader()->Kind() : ShaderKind::Lit;
             const bool own = kind == ShaderKind::Lit;
-            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(), own ? mesh->GetColor() : material.mColor,
-                       own && mesh->Lit());
+            r.DrawMesh(mesh->Shape(), mesh->transform().LocalToWorld(),
+                       own ? mesh->GetColor() : material.mColor, own && mesh->Lit());
         }
     }
     r.EndScenePass();
@@ -201,7 +218,8 @@ void RenderSystem::DrawProjections(const Camera& camera, const Matrix4& viewProj
     for (Projector* projector : Projector::All()) {
         if (projector->IsPendingDestroy() || !projector->IsActiveAndEnabled()) continue;
         const Material* material = projector->GetMaterial().get();
-        RenderTexture* texture = material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
+        RenderTexture* texture =
+            material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
         if (!texture || texture->Texture() == 0) continue;
         ProjectedShadow shadow;
         shadow.mViewProjection = projector->ViewProjection();
@@ -269,8 +287,8 @@ TextureId RenderSystem::SpriteTexture(const std::string& path) {
     if (!mRenderer || path.empty()) return 0;
     auto it = mTextures.find(path);
     if (it != mTextures.end()) return it->second;
-    const std::string file = mResolver ? mResolver(path) : DefaultResolve(path);
-    TextureId texture = mRenderer->LoadTexture(file);  // logs the reason on failure
+    const std::string file = mResolver ? mResolver(path) : ResolveSprite(path);
+    TextureId texture = file.empty() ? 0 : mRenderer->LoadTexture(file);  // logs why not
     if (texture == 0)
         Log::Error("RenderSystem: sprite \"{0}\" could not be loaded; drawn as plain colour", path);
     mTextures[path] = texture;
@@ -283,7 +301,7 @@ void RenderSystem::Reset() {
     mWindow = nullptr;
     mHookInstalled = false;
     mScreenshot.clear();
-    mResolver = DefaultResolve;
+    mResolver = ResolveSprite;
     mTextures.clear();
     mList.Clear();
     mFramesDrawn = 0;

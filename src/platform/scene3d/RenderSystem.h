@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/Math.h"
-
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -56,6 +55,8 @@ public:
     bool HasPendingScreenshot() const { return !mScreenshot.empty(); }
 
     void SetSpriteResolver(SpriteResolver resolver) { mResolver = std::move(resolver); }
+    // The default resolver: the file of a sprite path, or "" when it has none (see the source).
+    static std::string ResolveSprite(const std::string& path);
     // The texture of a sprite path (cached; 0 when it cannot be loaded or there is no renderer).
     TextureId SpriteTexture(const std::string& path);
 
@@ -68,18 +69,19 @@ private:
     void DrawCameras(const std::vector<Camera*>& cameras, bool targets);
     void DrawCamera(Camera& camera);
     void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth);
-    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event, bool& clearDepth);
+    void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event,
+                     bool& clearDepth);
     void DrawProjections(const Camera& camera, const Matrix4& viewProjection);
     void DrawWorldCanvases();
     void DrawOverlayCanvases();
 
-    Renderer* mRenderer = nullptr;                // not owned
-    Window* mWindow = nullptr;                    // not owned; swapped after each frame
+    Renderer* mRenderer = nullptr;  // not owned
+    Window* mWindow = nullptr;      // not owned; swapped after each frame
     bool mHookInstalled = false;
-    std::string mScreenshot;                      // pending screenshot path
+    std::string mScreenshot;  // pending screenshot path
     SpriteResolver mResolver;
-    std::map<std::string, TextureId> mTextures;   // sprite path -> texture (0: failed)
-    UiDrawList mList;                             // reused for every canvas
+    std::map<std::string, TextureId> mTextures;  // sprite path -> texture (0: failed)
+    UiDrawList mList;                            // reused for every canvas
     int mFramesDrawn = 0;
 };
 

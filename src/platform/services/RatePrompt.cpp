@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Subscription.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@ constexpr Vector2 kPanelSize{420, 150};
 class RatePromptTimer : public Component {
 public:
     float mLeft = RatePrompt::kShowSeconds;  // unscaled seconds still to show
+    Subscription mBackdropClick;             // a tap on the backdrop dismisses
 
     void Update() override {
         mLeft -= Time::UnscaledDeltaTime();
@@ -43,12 +45,11 @@ State& S() {
 GameObject* BuildOverlay() {
     Canvas* canvas = UiFactory::CreateCanvas(RatePrompt::kObjectName, RatePrompt::kSortingOrder);
     canvas->SetReferenceResolution(kReference);
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetScaleMode(CanvasScaleMode::Expand);  // the panel fits any window shape
     GameObject& root = canvas->gameObject();
 
     Button* backdrop = UiFactory::CreateButton("Backdrop", &root.transform(), {0, 0, 0, 0.45f});
     backdrop->GetComponent<RectTransform>()->Stretch();
-    backdrop->OnClick().AddListener([] { RatePrompt::Dismiss(); });
 
     UiImage* panel = UiFactory::CreateImage("Panel", &root.transform(), {0.12f, 0.14f, 0.22f, 1});
     panel->GetRectTransform()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelSize, {});
@@ -56,7 +57,8 @@ GameObject* BuildOverlay() {
     Text* text = UiFactory::CreateText("Text", &panel->transform(), RatePrompt::kConfirmText, 28);
     text->GetRectTransform()->Stretch();
 
-    root.AddComponent<RatePromptTimer>();
+    root.AddComponent<RatePromptTimer>()->mBackdropClick =
+        backdrop->OnClick().AddListener([] { RatePrompt::Dismiss(); });
     return &root;
 }
 

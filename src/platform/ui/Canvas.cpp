@@ -42,10 +42,18 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     Relayout();
 }
 
+void Canvas::SetScaleMode(CanvasScaleMode mode) {
+    mScaleMode = mode;
+    Relayout();
+}
+
 float Canvas::ScaleFactor() const {
     if (mReferenceResolution.x <= 0.f || mReferenceResolution.y <= 0.f) return 1.f;
-    float logWidth = std::log2(static_cast<float>(Screen::Width()) / mReferenceResolution.x);
-    float logHeight = std::log2(static_cast<float>(Screen::Height()) / mReferenceResolution.y);
+    const float byWidth = static_cast<float>(Screen::Width()) / mReferenceResolution.x;
+    const float byHeight = static_cast<float>(Screen::Height()) / mReferenceResolution.y;
+    if (mScaleMode == CanvasScaleMode::Expand) return std::min(byWidth, byHeight);
+    float logWidth = std::log2(byWidth);
+    float logHeight = std::log2(byHeight);
     return std::exp2(Lerp(logWidth, logHeight, mMatch));
 }
 

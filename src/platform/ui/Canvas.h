@@ -7,6 +7,13 @@
 
 namespace Platform {
 
+// How a root overlay canvas with a reference resolution fits other screens.
+enum class CanvasScaleMode {
+    MatchWidthOrHeight = 0,  // between the width's and the height's factor (see Canvas)
+    Expand = 1,              // the smaller factor: the whole reference screen fits inside, and
+                             // the canvas is at least as wide and as tall as the reference
+};
+
 enum class CanvasRenderMode {
     ScreenSpaceOverlay = 0,  // drawn over the scene in screen pixels; receives pointer events
     WorldSpace = 1,          // drawn where its rectangle stands in the world, through the main
@@ -22,8 +29,9 @@ enum class CanvasRenderMode {
 //
 // A root overlay canvas covers the screen. With a reference resolution it scales its tree by
 // the factor 2^lerp(log2(screen w / ref w), log2(screen h / ref h), match) so that a layout
-// made for the reference screen fits other screens; its rectangle is then the screen in
-// canvas units. Without one (the default) a canvas unit is a pixel.
+// made for the reference screen fits other screens (CanvasScaleMode::Expand: the smaller of
+// the two factors); its rectangle is then the screen in canvas units. Without one (the
+// default) a canvas unit is a pixel.
 // Adds a RectTransform to its object if it has none.
 class Canvas final : public Component {
 public:
@@ -37,6 +45,8 @@ public:
     // 0 matches the width, 1 the height.
     float MatchWidthOrHeight() const { return mMatch; }
     void SetMatchWidthOrHeight(float match);
+    CanvasScaleMode ScaleMode() const { return mScaleMode; }
+    void SetScaleMode(CanvasScaleMode mode);
     // Pixels per canvas unit of a root overlay canvas.
     float ScaleFactor() const;
 
@@ -58,8 +68,9 @@ private:
 
     int mSortingOrder = 0;  // drawing order among roots
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Vector2 mReferenceResolution;  // (0, 0): pixels
-    float mMatch = 0.f;            // 0 width .. 1 height
+    Vector2 mReferenceResolution;                                   // (0, 0): pixels
+    float mMatch = 0.f;                                             // 0 width .. 1 height
+    CanvasScaleMode mScaleMode = CanvasScaleMode::MatchWidthOrHeight;
 };
 
 }  // namespace Platform

@@ -21,15 +21,16 @@ void CircularScrollList::SetPerLine(int cells) {
 
 void CircularScrollList::Init(CellCallback callback) {
     mCallback = std::move(callback);
-    if (mListenerId == 0) {
+    if (!mScrollListener.Active()) {
         if (ScrollRect* scroll = Scroll()) {
-            mListenerId = scroll->OnValueChanged().AddListener([this](Vector2) { Bind(false); });
+            mScrollListener =
+                scroll->OnValueChanged().AddListener([this](Vector2) { Bind(false); });
         }
     }
 }
 
 void CircularScrollList::ShowList(int count) {
-    if (mListenerId == 0) Init(mCallback);
+    if (!mScrollListener.Active()) Init(mCallback);
     mCount = std::max(0, count);
     LayoutContent();
     Bind(true);
@@ -95,9 +96,7 @@ void CircularScrollList::Awake() {
 }
 
 void CircularScrollList::OnDestroy() {
-    if (ScrollRect* scroll = Scroll(); scroll && mListenerId != 0)
-        scroll->OnValueChanged().RemoveListener(mListenerId);
-    mListenerId = 0;
+    mScrollListener.Reset();
 }
 
 void CircularScrollList::Update() {

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Subscription.h"
 #include "platform/Templates.h"
 
 namespace Platform {
@@ -89,7 +90,7 @@ private:
     ListDirection mDirection = ListDirection::Vertical;
     int mCount = 0;                            // entries
     std::vector<Cell> mCells;                  // made so far, reused forever
-    int mListenerId = 0;                       // on the scroll area's value change
+    Subscription mScrollListener;              // on the scroll area's value change
     bool mWarnedNoFactory = false;
 };
 

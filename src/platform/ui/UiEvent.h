@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/Subscription.h"
 
 namespace Platform {
 
@@ -13,16 +16,13 @@ template <class... Args>
 class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
-    using ListenerId = int;
 
-    // Returns an id for RemoveListener. Empty functions are not added (id 0).
-    ListenerId AddListener(Listener listener) {
-        if (!listener) return 0;
+    // Adds a listener until the subscription is reset or destroyed (or the event dies).
+    // An empty function is not added (empty subscription).
+    Subscription AddListener(Listener listener) {
+        if (!listener) return {};
         mListeners.push_back({++mLastId, std::move(listener)});
-        return mLastId;
-    }
-    void RemoveListener(ListenerId id) {
-        std::erase_if(mListeners, [id](const Entry& e) { return e.mId == id; });
+        return Subscription(mAnchor.Token(), &UiEvent::Remove, this, mLastId);
     }
     void RemoveAllListeners() { mListeners.clear(); }
     int ListenerCount() const { return static_cast<int>(mListeners.size()); }
@@ -34,11 +34,18 @@ public:
 
 private:
     struct Entry {
-        ListenerId mId;
+        uint64_t mId;
         Listener mListener;
     };
+
+    static void Remove(void* source, uint64_t id) {
+        std::erase_if(static_cast<UiEvent*>(source)->mListeners,
+                      [id](const Entry& e) { return e.mId == id; });
+    }
+
     std::vector<Entry> mListeners;
-    ListenerId mLastId = 0;
+    uint64_t mLastId = 0;
+    SubscriptionAnchor mAnchor;
 };
 
 }  // namespace Platform

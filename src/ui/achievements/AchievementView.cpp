@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "economy/Util.h"
@@ -47,7 +48,7 @@ void AchievementView::Init(Platform::GameObject* row) {
     unActive = Util::GetChildControl<Platform::UiImage>(*row, "BG/btnGet/unActive");
     if (ZrButton* button = btnComplete.Get()) {
         Platform::Handle<AchievementView> self(this);
-        button->onClick().AddListener([self] {
+        mSubscriptions += button->onClick().AddListener([self] {
             if (AchievementView* view = self.Get()) view->OnCompleteClick();
         });
     }
@@ -63,8 +64,7 @@ void AchievementView::SetData(Platform::GameObject* row, AchievementData* achiev
     const RefAchievement& ref = data->refAchievement();
     if (ref.Index != achievementID) {
         achievementID = ref.Index;
-        if (Platform::Text* reward = txtReward.Get())
-            reward->SetText(fmt::format("Reward: profit +X{0}", ref.Profit));
+        if (Platform::Text* reward = txtReward.Get()) reward->SetText(ProfitWords(ref.Profit));
         if (Platform::Text* desc = txtDesc.Get()) desc->SetText(FillTarget(ref.Desc, ref.Target()));
     }
     Refresh();
@@ -92,6 +92,14 @@ void AchievementView::OnCompleteClick() {
 void AchievementView::ClearData() {
     data = nullptr;
     if (Platform::GameObject* go = ItemGO.Get()) go->SetActive(false);
+}
+
+std::string AchievementView::ProfitWords(float profit) {
+    // Whole percents where they are whole ("5%"), else one decimal ("2.5%").
+    const double percent = std::round(static_cast<double>(profit) * 1000.0) / 10.0;
+    const bool whole = percent == std::floor(percent);
+    if (whole) return fmt::format("Every hit pays {0:.0f}% more", percent);
+    return fmt::format("Every hit pays {0:.1f}% more", percent);
 }
 
 }  // namespace Tandem

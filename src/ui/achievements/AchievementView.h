@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Subscription.h"
 #include "meta/achievements/FactoryType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -43,7 +44,11 @@ public:
     void OnCompleteClick();
     void ClearData();
 
+    // What a claimed achievement's profit does, in words: 0.05 gives "Every hit pays 5% more".
+    static std::string ProfitWords(float profit);
+
 private:
+    Subscriptions mSubscriptions;  // its buttons' clicks, for the view's life
     bool mInited = false;
 };
 

@@ -67,21 +67,15 @@ void AchievementWindow::LogicUpdate() {
 void AchievementWindow::InitMsg() {
     Platform::Handle<AchievementWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (AchievementWindow* win = self.Get()) win->CloseWindow();
         });
     }
     if (ZrButton* ok = btnOK.Get()) {
-        mOKListener = ok->onClick().AddListener([self] {
+        mWhileOpen += ok->onClick().AddListener([self] {
             if (AchievementWindow* win = self.Get()) win->OnOKClick();
         });
     }
-}
-
-void AchievementWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    if (ZrButton* ok = btnOK.Get()) ok->onClick().RemoveListener(mOKListener);
-    mCloseListener = mOKListener = 0;
 }
 
 void AchievementWindow::ScrollCallBack(Platform::GameObject* row, int n) {
@@ -94,9 +88,9 @@ void AchievementWindow::ScrollCallBack(Platform::GameObject* row, int n) {
     view->SetData(row, &(*dataList)[static_cast<size_t>(n - 1)]);
 }
 
-void AchievementWindow::ShowComplete(FactoryType type, float profit) {
+void AchievementWindow::ShowComplete(FactoryType /*type*/, float profit) {
     if (Platform::Text* tip = txtTip.Get())
-        tip->SetText(fmt::format("Reward: {0} profit X{1}", FactoryTypeName(type), profit));
+        tip->SetText(fmt::format("Claimed! {0}.", AchievementView::ProfitWords(profit)));
     if (Platform::GameObject* panel = completePanel.Get()) panel->SetActive(true);
     if (Platform::CircularScrollList* list = circularScroll.Get()) list->Refresh();
 }

@@ -36,7 +36,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     // Scrolls to the top one frame after opening, once the list has laid out its rows.
     void LogicUpdate() override;
 
@@ -50,8 +49,6 @@ private:
     int DataCount() const;
 
     bool mScrollToTop = false;  // pending for the next frame
-    int mCloseListener = 0;     // click listener ids while open
-    int mOKListener = 0;
 };
 
 }  // namespace Tandem

@@ -62,7 +62,7 @@ void BaseWindow::AddClose() {
     }
     button->OnClick().RemoveAllListeners();
     Platform::Handle<BaseWindow> self(this);
-    button->OnClick().AddListener([self] {
+    mWhileAlive += button->OnClick().AddListener([self] {
         if (BaseWindow* win = self.Get()) win->CloseWindow();
     });
 }
@@ -75,9 +75,12 @@ void BaseWindow::OnClose() {
 void BaseWindow::OnDestroy() {
     KillTweens();
     ReleaseMask();
-    if (!hasOpen) return;
-    hasOpen = false;
-    ClearMsg();
+    if (hasOpen) {
+        hasOpen = false;
+        ClearMsg();
+    }
+    mWhileOpen.Clear();
+    mWhileAlive.Clear();
 }
 
 void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(mWindowName); }
@@ -109,6 +112,7 @@ void BaseWindow::DoOpen() {
 void BaseWindow::DoClose(bool playAnim) {
     hasOpen = false;
     ClearMsg();
+    mWhileOpen.Clear();
     OnPreClose();
     if (playAnim) {
         PlayCloseAnim();

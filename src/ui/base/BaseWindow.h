@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
@@ -24,9 +25,9 @@ class WindowInfo;
 //
 // Hooks, in the order the framework calls them:
 //   once, at creation:  InitCtrl (look up child controls)
-//   every open:         OnPreOpen, InitMsg (subscribe), shown, effect, OnOpen
+//   every open:         OnPreOpen, InitMsg (subscribe into mWhileOpen), shown, effect, OnOpen
 //   every frame open:   LogicUpdate
-//   every close:        ClearMsg (unsubscribe), OnPreClose, effect, OnClose (hides)
+//   every close:        ClearMsg, mWhileOpen reset, OnPreClose, effect, OnClose (hides)
 // DestroyUI and InitBtn are never called by the framework. A subclass that overrides OnClose
 // calls the base version, which releases the backdrop and hides the object.
 class BaseWindow : public Platform::Component {
@@ -64,11 +65,14 @@ public:
 
     static constexpr float kReducedFadeTime = 0.1f;  // show/hide fade with reduced motion
 
-    // A window that goes with its scene while open unsubscribes (ClearMsg) and drops its
-    // tweens, so that nothing calls into it afterwards.
+    // A window that goes with its scene unsubscribes (ClearMsg when open, both subscription
+    // lists) and drops its tweens, so that nothing calls into it afterwards.
     void OnDestroy() override;
 
 protected:
+    Subscriptions mWhileOpen;   // what InitMsg subscribed: reset at every close and on destroy
+    Subscriptions mWhileAlive;  // subscribed once (InitCtrl, the click catcher): reset on destroy
+
     // Releases the backdrop this window holds, if any.
     void ReleaseMask();
 

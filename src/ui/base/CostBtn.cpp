@@ -11,14 +11,15 @@
 #include "platform/Log.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "ui/base/RefusalTip.h"
 
 namespace Tandem {
 
 void CostBtn::Start() {
     Platform::UiEvent<>* click = MainClick();
-    if (!click || mClickListener != 0) return;
+    if (!click || mClick.Active()) return;
     Platform::Handle<CostBtn> self(this);
-    mClickListener = click->AddListener([self] {
+    mClick = click->AddListener([self] {
         if (CostBtn* btn = self.Get()) btn->OnNormal();
     });
 }
@@ -35,6 +36,9 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
     }
     Platform::Selectable* button = MainSelectable();
     Platform::GameObject* badge = goADInfo.Get();
+    // A grey button says why on a press.
+    RefusalTip* why = button ? RefusalTip::On(button->gameObject()) : nullptr;
+    if (why) why->mWhy = RefusalText(checkResult.mCheckStatus);
     if (checkResult.mCheckStatus == CheckStatus::Fail_CoinNotEnough && !forceDisableAD) {
         gameObject().SetActive(true);
         const bool ready = data->IsRewardADReady();
@@ -45,6 +49,17 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
     }
     if (button) button->SetInteractable(checkResult.mSuccess);
     if (badge) badge->SetActive(false);
+}
+
+std::string CostBtn::RefusalText(CheckStatus status) const {
+    switch (status) {
+        case CheckStatus::Fail_CoinNotEnough:
+            return kNotEnoughCoins;
+        case CheckStatus::Fail_MAX:
+            return mMaxWhy;
+        default:
+            return {};
+    }
 }
 
 void CostBtn::OnNormal() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "core/CheckResult.h"
 #include "core/CommonAdType.h"
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/UiEvent.h"
@@ -29,6 +32,10 @@ public:
     CommonAdType mAdType = CommonAdType::CommonAD_Income;  // placement of the video
     CheckResult mCheckResult;                        // last result shown
     Platform::UiEvent<bool> mCommonEvent;            // the action: true when paid by a video
+    std::string mMaxWhy;  // said on a press at the maximum (e.g. a full floor); empty: nothing
+
+    // Said on a press of the grey button when coins are short and no video can pay.
+    static constexpr const char* kNotEnoughCoins = "Not enough coins";
 
     // Wires the click of the main button.
     void Start() override;
@@ -39,6 +46,8 @@ public:
     void OnNormal();
     // The video was watched to its end.
     void SuccessAD(CommonAdType adType);
+    // What a press of the disabled button says for `status` (empty: nothing).
+    std::string RefusalText(CheckStatus status) const;
 
 protected:
     virtual Platform::Selectable* MainSelectable() const = 0;
@@ -47,7 +56,7 @@ protected:
     virtual const char* MaxText() const = 0;
 
 private:
-    int mClickListener = 0;  // id of OnNormal on the main button's click; 0 = not wired
+    Subscription mClick;  // OnNormal on the main button's click, once wired
 };
 
 }  // namespace Tandem

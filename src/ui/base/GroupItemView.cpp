@@ -21,15 +21,13 @@ GroupItemView::GroupItemView(Platform::GameObject& item)
       txtMul(Util::GetChildControl<Platform::Text>(item, "BG/bg/txtMul")),
       button(Util::GetChildControl<ZrButton>(item, "BG/btnBuy")),
       txtCost(Util::GetChildControl<Platform::Text>(item, "BG/btnBuy/txtCount")) {
-    // The view outlives no button of its own item: the destructor unbinds it.
+    // Unbound with the view (mClick).
     if (ZrButton* buy = button.Get()) {
-        mClickListener = buy->onClick().AddListener([this] { OnClick(); });
+        mClick = buy->onClick().AddListener([this] { OnClick(); });
     }
 }
 
-GroupItemView::~GroupItemView() {
-    if (ZrButton* buy = button.Get()) buy->onClick().RemoveListener(mClickListener);
-}
+GroupItemView::~GroupItemView() = default;
 
 void GroupItemView::SetData(const ShopItemInfo& item) {
     info = &item;

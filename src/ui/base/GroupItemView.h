@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Object.h"
 
 namespace Platform {
@@ -48,7 +49,7 @@ protected:
     static void SetText(const Platform::Handle<Platform::Text>& text, const std::string& value);
 
 private:
-    int mClickListener = 0;
+    Subscription mClick;  // OnClick on the buy button
 };
 
 }  // namespace Tandem

@@ -5,12 +5,7 @@
 namespace Tandem {
 
 void LoadingWindow::InitMsg() {
-    Send::RegisterMsg(SendType::LoadingProgress,
-                      BroadcastCallBack(this, 0, [this](MsgArgs) { ++mProgressCount; }));
-}
-
-void LoadingWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::LoadingProgress, BroadcastCallBack(this, 0));
+    mWhileOpen += Send::Subscribe(SendType::LoadingProgress, [this](MsgArgs) { ++mProgressCount; });
 }
 
 }  // namespace Tandem

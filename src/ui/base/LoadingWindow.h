@@ -9,7 +9,6 @@ namespace Tandem {
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
 public:
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Progress messages heard while open.
     int ProgressCount() const { return mProgressCount; }

@@ -12,9 +12,9 @@ using Platform::Vector3;
 
 void ModelShowView::Start() {
     Platform::Button* button = mMainBtn.Get();
-    if (!button || mClickListener != 0) return;
+    if (!button || mClick.Active()) return;
     Platform::Handle<ModelShowView> self(this);
-    mClickListener = button->OnClick().AddListener([self] {
+    mClick = button->OnClick().AddListener([self] {
         if (ModelShowView* view = self.Get()) view->OnClick();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
@@ -58,7 +59,7 @@ private:
     bool _mSelected = false;
     bool _mFinalSelected = false;
     Platform::Tween mRotateTween;
-    int mClickListener = 0;
+    Subscription mClick;  // OnClick on the main button
 };
 
 }  // namespace Tandem

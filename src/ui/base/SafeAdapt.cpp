@@ -65,7 +65,10 @@ int SafeAdapt::SdkVersion() {
     Source& source = TheSource();
     const std::string description = source.mDescribe ? source.mDescribe() : SystemDescription();
     _sdkVersion = ParseSdkVersion(description);
-    if (_sdkVersion == kUnknown && !source.mWarned) {
+    // Only an Android description that cannot be read is worth a word; elsewhere there is
+    // no status bar to clear and the panel simply stays put.
+    if (_sdkVersion == kUnknown && !source.mWarned &&
+        description.find("Android") != std::string::npos) {
         source.mWarned = true;
         Platform::Log::Warning("SafeAdapt: no Android API level in \"{0}\"; the panel stays put",
                                description);

@@ -28,7 +28,9 @@ UIRootTwoD* UIRootTwoD::Create(Platform::Transform* parent) {
     auto make = [go](const char* name, int order) {
         Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas(name, order, &go->transform());
         canvas->SetReferenceResolution(kReferenceResolution);
-        canvas->SetMatchWidthOrHeight(0.5f);
+        // Every shape from a tall phone to a wide desktop window shows the whole reference
+        // screen: the canvas grows in the longer direction instead of cutting the layout.
+        canvas->SetScaleMode(Platform::CanvasScaleMode::Expand);
         return canvas;
     };
     Platform::Canvas* normal = make("NormalCanvas", 0);

@@ -9,6 +9,7 @@
 #include "meta/rate/RateMgr.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/hud/MsgTipWindow.h"
@@ -27,7 +28,11 @@ void InstallViewHooks() {
     OfflineMgr::SetOfferWindow([](int64_t paid) {
         if (OfflineWindow* win = OfflineWindow::Instance()) win->OpenWindow(paid);
     });
-    RateMgr::SetWindowOpener([] { WindowMgr::Instance().OpenWindow<RateWindow>(); });
+    // The prompt opens by itself: it waits for the window in front (the end window's COLLECT).
+    RateMgr::SetWindowOpener([] {
+        ModalQueue::Instance().Request(AutoPopup::Rate,
+                                       [] { WindowMgr::Instance().OpenWindow<RateWindow>(); });
+    });
     MockAdsUI::SetOverlayLayer([]() -> Platform::Transform* {
         UIRootTwoD* uiRoot = UIRootTwoD::GetOrCreate();
         Platform::Canvas* canvas = uiRoot ? uiRoot->systemCanvas.Get() : nullptr;

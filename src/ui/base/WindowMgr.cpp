@@ -9,6 +9,9 @@
 #include "platform/Transform.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/base/ModalQueue.h"
+#include "ui/base/SafeAreaFit.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/ViewHooks.h"
 #include "ui/base/WindowInfo.h"
@@ -28,6 +31,12 @@ void WindowMgr::OpenWindow(const std::string& name) {
     mOpenNames.push_back(name);
     win->transform().SetAsLastSibling();
     win->DoOpen();
+    // The open put the window's pose back; a window fitted to the safe area takes it again
+    // (a position effect moves it on its own).
+    if (SafeAreaFit* fit = win->GetComponent<SafeAreaFit>();
+        fit && win->windowInfo().openAnimType != OpenAnimType::Position) {
+        fit->Fit(true);
+    }
     EventManager::Broadcast(LGEventOpenWindow(name));
 }
 
@@ -101,6 +110,13 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
     if (Platform::Transform* layer = LayerCanvas(static_cast<int>(win->windowInfo().windowType))) {
         go->transform().SetParent(layer, false);
     }
+    // A window laid out over the whole screen keeps to its safe area instead; one placed
+    // otherwise is left as its asset has it.
+    if (auto* rect = go->GetComponent<Platform::RectTransform>();
+        rect && rect->AnchorMin() == Platform::Vector2{0, 0} &&
+        rect->AnchorMax() == Platform::Vector2{1, 1} && !go->GetComponent<SafeAreaFit>()) {
+        go->AddComponent<SafeAreaFit>();
+    }
     mCachedWins[name] = CachedWin{win, false};
     mCachedOrder.push_back({name, win});
     return win;
@@ -118,6 +134,11 @@ bool WindowMgr::mBlockCtrl() const {
         if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
     }
     return false;
+}
+
+BaseWindow* WindowMgr::CachedWindow(const std::string& name) const {
+    auto it = mCachedWins.find(name);
+    return it == mCachedWins.end() ? nullptr : it->second.mWin.Get();
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {
@@ -140,6 +161,7 @@ void WindowMgr::LogicUpdate() {
         BaseWindow* win = handle.Get();
         if (win && win->hasOpen) win->LogicUpdate();
     }
+    ModalQueue::Instance().Update();
     mUpdating = false;
 }
 
@@ -152,6 +174,7 @@ void WindowMgr::Clear() {
     mCachedOrder.clear();
     mOpenNames.clear();
     maskItemViewList.clear();
+    ModalQueue::Instance().Clear();
 }
 
 std::shared_ptr<MaskItemView> WindowMgr::GetMaskView(Platform::Transform& window) {

@@ -58,8 +58,13 @@ public:
     // Names of the open windows, in opening order.
     const std::vector<std::string>& mOpenWinNames() const { return mOpenNames; }
     bool IsOpen(const std::string& name) const;
+    // Names of the windows made so far, in the order they were made.
+    const std::vector<std::string>& mCachedNames() const { return mCachedOrder; }
+    // The window made under `name`, or null; never makes one.
+    BaseWindow* CachedWindow(const std::string& name) const;
 
-    // Per frame (the launcher): LogicUpdate of every open window.
+    // Per frame (the launcher): LogicUpdate of every open window, then the pop-ups that
+    // waited for them (ModalQueue).
     void LogicUpdate();
 
     // Registers a window asset under a window name; a name already registered is kept.
@@ -68,7 +73,8 @@ public:
     // Whether a window's asset can be found, without instantiating or logging anything.
     bool HasAsset(const std::string& name) const;
     void Init() {}
-    // Forgets the cached windows, the open list and the backdrop pool (destroys nothing).
+    // Forgets the cached windows, the open list, the backdrop pool and the waiting pop-ups
+    // (destroys nothing).
     void Clear();
 
     // A free backdrop placed right behind `window` (a new one when none is free). Shared, so

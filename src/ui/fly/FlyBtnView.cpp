@@ -12,33 +12,26 @@ namespace Tandem {
 
 void FlyBtnView::OnOpen() {
     Platform::Handle<FlyBtnView> self(this);
+    mWhileOpen.Clear();
     if (ZrButton* btn = btnMain.Get()) {
-        btn->onClick().RemoveListener(mClickListener);
-        mClickListener = btn->onClick().AddListener([self] {
+        mWhileOpen += btn->onClick().AddListener([self] {
             if (FlyBtnView* view = self.Get()) view->OnClick();
         });
     }
-    Send::RegisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0, [self](MsgArgs args) {
-                          const FlyRewardType* type =
-                              BroadcastCallBack::Arg<FlyRewardType>(args, 0);
-                          const bool* open = BroadcastCallBack::Arg<bool>(args, 1);
-                          FlyBtnView* view = self.Get();
-                          if (view && type && open) view->OnShowFlyBtn(*type, *open);
-                      }));
+    mWhileOpen += Send::Subscribe(SendType::ShowFlyBtn, [self](MsgArgs args) {
+        const FlyRewardType* type = BroadcastCallBack::Arg<FlyRewardType>(args, 0);
+        const bool* open = BroadcastCallBack::Arg<bool>(args, 1);
+        FlyBtnView* view = self.Get();
+        if (view && type && open) view->OnShowFlyBtn(*type, *open);
+    });
     // An offer opened before the window: show it now.
     FlyMgr* fly = FlyMgr::Instance();
     gameObject().SetActive(fly && fly->GetFlyBtnLogic(mFlyRewardType).IsShowFlyBtn);
     RefreshLeftTime();
 }
 
-void FlyBtnView::OnDestroy() {
-    Send::UnregisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0));
-}
-
 void FlyBtnView::OnClose() {
-    if (ZrButton* btn = btnMain.Get()) btn->onClick().RemoveListener(mClickListener);
-    mClickListener = 0;
-    Send::UnregisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 0));
+    mWhileOpen.Clear();
     gameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Subscription.h"
 #include "meta/fly/FlyRewardType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -24,9 +25,6 @@ public:
 
     void OnOpen();
     void OnClose();
-    // Gone with its scene while open: its message must not outlive it (a later owner at the
-    // same address would be taken for it and never registered).
-    void OnDestroy() override;
     void LogicUpdate();
 
     // Shows or hides the button for a ShowFlyBtn message of its kind.
@@ -36,7 +34,7 @@ public:
 private:
     void RefreshLeftTime();
 
-    int mClickListener = 0;  // click listener id while the window is open
+    Subscriptions mWhileOpen;  // the tap and the message, from open to close
 };
 
 }  // namespace Tandem

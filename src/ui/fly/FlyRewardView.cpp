@@ -8,8 +8,9 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "ui/fly/FlyRewardWindow.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Tandem {
 
@@ -36,31 +37,29 @@ void FlyRewardView::InitCtrl() {
 void FlyRewardView::OnOpen() {
     gameObject().SetActive(false);
     Platform::Handle<FlyRewardView> self(this);
+    mWhileOpen.Clear();
     if (ZrButton* btn = btnReward.Get()) {
-        btn->onClick().RemoveListener(mClickListener);
-        mClickListener = btn->onClick().AddListener([self] {
+        mWhileOpen += btn->onClick().AddListener([self] {
             if (FlyRewardView* view = self.Get()) view->OnRewardClick();
         });
     }
-    Send::RegisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 0, [self](MsgArgs) {
-                          FlyRewardView* view = self.Get();
-                          if (!view) return;
-                          Platform::Log::Info("OnShowFlyReward");
-                          view->isRecycle = false;
-                          view->Show();
-                      }));
-}
-
-void FlyRewardView::OnDestroy() {
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 0));
+    mWhileOpen += Send::Subscribe(SendType::ShowFlyReward, [self](MsgArgs) {
+        FlyRewardView* view = self.Get();
+        if (!view) return;
+        Platform::Log::Info("OnShowFlyReward");
+        ModalQueue::Instance().Request(AutoPopup::FlyReward, [self] {
+            FlyRewardView* v = self.Get();
+            if (!v) return;
+            v->isRecycle = false;
+            v->Show();
+        });
+    });
 }
 
 void FlyRewardView::OnClose() {
     gameObject().SetActive(false);
     StopMoves();
-    if (ZrButton* btn = btnReward.Get()) btn->onClick().RemoveListener(mClickListener);
-    mClickListener = 0;
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 0));
+    mWhileOpen.Clear();
 }
 
 void FlyRewardView::LogicUpdate() {

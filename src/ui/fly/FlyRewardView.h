@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Subscription.h"
 #include "meta/fly/FlyRewardType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -55,9 +56,6 @@ public:
     void InitCtrl();
     void OnOpen();
     void OnClose();
-    // Gone with its scene while open: its message must not outlive it (a later owner at the
-    // same address would be taken for it and never registered).
-    void OnDestroy() override;
     void LogicUpdate();
 
     // A new object: new position and entry move, a kind drawn from FlyMgr's candidates, its
@@ -87,7 +85,7 @@ private:
     void HoverMove();
     static Platform::Routine RepeatHover(Platform::Handle<FlyRewardView> self);
 
-    int mClickListener = 0;  // tap listener id while the window is open
+    Subscriptions mWhileOpen;  // the tap and the message, from open to close
 };
 
 }  // namespace Tandem

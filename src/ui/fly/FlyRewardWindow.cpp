@@ -158,21 +158,15 @@ void FlyRewardWindow::OnPreOpen() {
 void FlyRewardWindow::InitMsg() {
     Platform::Handle<FlyRewardWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (FlyRewardWindow* w = self.Get()) w->OnCloseClick();
         });
     }
     if (ZrButton* sumit = btnSumit.Get()) {
-        mSumitListener = sumit->onClick().AddListener([self] {
+        mWhileOpen += sumit->onClick().AddListener([self] {
             if (FlyRewardWindow* w = self.Get()) w->OnAdClick();
         });
     }
-}
-
-void FlyRewardWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    if (ZrButton* sumit = btnSumit.Get()) sumit->onClick().RemoveListener(mSumitListener);
-    mCloseListener = mSumitListener = 0;
 }
 
 void FlyRewardWindow::OnCloseClick() {

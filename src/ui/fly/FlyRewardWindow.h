@@ -81,7 +81,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Declined: the reward stays on offer as a fly button.
     void OnCloseClick();
@@ -96,9 +95,6 @@ private:
     void SetTexts(const std::string& title, const std::string& desc);
     // Hands the hero model back to the pool (`toPool`: moved under the pool's object).
     void ReturnHeroModel(bool toPool);
-
-    int mCloseListener = 0;  // click listener ids while open
-    int mSumitListener = 0;
 };
 
 }  // namespace Tandem

@@ -57,15 +57,9 @@ void CoinWindow::OnPreOpen() {
 }
 
 void CoinWindow::InitMsg() {
-    EventManager::AddListener<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
-    EventManager::AddListener<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
-    EventManager::AddListener<LGCoinFly>(this, &CoinWindow::OnCoinFly);
-}
-
-void CoinWindow::ClearMsg() {
-    EventManager::RemoveListener<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
-    EventManager::RemoveListener<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
-    EventManager::RemoveListener<LGCoinFly>(this, &CoinWindow::OnCoinFly);
+    mWhileOpen += EventManager::Subscribe<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
+    mWhileOpen += EventManager::Subscribe<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
+    mWhileOpen += EventManager::Subscribe<LGCoinFly>(this, &CoinWindow::OnCoinFly);
 }
 
 void CoinWindow::Refresh() {

@@ -33,7 +33,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void Refresh();
     // `count` coins from `start` to `end` (world positions) showing `sprite`; none for count <= 0.

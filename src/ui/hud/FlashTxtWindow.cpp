@@ -18,11 +18,7 @@ void FlashTxtWindow::InitCtrl() {
 }
 
 void FlashTxtWindow::InitMsg() {
-    EventManager::AddListener<LGFlashTxt>(this, &FlashTxtWindow::OnFlashTxt);
-}
-
-void FlashTxtWindow::ClearMsg() {
-    EventManager::RemoveListener<LGFlashTxt>(this, &FlashTxtWindow::OnFlashTxt);
+    mWhileOpen += EventManager::Subscribe<LGFlashTxt>(this, &FlashTxtWindow::OnFlashTxt);
 }
 
 void FlashTxtWindow::OnFlashTxt(const LGFlashTxt& evt) {

@@ -29,7 +29,6 @@ public:
     // Finds the banner and its text (unless set) and hides the banner.
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnFlashTxt(const LGFlashTxt& evt);
     // The banner is on screen.

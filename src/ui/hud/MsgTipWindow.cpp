@@ -37,17 +37,12 @@ void MsgTipWindow::OnOpen() {
 }
 
 void MsgTipWindow::InitMsg() {
-    if (Platform::Button* b = btnClose.Get(); b && mCloseListener == 0) {
+    if (Platform::Button* b = btnClose.Get(); b) {
         Platform::Handle<MsgTipWindow> self(this);
-        mCloseListener = b->OnClick().AddListener([self] {
+        mWhileOpen += b->OnClick().AddListener([self] {
             if (MsgTipWindow* w = self.Get()) w->OnCloseClick();
         });
     }
-}
-
-void MsgTipWindow::ClearMsg() {
-    if (Platform::Button* b = btnClose.Get()) b->OnClick().RemoveListener(mCloseListener);
-    mCloseListener = 0;
 }
 
 void MsgTipWindow::OnCloseClick() {

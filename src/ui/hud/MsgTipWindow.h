@@ -31,7 +31,6 @@ public:
     void OnPreOpen() override;
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     // The "Close" trigger of the panel's animation is a fade of the panel ("Panel").
     void Update() override;
     void OnCloseClick();
@@ -45,7 +44,6 @@ private:
     Platform::Handle<Platform::CanvasGroup> m_anim;  // the panel's animated opacity; optional
     Platform::Tween mCloseDelay;                     // pending close, or none
     Platform::Tween mAnimTween;                      // the running "Close" animation
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

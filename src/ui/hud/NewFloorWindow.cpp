@@ -4,12 +4,20 @@
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {
 
 void NewFloorWindow::OpenWindow(const std::string& path, bool /*showAD*/) {
+    Platform::Handle<NewFloorWindow> self(this);
+    ModalQueue::Instance().Request(AutoPopup::NewHero, [self, path] {
+        if (NewFloorWindow* win = self.Get()) win->Show(path);
+    });
+}
+
+void NewFloorWindow::Show(const std::string& path) {
     if (ModelShowView* view = mModelShowView.Get()) {
         view->SetData(path, 0);
         view->mIsFinalSelected(true);
@@ -27,15 +35,10 @@ void NewFloorWindow::InitCtrl() {
 void NewFloorWindow::InitMsg() {
     Platform::Handle<NewFloorWindow> self(this);
     if (ZrButton* ok = btnOK.Get()) {
-        mOKListener = ok->onClick().AddListener([self] {
+        mWhileOpen += ok->onClick().AddListener([self] {
             if (NewFloorWindow* w = self.Get()) w->OnOKClick();
         });
     }
-}
-
-void NewFloorWindow::ClearMsg() {
-    if (ZrButton* ok = btnOK.Get()) ok->onClick().RemoveListener(mOKListener);
-    mOKListener = 0;
 }
 
 void NewFloorWindow::OnOKClick() {

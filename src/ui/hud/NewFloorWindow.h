@@ -21,18 +21,17 @@ public:
     Platform::Handle<ZrButton> btnOK;                // "Root/BG/btnOK"
     Platform::Handle<ModelShowView> mModelShowView;  // "Root/BG/Stage"
 
-    // Shows the model at resource path `path`, turning, and opens the window. `showAD` is
-    // not used.
+    // Shows the model at resource path `path`, turning, and opens the window once no pop-up
+    // stands in front (ModalQueue). `showAD` is not used.
     void OpenWindow(const std::string& path, bool showAD);
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnOKClick();
 
 private:
-    int mOKListener = 0;  // click listener id while open
+    void Show(const std::string& path);  // fills the stage and opens, now
 };
 
 }  // namespace Tandem

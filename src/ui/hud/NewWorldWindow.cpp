@@ -27,15 +27,10 @@ void NewWorldWindow::InitCtrl() {
 void NewWorldWindow::InitMsg() {
     Platform::Handle<NewWorldWindow> self(this);
     if (ZrButton* enter = mBtnEnter.Get()) {
-        mEnterListener = enter->onClick().AddListener([self] {
+        mWhileOpen += enter->onClick().AddListener([self] {
             if (NewWorldWindow* w = self.Get()) w->OnEnterClick();
         });
     }
-}
-
-void NewWorldWindow::ClearMsg() {
-    if (ZrButton* enter = mBtnEnter.Get()) enter->onClick().RemoveListener(mEnterListener);
-    mEnterListener = 0;
 }
 
 void NewWorldWindow::OnEnterClick() {

@@ -29,12 +29,8 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnEnterClick();
-
-private:
-    int mEnterListener = 0;
 };
 
 }  // namespace Tandem

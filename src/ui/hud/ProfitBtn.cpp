@@ -20,21 +20,13 @@ bool FlyEnabled() {
 
 void ProfitBtn::Start() {
     Platform::Handle<ProfitBtn> self(this);
-    if (ZrButton* btn = btnMain.Get(); btn && mClickListener == 0) {
-        mClickListener = btn->onClick().AddListener([self] {
+    if (ZrButton* btn = btnMain.Get(); btn && !mClick.Active()) {
+        mClick = btn->onClick().AddListener([self] {
             if (ProfitBtn* view = self.Get()) view->OnClick();
         });
     }
-    if (!mObserving) {
-        DataMgr::Instance()->mProfitSubject.Register(*this);
-        mObserving = true;
-    }
+    if (!mProfit.Active()) mProfit = DataMgr::Instance()->mProfitSubject.Subscribe(*this);
     RefreshView();
-}
-
-void ProfitBtn::OnDestroy() {
-    if (mObserving && DataMgr::HasInstance()) DataMgr::Instance()->mProfitSubject.UnRegister(*this);
-    mObserving = false;
 }
 
 void ProfitBtn::RefreshView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Observer.h"
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -23,7 +24,6 @@ public:
     Platform::Handle<Platform::Text> txtLeftTime;  // hidden while offered
 
     void Start() override;
-    void OnDestroy() override;
 
     // Shown and interactable, texts hidden, while the profit multiplier is exactly 1 (and
     // flying rewards are on); otherwise the whole button is hidden.
@@ -34,8 +34,8 @@ public:
     void ReCompute() override { RefreshView(); }
 
 private:
-    int mClickListener = 0;   // click listener id once started
-    bool mObserving = false;  // registered with the profit subject
+    Subscription mClick;   // OnClick, once started
+    Subscription mProfit;  // on the profit subject, once started
 };
 
 }  // namespace Tandem

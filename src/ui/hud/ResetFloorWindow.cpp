@@ -66,21 +66,15 @@ void ResetFloorWindow::InitCtrl() {
 void ResetFloorWindow::InitMsg() {
     Platform::Handle<ResetFloorWindow> self(this);
     if (ZrButton* reset = btnReset.Get()) {
-        mResetListener = reset->onClick().AddListener([self] {
+        mWhileOpen += reset->onClick().AddListener([self] {
             if (ResetFloorWindow* w = self.Get()) w->OnResetClick();
         });
     }
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (ResetFloorWindow* w = self.Get()) w->OnCloseClick();
         });
     }
-}
-
-void ResetFloorWindow::ClearMsg() {
-    if (ZrButton* reset = btnReset.Get()) reset->onClick().RemoveListener(mResetListener);
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mResetListener = mCloseListener = 0;
 }
 
 void ResetFloorWindow::OnResetClick() {

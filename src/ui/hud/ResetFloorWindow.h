@@ -45,7 +45,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override { Refresh(); }
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnResetClick();
     void OnCloseClick();
@@ -55,9 +54,6 @@ public:
 
 private:
     void OnResetPaid();
-
-    int mResetListener = 0;
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

@@ -2,20 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "economy/DataMgr.h"
 #include "core/CommonAdType.h"
+#include "economy/Util.h"
+#include "meta/ads/NoAdMgr.h"
 #include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionMgr.h"
-#include "meta/ads/NoAdMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/missions/MissionWindow.h"
 #include "ui/base/ZrButton.h"
+#include "ui/missions/MissionWindow.h"
 
 namespace Tandem {
 namespace {
@@ -31,12 +34,12 @@ void Show(ZrButton* button, bool shown) {
 void MissionItemView::Start() {
     Platform::Handle<MissionItemView> self(this);
     if (ZrButton* complete = btnComplete.Get()) {
-        complete->onClick().AddListener([self] {
+        mSubscriptions += complete->onClick().AddListener([self] {
             if (MissionItemView* row = self.Get()) row->OnCompleteClick();
         });
     }
     if (ZrButton* skip = btnSkip.Get()) {
-        skip->onClick().AddListener([self] {
+        mSubscriptions += skip->onClick().AddListener([self] {
             if (MissionItemView* row = self.Get()) row->OnAdClick();
         });
     }
@@ -73,6 +76,13 @@ void MissionItemView::Refresh() {
         reward->SetText(fmt::format("{0}", info->mReward.Val()));
     if (Platform::UiImage* fill = imgFill.Get())
         fill->SetFillAmount(static_cast<float>(info->mData.Val() / info->mTarget.Val()));
+    if (Platform::Text* fill = txtFill.Get()) {
+        // The count so far, never beyond the target, over the target ("1/2").
+        const double target = info->mTarget.Val();
+        const double done = std::min(info->mData.Val(), target);
+        fill->SetText(Util::ShortStr(done, showDecimal) + "/" +
+                      Util::ShortStr(target, showDecimal));
+    }
 
     ZrButton* complete = btnComplete.Get();
     if (info->CanComplete()) {

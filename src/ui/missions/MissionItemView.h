@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/tween/Tween.h"
@@ -29,6 +30,7 @@ public:
     Platform::Handle<Platform::Text> txtDesc;      // description with the target
     Platform::Handle<Platform::Text> txtReward;    // reward amount
     Platform::Handle<Platform::UiImage> imgFill;   // progress / target
+    Platform::Handle<Platform::Text> txtFill;      // "progress/target" on the bar; optional
     Platform::Handle<ZrButton> btnComplete;        // claim
     Platform::Handle<ZrButton> btnSkip;            // complete through a rewarded video
     MissionInfo* missionInfo = nullptr;            // the slot shown; owned by MissionMgr
@@ -53,6 +55,7 @@ public:
     bool IsSliding() const { return tweener.IsActive(); }
 
 private:
+    Subscriptions mSubscriptions;  // its buttons' clicks, for the view's life
     // The reward's flight from the pressed button (the row when it has none).
     void FlyReward(const ZrButton* from, int32_t count) const;
     static void OnAdComplete(Platform::Handle<MissionItemView> self, int32_t index);

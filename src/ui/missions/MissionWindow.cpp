@@ -32,19 +32,13 @@ void MissionWindow::InitMsg() {
     Platform::Log::Info("InitMsg");
     Platform::Handle<MissionWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (MissionWindow* win = self.Get()) win->OnCloseClick();
         });
     }
-    EventManager::AddListener<LGMissionChange>(this, &MissionWindow::OnMissionChange);
-    EventManager::AddListener<LGMissionComplete>(this, &MissionWindow::OnMissionComplete);
-}
-
-void MissionWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mCloseListener = 0;
-    EventManager::RemoveListener<LGMissionChange>(this, &MissionWindow::OnMissionChange);
-    EventManager::RemoveListener<LGMissionComplete>(this, &MissionWindow::OnMissionComplete);
+    mWhileOpen += EventManager::Subscribe<LGMissionChange>(this, &MissionWindow::OnMissionChange);
+    mWhileOpen +=
+        EventManager::Subscribe<LGMissionComplete>(this, &MissionWindow::OnMissionComplete);
 }
 
 // Row i, made on first need as a copy of the template row under the same parent, placed

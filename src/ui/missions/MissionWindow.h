@@ -32,7 +32,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // One row per slot, in slot order; nothing while a row slides out.
     void RefreshList();
@@ -44,8 +43,6 @@ private:
     MissionItemView* RowAt(size_t i);
     void OnMissionChange(const LGMissionChange&) { RefreshList(); }
     void OnMissionComplete(const LGMissionComplete& e);
-
-    int mCloseListener = 0;  // click listener id while open
 };
 
 }  // namespace Tandem

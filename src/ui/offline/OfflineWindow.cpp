@@ -3,19 +3,21 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameEvents.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
 #include "economy/Util.h"
-#include "core/CommonAdType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "core/Toast.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
 #include "ui/settings/ExactValueHold.h"
 
@@ -25,6 +27,13 @@ void OfflineWindow::OpenWindow(int64_t offlineTime) {
     const double offered =
         FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
     if (!(offered > 0) || !std::isfinite(offered)) return;
+    Platform::Handle<OfflineWindow> self(this);
+    ModalQueue::Instance().Request(AutoPopup::Offline, [self, offered, offlineTime] {
+        if (OfflineWindow* win = self.Get()) win->Offer(offered, offlineTime);
+    });
+}
+
+void OfflineWindow::Offer(double offered, int64_t offlineTime) {
     reward = offered;
     mCollected = false;
     DataMgr* data = DataMgr::Instance();
@@ -41,18 +50,16 @@ void OfflineWindow::OpenWindow(int64_t offlineTime) {
 void OfflineWindow::TellAccount(int64_t counted) {
     DataMgr* data = DataMgr::Instance();
     const OfflineMgr* offline = OfflineMgr::Find();
-    const int64_t away = offline && offline->mLastPaidSeconds == counted
-                             ? offline->mLastAwaySeconds
-                             : counted;
-    const double credited = offline && offline->mLastPaidSeconds == counted
-                                ? offline->mLastCredited
-                                : 0.0;
+    const int64_t away =
+        offline && offline->mLastPaidSeconds == counted ? offline->mLastAwaySeconds : counted;
+    const double credited =
+        offline && offline->mLastPaidSeconds == counted ? offline->mLastCredited : 0.0;
     const std::string cap = Util::DurationWords(data->OfflineRewardMaxSeconds);
     const std::string video = Util::ShortStr(reward * 2, data->mShowDecimal);
     mAccount = {Util::DurationWords(away), cap, Util::ShortStr(credited, data->mShowDecimal),
                 video};
-    SetText("Root/BG/Desc", "You were away " + mAccount.mAway + ".\nIncome of at most " + cap +
-                                " counts.");
+    SetText("Root/BG/Desc",
+            "You were away " + mAccount.mAway + ".\nIncome of at most " + cap + " counts.");
     SetText("Root/BG/txtCredited", "Already credited: " + mAccount.mCredited + " coins");
     SetText("Root/BG/txtVideo", "The video doubles it to " + video + " coins");
     Platform::Log::Info(
@@ -90,27 +97,20 @@ void OfflineWindow::InitCtrl() {
 void OfflineWindow::InitMsg() {
     Platform::Handle<OfflineWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnCloseClick();
         });
     }
     if (ZrButton* ad = btnAD.Get()) {
-        mADListener = ad->onClick().AddListener([self] {
+        mWhileOpen += ad->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnADClick();
         });
     }
     if (ZrButton* diamond = btnDiamond.Get()) {
-        mDiamondListener = diamond->onClick().AddListener([self] {
+        mWhileOpen += diamond->onClick().AddListener([self] {
             if (OfflineWindow* w = self.Get()) w->OnDiamondClick();
         });
     }
-}
-
-void OfflineWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    if (ZrButton* ad = btnAD.Get()) ad->onClick().RemoveListener(mADListener);
-    if (ZrButton* diamond = btnDiamond.Get()) diamond->onClick().RemoveListener(mDiamondListener);
-    mCloseListener = mADListener = mDiamondListener = 0;
 }
 
 void OfflineWindow::OnCloseClick() {

@@ -32,12 +32,12 @@ public:
     int32_t diamondCost = 50;                   // diamonds asked for the triple collect
     double reward = 0;                          // income per second x the seconds offered
 
-    // Offers the income of `offlineTime` seconds; opens nothing when that is not positive.
+    // Offers the income of `offlineTime` seconds once no pop-up stands in front
+    // (ModalQueue); opens nothing when that is not positive.
     void OpenWindow(int64_t offlineTime);
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnCloseClick();
     void OnADClick();
@@ -58,13 +58,12 @@ public:
     const Account& LastAccount() const { return mAccount; }
 
 private:
+    // Fills the texts for `offered` coins of `offlineTime` seconds counted, and opens, now.
+    void Offer(double offered, int64_t offlineTime);
     void TellAccount(int64_t counted);
     void SetText(const char* path, const std::string& text);
 
     Account mAccount;
-    int mCloseListener = 0;  // click listener ids while open
-    int mADListener = 0;
-    int mDiamondListener = 0;
     bool mCollected = false;  // this opening's offer has been paid
 };
 

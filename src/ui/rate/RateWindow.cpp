@@ -15,21 +15,15 @@ void RateWindow::InitCtrl() {
 void RateWindow::InitMsg() {
     Platform::Handle<RateWindow> self(this);
     if (ZrButton* yes = btnYes.Get()) {
-        mYesListener = yes->onClick().AddListener([self] {
+        mWhileOpen += yes->onClick().AddListener([self] {
             if (RateWindow* w = self.Get()) w->OnYesClick();
         });
     }
     if (ZrButton* no = btnNo.Get()) {
-        mNoListener = no->onClick().AddListener([self] {
+        mWhileOpen += no->onClick().AddListener([self] {
             if (RateWindow* w = self.Get()) w->OnNoClick();
         });
     }
-}
-
-void RateWindow::ClearMsg() {
-    if (ZrButton* yes = btnYes.Get()) yes->onClick().RemoveListener(mYesListener);
-    if (ZrButton* no = btnNo.Get()) no->onClick().RemoveListener(mNoListener);
-    mYesListener = mNoListener = 0;
 }
 
 void RateWindow::OnYesClick() {

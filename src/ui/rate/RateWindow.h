@@ -16,14 +16,9 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnYesClick();
     void OnNoClick();
-
-private:
-    int mYesListener = 0;  // click listener ids while open
-    int mNoListener = 0;
 };
 
 }  // namespace Tandem

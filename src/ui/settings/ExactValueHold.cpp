@@ -6,7 +6,8 @@
 
 namespace Tandem {
 
-int ExactValueHold::Attach(ZrButton& button, std::function<double()> value, std::string what) {
+Subscription ExactValueHold::Attach(ZrButton& button, std::function<double()> value,
+                                    std::string what) {
     return button.onLongPress().AddListener([value = std::move(value), what = std::move(what)] {
         if (value) ExactValueWindow::Show(value(), what);
     });

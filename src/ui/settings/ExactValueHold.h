@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -25,7 +26,7 @@ public:
     std::string mWhat;               // the unit, e.g. "coins"
 
     // The value of `button`'s number, shown on its long press. Returns the listener id.
-    static int Attach(ZrButton& button, std::function<double()> value, std::string what);
+    static Subscription Attach(ZrButton& button, std::function<double()> value, std::string what);
 
     void OnPointerDown(Platform::PointerEventData& data) override;
     void OnPointerUp(Platform::PointerEventData& data) override;

@@ -17,22 +17,15 @@ void PauseWindow::InitCtrl() {
 void PauseWindow::InitMsg() {
     Platform::Handle<PauseWindow> self(this);
     if (ZrButton* resume = btnResume.Get()) {
-        mResumeListener = resume->onClick().AddListener([self] {
+        mWhileOpen += resume->onClick().AddListener([self] {
             if (PauseWindow* w = self.Get()) w->OnResumeClick();
         });
     }
     if (ZrButton* settings = btnSettings.Get()) {
-        mSettingsListener = settings->onClick().AddListener([self] {
+        mWhileOpen += settings->onClick().AddListener([self] {
             if (PauseWindow* w = self.Get()) w->OnSettingsClick();
         });
     }
-}
-
-void PauseWindow::ClearMsg() {
-    if (ZrButton* resume = btnResume.Get()) resume->onClick().RemoveListener(mResumeListener);
-    if (ZrButton* settings = btnSettings.Get())
-        settings->onClick().RemoveListener(mSettingsListener);
-    mResumeListener = mSettingsListener = 0;
 }
 
 void PauseWindow::OnResumeClick() {

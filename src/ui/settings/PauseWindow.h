@@ -16,17 +16,12 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnBackKey() override { OnResumeClick(); }
     // Closing the overlay by any way (a click outside, the back key) resumes the game.
     void CloseWindow() override { OnResumeClick(); }
 
     void OnResumeClick();
     void OnSettingsClick();
-
-private:
-    int mResumeListener = 0;
-    int mSettingsListener = 0;
 };
 
 }  // namespace Tandem

@@ -23,14 +23,9 @@ void SaveIndicatorWindow::InitCtrl() {
 
 void SaveIndicatorWindow::InitMsg() {
     Platform::Handle<SaveIndicatorWindow> self(this);
-    mWriteListener = Platform::Prefs::AddWriteListener([self](bool ok, const std::string&) {
+    mWhileOpen += Platform::Prefs::AddWriteListener([self](bool ok, const std::string&) {
         if (SaveIndicatorWindow* w = self.Get()) w->OnWrite(ok);
     });
-}
-
-void SaveIndicatorWindow::ClearMsg() {
-    Platform::Prefs::RemoveWriteListener(mWriteListener);
-    mWriteListener = 0;
 }
 
 void SaveIndicatorWindow::OnWrite(bool ok) {

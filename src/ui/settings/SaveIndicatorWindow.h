@@ -26,7 +26,6 @@ public:
 
     void InitCtrl() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void LogicUpdate() override;
 
     // What a write told: the icon blinks on success (and the message goes); a failure shows
@@ -42,7 +41,6 @@ private:
     Platform::Handle<Platform::GameObject> mFail;  // "SaveError"
     Platform::Handle<Platform::Text> mFailText;    // "SaveError/Text"
     float mBlinkLeft = 0;                          // unscaled seconds the icon still shows
-    int mWriteListener = 0;                        // on Prefs while open
 };
 
 }  // namespace Tandem

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Subscription.h"
 #include "economy/CoinMgr.h"
 #include "economy/Util.h"
 #include "meta/settings/PauseMgr.h"
@@ -23,11 +24,7 @@
 namespace Tandem {
 namespace {
 
-struct Subscriptions {
-    int mPause = 0;     // PauseMgr::OnPauseChange
-    int mSettings = 0;  // SettingsMgr::OnChange
-};
-
+// The pause and settings notices and the HUD's gear, while installed.
 Subscriptions& Subs() {
     static Subscriptions subs;
     return subs;
@@ -63,7 +60,8 @@ void WireHud() {
     CoinWindow* hud = CoinWindow::Instance();
     if (!hud) return;
     if (auto* gear = Util::GetChildControl<ZrButton>(hud->gameObject(), "BtnSettings")) {
-        gear->onClick().AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
+        Subs() +=
+            gear->onClick().AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
     }
     if (Platform::Transform* coin = hud->transform().Find("Coin")) {
         ExactValueHold* hold = Util::AddMissingComponent<ExactValueHold>(coin->gameObject());
@@ -90,9 +88,9 @@ BaseWindow* TopWindow() {
 
 void SettingsUi::Install() {
     Uninstall();
-    if (PauseMgr* pause = PauseMgr::Find()) Subs().mPause = pause->OnPauseChange.Add(FollowPause);
+    if (PauseMgr* pause = PauseMgr::Find()) Subs() += pause->OnPauseChange.Add(FollowPause);
     if (SettingsMgr* settings = SettingsMgr::Find()) {
-        Subs().mSettings = settings->OnChange.Add([](SettingsMgr::Setting setting) {
+        Subs() += settings->OnChange.Add([](SettingsMgr::Setting setting) {
             ApplySound();
             // The counters write their amounts again in the new notation.
             if (setting == SettingsMgr::Setting::Notation && HasWindow<CoinWindow>()) {
@@ -106,13 +104,7 @@ void SettingsUi::Install() {
 }
 
 void SettingsUi::Uninstall() {
-    if (PauseMgr* pause = PauseMgr::Find(); pause && Subs().mPause) {
-        pause->OnPauseChange.Remove(Subs().mPause);
-    }
-    if (SettingsMgr* settings = SettingsMgr::Find(); settings && Subs().mSettings) {
-        settings->OnChange.Remove(Subs().mSettings);
-    }
-    Subs() = {};
+    Subs().Clear();
 }
 
 void SettingsUi::Update() {

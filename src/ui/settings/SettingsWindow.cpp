@@ -107,20 +107,9 @@ void SettingsWindow::InitMsg() {
     Bind("btnStats", [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
     Bind("btnClose", [this] { CloseWindow(); });
     Platform::Handle<SettingsWindow> self(this);
-    mChangeListener = s->OnChange.Add([self](SettingsMgr::Setting) {
+    mWhileOpen += s->OnChange.Add([self](SettingsMgr::Setting) {
         if (SettingsWindow* w = self.Get()) w->Refresh();
     });
-}
-
-void SettingsWindow::ClearMsg() {
-    for (auto& [button, id] : mListeners) {
-        if (ZrButton* b = button.Get()) b->onClick().RemoveListener(id);
-    }
-    mListeners.clear();
-    if (SettingsMgr* s = SettingsMgr::Find(); s && mChangeListener != 0) {
-        s->OnChange.Remove(mChangeListener);
-    }
-    mChangeListener = 0;
 }
 
 void SettingsWindow::Refresh() {
@@ -145,7 +134,7 @@ std::string SettingsWindow::LabelOf(const std::string& path) const {
 void SettingsWindow::Bind(const std::string& path, std::function<void()> action) {
     ZrButton* button = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/" + path);
     if (!button) return;
-    mListeners.emplace_back(button, button->onClick().AddListener(std::move(action)));
+    mWhileOpen += button->onClick().AddListener(std::move(action));
 }
 
 void SettingsWindow::SetLabel(const std::string& path, const std::string& text) {

@@ -30,7 +30,6 @@ public:
 
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Writes every row's current state into its labels.
     void Refresh();
@@ -41,9 +40,6 @@ private:
     void Layout();
     void Bind(const std::string& path, std::function<void()> action);
     void SetLabel(const std::string& path, const std::string& text);
-
-    std::vector<std::pair<Platform::Handle<ZrButton>, int>> mListeners;  // while open
-    int mChangeListener = 0;  // on SettingsMgr::OnChange while open
 };
 
 }  // namespace Tandem

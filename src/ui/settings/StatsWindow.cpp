@@ -36,15 +36,10 @@ void StatsWindow::InitMsg() {
     mClose = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/btnClose");
     if (ZrButton* close = mClose.Get()) {
         Platform::Handle<StatsWindow> self(this);
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (StatsWindow* w = self.Get()) w->CloseWindow();
         });
     }
-}
-
-void StatsWindow::ClearMsg() {
-    if (ZrButton* close = mClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mCloseListener = 0;
 }
 
 void StatsWindow::Refresh() {

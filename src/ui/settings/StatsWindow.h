@@ -21,12 +21,10 @@ public:
 
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void Refresh();
 
 private:
     Platform::Handle<ZrButton> mClose;
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

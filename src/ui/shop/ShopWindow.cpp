@@ -34,15 +34,10 @@ void ShopWindow::OnPreOpen() {
 void ShopWindow::InitMsg() {
     Platform::Handle<ShopWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (ShopWindow* w = self.Get()) w->OnCloseClick();
         });
     }
-}
-
-void ShopWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mCloseListener = 0;
 }
 
 void ShopWindow::OnCloseClick() {

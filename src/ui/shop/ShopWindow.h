@@ -35,12 +35,8 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     void OnCloseClick();
-
-private:
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

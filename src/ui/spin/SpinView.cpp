@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
+#include "ui/spin/UprightLabel.h"
 
 namespace Tandem {
 namespace {
@@ -43,6 +44,15 @@ void SpinView::SetData(const SpinInfo& info, float angleDegrees) {
         if (count) count->SetText(std::to_string(info.refSpin->Value));
     }
     go->SetActive(true);
+    // The prize reads upright whatever the segment's angle, also while the wheel turns.
+    for (Platform::Component* part :
+         {static_cast<Platform::Component*>(icon), static_cast<Platform::Component*>(count)}) {
+        if (!part) continue;
+        Platform::GameObject& object = part->gameObject();
+        UprightLabel* upright = object.GetComponent<UprightLabel>();
+        if (!upright) upright = object.AddComponent<UprightLabel>();
+        upright->Straighten();
+    }
 }
 
 void SpinView::Clear() {

@@ -1,5 +1,10 @@
 #include "ui/spin/SpinWindow.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "economy/DataMgr.h"
@@ -8,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {
@@ -30,21 +36,15 @@ void SpinWindow::InitCtrl() {
 void SpinWindow::InitMsg() {
     Platform::Handle<SpinWindow> self(this);
     if (ZrButton* spin = btnSpin.Get()) {
-        mSpinListener = spin->onClick().AddListener([self] {
+        mWhileOpen += spin->onClick().AddListener([self] {
             if (SpinWindow* w = self.Get()) w->OnSpinClick();
         });
     }
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (SpinWindow* w = self.Get()) w->OnCloseClick();
         });
     }
-}
-
-void SpinWindow::ClearMsg() {
-    if (ZrButton* spin = btnSpin.Get()) spin->onClick().RemoveListener(mSpinListener);
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mSpinListener = mCloseListener = 0;
 }
 
 void SpinWindow::RefreshList() {
@@ -112,6 +112,16 @@ void SpinWindow::StartSpin() {
                       });
 }
 
+std::string SpinWindow::WonText(const SpinInfo& prize) {
+    const double value = prize.GetRewardValue();
+    if (prize.refSpin->Reward == RewardType::Diamond) {
+        const auto count = static_cast<int64_t>(value);
+        return fmt::format("You won {0} diamond{1}!", count, count == 1 ? "" : "s");
+    }
+    const bool decimal = DataMgr::HasInstance() && DataMgr::Instance()->mShowDecimal;
+    return "You won " + Util::ShortStr(value, decimal) + " coins!";
+}
+
 void SpinWindow::OnSpinEnd() {
     spinTweener = {};
     SpinMgr* spin = SpinMgr::Instance();
@@ -120,6 +130,7 @@ void SpinWindow::OnSpinEnd() {
         Platform::Log::Error("SpinWindow: no prize {0} to pay", mSpinIndex);
         return;
     }
+    Toast::Show(WonText(*prize));
     const Platform::Vector3 from = gameObject().transform().Position();
     if (prize->refSpin->Reward == RewardType::Diamond) {
         EventManager::Broadcast(

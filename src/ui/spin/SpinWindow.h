@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Object.h"
@@ -36,7 +37,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshList(); }
     void InitMsg() override;
-    void ClearMsg() override;
 
     // Puts prize i on segment i at -360/n × i degrees; hides the segments beyond the prizes.
     void RefreshList();
@@ -47,14 +47,16 @@ public:
     // Draws the prize and turns the wheel to it (the video's reward).
     void StartSpin();
 
+    // What a prize gives, as the toast after the wheel stops says it: "You won 5 diamonds!",
+    // "You won 1.98K coins!".
+    static std::string WonText(const SpinInfo& prize);
+
 private:
     void OnSpinEnd();
     // The angle of the segment showing prize `index`; 0 when none does.
     float AngleOf(int index) const;
 
     int mSpinIndex = 0;  // the prize being turned to
-    int mSpinListener = 0;
-    int mCloseListener = 0;
 };
 
 }  // namespace Tandem

@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/base/ModalQueue.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/tips/TipBtnView.h"
 
@@ -20,12 +21,11 @@ void TipBtnPanel::Awake() {
     BuildViews();
     // Registered for the object's whole life, so a tip drawn while the HUD is hidden still
     // finds its button.
-    Send::RegisterMsg(SendType::ShowTip,
-                      BroadcastCallBack(this, 0, [this](MsgArgs args) { OnShowTip(args); }));
+    mShowTip = Send::Subscribe(SendType::ShowTip, [this](MsgArgs args) { OnShowTip(args); });
 }
 
 void TipBtnPanel::OnDestroy() {
-    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack(this, 0));
+    mShowTip.Reset();
     mViews.clear();
 }
 
@@ -47,7 +47,16 @@ void TipBtnPanel::OnShowTip(MsgArgs args) {
         Platform::Log::Error("ShowTip without a tip");
         return;
     }
-    ShowTip(*tip);
+    // The button comes when no pop-up stands in front; a panel gone meanwhile returns it.
+    Platform::Handle<TipBtnPanel> self(this);
+    TipInfo* info = *tip;
+    ModalQueue::Instance().Request(AutoPopup::Tip, [self, info] {
+        if (TipBtnPanel* panel = self.Get()) {
+            panel->ShowTip(info);
+        } else {
+            info->Recycle();
+        }
+    });
 }
 
 bool TipBtnPanel::ShowTip(TipInfo* tip) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BroadcastCallBack.h"
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -59,6 +60,7 @@ private:
     std::vector<std::unique_ptr<TipBtnView>> mViews;  // one per button child
     Platform::Handle<Platform::CanvasGroup> mGroup;   // FollowPopups' group, added on first use
     std::vector<ChildRect> mChildRects;               // Layout's lookups, by child index
+    Subscription mShowTip;                            // ShowTip, for the object's whole life
     bool mBuilt = false;                              // the views were made
 };
 

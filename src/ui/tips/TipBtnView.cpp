@@ -25,14 +25,10 @@ TipBtnView::TipBtnView(Platform::GameObject* go_) : go(go_) {
     btnTip = Util::GetChildControl<ZrButton>(*go_, "BtnInformation");
     imgIcon = Util::GetChildControl<Platform::UiImage>(*go_, "BtnInformation/Image");
     if (ZrButton* btn = btnTip.Get()) {
-        mClickListener = btn->onClick().AddListener([this] { OnClick(); });
+        mClick = btn->onClick().AddListener([this] { OnClick(); });
     } else {
         Platform::Log::Error("TipBtnView {0} has no BtnInformation", go_->Name());
     }
-}
-
-TipBtnView::~TipBtnView() {
-    if (ZrButton* btn = btnTip.Get()) btn->onClick().RemoveListener(mClickListener);
 }
 
 void TipBtnView::Show(TipInfo* tip) {

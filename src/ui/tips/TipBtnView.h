@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Subscription.h"
 #include "platform/Object.h"
 
 namespace Platform {
@@ -19,7 +20,6 @@ class TipBtnView {
 public:
     // Finds the button and the icon under `go` and listens to the button's clicks.
     explicit TipBtnView(Platform::GameObject* go);
-    ~TipBtnView();
     TipBtnView(const TipBtnView&) = delete;
     TipBtnView& operator=(const TipBtnView&) = delete;
 
@@ -43,7 +43,7 @@ private:
     static bool OpenTipWindow(TipInfo* tip);
     void Hide();
 
-    int mClickListener = 0;  // listener id on btnTip
+    Subscription mClick;  // OnClick on btnTip
 };
 
 }  // namespace Tandem

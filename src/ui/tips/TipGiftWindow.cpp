@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/CoDelegator.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
@@ -24,7 +27,10 @@ void TipGiftWindow::OpenWindow(TipInfo* info) {
     }
     TakeTip(info);
     tipGiftInfo = gift;
-    reward = gift->GetRewardCount();
+    // Whole coins: the amount shown is the amount paid, and ten times it is what the video
+    // pays, so "10" never stands beside "x10 = 95".
+    const double count = gift->GetRewardCount();
+    reward = std::isfinite(count) && count > 0 ? std::max(1.0, std::round(count)) : 0.0;
     OpenOrRefresh();
 }
 
@@ -81,16 +87,10 @@ void TipGiftWindow::InitMsg() {
     TipInfoWindow::InitMsg();
     Platform::Handle<TipGiftWindow> self(this);
     if (ZrButton* ad = btnAD.Get()) {
-        mADListener = ad->onClick().AddListener([self] {
+        mWhileOpen += ad->onClick().AddListener([self] {
             if (TipGiftWindow* w = self.Get()) w->OnADClick();
         });
     }
-}
-
-void TipGiftWindow::ClearMsg() {
-    TipInfoWindow::ClearMsg();
-    if (ZrButton* ad = btnAD.Get()) ad->onClick().RemoveListener(mADListener);
-    mADListener = 0;
 }
 
 void TipGiftWindow::OnADClick() {

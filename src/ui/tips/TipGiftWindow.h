@@ -36,7 +36,6 @@ public:
     void Refresh() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnOKClick() override { CollectReward(1); }
     void OnCloseClick() override { CloseWindow(); }
     void OnPreClose() override;
@@ -52,7 +51,6 @@ private:
     void StopDelay();
 
     Platform::RoutineHandle mDelay;  // the pending reveal of the collect button
-    int mADListener = 0;             // click listener id while open
 };
 
 }  // namespace Tandem

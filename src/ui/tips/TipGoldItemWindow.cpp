@@ -56,15 +56,10 @@ void TipGoldItemWindow::Fill() {
 void TipGoldItemWindow::InitMsg() {
     Platform::Handle<TipGoldItemWindow> self(this);
     if (ZrButton* sell = btnSell.Get()) {
-        mSellListener = sell->onClick().AddListener([self] {
+        mWhileOpen += sell->onClick().AddListener([self] {
             if (TipGoldItemWindow* w = self.Get()) w->OnSellClick();
         });
     }
-}
-
-void TipGoldItemWindow::ClearMsg() {
-    if (ZrButton* sell = btnSell.Get()) sell->onClick().RemoveListener(mSellListener);
-    mSellListener = 0;
 }
 
 void TipGoldItemWindow::OnSellClick() {

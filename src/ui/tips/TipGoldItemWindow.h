@@ -40,7 +40,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnPreClose() override;
 
     // Flies coins from the window, pays the reward, closes, then shows an interstitial.
@@ -49,8 +48,6 @@ public:
 private:
     void Fill();
     void ReleaseTip();
-
-    int mSellListener = 0;  // click listener id while open
 };
 
 }  // namespace Tandem

@@ -51,21 +51,15 @@ public:
     void InitMsg() override {
         Platform::Handle<T> self(static_cast<T*>(this));
         if (ZrButton* close = btnClose.Get()) {
-            mCloseListener = close->onClick().AddListener([self] {
+            this->mWhileOpen += close->onClick().AddListener([self] {
                 if (T* w = self.Get()) w->OnCloseClick();
             });
         }
         if (ZrButton* ok = btnOK.Get()) {
-            mOKListener = ok->onClick().AddListener([self] {
+            this->mWhileOpen += ok->onClick().AddListener([self] {
                 if (T* w = self.Get()) w->OnOKClick();
             });
         }
-    }
-
-    void ClearMsg() override {
-        if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-        if (ZrButton* ok = btnOK.Get()) ok->onClick().RemoveListener(mOKListener);
-        mCloseListener = mOKListener = 0;
     }
 
     // The base behaviour, then the tip goes back to its part and is forgotten.
@@ -96,10 +90,6 @@ protected:
         tipInfo = nullptr;
         if (tip) tip->Recycle();
     }
-
-private:
-    int mCloseListener = 0;  // click listener ids while open
-    int mOKListener = 0;
 };
 
 }  // namespace Tandem

@@ -43,8 +43,7 @@ void UpgradePanelProxy::SetData() {
         CoDelegator::Start(ScrollToTopNextFrame(circularScroll));
     }
     if (ZrButton* title = btnTitle.Get()) {
-        title->onClick().RemoveListener(mTitleListener);
-        mTitleListener = title->onClick().AddListener([this] { OnTitleClick(); });
+        mTitleClick = title->onClick().AddListener([this] { OnTitleClick(); });
     }
 }
 
@@ -74,8 +73,7 @@ void UpgradePanelProxy::Show(UpgradeType type) {
 }
 
 void UpgradePanelProxy::ClearData() {
-    if (ZrButton* title = btnTitle.Get()) title->onClick().RemoveListener(mTitleListener);
-    mTitleListener = 0;
+    mTitleClick.Reset();
 }
 
 void UpgradePanelProxy::RefreshList() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Subscription.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/UpgradeType.h"
 #include "platform/Object.h"
@@ -52,7 +53,7 @@ private:
     static Platform::Routine ScrollToTopNextFrame(
         Platform::Handle<Platform::CircularScrollList> list);
 
-    int mTitleListener = 0;  // tab click listener id while wired
+    Subscription mTitleClick;  // the tab click while wired
 };
 
 }  // namespace Tandem

@@ -59,12 +59,12 @@ void UpgradeView::Init(Platform::GameObject& row) {
 
     Platform::Handle<UpgradeView> self(this);
     if (ZrButton* up = btnUpgrade.Get()) {
-        up->onClick().AddListener([self] {
+        mSubscriptions += up->onClick().AddListener([self] {
             if (UpgradeView* v = self.Get()) v->OnUpgradeClick();
         });
     }
     if (ZrButton* free = btnFree.Get()) {
-        free->onClick().AddListener([self] {
+        mSubscriptions += free->onClick().AddListener([self] {
             if (UpgradeView* v = self.Get()) v->OnFreeClick();
         });
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -63,6 +64,7 @@ public:
     bool IsInited() const { return mInited; }
 
 private:
+    Subscriptions mSubscriptions;  // its buttons' clicks, for the view's life
     bool mInited = false;
 };
 

@@ -39,21 +39,14 @@ void UpgradeWindow::OnPreOpen() {
 void UpgradeWindow::InitMsg() {
     Platform::Handle<UpgradeWindow> self(this);
     if (ZrButton* close = btnClose.Get()) {
-        mCloseListener = close->onClick().AddListener([self] {
+        mWhileOpen += close->onClick().AddListener([self] {
             if (UpgradeWindow* w = self.Get()) w->CloseWindow();
         });
     }
-    EventManager::AddListener<LGDiamondChange>(this, &UpgradeWindow::OnDiamondChange);
-    Send::RegisterMsg(SendType::ResearchRefresh, BroadcastCallBack(this, 0, [self](MsgArgs) {
-                          if (UpgradeWindow* w = self.Get()) w->OnResearchRefresh();
-                      }));
-}
-
-void UpgradeWindow::ClearMsg() {
-    if (ZrButton* close = btnClose.Get()) close->onClick().RemoveListener(mCloseListener);
-    mCloseListener = 0;
-    EventManager::RemoveListener<LGDiamondChange>(this, &UpgradeWindow::OnDiamondChange);
-    Send::UnregisterMsg(SendType::ResearchRefresh, BroadcastCallBack(this, 0));
+    mWhileOpen += EventManager::Subscribe<LGDiamondChange>(this, &UpgradeWindow::OnDiamondChange);
+    mWhileOpen += Send::Subscribe(SendType::ResearchRefresh, [self](MsgArgs) {
+        if (UpgradeWindow* w = self.Get()) w->OnResearchRefresh();
+    });
 }
 
 void UpgradeWindow::OnClose() {

@@ -27,14 +27,11 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnClose() override;
 
 private:
     void OnDiamondChange(const LGDiamondChange&);
     void OnResearchRefresh();
-
-    int mCloseListener = 0;  // click listener id while open
 };
 
 }  // namespace Tandem

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/FightWorld.h"
+#include "support/FightWorld.h"
 #include "battle/floor/GameViewMgr.h"
 #include "battle/units/AnimationPlayer.h"
 #include "battle/units/Enemy.h"

@@ -1,11 +1,9 @@
-#include "battle/floor/Floor.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "battle/floor/Floor.h"
 #include "battle/units/AnimationPlayer.h"
-#include "battle/BattleFixture.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemCollider.h"
@@ -16,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/CylinderCollider.h"
+#include "support/BattleFixture.h"
 
 namespace {
 
@@ -32,13 +31,14 @@ using Tandem::GameSubStatus;
 // the data manager's status changes recorded.
 class FloorTest : public PylonTest::BattleFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         BattleFixture::SetUp();
         Pylon::Content::RegisterAll();
         Tandem::ObjectPool::Instance().Init();
         data = Tandem::DataMgr::Instance();
         data->Init();
-        data->ActGameStatusChange.Add(
+        mListening += data->ActGameStatusChange.Add(
             [this](const Tandem::GameStatusData& d) { statuses.push_back(d.NewSubStatus); });
         floor = NewFloor();
     }

@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
-#include "battle/units/Enemy.h"
-#include "battle/FightWorld.h"
 #include "battle/floor/GameViewMgr.h"
 #include "battle/roster/HeroInfo.h"
+#include "battle/units/Enemy.h"
 #include "platform/Scene.h"
+#include "support/FightWorld.h"
 #include "ui/base/WindowMgr.h"
 
 namespace {

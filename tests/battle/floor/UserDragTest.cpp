@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/AnimationPlayer.h"
-#include "battle/FightWorld.h"
-#include "battle/roster/HeroInfo.h"
 #include "battle/floor/UserDrag.h"
+#include "battle/roster/HeroInfo.h"
+#include "battle/units/AnimationPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/InputEvent.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/FightWorld.h"
 
 namespace {
 
@@ -256,19 +256,15 @@ namespace {
 // its window; pointer events reach the game through the real input hook.
 class UserDragUnderPanelTest : public UserDragTest {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UserDragTest::SetUp();
-        Platform::EventSystem::Get().Reset();
         Platform::Input::InstallHook([this] { return std::exchange(pending, {}); });
         Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Panel", 0);
         panel = &canvas->gameObject();
         Platform::Button* ok = Platform::UiFactory::CreateButton("OK", &canvas->transform());
         ok->GetComponent<Platform::RectTransform>()->Stretch();
-        ok->OnClick().AddListener([this] { panel->SetActive(false); });
-    }
-    void TearDown() override {
-        UserDragTest::TearDown();
-        Platform::EventSystem::Get().Reset();
+        mListening += ok->OnClick().AddListener([this] { panel->SetActive(false); });
     }
     void Feed(Platform::InputEventType type, Vector2 at) {
         Platform::InputEvent e;

@@ -1,11 +1,9 @@
-#include "battle/roster/AchievementFeed.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
+#include "battle/roster/AchievementFeed.h"
 #include "core/BroadcastCallBack.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
@@ -15,6 +13,7 @@
 #include "meta/achievements/AchievementData.h"
 #include "meta/achievements/RefAchievement.h"
 #include "platform/Prefs.h"
+#include "support/FightWindowFixture.h"
 #include "tables/D2TableMgr.h"
 
 namespace Pylon {
@@ -26,7 +25,6 @@ class AchievementFeedTest : public PylonTest::FightWindowTest {
 protected:
     void SetUp() override {
         FightWindowTest::SetUp();
-        Tandem::RefAchievement::cacheMap.Clear();
         Tandem::D2TableMgr::LoadByTable(
             Tandem::RefAchievement::cacheMap,
             Tandem::D2TableMgr::LoadTableByText(
@@ -49,9 +47,6 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementCanComplete,
                                     Tandem::BroadcastCallBack(this, 0));
-        Tandem::AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::FactoryMgr::DestroyInstance();
         FightWindowTest::TearDown();
     }
 

@@ -1,14 +1,12 @@
-#include "battle/roster/FactoryDataMgr.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
-#include "battle/RosterFixture.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "content/ui/UiTemplates.h"
 #include "core/CheckResult.h"
 #include "meta/rate/RateMgr.h"
@@ -18,9 +16,10 @@
 #include "platform/Templates.h"
 #include "platform/services/Analytics.h"
 #include "presentation/ObjectPool.h"
+#include "support/RosterFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/hud/NewFloorWindow.h"
 
 namespace Pylon {
 namespace {
@@ -67,7 +66,7 @@ TEST_F(RosterTest, FirstRunGivesOneHeroOnSlotThreeAndSeventyFiveCoins) {
 
 TEST_F(RosterTest, PaidSummonsOnLevelOneFollowTheTutorialSlots) {
     FactoryDataMgr& roster = MakeRoster();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     roster.UpSummon();
     ASSERT_EQ(roster.mHeroNum(), 2);
     EXPECT_EQ(roster.mHeros()[1]->mHeroPos(), 1);
@@ -111,7 +110,7 @@ TEST_F(RosterTest, SummonChecksInOrder) {
     EXPECT_EQ(roster.CanSummonUp().mCheckStatus, CheckStatus::Fail_MAX);
     EXPECT_EQ(roster.CanADSummonUp().mCheckStatus, CheckStatus::Fail_MAX);
     const int32_t counter = roster.mSummonLV();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     EXPECT_FALSE(roster.OnSuccessUpSummon(0, 0));
     EXPECT_EQ(log->Count("OnSuccessUpSummon fail ", Platform::LogLevel::Warning), 1);
     EXPECT_EQ(roster.mSummonLV(), counter);
@@ -177,7 +176,7 @@ TEST_F(RosterTest, MergeMakesOneHeroOfTheNextLevelOnTheTargetSlot) {
     HeroPtr second = roster.OnSuccessUpSummon(0, 0);  // slot 1
     const int32_t counter = roster.mSummonLV();
     added.clear();
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
 
     CheckResult result = roster.MergeHero(second.get(), first.get());
     EXPECT_TRUE(result.SameOutcome(CheckResult::DefaultSuccess));
@@ -228,7 +227,7 @@ TEST_F(RosterTest, MovesNeedAFreeSlot) {
     EXPECT_EQ(roster.MoveHero(first.get(), -1).mCheckStatus, CheckStatus::Fail_InvalidCondition);
     EXPECT_TRUE(reloaded.empty());
 
-    Platform::ScopedCapture log;
+    log->Clear();  // only what follows
     EXPECT_TRUE(roster.MoveHero(first.get(), 9).SameOutcome(CheckResult::DefaultSuccess));
     EXPECT_EQ(first->mHeroPos(), 9);
     EXPECT_EQ(roster.HeroOfPos(9), first);
@@ -249,7 +248,7 @@ TEST_F(RosterTest, LevelRiseAfterABossRaisesLowHeroesAndOpensTheLevelUpWindow) {
     reloaded.clear();
     unlocked.clear();
 
-    Platform::ScopedCapture log;
+    log->Clear();          // only what follows
     roster.UpMainLevel();  // 7
     EXPECT_EQ(roster.mMainLV(), 7);
     EXPECT_EQ(roster.mSummonLV(), 0);
@@ -378,7 +377,7 @@ TEST_F(RosterTest, StoredHeroWithoutKeysLoadsAsLevelOneAndGetsAFreeSlot) {
     LocalSave::SetBool("FactoryDataMgr_Inited", true);
     LocalSave::SetString("FactoryDataMgr_HeroIDs", "5,9,9");
     LocalSave::SetInt("Global_MaxItemID", 4);  // fell behind the stored ids
-    Platform::ScopedCapture log;
+    log->Clear();                              // only what follows
     FactoryDataMgr& roster = MakeRoster();
     ASSERT_EQ(roster.mHeroNum(), 2);
     EXPECT_EQ(LocalSave::GetString("FactoryDataMgr_HeroIDs"), "5,9");

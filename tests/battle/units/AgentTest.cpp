@@ -1,8 +1,6 @@
-#include "battle/units/Agent.h"
-
 #include <gtest/gtest.h>
 
-#include "battle/BattleFixture.h"
+#include "battle/units/Agent.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
 #include "core/GameEvents.h"
@@ -10,6 +8,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/BattleFixture.h"
 
 namespace {
 

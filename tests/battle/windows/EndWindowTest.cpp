@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/windows/EndWindow.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
@@ -14,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 
 namespace Pylon {
 namespace {
@@ -149,8 +149,20 @@ TEST_F(EndWindowTest, LostFightPaysForItsDamageToo) {
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->mHintSuccess->ActiveSelf());
     EXPECT_TRUE(win->mHintFail->ActiveSelf());
+    // A defeat says how to win next time; without upgrades, merging is the way.
+    ASSERT_NE(win->mTxtFailHint.Get(), nullptr);
+    EXPECT_TRUE(win->mTxtFailHint->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(win->mTxtFailHint->GetText(), EndWindow::kFailHint);
+    EXPECT_NE(win->mTxtFailHint->GetText().find("Merge"), std::string::npos);
     Click(win->mBtnRestart.Get());
     EXPECT_DOUBLE_EQ(Coins(), 40.0);
+}
+
+TEST_F(EndWindowTest, AWonFightShowsNoDefeatHint) {
+    EndWindow* win = OpenAfterFight(8);
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win->mTxtFailHint.Get(), nullptr);
+    EXPECT_FALSE(win->mTxtFailHint->gameObject().ActiveInHierarchy());
 }
 
 // The needle used to swing on during the video, and the value paid was the one it showed at the

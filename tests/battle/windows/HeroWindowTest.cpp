@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "battle/FightWindowFixture.h"
+#include "battle/roster/RefHero.h"
 #include "battle/windows/HeroItemView.h"
 #include "battle/windows/HeroWindow.h"
-#include "battle/roster/RefHero.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/FightWindowFixture.h"
 
 namespace Pylon {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/GameLaunch.h"
+#include "battle/windows/OnboardingLine.h"
 #include "battle/windows/ReadyWindow.h"
 #include "core/GameEvents.h"
 #include "core/Simulation.h"
@@ -13,7 +13,6 @@
 #include "economy/GameSubStatus.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "meta/missions/MissionMgr.h"
@@ -22,13 +21,17 @@
 #include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Prefs.h"
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
 #include "platform/ui/Text.h"
+#include "support/FightWindowFixture.h"
+#include "support/UpgradeTables.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/hud/CoinWindow.h"
+#include "ui/hud/NewFloorWindow.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
@@ -52,6 +55,16 @@ protected:
     static Tandem::CommonBtn* Summon(ReadyWindow* win) { return win->mBtnSummonHero.Get(); }
     static bool BadgeShown(ReadyWindow* win) { return Summon(win)->goADInfo->ActiveSelf(); }
     static bool Interactable(ReadyWindow* win) { return Summon(win)->btnMain->IsInteractable(); }
+    // The new-hero pop-up of a merge stands over the screen until its OK.
+    void CloseNewHero() {
+        ASSERT_TRUE(Mgr().IsOpen("NewFloorWindow"));
+        RunFor(0.5f);  // its pop-in
+        Click(Tandem::NewFloorWindow::Instance()->btnOK.Get());
+        EXPECT_FALSE(Mgr().IsOpen("NewFloorWindow"));
+        // Its OK may bring an interstitial: watched to the end.
+        if (AdService::IsShowing()) AdService::EndAd(true);
+        RunFor(0.5f);  // its fade-out
+    }
 };
 
 // In ad-free mode the free summons of a day used up switch the video off; the next day they
@@ -151,9 +164,13 @@ TEST_F(ReadyWindowTest, SummonButtonFallsBackToAVideoWhenCoinsAreShort) {
                 EXPECT_EQ(Roster().mHeroNum(), heroes);
                 EXPECT_DOUBLE_EQ(Coins(), c.coins);
                 EXPECT_FALSE(AdService::IsShowing());
+                // The grey button says why.
+                EXPECT_EQ(toasts, (std::vector<std::string>{"Not enough coins"}));
                 break;
         }
-        EXPECT_TRUE(toasts.empty());
+        if (c.click != Outcome::Nothing) {
+            EXPECT_TRUE(toasts.empty());
+        }
     }
 }
 
@@ -229,11 +246,69 @@ TEST_F(ReadyWindowTest, TutorialLeadsFromSummonThroughMergeToFight) {
     EXPECT_EQ(Data()->mGuideLevel(), 3);
     EXPECT_TRUE(win->mFightFinger->ActiveSelf());
 
+    CloseNewHero();               // the merge made the first level-2 hero
     Click(win->mBtnFight.Get());  // step 3
     EXPECT_EQ(Data()->mGuideLevel(), 4);
     EXPECT_FALSE(win->mFinger->ActiveSelf());
     EXPECT_FALSE(win->mFightFinger->ActiveSelf());
     EXPECT_EQ(Data()->SubStatus(), Tandem::GameSubStatus::Running);
+}
+
+// The first minute's lines follow the tutorial: summon, merge, fight, then none; each is
+// remembered as done in the save and never comes back.
+TEST_F(ReadyWindowTest, OnboardingLinesLeadThroughTheFirstMinuteOnce) {
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    Platform::Transform* holder = win->transform().Find("Onboarding");
+    ASSERT_NE(holder, nullptr);
+    auto* line = holder->gameObject().GetComponent<OnboardingLine>();
+    ASSERT_NE(line, nullptr);
+    auto shown = [&] {
+        Frames(1);
+        return std::string(line->Shown() ? line->Shown() : "");
+    };
+    auto done = [](const char* key) { return Platform::Prefs::GetInt(key, 0) == 1; };
+    EXPECT_EQ(shown(), OnboardingLine::kSummonLine);
+    EXPECT_TRUE(line->mLine->ActiveSelf());
+    EXPECT_EQ(line->mTxt->GetText(), OnboardingLine::kSummonLine);
+    EXPECT_FALSE(done(OnboardingLine::kKeySummon));
+
+    SetCoins(100);
+    win->Refresh();
+    Click(Summon(win)->btnMain.Get());
+    EXPECT_EQ(shown(), OnboardingLine::kMergeLine);
+    EXPECT_TRUE(done(OnboardingLine::kKeySummon));
+    const auto& heroes = Roster().mHeros();
+    ASSERT_EQ(heroes.size(), 2u);
+    ASSERT_TRUE(Roster().MergeHero(heroes[1].get(), heroes[0].get()).mSuccess);
+    EXPECT_EQ(shown(), OnboardingLine::kFightLine);
+    EXPECT_TRUE(done(OnboardingLine::kKeyMerge));
+    CloseNewHero();
+    Click(win->mBtnFight.Get());
+    Mgr().CloseWindow<ReadyWindow>();
+    win = Open<ReadyWindow>();
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(line->mLine->ActiveSelf());
+    EXPECT_TRUE(done(OnboardingLine::kKeyFight));
+
+    // A step already done stays quiet even if the tutorial stood there again.
+    Data()->mKeyGuideLevel->Val(ReadyWindow::kGuideMerge);
+    EXPECT_EQ(shown(), "");
+}
+
+// A boss level says so by the level and on the fight button; other levels do not.
+TEST_F(ReadyWindowTest, ABossLevelAnnouncesItself) {
+    ReadyWindow* win = OpenReady();
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win->mGOBossTag.Get(), nullptr);
+    ASSERT_NE(win->mGOBossBadge.Get(), nullptr);
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(win->mGOBossTag->ActiveSelf(), Roster().mIsBossLV());
+        EXPECT_EQ(win->mGOBossBadge->ActiveSelf(), Roster().mIsBossLV());
+        EXPECT_EQ(Roster().mIsBossLV(), level % 6 == 0);
+        Roster().UpMainLevel();
+    }
 }
 
 TEST_F(ReadyWindowTest, LevelTextFollowsTheLevelRise) {
@@ -340,23 +415,6 @@ using Flag = bool Tandem::Launch::*;
 // flags and `flags` on, over the roster's world as the factory provider.
 class ReadyFeaturesTest : public ReadyWindowTest {
 protected:
-    void TearDown() override {
-        if (mAchievements) Tandem::AchievementMgr::DestroyInstance();
-        if (mUpgrades) Tandem::UpgradeMgr::DestroyInstance();
-        if (mShopSpin) {
-            Tandem::ShopMgr::DestroyInstance();
-            Tandem::SpinMgr::DestroyInstance();
-        }
-        mAchievements = mUpgrades = mShopSpin = false;
-        Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::FactoryMgr::DestroyInstance();
-        GameSetup::Forget();
-        ReadyWindowTest::TearDown();
-    }
-
     GameLaunch* Launcher(std::initializer_list<Flag> flags) {
         auto* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         launch->SetEnabled(false);
@@ -370,7 +428,6 @@ protected:
     Tandem::UpgradeMgr& StartUpgrades() {
         PylonTest::LoadUpgradeRows({{1, 1, "Common", 100, "0.05", "ConveyorSpeed", 20, "0.1"},
                                     {101, 0, "Epic", 20, "1", "BoostTime", 5, "10"}});
-        mUpgrades = true;
         return Tandem::UpgradeMgr::Create();
     }
 
@@ -385,14 +442,12 @@ protected:
                 "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
                 "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n",
                 2, 3));
-        mAchievements = true;
         return Tandem::AchievementMgr::Create();
     }
 
     void StartShopAndSpin() {
         Tandem::ShopMgr::Create();
         Tandem::SpinMgr::Create();
-        mShopSpin = true;
     }
 
     static Tandem::ZrButton* Upgrades(ReadyWindow* w) { return w->mBtnUpgrade.Get(); }
@@ -408,11 +463,6 @@ protected:
     static Platform::Vector2 Place(const Tandem::ZrButton* b) {
         return b->gameObject().GetComponent<Platform::RectTransform>()->AnchoredPosition();
     }
-
-private:
-    bool mAchievements = false;
-    bool mUpgrades = false;
-    bool mShopSpin = false;
 };
 
 // Each feature's button is there exactly while its flag is on, and the shown ones close up:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/windows/RunningWindow.h"
 #include "platform/ui/Text.h"
+#include "support/FightWindowFixture.h"
 
 namespace Pylon {
 namespace {

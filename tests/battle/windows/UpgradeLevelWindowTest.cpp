@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/FightWindowFixture.h"
 #include "battle/roster/RefHero.h"
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
+#include "support/FightWindowFixture.h"
 #include "ui/base/ModelShowView.h"
 
 namespace Pylon {

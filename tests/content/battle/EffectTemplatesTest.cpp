@@ -21,12 +21,7 @@ class EffectTemplatesTest : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        Platform::Templates::Clear();
         EffectTemplates::Register();
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Platform::Templates::Clear();
     }
     static std::string ModelPath(char c) {
         return std::string(Tandem::Txt3DModule::kNumPool) + "/" +

@@ -58,8 +58,6 @@ protected:
         for (SendType type : {SendType::AchievementCanComplete, SendType::AchievementProfitChange})
             Tandem::Send::UnregisterMsg(type,
                                         Tandem::BroadcastCallBack(this, static_cast<int>(type)));
-        AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
         HeadlessFixture::TearDown();
     }
 

@@ -17,10 +17,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "support/LaunchLeftovers.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 #include "ui/hud/FlashTxtWindow.h"
 
@@ -46,14 +45,6 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Platform::AdService::Start(true);
-    }
-    void TearDown() override {
-        AdTriggerMgr::DestroyInstance();
-        FlashTxtMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        Platform::AdService::Stop();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
     }
 
     BareLaunch* Boot(bool moreAd, bool flashTxt) {
@@ -118,6 +109,7 @@ TEST_F(AdTriggerLaunchTest, FlashTxtAloneMakesOnlyTheFlashTexts) {
 // Presses on the priced buttons count towards the interstitial: the twentieth brings it.
 TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) {
     PlayedPastTheInterstitialPacing();
+    Platform::Subscriptions subs;  // the listeners below, for the test
     BareLaunch* launch = Boot(true, false);
     ASSERT_FALSE(launch->mEnableRate);
     launch->mEnableRate = true;  // the prompt was shown: interstitials may follow
@@ -134,8 +126,8 @@ TEST_F(AdTriggerLaunchTest, TwentyPressesOnAdAndFreeButtonsBringAnInterstitial) 
     free->RefreshAD(Tandem::CheckResult::DefaultSuccess, 1, false,
                     Tandem::CommonAdType::CommonAD_Income);
     int actions = 0;
-    common->mCommonEvent.AddListener([&](bool) { ++actions; });
-    free->mCommonEvent.AddListener([&](bool) { ++actions; });
+    subs += common->mCommonEvent.AddListener([&](bool) { ++actions; });
+    subs += free->mCommonEvent.AddListener([&](bool) { ++actions; });
     log->Clear();
 
     for (int i = 0; i < 10; ++i) {

@@ -8,12 +8,12 @@
 #include "core/GameEvents.h"
 #include "core/Simulation.h"
 #include "economy/DataMgr.h"
-#include "economy/EconomyWorld.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/Prefs.h"
 #include "platform/services/AdService.h"
+#include "support/EconomyWorld.h"
 
 namespace PylonTest {
 namespace {
@@ -46,12 +46,6 @@ protected:
             this, [this](const Tandem::LGFlashTxt& e) {
                 flashes.emplace_back(e.mFlashTxtType, e.mIsShow);
             });
-    }
-    void TearDown() override {
-        Tandem::AdTriggerMgr::DestroyInstance();
-        Tandem::FlashTxtMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        EconomyWorld::TearDown();
     }
 
     static AdTriggerMgr& Trigger() { return *AdTriggerMgr::Instance(); }

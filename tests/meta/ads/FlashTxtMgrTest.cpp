@@ -29,10 +29,6 @@ protected:
                 heard.emplace_back(e.mFlashTxtType, e.mIsShow);
             });
     }
-    void TearDown() override {
-        FlashTxtMgr::DestroyInstance();
-        HeadlessFixture::TearDown();
-    }
     void Play(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kDt) {
             Platform::Time::BeginFrame(kDt);

@@ -2,9 +2,10 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
-#include "economy/EconomyWorld.h"
+#include "support/EconomyWorld.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 using Platform::WallClock;

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/roster/FactoryDataMgr.h"
-#include "battle/floor/Floor.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/floor/Floor.h"
 #include "battle/floor/GameViewMgr.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/EventManager.h"
@@ -17,8 +16,8 @@
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GameSubStatus.h"
-#include "meta/fly/FlyMgr.h"
 #include "meta/ads/NoAdMgr.h"
+#include "meta/fly/FlyMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -28,15 +27,15 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
-#include "ui/hud/CoinWindow.h"
+#include "support/BattleTables.h"
+#include "support/UiFixture.h"
+#include "core/Toast.h"
+#include "ui/base/ZrButton.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/fly/FlyWrapperWindow.h"
+#include "ui/hud/CoinWindow.h"
 #include "ui/hud/ProfitBtn.h"
-#include "core/Toast.h"
-#include "ui/base/UiFixture.h"
-#include "ui/base/ZrButton.h"
 
 namespace PylonTest {
 namespace {
@@ -63,28 +62,11 @@ protected:
         UiFixture::SetUp();
         Platform::Random::InitState(2199032);
         Platform::Resources::SetRoot(PYLON_ASSETS);
-        Platform::PhysicsSystem::Get().Reset();
         Platform::PhysicsSystem::InstallHook();
         Platform::AdService::Start(true);
         Pylon::Content::RegisterAll();
         Pylon::GameScene::Build();
         Tandem::Toast::SetHandler([this](const std::string& text) { toasts.push_back(text); });
-    }
-
-    void TearDown() override {
-        FactoryDataMgr::DestroyInstance();
-        FlyMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        Tandem::RateMgr::DestroyInstance();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::GameSetup::Forget();
-        Pylon::Tables::ClearBattleTables();
-        Platform::AdService::Stop();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
-        Platform::PhysicsSystem::Get().Reset();
-        Platform::Resources::SetRoot({});
     }
 
     void Boot(bool fly) {

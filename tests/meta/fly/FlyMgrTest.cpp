@@ -61,7 +61,6 @@ protected:
                 Tandem::Send::UnregisterMsg(t, Tandem::BroadcastCallBack(this, id));
             }
         }
-        FlyMgr::DestroyInstance();
         HeadlessFixture::TearDown();
     }
 

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "core/GameEvents.h"
-#include "meta/missions/MissionWorld.h"
+#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
+#include "support/BattleTables.h"
+#include "support/MissionWorld.h"
 #include "support/RunPylon.h"
 
 namespace PylonTest {

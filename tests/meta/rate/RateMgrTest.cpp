@@ -7,10 +7,9 @@
 #include "platform/services/RatePrompt.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
-#include "ui/rate/RateWindow.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
+#include "ui/rate/RateWindow.h"
 
 namespace PylonTest {
 namespace {
@@ -21,17 +20,6 @@ using Tandem::RateWindow;
 // The rating manager over the real interface templates, in an empty in-memory store.
 class RateMgrTest : public UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        Platform::RatePrompt::Reset();
-    }
-    void TearDown() override {
-        RateMgr::DestroyInstance();
-        Platform::RatePrompt::Reset();
-        PylonTest::ForgetLaunchLeftovers();
-        UiFixture::TearDown();
-    }
-
     static bool RateOpen() { return Mgr().IsOpen("RateWindow"); }
 
     // A tap on the centre of a window button, once the window's pop-in has ended.
@@ -59,6 +47,9 @@ TEST_F(RateMgrTest, EveryCallOpensTheWindowAndTheFirstRecordsItForGood) {
     EXPECT_EQ(Platform::RatePrompt::ShownCount(), 0) << "No asks for no store prompt";
 
     rate.ShowRateWindow();  // does not read the record first
+    // It waits for the first prompt to finish fading out, then opens again.
+    RunFor(0.5f);
+    Mgr().LogicUpdate();
     EXPECT_TRUE(RateOpen());
     EXPECT_TRUE(rate.mIsShowRateWindow());
 

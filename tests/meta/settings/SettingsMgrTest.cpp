@@ -80,7 +80,8 @@ TEST_F(SettingsMgrTest, EverySettingIsAnnouncedAndSurvivesARestartThroughTheSave
         Platform::Prefs::Use(&store);
         SettingsMgr& s = Boot();
         std::vector<Setting> heard;
-        s.OnChange.Add([&](Setting setting) { heard.push_back(setting); });
+        Platform::Subscription listening =
+            s.OnChange.Add([&](Setting setting) { heard.push_back(setting); });
         for (const SettingCase& c : Cases()) {
             EXPECT_FALSE(c.mChanged(s)) << c.mKey << " starts at its default";
             c.mChange(s);
@@ -125,7 +126,7 @@ TEST_F(SettingsMgrTest, NotationAndTextSizeApplyAtOnce) {
 TEST_F(SettingsMgrTest, RefusedValuesChangeNothing) {
     SettingsMgr& s = Boot();
     int heard = 0;
-    s.OnChange.Add([&](Setting) { ++heard; });
+    Platform::Subscription listening = s.OnChange.Add([&](Setting) { ++heard; });
     s.SetTextSize(130);
     s.SetNotation(static_cast<NumberNotation>(9));
     s.SetSoundVolume(std::nanf(""));
@@ -149,7 +150,13 @@ TEST_F(SettingsMgrTest, DamagedStoredValuesAreReportedAndReadAsTheDefaults) {
     EXPECT_EQ(s.Notation(), NumberNotation::Short);
     EXPECT_FLOAT_EQ(s.SoundVolume(), 1.f);
     EXPECT_FLOAT_EQ(s.MusicVolume(), SettingsMgr::kDefaultMusicVolume);
-    EXPECT_EQ(log->Count("SettingsMgr: stored", Platform::LogLevel::Warning), 4);
+    // The NaN is refused by the store's own check of every number (one error naming the key);
+    // the three values out of their range by the settings.
+    EXPECT_EQ(log->Count("SettingsMgr: stored", Platform::LogLevel::Warning), 3);
+    EXPECT_EQ(log->Count(std::string("of key ") + SettingsMgr::kKeyMusicVolume +
+                             " is not a finite number",
+                         Platform::LogLevel::Error),
+              1);
     EXPECT_EQ(Platform::Prefs::GetInt(SettingsMgr::kKeyTextSize), 100) << "repaired in the store";
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "meta/ads/NoAdMgr.h"
-#include "meta/shop/ShopSpinWorld.h"
+#include "support/ShopSpinWorld.h"
 
 namespace PylonTest {
 namespace {

@@ -5,21 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "launch/Launch.h"
 #include "economy/CoinMgr.h"
 #include "economy/FactoryMgr.h"
+#include "launch/Launch.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/shop/RefShop.h"
-#include "meta/spin/RefSpin.h"
-#include "support/FixedProviders.h"
 #include "meta/shop/ShopMgr.h"
+#include "meta/spin/RefSpin.h"
 #include "meta/spin/SpinMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
-#include "support/LaunchLeftovers.h"
+#include "support/FixedProviders.h"
+#include "support/UiFixture.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -54,20 +53,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Platform::Resources::SetRoot(PYLON_ASSETS);
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
     }
     void TearDown() override {
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
-        SpinMgr::DestroyInstance();
-        ShopMgr::DestroyInstance();
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
-        Platform::Resources::SetRoot({});
-        Tandem::RefSpin::cacheMap.Clear();
-        Tandem::RefShop::cacheMap.Clear();
     }
     FlagLaunch* Boot(bool shop, bool spin) {
         auto* l = Platform::GameObject::Create("Launch")->AddComponent<FlagLaunch>();

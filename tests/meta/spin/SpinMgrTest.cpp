@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "economy/Util.h"
-#include "meta/shop/ShopSpinWorld.h"
 #include "platform/Random.h"
+#include "support/ShopSpinWorld.h"
 
 namespace PylonTest {
 namespace {

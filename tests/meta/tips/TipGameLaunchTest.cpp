@@ -2,10 +2,9 @@
 
 #include <filesystem>
 
-#include "battle/BattleTables.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "economy/CoinMgr.h"
@@ -13,17 +12,17 @@
 #include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "meta/tips/TipMgr.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/services/AdService.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
+#include "support/BattleTables.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/hud/CoinWindow.h"
 #include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipBtnView.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -46,23 +45,14 @@ protected:
         mOldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(PYLON_ASSETS);
         Platform::AdService::Start(true);
-        Platform::PhysicsSystem::Get().Reset();
         Platform::PhysicsSystem::InstallHook();
-        Pylon::GameSetup::Forget();
         Pylon::Content::RegisterAll();
         Pylon::GameScene::Build();
         mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<TipGameLaunch>();
         for (int i = 0; i < 200 && !mLaunch->inited; ++i) Frames(1);
     }
     void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
-        PylonTest::ForgetLaunchLeftovers();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Platform::AdService::Stop();
         UiFixture::TearDown();
-        Platform::PhysicsSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);
     }
 

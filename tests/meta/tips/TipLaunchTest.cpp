@@ -9,13 +9,12 @@
 #include "meta/tips/RefTipNew.h"
 #include "meta/tips/TipGuideInfo.h"
 #include "meta/tips/TipMgr.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "presentation/DebugMgr.h"
-#include "support/LaunchLeftovers.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "tables/BaseRefDataMgr.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -37,9 +36,7 @@ protected:
     }
     void TearDown() override {
         recorder.reset();
-        TipMgr::DestroyInstance();
         ClearTables();
-        PylonTest::ForgetLaunchLeftovers();
         UiFixture::TearDown();
         Platform::Resources::SetRoot(mOldRoot);
     }

@@ -6,17 +6,17 @@
 
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
-#include "support/FixedProviders.h"
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "meta/tips/TipGiftInfo.h"
 #include "meta/tips/TipGuideInfo.h"
 #include "meta/tips/TipIcon.h"
 #include "meta/tips/TipMgr.h"
 #include "meta/tips/TipNewsInfo.h"
-#include "meta/tips/TipTestSupport.h"
 #include "platform/Random.h"
+#include "support/FixedProviders.h"
 #include "support/HeadlessFixture.h"
+#include "support/TipTestSupport.h"
+#include "support/UpgradeTables.h"
 
 namespace PylonTest {
 namespace {
@@ -45,9 +45,6 @@ protected:
     }
     void TearDown() override {
         recorder.reset();
-        TipMgr::DestroyInstance();
-        Tandem::UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
         ClearTables();
         Tandem::FactoryMgr::Instance().RegIncome(nullptr);
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);

@@ -5,11 +5,12 @@
 #include "economy/DataMgr.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
-#include "meta/missions/MissionWorld.h"
+#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/MissionWorld.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementView.h"
 #include "ui/achievements/AchievementWindow.h"
@@ -39,16 +40,10 @@ class AchievementWindowTest : public MissionWorld {
 protected:
     void SetUp() override {
         MissionWorld::SetUp();
-        Tandem::RefAchievement::cacheMap.Clear();
         Tandem::D2TableMgr::LoadByTable(
             Tandem::RefAchievement::cacheMap,
             Tandem::D2TableMgr::LoadTableByText("achievement", kTable, 2, 3));
         AchievementMgr::Create();
-    }
-    void TearDown() override {
-        AchievementMgr::DestroyInstance();
-        Tandem::RefAchievement::cacheMap.Clear();
-        MissionWorld::TearDown();
     }
 
     AchievementWindow* OpenAchievements() {
@@ -74,7 +69,7 @@ TEST_F(AchievementWindowTest, ListsTheCurrentFactorysAchievements) {
     AchievementView* second = View(win, 2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->txtReward->GetText(), "Reward: profit +X0.1");
+    EXPECT_EQ(first->txtReward->GetText(), "Every hit pays 10% more");
     EXPECT_EQ(first->txtDesc->GetText(), "Defeat 10 enemies");
     EXPECT_EQ(first->txtFill->GetText(), "0/10");
     EXPECT_EQ(second->txtDesc->GetText(), "Defeat 6 on level 6");  // 1.5 x 4
@@ -107,7 +102,7 @@ TEST_F(AchievementWindowTest, GetClaimsAReachedAchievementAndAnnouncesIt) {
 
     EXPECT_EQ(first->data->State(), Tandem::AchievementState::Complete);
     EXPECT_TRUE(win->completePanel->ActiveSelf());
-    EXPECT_EQ(win->txtTip->GetText(), "Reward: A profit X0.1");
+    EXPECT_EQ(win->txtTip->GetText(), "Claimed! Every hit pays 10% more.");
     EXPECT_TRUE(Shown(first->imgComplete.Get()));
     EXPECT_FALSE(Shown(first->btnComplete.Get()));
     EXPECT_FLOAT_EQ(AchievementMgr::Instance()->GetProfit(1), 0.1f);
@@ -130,6 +125,26 @@ TEST_F(AchievementWindowTest, NoFactoryProviderShowsAnEmptyList) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->circularScroll->Count(), 0);
     EXPECT_TRUE(log->Contains("AchievementWindow 0"));
+}
+
+}  // namespace
+}  // namespace PylonTest
+
+namespace PylonTest {
+namespace {
+
+// The reward in words: what every hit pays more, in whole percents where they are whole.
+TEST(AchievementProfitWords, SayWhatEveryHitPays) {
+    const struct {
+        float mProfit;
+        const char* mWords;
+    } cases[] = {
+        {0.05f, "Every hit pays 5% more"},  {0.1f, "Every hit pays 10% more"},
+        {0.25f, "Every hit pays 25% more"}, {0.025f, "Every hit pays 2.5% more"},
+        {1.5f, "Every hit pays 150% more"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Tandem::AchievementView::ProfitWords(c.mProfit), c.mWords) << c.mProfit;
 }
 
 }  // namespace

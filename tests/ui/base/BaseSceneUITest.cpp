@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "support/UiFixture.h"
 #include "ui/base/BaseSceneUI.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ui/CommonBtnTemplate.h"
+#include "content/ui/UiStyle.h"
 #include "core/CheckResult.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -17,9 +18,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
+#include "ui/base/VideoButton.h"
 
 namespace PylonTest {
 namespace {
@@ -33,6 +36,7 @@ using Tandem::CommonAdType;
 // local ad service (no presenter: an ad stays on screen until EndAd).
 class CommonBtnTest : public UiFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UiFixture::SetUp();
         AdService::Start(true);
@@ -41,16 +45,9 @@ protected:
         Tandem::CoinMgr::Create();
         mCanvas = Platform::UiFactory::CreateCanvas("Canvas", 0);
         mBtn = Pylon::CommonBtnTemplate::Create("BtnSummon", &mCanvas->transform(), "SUMMON");
-        mBtn->mCommonEvent.AddListener([this](bool byVideo) { mEvents.push_back(byVideo); });
+        mListening +=
+            mBtn->mCommonEvent.AddListener([this](bool byVideo) { mEvents.push_back(byVideo); });
         Frames(1);  // the view starts and wires its click
-    }
-
-    void TearDown() override {
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        AdService::Stop();
-        Platform::Haptics::Reset();
-        UiFixture::TearDown();
     }
 
     bool Interactable() const { return mBtn->btnMain->Interactable(); }
@@ -171,17 +168,33 @@ TEST_F(CommonBtnTest, AButtonGoneBeforeTheVideoEndsIsLeftAlone) {
     EXPECT_TRUE(mEvents.empty());
 }
 
-TEST_F(CommonBtnTest, ADisabledButtonTakesNoClick) {
+// Grey with coins short and no video: the press does nothing but say why.
+TEST_F(CommonBtnTest, ADisabledButtonTakesNoClickButSaysWhy) {
     AdService::SetReady(false);
     mBtn->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough), 100, false,
                     CommonAdType::CommonAD_Runner);
     Tap(kCentre);
     EXPECT_TRUE(mEvents.empty());
-    EXPECT_FALSE(log->Contains("Toast"));
+    EXPECT_FALSE(AdService::IsShowingRewarded());
+    EXPECT_EQ(log->Count("Toast Not enough coins"), 1);
+    EXPECT_EQ(log->Count("Toast"), 1) << "nothing else";
+
+    // Out of videos for today: the same words.
+    AdService::SetReady(true);
+    mBtn->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough), 100, true,
+                    CommonAdType::CommonAD_Runner);
+    Tap(kCentre);
+    EXPECT_EQ(log->Count("Toast Not enough coins"), 2);
+    // An enabled button says nothing of the kind.
+    mBtn->RefreshAD(CheckResult::DefaultSuccess, 100, false, CommonAdType::CommonAD_Runner);
+    Tap(kCentre);
+    EXPECT_EQ(log->Count("Toast"), 2);
+    EXPECT_EQ(mEvents.size(), 1u);
 }
 
 // The same priced action on a plain button.
 TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     Platform::Button* plain = Platform::UiFactory::CreateButton("Free", &mCanvas->transform());
     plain->GetComponent<Platform::RectTransform>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f},
                                                               {0.5f, 0.5f}, {100, 60}, {0, 300});
@@ -189,7 +202,7 @@ TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
     free->btnMain = plain;
     free->txtCost = Platform::UiFactory::CreateText("Cost", &plain->transform(), "");
     std::vector<bool> events;
-    free->mCommonEvent.AddListener([&](bool byVideo) { events.push_back(byVideo); });
+    subs += free->mCommonEvent.AddListener([&](bool byVideo) { events.push_back(byVideo); });
     Frames(1);
 
     free->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_MAX), 5, false, CommonAdType::CommonAD_Income);
@@ -204,6 +217,38 @@ TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
     AdService::EndAd(true);
     EXPECT_EQ(events, (std::vector<bool>{true}));
     EXPECT_TRUE(mEvents.empty()) << "the other button heard nothing";
+}
+
+}  // namespace
+}  // namespace PylonTest
+
+namespace PylonTest {
+namespace {
+
+// A video button follows the video's readiness: grey while none is ready, and then a press
+// says why; back on as soon as one is; a button its window switched off stays off.
+TEST_F(CommonBtnTest, AVideoButtonLooksDisabledWithoutAVideoAndSaysWhy) {
+    mBtn->gameObject().SetActive(false);
+    Tandem::ZrButton* video = Pylon::UiStyle::Button(
+        "Video", &mCanvas->transform(), Pylon::UiStyle::ButtonKind::Video, {200, 100}, {}, "SPIN");
+    video->gameObject().AddComponent<Tandem::VideoButton>();
+    ASSERT_NE(video, nullptr);
+    AdService::SetReady(false);
+    Frames(2);
+    EXPECT_FALSE(video->IsInteractable());
+    Tap(kCentre);
+    EXPECT_EQ(log->Count("Toast Please wait, AD not ready"), 1);
+    EXPECT_FALSE(AdService::IsShowingRewarded());
+
+    AdService::SetReady(true);
+    Frames(2);
+    EXPECT_TRUE(video->IsInteractable());
+    Tap(kCentre);
+    EXPECT_EQ(log->Count("Toast"), 1) << "an enabled button says nothing";
+
+    video->SetInteractable(false);  // its window's own choice
+    Frames(2);
+    EXPECT_FALSE(video->IsInteractable());
 }
 
 }  // namespace

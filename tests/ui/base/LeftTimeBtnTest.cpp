@@ -4,10 +4,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/LeftBuffView.h"
+#include "support/UiFixture.h"
 #include "ui/base/LeftTimeBtn.h"
+#include "ui/hud/LeftBuffView.h"
 #include "ui/hud/TopBuffView.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/BaseSend.h"
 #include "core/Send.h"
+#include "support/UiFixture.h"
 #include "ui/base/LoadingWindow.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

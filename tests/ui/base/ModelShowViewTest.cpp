@@ -9,8 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -20,6 +20,7 @@ using Tandem::ModelShowView;
 // A model slot with its button, container and two selection marks, and a two-part model asset.
 class ModelShowViewTest : public UiFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UiFixture::SetUp();
         Tandem::ObjectPool::Instance().Init();
@@ -36,7 +37,8 @@ protected:
         mView->mModelRotateContainer = &Platform::GameObject::Create("Turn", &button->transform())->transform();
         mView->mSelectedEffect = Platform::GameObject::Create("Selected", &button->transform());
         mView->mFinalSelectEffect = Platform::GameObject::Create("Final", &button->transform());
-        mView->mOnSelected.AddListener([this](int index) { mSelected.push_back(index); });
+        mListening +=
+            mView->mOnSelected.AddListener([this](int index) { mSelected.push_back(index); });
         Frames(1);
     }
 

@@ -6,9 +6,9 @@
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/hud/CoinWindow.h"
+#include "support/UiFixture.h"
 #include "ui/base/SafeAdapt.h"
-#include "ui/base/UiFixture.h"
+#include "ui/hud/CoinWindow.h"
 
 namespace PylonTest {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(SafeAdaptTest, TheLevelIsReadOnceAndAnUnknownOneIsReportedOnce) {
     int reads = 0;
     SafeAdapt::SetOsDescription([&reads] {
         ++reads;
-        return std::string("Linux 6.1.0-13-amd64");
+        return std::string("Android OS / API-?? (unknown)");
     });
     Platform::Screen::SetSize(1080, 2280);
     auto* first = Platform::UiFactory::CreateRect("A", nullptr)->AddComponent<SafeAdapt>();
@@ -118,8 +118,20 @@ TEST_F(SafeAdaptTest, TheLevelIsReadOnceAndAnUnknownOneIsReportedOnce) {
     EXPECT_EQ(reads, 1);
     auto* second = Platform::UiFactory::CreateRect("B", nullptr)->AddComponent<SafeAdapt>();
     EXPECT_EQ(second->_sdkVersion, SafeAdapt::kUnknown);
-    EXPECT_EQ(log->Count("SafeAdapt: no Android API level in \"Linux 6.1.0-13-amd64\""), 1);
+    EXPECT_EQ(log->Count("SafeAdapt: no Android API level in \"Android OS / API-?? (unknown)\""),
+              1);
     EXPECT_EQ(log->Count("RectTransfrom is null!"), 0);
+}
+
+// A desktop system has no status bar to clear: the panel stays put without a word.
+TEST_F(SafeAdaptTest, ADesktopSystemIsNoAndroidAndSaysNothing) {
+    SafeAdapt::SetOsDescription([] { return std::string("Linux 6.1.0-13-amd64"); });
+    Platform::Screen::SetSize(1080, 2280);
+    auto* panel = Platform::UiFactory::CreateRect("A", nullptr)->AddComponent<SafeAdapt>();
+    EXPECT_EQ(panel->_sdkVersion, SafeAdapt::kUnknown);
+    EXPECT_EQ(panel->GetComponent<Platform::RectTransform>()->AnchoredPosition(),
+              (Platform::Vector2{0, 0}));
+    EXPECT_EQ(log->Count("SafeAdapt"), 0) << "no warning on a desktop";
 }
 
 TEST_F(SafeAdaptTest, APanelWithoutRectangleLayoutIsReported) {

@@ -6,7 +6,7 @@
 #include "platform/scene3d/RenderTexture.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/UiModelCamera.h"
 
 namespace PylonTest {

@@ -3,7 +3,7 @@
 #include "meta/ads/MockAdsUI.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace PylonTest {
 namespace {

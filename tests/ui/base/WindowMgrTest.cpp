@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/Send.h"
+#include "platform/Scene.h"
 #include "core/GameEvents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiFactory.h"
+#include "support/ProbeWindows.h"
+#include "support/UiFixture.h"
 #include "ui/base/MaskItemView.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/WindowMgr.h"
-#include "ui/base/ProbeWindows.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -30,13 +33,13 @@ using Tandem::WindowType;
 class WindowEvents {
 public:
     WindowEvents() {
-        Tandem::EventManager::AddListener<Tandem::LGEventOpenWindow>(
-            this, [this](const Tandem::LGEventOpenWindow& e) { mSeen.push_back("open:" + e.mName); });
-        Tandem::EventManager::AddListener<Tandem::LGEventCloseWindow>(
-            this, [this](const Tandem::LGEventCloseWindow& e) { mSeen.push_back("close:" + e.mName); });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventOpenWindow>(
+            [this](const Tandem::LGEventOpenWindow& e) { mSeen.push_back("open:" + e.mName); });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventCloseWindow>(
+            [this](const Tandem::LGEventCloseWindow& e) { mSeen.push_back("close:" + e.mName); });
     }
-    ~WindowEvents() { Tandem::EventManager::RemoveAllListeners(this); }
     std::vector<std::string> mSeen;
+    Platform::Subscriptions mListening;
 };
 
 class WindowMgrTest : public UiFixture {
@@ -487,10 +490,11 @@ TEST_F(WindowMgrTest, ClickOutsideClosesThroughTheWindowsCloseWindow) {
 }
 
 TEST_F(WindowMgrTest, ABackdropTakesThePointerAwayFromWhatIsBehind) {
+    Platform::Subscriptions subs;  // the listeners below, for the test
     RegisterProbe<AlphaWindow>([](WindowInfo& i) { i.mask = true; });
     Platform::Button* behind = Platform::UiFactory::CreateButton("Behind", &Tandem::UIRootTwoD::GetOrCreate()->normalCanvas->transform());
     int clicks = 0;
-    behind->OnClick().AddListener([&] { ++clicks; });
+    subs += behind->OnClick().AddListener([&] { ++clicks; });
     Frames(1);
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
@@ -534,6 +538,57 @@ TEST_F(WindowMgrTest, AnOpenWindowGoneWithItsSceneUnsubscribes) {
     Platform::Scene::Active().Clear();
     EXPECT_EQ(Tandem::EventManager::ListenerCount<Tandem::LGEventOpenWindow>(), 0u);
     Tandem::EventManager::Broadcast(Tandem::LGEventOpenWindow("Other"));  // reaches no dead window
+}
+
+// Listens through its subscription lists: the bus and the message sender while open, its
+// own button for its whole life.
+class SubscribingWindow : public Tandem::BaseWindowWrapper<SubscribingWindow> {
+public:
+    void InitCtrl() override {
+        button = Platform::UiFactory::CreateButton("Btn", &transform());
+        mWhileAlive += button->OnClick().AddListener([this] { ++mHeard; });
+    }
+    void InitMsg() override {
+        mWhileOpen += Tandem::EventManager::Subscribe<Tandem::LGEventCloseWindow>(
+            this, &SubscribingWindow::OnClose);
+        mWhileOpen += Tandem::Send::Subscribe(Tandem::SendType::ShowTip,
+                                              [this](Tandem::MsgArgs) { ++mHeard; });
+    }
+    void OnClose(const Tandem::LGEventCloseWindow&) { ++mHeard; }
+    Platform::Handle<Platform::Button> button;
+    int mHeard = 0;
+};
+
+TEST_F(WindowMgrTest, AWindowsSubscriptionsGoAtCloseAndWithItsScene) {
+    using Tandem::BaseSend;
+    using Tandem::EventManager;
+    using Tandem::LGEventCloseWindow;
+    using Tandem::SendType;
+    RegisterProbe<SubscribingWindow>();
+    const size_t busBefore = EventManager::ListenerCount<LGEventCloseWindow>();
+    const size_t sendBefore = BaseSend::Instance().CallbackCount(SendType::ShowTip);
+
+    Mgr().OpenWindow<SubscribingWindow>();
+    SubscribingWindow* win = SubscribingWindow::Instance();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(EventManager::ListenerCount<LGEventCloseWindow>(), busBefore + 1);
+    EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), sendBefore + 1);
+    EXPECT_EQ(win->button->OnClick().ListenerCount(), 1);
+
+    Mgr().CloseWindow<SubscribingWindow>();  // the close notice comes after the close started
+    EXPECT_EQ(win->mHeard, 0);
+    EXPECT_EQ(EventManager::ListenerCount<LGEventCloseWindow>(), busBefore);
+    EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), sendBefore);
+    EXPECT_EQ(win->button->OnClick().ListenerCount(), 1) << "the button's stays while it lives";
+
+    Mgr().OpenWindow<SubscribingWindow>();
+    Tandem::Send::SendMsg(SendType::ShowTip);
+    EXPECT_EQ(win->mHeard, 1);
+    Platform::Scene::Active().Clear();  // gone while open, without a close
+    EXPECT_EQ(EventManager::ListenerCount<LGEventCloseWindow>(), busBefore);
+    EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), sendBefore);
+    EventManager::Broadcast(LGEventCloseWindow("Other"));  // reaches no dead window
+    Tandem::Send::SendMsg(SendType::ShowTip);
 }
 
 TEST_F(WindowMgrTest, ASecondUIRootDestroysItself) {

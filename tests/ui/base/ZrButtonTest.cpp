@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/UiFixture.h"
+#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {
@@ -20,16 +20,17 @@ using Tandem::ZrButton;
 // A 200 x 100 ZrButton in the middle of the screen, counting its events.
 class ZrButtonTest : public UiFixture {
 protected:
+    Platform::Subscriptions mListening;  // what the fixture listens to
     void SetUp() override {
         UiFixture::SetUp();
         Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 0);
         Platform::UiImage* face = Platform::UiFactory::CreateImage("Btn", &canvas->transform());
         face->GetRectTransform()->SetSize({200, 100});
         mButton = face->gameObject().AddComponent<ZrButton>();
-        mButton->onClick().AddListener([this] { ++mClicks; });
-        mButton->onLongPress().AddListener([this] { ++mLongPresses; });
-        mButton->onLongPressTick().AddListener([this] { ++mTicks; });
-        mButton->OnDoubleClick().AddListener([this] { ++mDoubleClicks; });
+        mListening += mButton->onClick().AddListener([this] { ++mClicks; });
+        mListening += mButton->onLongPress().AddListener([this] { ++mLongPresses; });
+        mListening += mButton->onLongPressTick().AddListener([this] { ++mTicks; });
+        mListening += mButton->OnDoubleClick().AddListener([this] { ++mDoubleClicks; });
         Frames(1);
     }
 

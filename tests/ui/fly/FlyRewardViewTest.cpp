@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/Send.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
+#include "support/FlyUiFixture.h"
 #include "ui/fly/FlyBtnView.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
 #include "ui/fly/FlyWrapperWindow.h"
 
 namespace PylonTest {
@@ -252,6 +254,25 @@ TEST_F(FlyRewardViewTest, AClosedHostHearsNothing) {
     Mgr().OpenWindow<FlyWrapperWindow>();
     Frames(1);
     EXPECT_TRUE(FlyBtn(FlyRewardType::Coin)->gameObject().ActiveSelf());
+}
+
+TEST_F(FlyRewardViewTest, AHostGoneWithItsSceneLeavesNoRegistrationBehind) {
+    using Tandem::SendType;
+    Tandem::BaseSend& send = Tandem::BaseSend::Instance();
+    Mgr().CloseWindow<FlyWrapperWindow>();
+    RunFor(0.5f);
+    const size_t rewardBefore = send.CallbackCount(SendType::ShowFlyReward);
+    const size_t btnBefore = send.CallbackCount(SendType::ShowFlyBtn);
+    Mgr().OpenWindow<FlyWrapperWindow>();
+    Frames(1);
+    ASSERT_GT(send.CallbackCount(SendType::ShowFlyReward), rewardBefore);
+    ASSERT_GT(send.CallbackCount(SendType::ShowFlyBtn), btnBefore);
+
+    Platform::Scene::Active().Clear();  // the views go while open, without a close
+    EXPECT_EQ(send.CallbackCount(SendType::ShowFlyReward), rewardBefore);
+    EXPECT_EQ(send.CallbackCount(SendType::ShowFlyBtn), btnBefore);
+    Tandem::Send::SendMsg(SendType::ShowFlyReward);  // reaches no dead view
+    Tandem::Send::SendMsg(SendType::ShowFlyBtn, FlyRewardType::Coin, true);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
+#include "support/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
+#include "ui/fly/FlyRewardWindow.h"
 #include "core/Toast.h"
 
 namespace PylonTest {
@@ -53,7 +53,6 @@ protected:
     void TearDown() override {
         Tandem::Send::UnregisterMsg(Tandem::SendType::ShowFlyBtn,
                                     Tandem::BroadcastCallBack(this, 0));
-        Platform::WallClock::ClearFixed();
         FlyUiFixture::TearDown();
     }
 
@@ -85,11 +84,11 @@ TEST_F(FlyRewardWindowTest, EachKindShowsItsTitleDescriptionAndIcon) {
         const char* sign;  // on the icon
     };
     const Case cases[] = {
-        {FlyRewardType::Boost, "Boost", "SPEED UP FOR 60 SEC!", false, ">>"},
-        {FlyRewardType::Profit, "Profit", "PROFIT X2 For 60 SEC!", false, "x2"},
-        {FlyRewardType::AutoCollect, "Auto Collect", "Auto Collect", false, "AUTO"},
-        {FlyRewardType::AddHero, "ADD", "Add 3 Level Animal", true, "+1"},
-        {FlyRewardType::Coin, "Free Cash", nullptr, false, "$"},
+        {FlyRewardType::Boost, "BOOST", "SPEED UP FOR 60 SEC!", false, ">>"},
+        {FlyRewardType::Profit, "PROFIT", "PROFIT X2 FOR 60 SEC!", false, "x2"},
+        {FlyRewardType::AutoCollect, "AUTO COLLECT", "AUTO COLLECT FOR 60 SEC!", false, "AUTO"},
+        {FlyRewardType::AddHero, "NEW HERO", "A LEVEL 3 HERO JOINS YOU!", true, "+1"},
+        {FlyRewardType::Coin, "BONUS CASH", nullptr, false, "$"},
     };
     // Without pictures each kind's sign stands in on the icon.
     for (Platform::Sprite* sprite : Sprites()) *sprite = {};

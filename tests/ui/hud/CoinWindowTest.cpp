@@ -13,8 +13,8 @@
 #include "platform/ui/UiImage.h"
 #include "presentation/FxCoinProxy.h"
 #include "presentation/ObjectPool.h"
+#include "support/UiFixture.h"
 #include "ui/hud/CoinWindow.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -36,11 +36,6 @@ protected:
             Tandem::CoinMgr::Instance()->LogicUpdate();
             Tandem::WindowMgr::Instance().LogicUpdate();
         });
-    }
-    void TearDown() override {
-        Tandem::CoinMgr::DestroyInstance();
-        Tandem::NoAdMgr::DestroyInstance();
-        UiFixture::TearDown();
     }
 
     static CoinWindow* Win() { return CoinWindow::Instance(); }

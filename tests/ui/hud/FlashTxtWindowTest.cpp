@@ -6,8 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/UiFixture.h"
 #include "ui/hud/FlashTxtWindow.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

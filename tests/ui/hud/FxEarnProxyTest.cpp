@@ -6,7 +6,7 @@
 #include "battle/floor/Floor.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
-#include "ui/base/EarnTextFixture.h"
+#include "support/EarnTextFixture.h"
 #include "ui/hud/FxEarnProxy.h"
 #include "ui/hud/Txt3DModule.h"
 

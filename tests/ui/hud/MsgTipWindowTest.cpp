@@ -7,9 +7,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "support/UiFixture.h"
 #include "ui/hud/MsgTipWindow.h"
 #include "core/Toast.h"
-#include "ui/base/UiFixture.h"
 
 namespace PylonTest {
 namespace {

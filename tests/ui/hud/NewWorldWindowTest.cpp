@@ -2,8 +2,8 @@
 
 #include "economy/IModeFacory.h"
 #include "platform/ui/Text.h"
+#include "support/ShopSpinWindowFixture.h"
 #include "ui/hud/NewWorldWindow.h"
-#include "ui/shop/ShopSpinWindowFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
 #include "platform/ui/Text.h"
-#include "ui/hud/CoinWindow.h"
+#include "support/FlyUiFixture.h"
 #include "ui/fly/FlyRewardWindow.h"
-#include "ui/fly/FlyUiFixture.h"
+#include "ui/hud/CoinWindow.h"
 #include "ui/hud/ProfitBtn.h"
 
 namespace PylonTest {
@@ -23,10 +23,6 @@ protected:
     void SetUp() override {
         FlyUiFixture::SetUp();
         Platform::WallClock::SetFixed(6.4e10);
-    }
-    void TearDown() override {
-        Platform::WallClock::ClearFixed();
-        FlyUiFixture::TearDown();
     }
 
     // Opens the HUD and gives its views their first frame.
@@ -93,7 +89,7 @@ TEST_F(ProfitBtnTest, AClickOffersTheProfitReward) {
     TapOn(btn->btnMain.Get());
     ASSERT_TRUE(Mgr().IsOpen("FlyRewardWindow"));
     EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->curRewardType, FlyRewardType::Profit);
-    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->txtDesc->GetText(), "PROFIT X2 For 60 SEC!");
+    EXPECT_EQ(Tandem::FlyRewardWindow::Instance()->txtDesc->GetText(), "PROFIT X2 FOR 60 SEC!");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "core/GameEvents.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/ShopSpinWindowFixture.h"
 #include "ui/hud/ResetFloorWindow.h"
-#include "ui/shop/ShopSpinWindowFixture.h"
 
 namespace PylonTest {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "ui/base/EarnTextFixture.h"
+#include "support/EarnTextFixture.h"
 #include "ui/hud/Txt3DModule.h"
 
 namespace PylonTest {

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "core/GameEvents.h"
-#include "meta/missions/MissionWorld.h"
+#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/MissionWorld.h"
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/services/AdService.h"
 #include "platform/ui/Text.h"
-#include "ui/base/EconomyWindowFixture.h"
+#include "support/EconomyWindowFixture.h"
 #include "ui/offline/OfflineWindow.h"
 
 namespace PylonTest {

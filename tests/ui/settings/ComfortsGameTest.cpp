@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTables.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/floor/CameraMgr.h"
@@ -38,10 +37,10 @@
 #include "platform/ui/Text.h"
 #include "presentation/FxCoinProxy.h"
 #include "presentation/SoundMgr.h"
-#include "support/LaunchLeftovers.h"
+#include "support/BattleTables.h"
 #include "support/RunPylon.h"
+#include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
-#include "ui/base/UiFixture.h"
 #include "ui/base/ZrButton.h"
 #include "ui/hud/CoinWindow.h"
 #include "ui/missions/MissionWindow.h"
@@ -49,6 +48,7 @@
 #include "ui/settings/ExactValueWindow.h"
 #include "ui/settings/PauseWindow.h"
 #include "ui/settings/SaveIndicatorWindow.h"
+#include "ui/settings/SettingsUi.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/StatsWindow.h"
 
@@ -82,12 +82,12 @@ protected:
         });
     }
     void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
-        ForgetLaunchLeftovers();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Platform::AdService::Stop();
+        // The player's comforts: a pause held must not freeze the next test, nor old counters
+        // count.
+        Tandem::SettingsUi::Uninstall();
+        if (Tandem::PauseMgr* pause = Tandem::PauseMgr::Find()) pause->Resume();
+        if (Tandem::StatsMgr* stats = Tandem::StatsMgr::Find()) stats->ClearMsg();
+        Tandem::Util::SetNotation(Tandem::NumberNotation::Short);
         UiFixture::TearDown();
         Platform::PhysicsSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/ui/Text.h"
+#include "support/ShopSpinWindowFixture.h"
 #include "ui/hud/BoostView.h"
-#include "ui/shop/ShopSpinWindowFixture.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/shop/TimeWarpView.h"
 

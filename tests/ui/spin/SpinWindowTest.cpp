@@ -8,7 +8,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/shop/ShopSpinWindowFixture.h"
+#include "core/Toast.h"
+#include "support/ShopSpinWindowFixture.h"
 #include "ui/spin/SpinWindow.h"
 
 namespace PylonTest {
@@ -152,6 +153,42 @@ TEST_F(SpinWindowTest, EverySpinStopsOnTheDrawnPrizeAndPaysItOnce) {
         EXPECT_EQ(flights.size(), 1u);
     }
     EXPECT_EQ(kinds.size(), 2u) << "the seed should give both coin and diamond prizes";
+}
+
+// The prizes read upright on every segment, before and after a spin, and the stop says
+// what was won.
+TEST_F(SpinWindowTest, PrizesReadUprightAndTheStopSaysWhatWasWon) {
+    MakeSpin(kEightPrizes);
+    SpinWindow* win = Open<SpinWindow>();
+    ASSERT_NE(win, nullptr);
+    auto expectUpright = [win] {
+        for (const Tandem::SpinView& view : win->viewList) {
+            if (!view.ItemGO->ActiveSelf()) continue;
+            EXPECT_LT(AngleGap(view.txtCount->transform().EulerAngles().z, 0), 0.05f);
+            EXPECT_LT(AngleGap(view.imgIcon->transform().EulerAngles().z, 0), 0.05f);
+        }
+    };
+    expectUpright();
+    SpinOnce(win);
+    RunFor(0.1f);
+    expectUpright();
+    const Tandem::SpinInfo* prize = Tandem::SpinMgr::Instance()->GetSpinInfo(LastDrawn());
+    ASSERT_NE(prize, nullptr);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), SpinWindow::WonText(*prize));
+    const bool diamond = prize->refSpin->Reward == Tandem::RewardType::Diamond;
+    EXPECT_NE(toasts.back().find(diamond ? "diamond" : "coins"), std::string::npos)
+        << toasts.back();
+}
+
+TEST(SpinWonText, NamesTheAmountAndTheCurrency) {
+    Tandem::RefSpin row;
+    const Tandem::SpinInfo prize(&row);
+    row.Reward = Tandem::RewardType::Diamond;
+    row.Value = 5;
+    EXPECT_EQ(SpinWindow::WonText(prize), "You won 5 diamonds!");
+    row.Value = 1;
+    EXPECT_EQ(SpinWindow::WonText(prize), "You won 1 diamond!");
 }
 
 TEST_F(SpinWindowTest, SpinAndCloseDoNothingWhileTheWheelTurns) {

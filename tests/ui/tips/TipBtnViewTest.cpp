@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "support/TipUiFixture.h"
 #include "ui/hud/CoinWindow.h"
 #include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipBtnView.h"
@@ -21,7 +22,6 @@
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/tips/TipUiFixture.h"
 
 namespace PylonTest {
 namespace {

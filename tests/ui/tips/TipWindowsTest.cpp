@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "economy/DataMgr.h"
@@ -13,11 +14,11 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "support/TipUiFixture.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/tips/TipUiFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -199,6 +200,8 @@ TEST_F(TipWindowsTest, AGiftShowsItsRewardAndTheVideoOfferAndHidesCollectForTwoS
     ASSERT_TRUE(Mgr().IsOpen("TipGiftWindow"));
     EXPECT_GE(win->reward, 2.0 * 60 * 0.1f);
     EXPECT_LE(win->reward, 2.0 * 90 * 0.1f);
+    // Whole coins, so the plain amount and the video's ten times it agree on screen.
+    EXPECT_EQ(win->reward, std::round(win->reward));
     EXPECT_EQ(TextOf(win->txtTitle), "RANDOM GIFT");
     EXPECT_EQ(TextOf(win->txtAdMul), "x10");
     EXPECT_EQ(Unwrapped(TextOf(win->txtDesc)), "Gift text 1");

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "economy/UpgradeMgr.h"
-#include "economy/UpgradeTables.h"
 #include "platform/Transform.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/base/EconomyWindowFixture.h"
+#include "support/EconomyWindowFixture.h"
+#include "support/UpgradeTables.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
 
@@ -34,11 +34,6 @@ protected:
                          {10, 0, "Epic", 20, "1", "BoostTime", 5, "10"},
                          {11, 3, "Epic", 20, "0.1", "Revenue", 5, "10"}});
         UpgradeMgr::Create();
-    }
-    void TearDown() override {
-        UpgradeMgr::DestroyInstance();
-        Tandem::RefUpgrade::cacheMap.Clear();
-        EconomyWindowTest::TearDown();
     }
 
     UpgradeWindow* Open() {
