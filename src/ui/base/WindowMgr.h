@@ -104,13 +104,10 @@ private:
 
     std::map<std::string, Platform::Templates::Builder, std::less<>> mAssets;  // registered assets
     std::map<std::string, CachedWin, std::less<>> mCachedWins;  // by window name
-    // The cached windows in instantiation order, held by handle so that the per-frame passes
-    // (LogicUpdate, mBlockCtrl) look nothing up by name.
-    struct OrderedWin {
-        std::string mName;
-        Platform::Handle<BaseWindow> mWin;
-    };
-    std::vector<OrderedWin> mCachedOrder;
+    std::vector<std::string> mCachedOrder;                      // names in instantiation order
+    // The same windows by handle, index for index, so that the per-frame passes (LogicUpdate,
+    // mBlockCtrl) look nothing up by name.
+    std::vector<Platform::Handle<BaseWindow>> mCachedOrderWins;
     std::vector<std::string> mOpenNames;                        // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
     std::vector<Platform::Handle<BaseWindow>> mUpdateList;      // LogicUpdate's snapshot buffer
