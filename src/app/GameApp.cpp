@@ -177,7 +177,7 @@ struct Display {
         Platform::RenderSystem::Install(*renderer, window.get());
         RunWindow() = window.get();
         // A shown desktop window can switch to fullscreen (the player's window mode setting).
-        if (!hidden) {
+        if (!cl.headless) {
             Platform::Window* w = window.get();
             Platform::Screen::SetFullscreenSwitch([w](bool on) { return w->SetFullscreen(on); });
         }

@@ -49,7 +49,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "support/LaunchLeftovers.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
 #include "support/UiFixture.h"
@@ -123,18 +122,9 @@ protected:
         RunFor(1.f);
     }
     void TearDown() override {
-        Pylon::FactoryDataMgr::DestroyInstance();
-        // Every manager and table of the all-features start-up, not only a few.
-        PylonTest::ForgetLaunchLeftovers();
-        Tandem::FactoryMgr::DestroyInstance();
-        Pylon::Tables::ClearBattleTables();
-        Pylon::GameSetup::Forget();
-        Platform::AdService::Stop();
+        // Every manager and table of the all-features start-up: the fixture forgets them all.
         UiFixture::TearDown();
-        Platform::PhysicsSystem::Get().Reset();
-        Platform::RenderSystem::Get().Reset();
         Platform::Resources::SetRoot(mOldRoot);
-        Platform::Screen::Reset();
     }
 
     Rect ScreenRect() const {
