@@ -10,9 +10,21 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, Vector3::Right());
-    Quaternion qy = AngleAxis(yDeg, Vector3::Up());
-    Quaternion qz = AngleAxis(zDeg, Vector3::Forward());
+    // AngleAxis about the unit axes, whose normalising changes nothing: the same bits
+    // (signed zeros included, hence 0 * s) without a square root and divisions per axis.
+    auto turn = [](float deg, float& s, float& c) {
+        const float half = deg * kDeg2Rad * 0.5f;
+        s = std::sin(half);
+        c = std::cos(half);
+    };
+    float s = 0.f;
+    float c = 0.f;
+    turn(xDeg, s, c);
+    const Quaternion qx{s, 0.f * s, 0.f * s, c};
+    turn(yDeg, s, c);
+    const Quaternion qy{0.f * s, s, 0.f * s, c};
+    turn(zDeg, s, c);
+    const Quaternion qz{0.f * s, 0.f * s, s, c};
     return qy * qx * qz;
 }
 

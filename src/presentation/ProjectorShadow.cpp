@@ -149,17 +149,33 @@ void ProjectorShadow::Update() {
 void ProjectorShadow::FillCommandBuffer() {
     Platform::Transform* root = mRenderTarget.Get();
     if (!root || !mCommandBuf) return;
+    // A steady fight draws the same casters frame after frame: the list is then kept as it is.
+    if (CastersUnchanged(*root)) return;
     mCommandBuf->Clear();
-    auto add = [this](RenderVis& marker) {
+    for (const CasterKey& key : mScratchCasters) {
+        RenderVis& marker = *key.mMarker.Get();
         marker.ForEachRenderer([this, &marker](Platform::MeshRenderer& renderer) {
             mCommandBuf->DrawRenderer(&renderer, mReplaceMat, marker.mSubmeshIndex);
         });
-    };
+    }
+    mFilledCasters.swap(mScratchCasters);
+    mFilledBuf = mCommandBuf.get();
+    mFilledMat = mReplaceMat.get();
+    mFilledDraws = mCommandBuf->Draws().size();
+}
+
+bool ProjectorShadow::CastersUnchanged(const Platform::Transform& root) {
+    mScratchCasters.clear();
     // The enabled markers, not a walk of the whole tree: most objects under the root are no
     // casters (arena pieces, pooled effects).
     for (RenderVis* marker : RenderVis::All()) {
-        if (marker->IsActiveAndEnabled() && IsUnder(&marker->transform(), root)) add(*marker);
+        if (marker->IsActiveAndEnabled() && IsUnder(&marker->transform(), &root)) {
+            mScratchCasters.push_back(
+                {marker, marker->transform().SubtreeEpoch(), marker->mSubmeshIndex});
+        }
     }
+    return mFilledBuf == mCommandBuf.get() && mFilledMat == mReplaceMat.get() &&
+           mFilledDraws == mCommandBuf->Draws().size() && mScratchCasters == mFilledCasters;
 }
 
 }  // namespace Tandem

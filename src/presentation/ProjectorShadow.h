@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/ZrSceneSingleton.h"
 #include "platform/Object.h"
@@ -17,6 +18,8 @@ class Transform;
 }  // namespace Platform
 
 namespace Tandem {
+
+class RenderVis;
 
 // The battle's ground shadow. An extra orthographic camera on this object draws the casters'
 // silhouettes into a one-channel texture ("ShadowRT"); the projector on the same object lays
@@ -64,6 +67,23 @@ private:
     void SetEnabled(bool enabled);
     void RemoveCommandBuffer();
     void FillCommandBuffer();
+    // Lists this frame's casters into mScratchCasters; true when they are those the command
+    // list was last filled from (same markers, subtree epochs and sub-meshes).
+    bool CastersUnchanged(const Platform::Transform& root);
+
+    // One caster as the list was filled from it: its renderers are the same while its subtree
+    // epoch stays.
+    struct CasterKey {
+        Platform::Handle<RenderVis> mMarker;
+        uint64_t mSubtreeEpoch = 0;
+        int mSubmesh = 0;
+        bool operator==(const CasterKey&) const = default;
+    };
+    std::vector<CasterKey> mFilledCasters;                // what the list holds
+    std::vector<CasterKey> mScratchCasters;               // this frame's, kept to allocate nothing
+    const Platform::CommandBuffer* mFilledBuf = nullptr;  // the list filled, and with what
+    const Platform::Material* mFilledMat = nullptr;
+    size_t mFilledDraws = 0;
 };
 
 }  // namespace Tandem

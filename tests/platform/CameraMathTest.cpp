@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/physics/CameraMath.h"
 
@@ -182,5 +183,25 @@ TEST(CameraMathTest, LookRotationGivesAProperCameraEvenAlongItsUp) {
         c.mRotation = q;
         ExpectNear(CameraMath::WorldToScreenPoint(c, c.mPosition + f * 6.f), {540.f, 960.f, 6.f},
                    0.01f);
+    }
+}
+
+// Euler angles are the y * x * z product of turns about the world axes, to the bit: a
+// run with the same seed must give the same results.
+TEST(CameraMathTest, EulerIsTheProductOfAxisTurnsToTheBit) {
+    const Vector3 cases[] = {{0, 0, 0},          {90, 0, 0},      {0, -90, 0},
+                             {0, 0, 180},        {-35, 12, 0.5f}, {720, -1e-3f, 3},
+                             {-0.f, -0.f, -0.f}, {-130, 45, -60}};
+    for (Vector3 deg : cases) {
+        const Quaternion expected = Quaternion::AngleAxis(deg.y, Vector3::Up()) *
+                                    Quaternion::AngleAxis(deg.x, Vector3::Right()) *
+                                    Quaternion::AngleAxis(deg.z, Vector3::Forward());
+        const Quaternion q = Quaternion::Euler(deg);
+        SCOPED_TRACE(testing::Message() << deg.x << " " << deg.y << " " << deg.z);
+        for (auto [got, want] : {std::pair{q.x, expected.x}, std::pair{q.y, expected.y},
+                                 std::pair{q.z, expected.z}, std::pair{q.w, expected.w}}) {
+            EXPECT_EQ(std::signbit(got), std::signbit(want));
+            EXPECT_EQ(got, want);
+        }
     }
 }

@@ -133,6 +133,47 @@ TEST_F(ProjectorShadowTest, TheListHoldsEveryRendererUnderEveryMarkerEachFrame) 
     EXPECT_EQ(Draws(), 2) << "no root: the list is left alone";
 }
 
+// The list is kept while the casters stay as they were; every kind of change is seen at the
+// next frame.
+TEST_F(ProjectorShadowTest, AKeptListFollowsEveryChangeOfTheCasters) {
+    RenderVis* one = Caster(1);
+    RenderVis* two = Caster(2);
+    Frames(2);
+    ASSERT_EQ(Draws(), 3);
+    const auto& draws = shadow->mCommandBuf->Draws();
+    Platform::MeshRenderer* first = draws[0].mRenderer.Get();
+    Frames(1);
+    ASSERT_EQ(Draws(), 3);
+    EXPECT_EQ(shadow->mCommandBuf->Draws()[0].mRenderer.Get(), first) << "the same, in order";
+
+    two->mSubmeshIndex = 2;
+    Frames(1);
+    ASSERT_EQ(Draws(), 3);
+    EXPECT_EQ(shadow->mCommandBuf->Draws()[2].mSubmesh, 2) << "a new sub-mesh";
+
+    Platform::GameObject::Create("Model", &one->transform())
+        ->AddComponent<Platform::MeshRenderer>();
+    Frames(1);
+    EXPECT_EQ(Draws(), 4) << "a renderer come under a marker";
+
+    one->transform().GetChild(0)->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Draws(), 3) << "a renderer's object hidden";
+
+    two->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(Draws(), 1) << "a marker off";
+
+    shadow->mCommandBuf->Clear();  // emptied by someone else
+    Frames(1);
+    EXPECT_EQ(Draws(), 1);
+
+    two->SetEnabled(true);
+    two->transform().SetParent(nullptr);
+    Frames(1);
+    EXPECT_EQ(Draws(), 1) << "a marker moved out of the root";
+}
+
 TEST_F(ProjectorShadowTest, UseShadowOffDisablesCameraAndProjectorAndKeepsTheTexture) {
     Frames(1);
     auto texture = shadow->mShadowRT;

@@ -114,7 +114,11 @@ void UnitLook::Update() {
     CollectPieces();  // the template sets the rig after the component woke
     const float dt = Platform::Time::DeltaTime();
     mTime += dt;
-    Agent* agent = GetComponent<Agent>();
+    Agent* agent = mAgent.Get();
+    if (!agent) {
+        agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
+        mAgent = agent;
+    }
     if (!agent) return;
     ReadAgent(*agent);
     Pose(*agent, dt);

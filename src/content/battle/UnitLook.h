@@ -49,6 +49,7 @@ public:
     void Update() override;
 
 private:
+    Platform::Handle<Agent> mAgent;  // the unit on this object, as last found
     struct Piece {
         Platform::MeshRenderer* mMesh;
         Platform::Color mColor;  // as built

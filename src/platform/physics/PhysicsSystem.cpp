@@ -139,8 +139,13 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) {
 
 Rigidbody* PhysicsSystem::CachedOwnerOf(Collider& collider) const {
     const uint64_t hierarchy = Transform::HierarchyEpoch();
-    if (collider.mOwnerHierarchy == hierarchy && collider.mOwnerBodies == mBodiesEpoch) {
-        Rigidbody* owner = collider.mFoundOwner.Get();
+    Rigidbody* found = collider.mFoundOwner.Get();
+    // An owner on the collider's own object is the first one the walk meets, whatever the
+    // hierarchy above does (objects are reparented somewhere in most frames).
+    const bool onOwnObject = found && &found->gameObject() == &collider.gameObject();
+    if ((collider.mOwnerHierarchy == hierarchy || onOwnObject) &&
+        collider.mOwnerBodies == mBodiesEpoch) {
+        Rigidbody* owner = found;
         if (!collider.mHasFoundOwner) return nullptr;
         // Still in the world and in play (a deactivation may be on its way to OnDisable).
         if (owner && !owner->mBody.IsNull() && owner->IsActiveAndEnabled()) return owner;

@@ -14,7 +14,7 @@ namespace Platform {
 // either kind places the body there at the next step. The colliders on this object and on
 // its children (down to the next rigidbody) are the body's shapes. Rotation is the game's:
 // the body never turns by itself.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     float Mass() const { return mMass; }
     void SetMass(float mass);  // above 0

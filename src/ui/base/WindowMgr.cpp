@@ -68,7 +68,11 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
         if (BaseWindow* win = it->second.mWin.Get()) return win;
         // The window went with its scene: forget it and build it again.
         std::erase(mOpenNames, name);
-        std::erase(mCachedOrder, name);
+        for (size_t i = mCachedOrder.size(); i-- > 0;) {
+            if (mCachedOrder[i] != name) continue;
+            mCachedOrder.erase(mCachedOrder.begin() + static_cast<std::ptrdiff_t>(i));
+            mCachedOrderWins.erase(mCachedOrderWins.begin() + static_cast<std::ptrdiff_t>(i));
+        }
         mCachedWins.erase(it);
     }
     return Instantiate(name);
@@ -119,6 +123,7 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
     }
     mCachedWins[name] = CachedWin{win, false};
     mCachedOrder.push_back(name);
+    mCachedOrderWins.push_back(win);
     return win;
 }
 
@@ -129,10 +134,8 @@ Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
 }
 
 bool WindowMgr::mBlockCtrl() const {
-    for (const std::string& name : mCachedOrder) {
-        auto it = mCachedWins.find(name);
-        if (it == mCachedWins.end()) continue;
-        BaseWindow* win = it->second.mWin.Get();
+    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
+        BaseWindow* win = handle.Get();
         if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
     }
     return false;
@@ -156,9 +159,8 @@ void WindowMgr::LogicUpdate() {
     // A snapshot of handles, because a window's update may open, close or (rarely) destroy
     // others; the buffer is kept so that a frame allocates nothing.
     mUpdateList.clear();
-    for (const std::string& name : mCachedOrder) {
-        auto it = mCachedWins.find(name);
-        if (it != mCachedWins.end() && it->second.mWin) mUpdateList.push_back(it->second.mWin);
+    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
+        if (handle) mUpdateList.push_back(handle);
     }
     for (const Platform::Handle<BaseWindow>& handle : mUpdateList) {
         BaseWindow* win = handle.Get();
@@ -175,6 +177,7 @@ void WindowMgr::RegisterAsset(const std::string& name, const Platform::Templates
 void WindowMgr::Clear() {
     mCachedWins.clear();
     mCachedOrder.clear();
+    mCachedOrderWins.clear();
     mOpenNames.clear();
     maskItemViewList.clear();
     ModalQueue::Instance().Clear();

@@ -105,6 +105,9 @@ private:
     std::map<std::string, Platform::Templates::Builder, std::less<>> mAssets;  // registered assets
     std::map<std::string, CachedWin, std::less<>> mCachedWins;  // by window name
     std::vector<std::string> mCachedOrder;                      // names in instantiation order
+    // The same windows by handle, index for index, so that the per-frame passes (LogicUpdate,
+    // mBlockCtrl) look nothing up by name.
+    std::vector<Platform::Handle<BaseWindow>> mCachedOrderWins;
     std::vector<std::string> mOpenNames;                        // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
     std::vector<Platform::Handle<BaseWindow>> mUpdateList;      // LogicUpdate's snapshot buffer

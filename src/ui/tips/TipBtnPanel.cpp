@@ -79,7 +79,11 @@ void TipBtnPanel::Update() {
 
 void TipBtnPanel::FollowPopups() {
     const bool hidden = WindowMgr::Instance().mBlockCtrl();
-    Platform::CanvasGroup* group = Util::AddMissingComponent<Platform::CanvasGroup>(gameObject());
+    Platform::CanvasGroup* group = mGroup.Get();
+    if (!group) {
+        group = Util::AddMissingComponent<Platform::CanvasGroup>(gameObject());
+        mGroup = group;
+    }
     group->SetAlpha(hidden ? 0.f : 1.f);
     group->SetBlocksRaycasts(!hidden);
     group->SetInteractable(!hidden);
@@ -90,12 +94,26 @@ void TipBtnPanel::Layout() {
     int shown = 0;
     for (int i = 0; i < t.ChildCount(); ++i) {
         Platform::GameObject& child = t.GetChild(i)->gameObject();
-        auto* rect = child.GetComponent<Platform::RectTransform>();
-        if (!rect || !child.ActiveSelf()) continue;
+        if (!child.ActiveSelf()) continue;
+        Platform::RectTransform* rect = RectOf(i, child);
+        if (!rect) continue;
         // Runs every frame: a button already in place keeps its subtree's layout as it is.
         const Platform::Vector2 place{0, -mStep * static_cast<float>(shown++)};
         if (!(rect->AnchoredPosition() == place)) rect->SetAnchoredPosition(place);
     }
+}
+
+Platform::RectTransform* TipBtnPanel::RectOf(int index, Platform::GameObject& child) {
+    if (static_cast<size_t>(index) >= mChildRects.size()) mChildRects.resize(index + 1);
+    ChildRect& entry = mChildRects[index];
+    const size_t count = child.Components().size();
+    if (entry.mChild.Get() == &child && entry.mComponentCount == count) {
+        Platform::RectTransform* rect = entry.mRect.Get();
+        if (rect || entry.mRect == Platform::Handle<Platform::RectTransform>()) return rect;
+    }
+    Platform::RectTransform* rect = child.GetComponent<Platform::RectTransform>();
+    entry = {&child, rect, count};
+    return rect;
 }
 
 }  // namespace Tandem

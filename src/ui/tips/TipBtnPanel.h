@@ -6,6 +6,13 @@
 #include "core/BroadcastCallBack.h"
 #include "core/Subscription.h"
 #include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace Platform {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace Platform
 
 namespace Tandem {
 
@@ -42,7 +49,17 @@ private:
     // Hides the column while a blocking window is open.
     void FollowPopups();
 
+    // A child's rect as last found; found again when the child or its component count changes.
+    struct ChildRect {
+        Platform::Handle<Platform::GameObject> mChild;
+        Platform::Handle<Platform::RectTransform> mRect;
+        size_t mComponentCount = 0;
+    };
+    Platform::RectTransform* RectOf(int index, Platform::GameObject& child);
+
     std::vector<std::unique_ptr<TipBtnView>> mViews;  // one per button child
+    Platform::Handle<Platform::CanvasGroup> mGroup;   // FollowPopups' group, added on first use
+    std::vector<ChildRect> mChildRects;               // Layout's lookups, by child index
     Subscription mShowTip;                            // ShowTip, for the object's whole life
     bool mBuilt = false;                              // the views were made
 };

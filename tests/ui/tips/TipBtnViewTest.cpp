@@ -207,6 +207,39 @@ TEST_F(TipBtnViewTest, TheColumnHidesAndIgnoresTapsWhileAPopupIsOpen) {
     EXPECT_EQ(OpenTipWindows(), std::vector<std::string>{"TipNewsWindow"});
 }
 
+// The panel keeps what it found between frames: a reordered column, a button's rect taken
+// off, or the group destroyed are all seen at the next frame.
+TEST_F(TipBtnViewTest, TheColumnFollowsReorderedButtonsAndAReplacedGroup) {
+    mTips->tipGift.RandomGift();
+    mTips->tipNews.RandomTip();
+    Frames(1);
+    auto y = [](const TipBtnView& view) {
+        return view.go->GetComponent<Platform::RectTransform>()->AnchoredPosition().y;
+    };
+    ASSERT_FLOAT_EQ(y(View(0)), 0);
+    ASSERT_FLOAT_EQ(y(View(1)), -mPanel->mStep);
+
+    View(0).go->transform().SetAsLastSibling();
+    Frames(1);
+    EXPECT_FLOAT_EQ(y(View(1)), 0);
+    EXPECT_FLOAT_EQ(y(View(0)), -mPanel->mStep);
+
+    // A button without a rect takes no place in the column.
+    Platform::Object::Destroy(View(1).go->GetComponent<Platform::RectTransform>());
+    Frames(2);
+    EXPECT_FLOAT_EQ(y(View(0)), 0);
+
+    Platform::Object::Destroy(mPanel->GetComponent<Platform::CanvasGroup>());
+    Frames(2);
+    TapView(View(0));
+    ASSERT_EQ(OpenTipWindows(), std::vector<std::string>{"TipGiftWindow"});
+    Frames(1);
+    auto* group = mPanel->GetComponent<Platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "a new group";
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->Interactable());
+}
+
 TEST_F(TipBtnViewTest, AShowTipWithoutATipIsReported) {
     Tandem::Send::SendMsg(Tandem::SendType::ShowTip);
     EXPECT_EQ(log->Count("ShowTip without a tip", Platform::LogLevel::Error), 1);
