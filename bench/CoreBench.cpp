@@ -12,7 +12,6 @@
 #include "platform/Time.h"
 #include "support/AllocationCount.h"
 
-
 namespace {
 
 using Tandem::EventManager;
@@ -23,7 +22,6 @@ struct KillCounter {
     void OnKill(const LGEventKillEnemy& evt) { mKills += evt.mNum; }
     long long mKills = 0;
 };
-
 
 void BM_BroadcastTenMemberListeners(benchmark::State& state) {
     EventManager::Clear();

@@ -11,7 +11,6 @@
 #include "platform/Time.h"
 #include "support/AllocationCount.h"
 
-
 namespace {
 
 using Tandem::CoinMgr;

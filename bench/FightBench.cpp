@@ -13,15 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/AgentState.h"
-#include "battle/units/Enemy.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
-#include "battle/units/Hero.h"
-#include "battle/units/ItemCollider.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
+#include "battle/units/AgentState.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Hero.h"
+#include "battle/units/ItemCollider.h"
 #include "content/Content.h"
 #include "core/CoDelegator.h"
 #include "core/Simulation.h"

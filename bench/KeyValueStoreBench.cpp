@@ -13,7 +13,6 @@
 #include "platform/KeyValueStore.h"
 #include "support/AllocationCount.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;

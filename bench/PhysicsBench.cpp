@@ -79,7 +79,8 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
         }
         for (int i = 0; i < kUnits; ++i) positions[i] = world.GetPosition(bodies[i]);
         for (int i = 0; i < kUnits; ++i) {
-            Vector3 v = Steer(positions[i], positions[TargetOf(i)], world.GetVelocity(bodies[i]), dt);
+            Vector3 v =
+                Steer(positions[i], positions[TargetOf(i)], world.GetVelocity(bodies[i]), dt);
             world.SetVelocity(bodies[i], v);
         }
         world.Step(dt);

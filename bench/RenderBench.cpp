@@ -60,24 +60,34 @@ Matrix4 BattleCamera() {
 
 void DrawScene(Renderer& r) {
     r.BeginScenePass(BattleCamera());
-    r.DrawMesh(MeshShape::Plane, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {1.2f, 1, 2}), {0.4f, 0.6f, 0.3f, 1});
+    r.DrawMesh(MeshShape::Plane, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {1.2f, 1, 2}),
+               {0.4f, 0.6f, 0.3f, 1});
     for (int i = 0; i < 15; ++i) {  // slots
-        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.05f, static_cast<float>(i / 5) * 1.6f - 6.f};
-        r.DrawMesh(MeshShape::Box, Matrix4::TRS(at, Quaternion::Identity(), {1.4f, 0.1f, 1.4f}), {0.5f, 0.5f, 0.55f, 1});
+        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.05f,
+                   static_cast<float>(i / 5) * 1.6f - 6.f};
+        r.DrawMesh(MeshShape::Box, Matrix4::TRS(at, Quaternion::Identity(), {1.4f, 0.1f, 1.4f}),
+                   {0.5f, 0.5f, 0.55f, 1});
     }
     for (int i = 0; i < 15; ++i) {  // heroes: body and head
-        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.6f, static_cast<float>(i / 5) * 1.6f - 6.f};
-        r.DrawMesh(MeshShape::Capsule, Matrix4::TRS(at, Quaternion::Identity(), {0.6f, 0.5f, 0.6f}), {0.2f, 0.4f, 0.9f, 1});
-        r.DrawMesh(MeshShape::Sphere, Matrix4::TRS(at + Vector3{0, 0.7f, 0}, Quaternion::Identity(), {0.4f, 0.4f, 0.4f}),
-                   {0.9f, 0.8f, 0.6f, 1});
+        Vector3 at{static_cast<float>(i % 5) * 1.6f - 3.2f, 0.6f,
+                   static_cast<float>(i / 5) * 1.6f - 6.f};
+        r.DrawMesh(MeshShape::Capsule, Matrix4::TRS(at, Quaternion::Identity(), {0.6f, 0.5f, 0.6f}),
+                   {0.2f, 0.4f, 0.9f, 1});
+        r.DrawMesh(
+            MeshShape::Sphere,
+            Matrix4::TRS(at + Vector3{0, 0.7f, 0}, Quaternion::Identity(), {0.4f, 0.4f, 0.4f}),
+            {0.9f, 0.8f, 0.6f, 1});
     }
     for (int i = 0; i < 18; ++i) {  // enemies
-        Vector3 at{static_cast<float>(i % 6) * 1.2f - 3.f, 0.5f, static_cast<float>(i / 6) * 1.4f + 2.f};
-        r.DrawMesh(MeshShape::Sphere, Matrix4::TRS(at, Quaternion::Identity(), {0.8f, 0.8f, 0.8f}), {0.8f, 0.2f, 0.2f, 1});
+        Vector3 at{static_cast<float>(i % 6) * 1.2f - 3.f, 0.5f,
+                   static_cast<float>(i / 6) * 1.4f + 2.f};
+        r.DrawMesh(MeshShape::Sphere, Matrix4::TRS(at, Quaternion::Identity(), {0.8f, 0.8f, 0.8f}),
+                   {0.8f, 0.2f, 0.2f, 1});
     }
     for (int i = 0; i < 3; ++i) {  // props
         Vector3 at{static_cast<float>(i) * 3.f - 3.f, 1.f, 8.f};
-        r.DrawMesh(MeshShape::Cylinder, Matrix4::TRS(at, Quaternion::Identity(), {0.5f, 1, 0.5f}), {0.6f, 0.5f, 0.4f, 1});
+        r.DrawMesh(MeshShape::Cylinder, Matrix4::TRS(at, Quaternion::Identity(), {0.5f, 1, 0.5f}),
+                   {0.6f, 0.5f, 0.4f, 1});
     }
     r.EndScenePass();  // 1 + 15 + 30 + 18 + 3 = 67 meshes
 }
@@ -86,7 +96,8 @@ void DrawHud(Renderer& r) {
     r.BeginUiPass();
     for (int i = 0; i < 40; ++i) {
         UiQuad quad;
-        quad.mRect = {static_cast<float>(i % 5) * 106 + 5, static_cast<float>(i / 5) * 30 + 20, 100, 24};
+        quad.mRect = {static_cast<float>(i % 5) * 106 + 5, static_cast<float>(i / 5) * 30 + 20, 100,
+                      24};
         quad.mColor = {0.1f, 0.1f, 0.1f, 0.6f};
         if (i % 10 == 0) {
             quad.mFill = FillMethod::Radial360;
@@ -129,9 +140,13 @@ void BM_RenderBattleFrame(benchmark::State& state) {
     });
 }
 
-void BM_RenderSceneOnly(benchmark::State& state) { RunFrames(state, DrawScene); }
+void BM_RenderSceneOnly(benchmark::State& state) {
+    RunFrames(state, DrawScene);
+}
 
-void BM_RenderHudOnly(benchmark::State& state) { RunFrames(state, DrawHud); }
+void BM_RenderHudOnly(benchmark::State& state) {
+    RunFrames(state, DrawHud);
+}
 
 // The fight as the game draws it: 15 heroes on their slots and 25 enemies on the spawn
 // points of the first arena, seen by the game camera, with the HUD's rectangles and texts.
@@ -143,30 +158,38 @@ void BuildFightScene() {
     Tandem::ObjectPool::Instance().Init();
     Pylon::GameScene::Build();
     Pylon::CameraMgr::Instance()->Init();
-    GameObject* arena = Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
+    GameObject* arena =
+        Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
     std::vector<Transform*> slots;
     for (Transform* t : arena->transform().Find("Slots")->Children()) slots.push_back(t);
     // Every unit shows its hit-point bar, as in a fight.
     auto showBar = [](GameObject* unit) {
-        if (Transform* bar = unit ? unit->transform().Find("HPBar") : nullptr) bar->gameObject().SetActive(true);
+        if (Transform* bar = unit ? unit->transform().Find("HPBar") : nullptr)
+            bar->gameObject().SetActive(true);
     };
     for (int i = 0; i < 15; ++i) {
         const std::string name = "Hero_" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
-        showBar(Tandem::ObjectPool::Instance().Get("Pylon/Hero", name, slots[static_cast<size_t>(i)], true));
+        showBar(Tandem::ObjectPool::Instance().Get("Pylon/Hero", name,
+                                                   slots[static_cast<size_t>(i)], true));
     }
     Transform* poses = arena->transform().Find("EnemyPoses");
     for (int i = 0; i < poses->ChildCount(); ++i)
-        showBar(Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_0" + std::to_string(1 + i % 9), poses->GetChild(i), true));
+        showBar(Tandem::ObjectPool::Instance().Get(
+            "Pylon/Enemy", "Enemy_0" + std::to_string(1 + i % 9), poses->GetChild(i), true));
     Canvas* hud = UiFactory::CreateCanvas("Hud", 0);
     for (int i = 0; i < 20; ++i) {
-        UiImage* image = UiFactory::CreateImage("Box", &hud->transform(), {0.1f, 0.12f, 0.2f, 0.9f});
-        image->GetRectTransform()->SetLayout({0, 1}, {0, 1}, {0, 1}, {100, 40},
-                                             {5.f + static_cast<float>(i % 5) * 106, -10.f - static_cast<float>(i / 5) * 46});
+        UiImage* image =
+            UiFactory::CreateImage("Box", &hud->transform(), {0.1f, 0.12f, 0.2f, 0.9f});
+        image->GetRectTransform()->SetLayout(
+            {0, 1}, {0, 1}, {0, 1}, {100, 40},
+            {5.f + static_cast<float>(i % 5) * 106, -10.f - static_cast<float>(i / 5) * 46});
     }
     for (int i = 0; i < 6; ++i) {
-        Text* text = UiFactory::CreateText("Label", &hud->transform(), i % 2 ? "LEVEL 12" : "Coins 12.5K", 26);
-        text->GetRectTransform()->SetLayout({0, 0}, {0, 0}, {0, 0}, {260, 40},
-                                            {10.f + static_cast<float>(i % 2) * 270, 20.f + static_cast<float>(i / 2) * 44});
+        Text* text = UiFactory::CreateText("Label", &hud->transform(),
+                                           i % 2 ? "LEVEL 12" : "Coins 12.5K", 26);
+        text->GetRectTransform()->SetLayout(
+            {0, 0}, {0, 0}, {0, 0}, {260, 40},
+            {10.f + static_cast<float>(i % 2) * 270, 20.f + static_cast<float>(i / 2) * 44});
     }
 }
 
@@ -183,7 +206,8 @@ void BM_RenderFightScene(benchmark::State& state) {
         Tandem::ProjectorShadow::Instance()->mRenderTexSize = static_cast<int>(state.range(1));
     for (int i = 0; i < 3; ++i) {  // components start; the shadow rig makes its texture
         Application::Get().Frame(1.f / 60.f);
-        if (Tandem::ProjectorShadow::HasInstance()) Tandem::ProjectorShadow::Instance()->UseShadow = shadow;
+        if (Tandem::ProjectorShadow::HasInstance())
+            Tandem::ProjectorShadow::Instance()->UseShadow = shadow;
         RenderSystem::Get().Render();
     }
     for (auto _ : state) {
@@ -193,8 +217,10 @@ void BM_RenderFightScene(benchmark::State& state) {
     }
     state.counters["draw_calls"] = rig.mRenderer.DrawCallsLastFrame();
     state.counters["triangles"] = static_cast<double>(rig.mRenderer.TrianglesLastFrame());
-    state.counters["shadow"] = Tandem::ProjectorShadow::HasInstance() &&
-                                       Tandem::ProjectorShadow::Instance()->UseShadow ? 1 : 0;
+    state.counters["shadow"] =
+        Tandem::ProjectorShadow::HasInstance() && Tandem::ProjectorShadow::Instance()->UseShadow
+            ? 1
+            : 0;
     Scene::Active().Clear();
     Tandem::ObjectPool::DestroyInstance();
     RenderSystem::Get().Reset();
@@ -203,7 +229,12 @@ void BM_RenderFightScene(benchmark::State& state) {
 }  // namespace
 
 // Arguments: shadow on (1) or off (0); the shadow texture's size (0: the arena's own).
-BENCHMARK(BM_RenderFightScene)->Args({1, 0})->Args({1, 1024})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFightScene)
+    ->Args({1, 0})
+    ->Args({1, 1024})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderSceneOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderHudOnly)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,6 @@
 // costs. Both run as whole processes on an existing save, as a returning player starts.
 
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -47,8 +46,8 @@ const std::string& DataDir() {
 
 // Four frames bring the launcher to the ready sub-status with the ready window open.
 void BM_StartupToReadyFrame(benchmark::State& state) {
-    const std::vector<std::string> args = {PYLON_BINARY, "--headless", "--frames", "5",
-                                           "--data-dir", DataDir(), "--log-level", "error"};
+    const std::vector<std::string> args = {PYLON_BINARY, "--headless", "--frames",    "5",
+                                           "--data-dir", DataDir(),    "--log-level", "error"};
     if (!Run(args)) state.SkipWithError("the game did not start");
     for (auto _ : state) {
         if (!Run(args)) state.SkipWithError("the game did not start");

@@ -19,7 +19,9 @@ void __libc_free(void* p);
 namespace {
 std::atomic<int64_t> gAllocations{0};
 
-void Count() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 // new counts through malloc.
 void* CountedAlloc(std::size_t size) {
@@ -63,7 +65,9 @@ int posix_memalign(void** out, std::size_t align, std::size_t size) {
     *out = p;
     return 0;
 }
-void free(void* p) { __libc_free(p); }
+void free(void* p) {
+    __libc_free(p);
+}
 }
 
 #pragma GCC diagnostic push
@@ -106,4 +110,6 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 }
 #pragma GCC diagnostic pop
 
-int64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+int64_t AllocationCount() {
+    return gAllocations.load(std::memory_order_relaxed);
+}

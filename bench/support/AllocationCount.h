@@ -15,9 +15,8 @@ public:
     explicit AllocationCounter(benchmark::State& state)
         : mState(state), mStart(AllocationCount()) {}
     ~AllocationCounter() {
-        mState.counters["allocs_per_op"] =
-            benchmark::Counter(static_cast<double>(AllocationCount() - mStart),
-                               benchmark::Counter::kAvgIterations);
+        mState.counters["allocs_per_op"] = benchmark::Counter(
+            static_cast<double>(AllocationCount() - mStart), benchmark::Counter::kAvgIterations);
     }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;

@@ -100,7 +100,7 @@ Box2DReplay::Box2DReplay(const Box2DRecording& recording) : mRecording(recording
         for (const Box2DRecording::Fixture& fx : body.mFixtures) {
             b2FixtureDef def;
             def.shape = fx.mType == b2Shape::e_circle ? static_cast<const b2Shape*>(&fx.mCircle)
-                                                       : static_cast<const b2Shape*>(&fx.mPolygon);
+                                                      : static_cast<const b2Shape*>(&fx.mPolygon);
             def.friction = fx.mFriction;
             def.restitution = fx.mRestitution;
             def.density = fx.mDensity;
@@ -122,7 +122,9 @@ void Box2DReplay::Step(size_t step) {
     mWorld.Step(mRecording.mDt, kVelocityIterations, kPositionIterations);
 }
 
-int Box2DReplay::Touching() const { return TouchingContacts(mWorld); }
+int Box2DReplay::Touching() const {
+    return TouchingContacts(mWorld);
+}
 
 bool Box2DReplay::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const auto* fa = reinterpret_cast<const Box2DRecording::Fixture*>(a->GetUserData().pointer);

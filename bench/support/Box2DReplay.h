@@ -24,8 +24,8 @@ struct Box2DRecording {
         float mDensity = 0.f;
         bool mSensor = false;
         b2Filter mFilter;
-        int mLayer = 0;      // the game's layer, which its filter matrix reads
-        float mLow = 0.f;    // height range: pairs apart in height do not touch
+        int mLayer = 0;    // the game's layer, which its filter matrix reads
+        float mLow = 0.f;  // height range: pairs apart in height do not touch
         float mHigh = 0.f;
     };
     struct Body {
@@ -34,10 +34,10 @@ struct Box2DRecording {
         std::vector<Fixture> mFixtures;
     };
 
-    std::vector<Body> mBodies;                  // in creation order
-    uint32_t mLayerMatrix[32] = {};             // bit b of row a: layers a and b collide
-    std::vector<std::vector<b2Vec2>> mSteps;    // per step: each body's velocity before it
-    std::vector<int> mProjectTouching;          // per step: touching contacts after it
+    std::vector<Body> mBodies;                // in creation order
+    uint32_t mLayerMatrix[32] = {};           // bit b of row a: layers a and b collide
+    std::vector<std::vector<b2Vec2>> mSteps;  // per step: each body's velocity before it
+    std::vector<int> mProjectTouching;        // per step: touching contacts after it
     float mDt = 0.02f;
 
     // Takes the bodies of `world` as they stand now.

@@ -184,7 +184,8 @@ void DeclareWindowOptions(CLI::App& app, CommandLine& cl) {
 }
 
 std::string CheckWindowOptions(const CommandLine& cl) {
-    if (cl.fullscreen && cl.windowSizeGiven) return "--window and --fullscreen cannot be used together";
+    if (cl.fullscreen && cl.windowSizeGiven)
+        return "--window and --fullscreen cannot be used together";
     return {};
 }
 

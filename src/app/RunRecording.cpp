@@ -92,7 +92,7 @@ std::string RunRecording::WriteReport(const std::string& dir, const std::string&
     const WallClock::Date d = WallClock::CivilFromDays(now / WallClock::kSecondsPerDay);
     const int64_t s = now % WallClock::kSecondsPerDay;
     std::string path = fmt::format("{}/pylon-report-{:04}{:02}{:02}-{:02}{:02}{:02}.tar", dir,
-                                         d.mYear, d.mMonth, d.mDay, s / 3600, s / 60 % 60, s % 60);
+                                   d.mYear, d.mMonth, d.mDay, s / 3600, s / 60 % 60, s % 60);
     std::vector<Platform::TarArchive::Entry> entries = {
         {"version.txt", fmt::format("pylon {}\nreplay: pylon --headless --replay recording.txt "
                                     "--data-dir EMPTY-FOLDER\n",

@@ -1,8 +1,7 @@
 #include "battle/AutoPlayPolicy.h"
 
-#include <iterator>
-
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace Pylon {

@@ -25,7 +25,6 @@
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/MockAdsUI.h"
 #include "meta/missions/MissionInfo.h"
-#include "meta/shop/ShopItemInfo.h"
 #include "meta/settings/PauseMgr.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "meta/shop/ShopMgr.h"

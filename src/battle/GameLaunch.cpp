@@ -1,16 +1,20 @@
 #include "battle/GameLaunch.h"
 
-#include "battle/floor/CameraMgr.h"
 #include "battle/GameSetup.h"
+#include "battle/floor/CameraMgr.h"
 #include "battle/floor/GameViewMgr.h"
 #include "economy/Util.h"
 #include "ui/hud/CoinWindow.h"
 
 namespace Pylon {
 
-GameLaunch::GameLaunch() { mProjectShortName = "Pylon"; }
+GameLaunch::GameLaunch() {
+    mProjectShortName = "Pylon";
+}
 
-void GameLaunch::OnPreInit() { GameSetup::OnPreInit(*this); }
+void GameLaunch::OnPreInit() {
+    GameSetup::OnPreInit(*this);
+}
 
 void GameLaunch::OnProcessRefDatas(std::vector<Platform::Routine>& co_list) {
     GameSetup::OnProcessRefDatas(*this, co_list);
@@ -30,8 +34,12 @@ void GameLaunch::OnLogicUpdate() {
     GameViewMgr::Instance()->LogicUpdate();
 }
 
-void GameLaunch::OnInitCamera() { CameraMgr::Instance()->Init(); }
+void GameLaunch::OnInitCamera() {
+    CameraMgr::Instance()->Init();
+}
 
-void GameLaunch::OnUpdateCamera() { CameraMgr::Instance()->LogicUpdate(); }
+void GameLaunch::OnUpdateCamera() {
+    CameraMgr::Instance()->LogicUpdate();
+}
 
 }  // namespace Pylon

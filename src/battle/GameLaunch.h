@@ -18,15 +18,15 @@ public:
     static GameLaunch* Instance() { return dynamic_cast<GameLaunch*>(Launch::Instance()); }
 
     // Battle tuning (scene configuration; the roster reads it at its start-up).
-    int32_t MaxHeroNum = 15;   // hero slots; the roster never holds more heroes
-    int32_t mLevelForBoss = 6; // levels divisible by it fight a boss; sets the summon level
+    int32_t MaxHeroNum = 15;    // hero slots; the roster never holds more heroes
+    int32_t mLevelForBoss = 6;  // levels divisible by it fight a boss; sets the summon level
     HeroMaxLevelRelateType mHeroMaxLevelRelateType = HeroMaxLevelRelateType::Fixed;  // merge cap
 
     // Unit movement (fixed values).
-    static constexpr float mAgentSpeed = 1.5f;   // cruising speed towards the target
-    static constexpr float mAgentHitSpeed = 3.f; // knock-back speed after surviving a hit
-    static constexpr float mAgentAccel = 4.f;    // acceleration towards the target
-    static constexpr float mFlySpeed = 20.f;     // horizontal speed of a dead unit
+    static constexpr float mAgentSpeed = 1.5f;    // cruising speed towards the target
+    static constexpr float mAgentHitSpeed = 3.f;  // knock-back speed after surviving a hit
+    static constexpr float mAgentAccel = 4.f;     // acceleration towards the target
+    static constexpr float mFlySpeed = 20.f;      // horizontal speed of a dead unit
 
 protected:
     void OnPreInit() override;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-#include <cstdint>
 
 #include "core/BroadcastCallBack.h"
 #include "core/Subscription.h"

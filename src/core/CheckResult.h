@@ -26,18 +26,30 @@ enum class CheckStatus : int32_t {
 // The value name, as logs and tools print it; "Unknown" for a value outside the list.
 constexpr std::string_view CheckStatusName(CheckStatus status) {
     switch (status) {
-        case CheckStatus::Success: return "Success";
-        case CheckStatus::Fail: return "Fail";
-        case CheckStatus::Fail_CoinNotEnough: return "Fail_CoinNotEnough";
-        case CheckStatus::Fail_MAX: return "Fail_MAX";
-        case CheckStatus::Fail_InvalidCondition: return "Fail_InvalidCondition";
-        case CheckStatus::Fail_NotLocked: return "Fail_NotLocked";
-        case CheckStatus::Fail_Locked: return "Fail_Locked";
-        case CheckStatus::Fail_Unlocked: return "Fail_Unlocked";
-        case CheckStatus::Fail_Wait: return "Fail_Wait";
-        case CheckStatus::Fail_NotExisted: return "Fail_NotExisted";
-        case CheckStatus::Fail_Existed: return "Fail_Existed";
-        case CheckStatus::Fail_DoNothing: return "Fail_DoNothing";
+        case CheckStatus::Success:
+            return "Success";
+        case CheckStatus::Fail:
+            return "Fail";
+        case CheckStatus::Fail_CoinNotEnough:
+            return "Fail_CoinNotEnough";
+        case CheckStatus::Fail_MAX:
+            return "Fail_MAX";
+        case CheckStatus::Fail_InvalidCondition:
+            return "Fail_InvalidCondition";
+        case CheckStatus::Fail_NotLocked:
+            return "Fail_NotLocked";
+        case CheckStatus::Fail_Locked:
+            return "Fail_Locked";
+        case CheckStatus::Fail_Unlocked:
+            return "Fail_Unlocked";
+        case CheckStatus::Fail_Wait:
+            return "Fail_Wait";
+        case CheckStatus::Fail_NotExisted:
+            return "Fail_NotExisted";
+        case CheckStatus::Fail_Existed:
+            return "Fail_Existed";
+        case CheckStatus::Fail_DoNothing:
+            return "Fail_DoNothing";
     }
     return "Unknown";
 }
@@ -45,9 +57,9 @@ constexpr std::string_view CheckStatusName(CheckStatus status) {
 // The answer of every action check. Refused actions return one of these and never throw;
 // a cost button shows it. `mData` carries an optional payload for the caller.
 struct CheckResult {
-    bool mSuccess = false;                     // the action may go ahead
+    bool mSuccess = false;                         // the action may go ahead
     CheckStatus mCheckStatus = CheckStatus::Fail;  // why not, or Success
-    std::any mData;                            // optional payload; empty for the shared values
+    std::any mData;                                // optional payload; empty for the shared values
 
     static const CheckResult DefaultSuccess;  // (true, Success, none)
     static const CheckResult DefaultFail;     // (false, Fail, none)

@@ -12,8 +12,14 @@ Platform::RoutineHandle CoDelegator::Start(Platform::Routine routine, std::strin
     return Host().Start(std::move(routine), std::move(name));
 }
 
-void CoDelegator::Stop(Platform::RoutineHandle handle) { Host().Stop(handle); }
-void CoDelegator::Stop(std::string_view name) { Host().Stop(name); }
-bool CoDelegator::IsRunning(Platform::RoutineHandle handle) { return Host().IsRunning(handle); }
+void CoDelegator::Stop(Platform::RoutineHandle handle) {
+    Host().Stop(handle);
+}
+void CoDelegator::Stop(std::string_view name) {
+    Host().Stop(name);
+}
+bool CoDelegator::IsRunning(Platform::RoutineHandle handle) {
+    return Host().IsRunning(handle);
+}
 
 }  // namespace Tandem

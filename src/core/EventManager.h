@@ -136,7 +136,7 @@ private:
     };
     template <class E, class F>
     struct CallableOf final : Callable {
-        template <class G>  // never copied: held by a unique_ptr
+        template <class G>           // never copied: held by a unique_ptr
         explicit CallableOf(G&& fn)  // NOLINT(bugprone-forwarding-reference-overload)
             : mFn(std::forward<G>(fn)) {}
         void Call(const GameEvent& evt) override { mFn(static_cast<const E&>(evt)); }

@@ -5,9 +5,9 @@
 
 #include "core/HeapQueue.h"
 #include "core/Immortal.h"
-#include "platform/TypeName.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/TypeName.h"
 
 namespace Tandem {
 namespace {

@@ -23,9 +23,9 @@ public:
 
     // The state record: the current state and its bound handlers.
     struct State {
-        Handler DoSuperUpdate = DoNothing;  // the current state's update handler
-        Handler enterState = DoNothing;     // the current state's enter handler
-        Handler exitState = DoNothing;      // the current state's exit handler
+        Handler DoSuperUpdate = DoNothing;   // the current state's update handler
+        Handler enterState = DoNothing;      // the current state's enter handler
+        Handler exitState = DoNothing;       // the current state's exit handler
         std::optional<TState> currentState;  // none until the first change
     };
 
@@ -52,8 +52,8 @@ public:
         LateGlobalSuperUpdate();
     }
 
-    float timeEnteredState = 0;     // game-clock time of the last state change
-    State state;                    // current state and bound handlers
+    float timeEnteredState = 0;       // game-clock time of the last state change
+    State state;                      // current state and bound handlers
     std::optional<TState> lastState;  // the state before the last change
 
     // Number of by-name lookups made so far (each state and root at most once).

@@ -25,15 +25,15 @@ public:
 
     ~BaseDataMgr() override = default;
 
-    std::unique_ptr<BoolCfgKey> mKeySound;      // "Global_Sound": sound effects on (settings)
-    std::unique_ptr<BoolCfgKey> mKeyVibration;  // "Global_Vibration": vibration on
-    float _interval = 1;                        // seconds of frame time per play-time step
-    float _intervalTime = 0;                    // frame time since the last step
-    std::unique_ptr<DoubleCfgKey> mKeyPlaySeconds;     // "Global_PlaySeconds": total play time
-    std::unique_ptr<IntCfgKey> mKeyGuideLevel;         // "Global_GuideLevel": tutorial step, from 1
-    Notification<> OnDiamondChange0;                   // raised on every diamond change
-    std::unique_ptr<DoubleCfgKey> mKeyDiamond;         // "Global_Diamond": diamond balance
-    bool inited = false;                               // Init has run
+    std::unique_ptr<BoolCfgKey> mKeySound;          // "Global_Sound": sound effects on (settings)
+    std::unique_ptr<BoolCfgKey> mKeyVibration;      // "Global_Vibration": vibration on
+    float _interval = 1;                            // seconds of frame time per play-time step
+    float _intervalTime = 0;                        // frame time since the last step
+    std::unique_ptr<DoubleCfgKey> mKeyPlaySeconds;  // "Global_PlaySeconds": total play time
+    std::unique_ptr<IntCfgKey> mKeyGuideLevel;      // "Global_GuideLevel": tutorial step, from 1
+    Notification<> OnDiamondChange0;                // raised on every diamond change
+    std::unique_ptr<DoubleCfgKey> mKeyDiamond;      // "Global_Diamond": diamond balance
+    bool inited = false;                            // Init has run
     GameMainStatus gameStatus = GameMainStatus::Idle;  // current main status
     std::deque<GameSubStatus> subGameStatuses;         // recent sub-statuses set, oldest first
     Notification<const GameStatusData&> ActGameStatusChange;  // raised on every status change

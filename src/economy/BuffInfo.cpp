@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Send.h"
 #include "core/BaseSend.h"
+#include "core/Send.h"
 #include "economy/Util.h"
 #include "platform/Log.h"
 

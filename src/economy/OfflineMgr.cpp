@@ -69,7 +69,7 @@ void OfflineMgr::OnPause(bool pauseStatus) {
 
 void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
     const int64_t paid = std::min(secs, DataMgr::Instance()->OfflineRewardMaxSeconds);
-    if (paid <= 0) return;  // nothing earned
+    if (paid <= 0) return;                   // nothing earned
     if (mPendingPay) mPendingPay->Cancel();  // a second return within the delay: its own
     mPendingAway = secs;
     mPendingPaid = paid;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "economy/UpgradeType.h"
-#include "tables/RefRow.h"
 #include "tables/RefBase.h"
+#include "tables/RefRow.h"
 
 namespace Tandem {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Send.h"
 #include "core/BaseSend.h"
+#include "core/Send.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/RefUpgrade.h"

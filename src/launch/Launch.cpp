@@ -287,11 +287,11 @@ struct FeatureFlag {
 };
 
 constexpr FeatureFlag kFeatureFlags[] = {
-    {"upgrade", &Launch::mEnableUpgrade},         {"tip", &Launch::mEnableTip},
-    {"mission", &Launch::mEnableMission},         {"achievement", &Launch::mEnableAchievement},
-    {"shop", &Launch::mEnableShop},               {"spin", &Launch::mEnableSpin},
-    {"rate", &Launch::mEnableRate},               {"offline", &Launch::mEnableOffline},
-    {"fly", &Launch::mEnableFly},                 {"moread", &Launch::mEnableMoreAd},
+    {"upgrade", &Launch::mEnableUpgrade},   {"tip", &Launch::mEnableTip},
+    {"mission", &Launch::mEnableMission},   {"achievement", &Launch::mEnableAchievement},
+    {"shop", &Launch::mEnableShop},         {"spin", &Launch::mEnableSpin},
+    {"rate", &Launch::mEnableRate},         {"offline", &Launch::mEnableOffline},
+    {"fly", &Launch::mEnableFly},           {"moread", &Launch::mEnableMoreAd},
     {"flashtxt", &Launch::mEnableFlashTxt},
 };
 

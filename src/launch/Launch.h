@@ -26,14 +26,14 @@ public:
     ~Launch() override;
 
     // The feature flags and the project folder are the LaunchConfig base (scene configuration).
-    bool inited = false;              // start-up completed; gates the per-frame logic
+    bool inited = false;                         // start-up completed; gates the per-frame logic
     std::unique_ptr<StringCfgKey> mGameVersion;  // "Game_Version", the recorded app version
-    bool mIsUpdateDataMgr = true;         // per-frame update of the data manager
-    bool mIsUpdateOtherMgr = true;        // scheduler tick and the meta managers' updates
-    bool mIsUpdateCameraMgr = true;       // per-frame update of the camera manager
-    bool mIsUpdateGameLogic = true;       // the game hook OnLogicUpdate
-    bool mIsUpdateFactoryDataMgr = true;  // toggled by the debug menu; read by nothing
-    bool mIsUpdateFactoryViewMgr = true;  // toggled by the debug menu; read by nothing
+    bool mIsUpdateDataMgr = true;                // per-frame update of the data manager
+    bool mIsUpdateOtherMgr = true;               // scheduler tick and the meta managers' updates
+    bool mIsUpdateCameraMgr = true;              // per-frame update of the camera manager
+    bool mIsUpdateGameLogic = true;              // the game hook OnLogicUpdate
+    bool mIsUpdateFactoryDataMgr = true;         // toggled by the debug menu; read by nothing
+    bool mIsUpdateFactoryViewMgr = true;         // toggled by the debug menu; read by nothing
 
     // Turns on the feature flag named `name` ("upgrade", "tip", "mission", "achievement",
     // "shop", "spin", "rate", "offline", "fly", "moread", "flashtxt"; "all" turns on every

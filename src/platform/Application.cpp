@@ -56,6 +56,8 @@ void Application::Quit() {
     Scene::Active().BroadcastQuit();
 }
 
-void Application::Reset() { *this = Application(); }
+void Application::Reset() {
+    *this = Application();
+}
 
 }  // namespace Platform

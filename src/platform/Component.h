@@ -91,15 +91,15 @@ private:
     void SetEnabledCalled(bool called);
 
     GameObject* mGameObject = nullptr;
-    uint64_t mOrder = 0;               // creation order in the scene; passes run in it
-    uint8_t mHooks = kAllHooks;        // see HooksOf()
+    uint64_t mOrder = 0;         // creation order in the scene; passes run in it
+    uint8_t mHooks = kAllHooks;  // see HooksOf()
     static inline uint64_t sEnabledEpoch = 1;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
-    bool mEnabledCalled = false;       // OnEnable ran without a matching OnDisable
-    bool mInUpdatePass = false;        // listed in the scene's Update pass
-    bool mInFixedPass = false;         // listed in the scene's FixedUpdate pass
+    bool mEnabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool mInUpdatePass = false;   // listed in the scene's Update pass
+    bool mInFixedPass = false;    // listed in the scene's FixedUpdate pass
 };
 
 }  // namespace Platform

@@ -103,14 +103,20 @@ std::vector<GameObject*> GameObject::ChildObjects() const {
     return out;
 }
 
-size_t GameObject::ChildObjectCount() const { return mTransform->Children().size(); }
+size_t GameObject::ChildObjectCount() const {
+    return mTransform->Children().size();
+}
 
 GameObject* GameObject::ChildObject(size_t index) const {
     return &mTransform->Children()[index]->gameObject();
 }
 
-std::string GameObject::ToString() const { return mName + " (GameObject)"; }
+std::string GameObject::ToString() const {
+    return mName + " (GameObject)";
+}
 
-void GameObject::OnDestroyRequested() { Scene::Active().RequestDestroy(this); }
+void GameObject::OnDestroyRequested() {
+    Scene::Active().RequestDestroy(this);
+}
 
 }  // namespace Platform

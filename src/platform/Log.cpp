@@ -26,7 +26,9 @@ void Log::Write(LogLevel level, std::string_view line) {
     for (auto& sink : sinks) sink->Write(level, line);
 }
 
-void Log::AddSink(std::shared_ptr<LogSink> sink) { State().sinks.push_back(std::move(sink)); }
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    State().sinks.push_back(std::move(sink));
+}
 
 void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     auto& sinks = State().sinks;
@@ -42,22 +44,33 @@ void Log::Flush() {
     auto sinks = State().sinks;
     for (auto& sink : sinks) sink->Flush();
 }
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    if (text == "info") out = LogLevel::Info;
-    else if (text == "warning") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else return false;
+    if (text == "info")
+        out = LogLevel::Info;
+    else if (text == "warning")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else
+        return false;
     return true;
 }
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -95,7 +108,8 @@ void FileSink::Rotate() {
         std::remove(mPath.c_str());
     } else {
         std::remove(numbered(mKeep).c_str());
-        for (int n = mKeep - 1; n >= 1; --n) std::rename(numbered(n).c_str(), numbered(n + 1).c_str());
+        for (int n = mKeep - 1; n >= 1; --n)
+            std::rename(numbered(n).c_str(), numbered(n + 1).c_str());
         std::rename(mPath.c_str(), numbered(1).c_str());
     }
     Open();

@@ -69,7 +69,9 @@ private:
 };
 
 // "True"/"False", as the log lines print booleans.
-inline const char* BoolText(bool value) { return value ? "True" : "False"; }
+inline const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 // Prints "[level] line" on stdout (info) or stderr (warning, error).
 class ConsoleSink : public LogSink {

@@ -99,7 +99,8 @@ Matrix4 Matrix4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
-    float vals[16] = {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, t.x, t.y, t.z, 1};
+    float vals[16] = {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0,
+                      cz.x, cz.y, cz.z, 0, t.x,  t.y,  t.z,  1};
     for (int i = 0; i < 16; ++i) out.m[i] = vals[i];
     return out;
 }

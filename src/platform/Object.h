@@ -81,7 +81,9 @@ public:
         return *object;
     }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Handle& o) const { return mSlot == o.mSlot && mGeneration == o.mGeneration; }
+    bool operator==(const Handle& o) const {
+        return mSlot == o.mSlot && mGeneration == o.mGeneration;
+    }
     void Reset() { mSlot = mGeneration = 0; }
 
 private:

@@ -57,9 +57,13 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r));
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 Vector3 Random::InsideUnitSphere() {
     for (;;) {

@@ -84,9 +84,13 @@ void Resources::SetRoot(const fs::path& root) {
     }
 }
 
-const fs::path& Resources::Root() { return State().root; }
+const fs::path& Resources::Root() {
+    return State().root;
+}
 
-bool Resources::HasRoot() { return !State().root.empty(); }
+bool Resources::HasRoot() {
+    return !State().root.empty();
+}
 
 fs::path Resources::DefaultRoot() {
     std::error_code ec;
@@ -171,6 +175,8 @@ std::optional<TextAsset> Resources::LoadTextAsset(std::string_view path) {
     return TextAsset{std::string(name), std::move(*text)};
 }
 
-bool Resources::Exists(std::string_view path) { return Resolve(path, ".txt").has_value(); }
+bool Resources::Exists(std::string_view path) {
+    return Resolve(path, ".txt").has_value();
+}
 
 }  // namespace Platform

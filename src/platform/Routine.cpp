@@ -27,7 +27,9 @@ std::vector<void*>& FreeFrames(std::size_t sizeClass) {
     return (*lists)[sizeClass];
 }
 
-std::size_t SizeClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+std::size_t SizeClass(std::size_t size) {
+    return (size + kFrameStep - 1) / kFrameStep;
+}
 
 // Under the address sanitizer a cached frame stays poisoned, so a use after the routine's end
 // is still caught.
@@ -75,7 +77,6 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     Poison(frame, SizeClass(size) * kFrameStep);
     free.push_back(frame);
 }
-
 
 void Routine::promise_type::unhandled_exception() {
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -13,9 +13,13 @@ namespace Platform {
 class RoutineHost;
 
 // Waits a routine can co_await.
-struct NextFrame {};                 // resume on the next frame
-struct WaitSeconds { float seconds; };          // scaled game time
-struct WaitSecondsRealtime { float seconds; };  // unscaled time
+struct NextFrame {};  // resume on the next frame
+struct WaitSeconds {
+    float seconds;
+};  // scaled game time
+struct WaitSecondsRealtime {
+    float seconds;
+};  // unscaled time
 
 // Identifies a routine started on a host. Stale handles (routine finished or stopped) are safe:
 // they simply read as not running. A routine may `co_await` a handle to wait until that routine
@@ -36,8 +40,13 @@ public:
 
     // What the routine waits for while suspended.
     struct WaitFrame {};
-    struct WaitTime { float until; bool unscaled; };
-    struct WaitRoutine { uint32_t id; };
+    struct WaitTime {
+        float until;
+        bool unscaled;
+    };
+    struct WaitRoutine {
+        uint32_t id;
+    };
     using Wait = std::variant<WaitFrame, WaitTime, WaitRoutine>;
 
     struct promise_type {

@@ -6,7 +6,9 @@
 
 namespace Platform {
 
-RoutineHost::~RoutineHost() { StopAll(); }
+RoutineHost::~RoutineHost() {
+    StopAll();
+}
 
 RoutineHandle RoutineHost::Start(Routine routine, std::string name) {
     if (!routine.IsValid()) return {};
@@ -130,9 +132,9 @@ bool RoutineHost::IsExecuting(uint32_t id) const {
 
 void RoutineHost::Compact() {
     if (mDepth > 0) return;
-    mRoutines.erase(std::remove_if(mRoutines.begin(), mRoutines.end(),
-                                   [](const Entry& e) { return e.done; }),
-                    mRoutines.end());
+    mRoutines.erase(
+        std::remove_if(mRoutines.begin(), mRoutines.end(), [](const Entry& e) { return e.done; }),
+        mRoutines.end());
 }
 
 }  // namespace Platform

@@ -49,7 +49,7 @@ private:
     std::vector<Entry> mRoutines;
     std::vector<uint32_t> mExecuting;  // routines currently inside resume(), innermost last
     uint32_t mNextId = 1;
-    int mDepth = 0;  // nested Update/Resume depth; entries are only erased at depth 0
+    int mDepth = 0;              // nested Update/Resume depth; entries are only erased at depth 0
     std::vector<uint32_t> mDue;  // the outermost Update's list of routines to look at (reused)
 };
 

@@ -48,8 +48,9 @@ void Scene::List(Pass& pass, Component* c, bool& listed, bool wanted) {
     if (listed == wanted) return;
     listed = wanted;
     auto& items = pass.mItems;
-    auto at = std::lower_bound(items.begin(), items.end(), c->mOrder,
-                               [](const Component* a, uint64_t order) { return a->mOrder < order; });
+    auto at =
+        std::lower_bound(items.begin(), items.end(), c->mOrder,
+                         [](const Component* a, uint64_t order) { return a->mOrder < order; });
     if (wanted) {
         items.insert(at, c);
     } else if (at != items.end() && *at == c) {
@@ -77,10 +78,11 @@ void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
         if (pass.mChanges != seen) {
             // A callback changed the list: go on after the last one visited.
             seen = pass.mChanges;
-            i = static_cast<size_t>(
-                std::upper_bound(items.begin(), items.end(), last,
-                                 [](uint64_t order, const Component* a) { return order < a->mOrder; }) -
-                items.begin());
+            i = static_cast<size_t>(std::upper_bound(items.begin(), items.end(), last,
+                                                     [](uint64_t order, const Component* a) {
+                                                         return order < a->mOrder;
+                                                     }) -
+                                    items.begin());
         }
         if (i >= items.size()) break;
         Component* c = items[i++];
@@ -99,9 +101,13 @@ void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
     }
 }
 
-void Scene::FixedUpdate() { RunPass(mFixedPass, Component::kHookFixedUpdate, &Component::FixedUpdate); }
+void Scene::FixedUpdate() {
+    RunPass(mFixedPass, Component::kHookFixedUpdate, &Component::FixedUpdate);
+}
 
-void Scene::Update() { RunPass(mUpdatePass, Component::kHookUpdate, &Component::Update); }
+void Scene::Update() {
+    RunPass(mUpdatePass, Component::kHookUpdate, &Component::Update);
+}
 
 void Scene::BroadcastFocus(bool focus) {
     size_t count = mComponents.size();

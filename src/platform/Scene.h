@@ -87,7 +87,7 @@ private:
     bool mHasForgotten = false;           // mComponents holds nulls to sweep
     Pass mUpdatePass;
     Pass mFixedPass;
-    uint64_t mNextOrder = 1;              // creation order of the next component
+    uint64_t mNextOrder = 1;  // creation order of the next component
     std::vector<Object*> mPending;
     bool mClearing = false;
 };

@@ -38,11 +38,13 @@ void Screen::SetSize(int width, int height) {
     gHeight = height;
 }
 
-SafeInsets Screen::Insets() { return gInsets; }
+SafeInsets Screen::Insets() {
+    return gInsets;
+}
 
 void Screen::SetInsets(const SafeInsets& insets) {
-    const bool negative = insets.mLeft < 0 || insets.mTop < 0 || insets.mRight < 0 ||
-                          insets.mBottom < 0;
+    const bool negative =
+        insets.mLeft < 0 || insets.mTop < 0 || insets.mRight < 0 || insets.mBottom < 0;
     if (negative || insets.mLeft + insets.mRight >= gWidth ||
         insets.mTop + insets.mBottom >= gHeight) {
         Log::Warning("Screen: refused safe insets {0} {1} {2} {3} on {4}x{5}", insets.mLeft,

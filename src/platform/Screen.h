@@ -32,7 +32,8 @@ public:
     // insets, or insets leaving no room, are refused with a warning; the old ones stay.
     static SafeInsets Insets();
     static void SetInsets(const SafeInsets& insets);
-    static void Reset();  // back to the default size and no insets (tests); also forgets the fullscreen switch
+    static void
+    Reset();  // back to the default size and no insets (tests); also forgets the fullscreen switch
 
     // The window's fullscreen switch, installed by the app when it has a desktop window (a
     // headless run and a phone have none). True when the switch took effect.

@@ -19,7 +19,9 @@ void Templates::Register(const std::string& path, Builder builder) {
     Registry()[path] = std::move(builder);
 }
 
-bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::Has(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto it = Registry().find(path);
@@ -30,6 +32,8 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     return it->second(parent);
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 }  // namespace Platform

@@ -19,13 +19,27 @@ Clock& C() {
 
 }  // namespace
 
-float Time::DeltaTime() { return C().inFixed ? kFixedStep : C().delta; }
-float Time::UnscaledDeltaTime() { return C().unscaledDelta; }
-float Time::Now() { return C().inFixed ? C().fixedNow : C().now; }
-float Time::UnscaledNow() { return C().unscaledNow; }
-float Time::TimeScale() { return C().scale; }
-void Time::SetTimeScale(float scale) { C().scale = std::max(0.f, scale); }
-int64_t Time::FrameCount() { return C().frames; }
+float Time::DeltaTime() {
+    return C().inFixed ? kFixedStep : C().delta;
+}
+float Time::UnscaledDeltaTime() {
+    return C().unscaledDelta;
+}
+float Time::Now() {
+    return C().inFixed ? C().fixedNow : C().now;
+}
+float Time::UnscaledNow() {
+    return C().unscaledNow;
+}
+float Time::TimeScale() {
+    return C().scale;
+}
+void Time::SetTimeScale(float scale) {
+    C().scale = std::max(0.f, scale);
+}
+int64_t Time::FrameCount() {
+    return C().frames;
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     Clock& c = C();
@@ -36,9 +50,17 @@ void Time::BeginFrame(float unscaledDelta) {
     ++c.frames;
 }
 
-void Time::SetInFixedStep(bool inFixedStep) { C().inFixed = inFixedStep; }
-void Time::AdvanceFixed() { C().fixedNow += kFixedStep; }
-float Time::FixedNow() { return C().fixedNow; }
-void Time::Reset() { C() = Clock{}; }
+void Time::SetInFixedStep(bool inFixedStep) {
+    C().inFixed = inFixedStep;
+}
+void Time::AdvanceFixed() {
+    C().fixedNow += kFixedStep;
+}
+float Time::FixedNow() {
+    return C().fixedNow;
+}
+void Time::Reset() {
+    C() = Clock{};
+}
 
 }  // namespace Platform

@@ -10,7 +10,9 @@ namespace Platform {
 namespace {
 
 // Most nodes of a scene are not turned: their rotation step is skipped.
-bool IsIdentity(const Quaternion& q) { return q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f; }
+bool IsIdentity(const Quaternion& q) {
+    return q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f;
+}
 
 // Bit for bit: writing back the value a transform already holds is no change (and a zero of
 // the other sign is one).
@@ -120,8 +122,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 std::string Transform::Path() const {
     std::string path = gameObject().Name();

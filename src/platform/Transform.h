@@ -49,9 +49,13 @@ public:
     // Moves the subtree epoch of this transform and of every ancestor.
     void TouchSubtree();
 
-    Vector3 Position() const { return mPositionVersion == mVersion ? mPosition : ComputePosition(); }
+    Vector3 Position() const {
+        return mPositionVersion == mVersion ? mPosition : ComputePosition();
+    }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const { return mRotationVersion == mVersion ? mRotation : ComputeRotation(); }
+    Quaternion Rotation() const {
+        return mRotationVersion == mVersion ? mRotation : ComputeRotation();
+    }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
@@ -86,13 +90,13 @@ private:
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
-    uint64_t mVersion = 1;                    // see Version()
-    mutable uint64_t mPositionVersion = 0;    // the version mPosition was computed at
-    mutable uint64_t mRotationVersion = 0;    // the same for mRotation
-    mutable uint64_t mScaleVersion = 0;       // the same for mLossyScale
-    mutable Vector3 mPosition;                // Position() as last computed
-    mutable Quaternion mRotation;             // Rotation() as last computed
-    mutable Vector3 mLossyScale;              // LossyScale() as last computed
+    uint64_t mVersion = 1;                  // see Version()
+    mutable uint64_t mPositionVersion = 0;  // the version mPosition was computed at
+    mutable uint64_t mRotationVersion = 0;  // the same for mRotation
+    mutable uint64_t mScaleVersion = 0;     // the same for mLossyScale
+    mutable Vector3 mPosition;              // Position() as last computed
+    mutable Quaternion mRotation;           // Rotation() as last computed
+    mutable Vector3 mLossyScale;            // LossyScale() as last computed
 };
 
 }  // namespace Platform

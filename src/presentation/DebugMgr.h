@@ -25,8 +25,8 @@ namespace Tandem {
 class DebugMgr : public ZrSceneSingleton<DebugMgr> {
 public:
     struct Menu {
-        std::string name;          // label shown on the button
-        std::string key;           // shortcut key name ("A", "Space"), empty for none
+        std::string name;  // label shown on the button
+        std::string key;   // shortcut key name ("A", "Space"), empty for none
         std::function<void()> action;
     };
     using TextProvider = std::function<std::string()>;
@@ -73,8 +73,8 @@ public:
     bool _IsShowTriangleNum = false;
     bool _IsShowVertex = false;
 
-    float frameUpdateInterval = 0.5f;  // seconds between frame-rate readings
-    int mBaseFontSize = 30;            // overlay label size before the size bonus
+    float frameUpdateInterval = 0.5f;           // seconds between frame-rate readings
+    int mBaseFontSize = 30;                     // overlay label size before the size bonus
     Platform::Color mDefaultColor{1, 1, 1, 1};  // label colour below the threshold
     int mBigThan = 2000;                        // triangle threshold
     Platform::Color mBigThanColor{1, 0, 0, 1};  // label colour at or above the threshold

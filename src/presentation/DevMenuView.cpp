@@ -214,7 +214,8 @@ void DevMenuView::UpdateReadout() {
     }
     std::string text = fmt::format("fps:{0}", std::round(mFps * 10.f) / 10.f);
     if (d->IsShowingTriangles())
-        text += fmt::format(" tris:{0} calls:{1}", DebugMgr::FrameTriangles(), DebugMgr::FrameDrawCalls());
+        text += fmt::format(" tris:{0} calls:{1}", DebugMgr::FrameTriangles(),
+                            DebugMgr::FrameDrawCalls());
     for (const DebugMgr::TextProvider& line : d->DebugInfoForever()) {
         if (!line) continue;
         text += '\n';

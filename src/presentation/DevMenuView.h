@@ -78,8 +78,8 @@ private:
     Platform::Handle<Platform::Text> mReadout;
     std::vector<Platform::Handle<Platform::GameObject>> mButtonObjects;
     Subscriptions mButtonClicks;  // of the buttons above
-    size_t mBuiltMenus = 0;  // menus registered when the grid was last built
-    int mBuiltWidth = 0;     // screen size the grid was built for
+    size_t mBuiltMenus = 0;       // menus registered when the grid was last built
+    int mBuiltWidth = 0;          // screen size the grid was built for
     int mBuiltHeight = 0;
     int mPage = 0;
     float mLastFrameTime = 0;  // unscaled time of the last fps reading

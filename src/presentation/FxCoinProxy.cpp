@@ -65,6 +65,8 @@ void FxCoinProxy::ClearData() {
     ObjectPool::Instance().Recycle(&gameObject(), true);
 }
 
-void FxCoinProxy::OnPointerEnter(Platform::PointerEventData&) { Collect(); }
+void FxCoinProxy::OnPointerEnter(Platform::PointerEventData&) {
+    Collect();
+}
 
 }  // namespace Tandem

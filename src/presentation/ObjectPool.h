@@ -72,11 +72,12 @@ private:
     const Prefab* LoadPrefab(std::string_view path);
     Platform::GameObject* TakeIdle(const std::string& key);
 
-    std::map<std::string, IdleSet, std::less<>> poolDic;                   // idle objects by name
-    std::map<std::string, std::optional<Prefab>, std::less<>> GODic;       // assets by path; none: failed
-    Platform::Handle<Platform::Transform> poolTrans;                       // "Pool"
-    std::string mKeyBuf;   // reused for keys, so a hit allocates nothing
-    std::string mPathBuf;  // reused for path + "/" + name
+    std::map<std::string, IdleSet, std::less<>> poolDic;  // idle objects by name
+    std::map<std::string, std::optional<Prefab>, std::less<>>
+        GODic;                                        // assets by path; none: failed
+    Platform::Handle<Platform::Transform> poolTrans;  // "Pool"
+    std::string mKeyBuf;                              // reused for keys, so a hit allocates nothing
+    std::string mPathBuf;                             // reused for path + "/" + name
 };
 
 }  // namespace Tandem

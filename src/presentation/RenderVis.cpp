@@ -20,9 +20,13 @@ std::vector<RenderVis*>& Registry() {
 
 }  // namespace
 
-const std::vector<RenderVis*>& RenderVis::All() { return Registry(); }
+const std::vector<RenderVis*>& RenderVis::All() {
+    return Registry();
+}
 
-void RenderVis::OnEnable() { Registry().push_back(this); }
+void RenderVis::OnEnable() {
+    Registry().push_back(this);
+}
 
 void RenderVis::OnDisable() {
     mIsVisible = false;
@@ -43,7 +47,8 @@ void RenderVis::Collect(const Platform::GameObject& go, std::vector<Platform::Me
         if (renderer && renderer->IsActiveAndEnabled() && !renderer->IsPendingDestroy())
             out.push_back(renderer);
     }
-    for (const Platform::Transform* child : go.transform().Children()) Collect(child->gameObject(), out);
+    for (const Platform::Transform* child : go.transform().Children())
+        Collect(child->gameObject(), out);
 }
 
 }  // namespace Tandem

@@ -8,11 +8,15 @@
 namespace Tandem {
 namespace {
 
-float Wrap(float degrees) { return std::fmod(degrees, 360.f); }
+float Wrap(float degrees) {
+    return std::fmod(degrees, 360.f);
+}
 
 }  // namespace
 
-void RotateProxy::Start() { mAngles = transform().LocalEulerAngles(); }
+void RotateProxy::Start() {
+    mAngles = transform().LocalEulerAngles();
+}
 
 void RotateProxy::Update() {
     mAngles += speed * Platform::Time::DeltaTime();

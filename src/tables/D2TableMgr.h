@@ -46,7 +46,7 @@ public:
     static std::string RowTableName(std::string_view className);
     template <class Row>
     static const std::string& RowTableName() {
-        static const std::string name = 
+        static const std::string name =
             RowTableName(std::string(Platform::TypeName::ShortOf<Row>()));
         return name;
     }

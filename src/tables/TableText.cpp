@@ -7,7 +7,9 @@
 namespace Tandem {
 namespace {
 
-bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsAsciiSpace(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Whether the bytes form one of the multi-byte Unicode spaces in UTF-8.
 bool IsUnicodeSpace(std::string_view s) {
@@ -41,7 +43,9 @@ size_t SpaceAtBack(std::string_view s) {
     return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <class T>
 bool ParseInteger(std::string_view text, T& out) {
@@ -59,7 +63,9 @@ bool ParseInteger(std::string_view text, T& out) {
     return true;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -74,9 +80,13 @@ std::string_view TableText::StripBom(std::string_view text) {
     return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
 }
 
-bool TableText::ParseInt32(std::string_view text, int32_t& out) { return ParseInteger(text, out); }
+bool TableText::ParseInt32(std::string_view text, int32_t& out) {
+    return ParseInteger(text, out);
+}
 
-bool TableText::ParseInt64(std::string_view text, int64_t& out) { return ParseInteger(text, out); }
+bool TableText::ParseInt64(std::string_view text, int64_t& out) {
+    return ParseInteger(text, out);
+}
 
 bool TableText::ParseDouble(std::string_view text, double& out) {
     text = Trim(text);
@@ -129,9 +139,12 @@ bool TableText::ParseFloat(std::string_view text, float& out) {
 
 bool TableText::ParseBool(std::string_view text, bool& out) {
     text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) out = true;
-    else if (EqualsIgnoreCase(text, "false")) out = false;
-    else return false;
+    if (EqualsIgnoreCase(text, "true"))
+        out = true;
+    else if (EqualsIgnoreCase(text, "false"))
+        out = false;
+    else
+        return false;
     return true;
 }
 

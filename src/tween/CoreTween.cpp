@@ -65,8 +65,10 @@ void CoreTween::ReadArguments() {
     mCycleDelay = delay;
     ReadEnum(a, "namedcolorvalue", namedcolorvalue,
              "CoreTween: Unsupported namedcolorvalue supplied! Default will be used.");
-    ReadEnum(a, "looptype", loopType, "CoreTween: Unsupported loopType supplied! Default will be used.");
-    ReadEnum(a, "easetype", easeType, "CoreTween: Unsupported easeType supplied! Default will be used.");
+    ReadEnum(a, "looptype", loopType,
+             "CoreTween: Unsupported loopType supplied! Default will be used.");
+    ReadEnum(a, "easetype", easeType,
+             "CoreTween: Unsupported easeType supplied! Default will be used.");
     ReadEnum(a, "space", space, "CoreTween: Unsupported space supplied! Default will be used.");
     isLocal = a.GetBool("islocal", CoreTweenDefaults::isLocal);
     useRealTime = a.GetBool("ignoretimescale", CoreTweenDefaults::useRealTime);
@@ -213,7 +215,8 @@ void CoreTween::CallBack(const std::string& name) {
     if (!value || tweenArguments.GetBool("ischild", false)) return;
     const std::string* methodName = std::get_if<std::string>(value);
     if (!methodName) {
-        Platform::Log::Error("CoreTween Error: Callback method references must be passed as a String!");
+        Platform::Log::Error(
+            "CoreTween Error: Callback method references must be passed as a String!");
         Dispose();
         return;
     }

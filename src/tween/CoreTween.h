@@ -125,7 +125,8 @@ public:
     static void Stop();
     static void Stop(const std::string& type);
     static void StopByName(const std::string& name);
-    static void StopByName(GameObject* target, const std::string& name, bool includechildren = false);
+    static void StopByName(GameObject* target, const std::string& name,
+                           bool includechildren = false);
     static int Count();
     static int Count(const std::string& type);
     static int Count(GameObject* target);
@@ -160,18 +161,22 @@ public:
     // segments they would draw (a line through the points, or the sampled spline); the
     // handle forms log an error per segment.
     using Segments = std::vector<std::pair<Vector3, Vector3>>;
-    static Segments DrawLine(const std::vector<Vector3>& line, Color color = CoreTweenDefaults::color);
+    static Segments DrawLine(const std::vector<Vector3>& line,
+                             Color color = CoreTweenDefaults::color);
     static Segments DrawLineGizmos(const std::vector<Vector3>& line,
                                    Color color = CoreTweenDefaults::color);
-    static void DrawLineHandles(const std::vector<Vector3>& line, Color color = CoreTweenDefaults::color);
-    static Segments DrawPath(const std::vector<Vector3>& path, Color color = CoreTweenDefaults::color);
+    static void DrawLineHandles(const std::vector<Vector3>& line,
+                                Color color = CoreTweenDefaults::color);
+    static Segments DrawPath(const std::vector<Vector3>& path,
+                             Color color = CoreTweenDefaults::color);
     static Segments DrawPathGizmos(const std::vector<Vector3>& path,
                                    Color color = CoreTweenDefaults::color);
-    static void DrawPathHandles(const std::vector<Vector3>& path, Color color = CoreTweenDefaults::color);
+    static void DrawPathHandles(const std::vector<Vector3>& path,
+                                Color color = CoreTweenDefaults::color);
 
     // Process-wide registries.
-    static std::list<TweenArgs> tweens;             // started tables, newest first
-    static std::list<TweenArgs> waitTweens;         // later steps of built chains
+    static std::list<TweenArgs> tweens;                   // started tables, newest first
+    static std::list<TweenArgs> waitTweens;               // later steps of built chains
     static std::map<std::string, std::string> callLinks;  // chain step id -> next step id
     // Forgets every table and link (a fresh world; components are not touched).
     static void ClearRegistries();
@@ -184,16 +189,16 @@ public:
     LoopType loopType = CoreTweenDefaults::loopType;
     bool isRunning = false;
     bool isPaused = false;
-    std::string _name;             // "name", for StopByName
-    float runningTime = 0;         // seconds run in this cycle
-    float percentage = 0;          // progress of this cycle, 0..1
-    float delayStarted = 0;        // clock reading when the current wait began
+    std::string _name;       // "name", for StopByName
+    float runningTime = 0;   // seconds run in this cycle
+    float percentage = 0;    // progress of this cycle, 0..1
+    float delayStarted = 0;  // clock reading when the current wait began
     bool kinematic = false;
-    bool isLocal = false;          // positions and rotations relative to the parent
-    bool loop = false;             // a further cycle of a looping tween
-    bool reverse = false;          // running back (ping-pong)
+    bool isLocal = false;  // positions and rotations relative to the parent
+    bool loop = false;     // a further cycle of a looping tween
+    bool reverse = false;  // running back (ping-pong)
     bool wasPaused = false;
-    bool physics = false;          // the object has a rigid body: step with physics
+    bool physics = false;  // the object has a rigid body: step with physics
     TweenArgs tweenArguments;
     TweenSpace space = CoreTweenDefaults::space;
     TweenEasing::Function ease = nullptr;
@@ -235,9 +240,9 @@ private:
     void BeginWait();
     void Dispose();
     void CallBack(const std::string& name);
-    bool ConflictCheck();  // false when this tween was disposed as a duplicate
-    float FrameTime();          // this step's time (real time since the last step when unscaled)
-    float ClockNow() const;     // the clock delays are measured on
+    bool ConflictCheck();    // false when this tween was disposed as a duplicate
+    float FrameTime();       // this step's time (real time since the last step when unscaled)
+    float ClockNow() const;  // the clock delays are measured on
 
     // Start and end values per kind, and the apply step.
     bool GenerateTargets();  // false when the tween was disposed for bad arguments

@@ -1,9 +1,9 @@
 // The entry points of the table tweens: making tables, building, pausing, stopping, counting.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <random>
-
-#include <fmt/format.h>
 
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -19,9 +19,7 @@ using Platform::Color;
 using Platform::GameObject;
 using Platform::Vector3;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Ids come from a generator of their own so that making tweens never changes the game's
 // random sequence.
@@ -262,7 +260,8 @@ Color SetColorNow(GameObject& go, const TweenArgs& t, NamedValueColor property, 
 
 TweenArgs ColorFromTable(TweenArgs t, GameObject* target) {
     if (!target) return t;
-    NamedValueColor property = t.Get<NamedValueColor>("namedcolorvalue").value_or(CoreTweenDefaults::namedColorValue);
+    NamedValueColor property =
+        t.Get<NamedValueColor>("namedcolorvalue").value_or(CoreTweenDefaults::namedColorValue);
     Color original = SetColorNow(*target, t, property, t.GetBool("includechildren", true));
     for (const char* k : {"r", "g", "b", "a", "alpha", "amount"}) t.Erase(k);
     t.Set("color", original);
@@ -341,9 +340,12 @@ TweenArgs CoreTween::LookFrom(GameObject* target, const TweenArgs& args) {
     Vector3 up = t.Get<Vector3>("up").value_or(CoreTweenDefaults::up);
     Vector3 face = TweenTransforms::LookEuler(target->transform().Position(), *look, up);
     std::string axis = t.GetString("axis");
-    if (axis == "x") face = {face.x, original.y, original.z};
-    else if (axis == "y") face = {original.x, face.y, original.z};
-    else if (axis == "z") face = {original.x, original.y, face.z};
+    if (axis == "x")
+        face = {face.x, original.y, original.z};
+    else if (axis == "y")
+        face = {original.x, face.y, original.z};
+    else if (axis == "z")
+        face = {original.x, original.y, face.z};
     tr.SetEuler(face);
     t.Set("rotation", original);
     return t;
@@ -363,11 +365,16 @@ std::optional<TweenArgs> CoreTween::ValueTo(GameObject* target, const TweenArgs&
     }
     const TweenValue& from = *t.Find("from");
     const char* kind = nullptr;
-    if (std::holds_alternative<float>(from)) kind = "float";
-    else if (std::holds_alternative<Platform::Vector2>(from)) kind = "vector2";
-    else if (std::holds_alternative<Vector3>(from)) kind = "vector3";
-    else if (std::holds_alternative<Color>(from)) kind = "color";
-    else if (std::holds_alternative<TweenRect>(from)) kind = "rect";
+    if (std::holds_alternative<float>(from))
+        kind = "float";
+    else if (std::holds_alternative<Platform::Vector2>(from))
+        kind = "vector2";
+    else if (std::holds_alternative<Vector3>(from))
+        kind = "vector3";
+    else if (std::holds_alternative<Color>(from))
+        kind = "color";
+    else if (std::holds_alternative<TweenRect>(from))
+        kind = "rect";
     if (!kind) {
         Platform::Log::Error(
             "CoreTween Error: ValueTo() only works with interpolating Vector3s, Vector2s, floats, "
@@ -406,7 +413,8 @@ std::optional<TweenArgs> CoreTween::Hash(const std::vector<TweenValue>& kv) {
 void CoreTween::Build(const TweenArgs& table) {
     GameObject* target = table.GetObject("target");
     if (!target) {
-        Platform::Log::Error("CoreTween Build: the table {0} has no live target", table.GetString("id"));
+        Platform::Log::Error("CoreTween Build: the table {0} has no live target",
+                             table.GetString("id"));
         return;
     }
     tweens.push_front(table);
@@ -423,7 +431,9 @@ void CoreTween::Build(const TweenArgs& table) {
     }
 }
 
-CoreTweenBuilder CoreTween::NewBuilder() { return CoreTweenBuilder(); }
+CoreTweenBuilder CoreTween::NewBuilder() {
+    return CoreTweenBuilder();
+}
 
 bool CoreTween::Matches(const CoreTween& tween, const std::string& typeFilter) {
     std::string kind = Lower(tween.type + tween.method);
@@ -529,7 +539,9 @@ void CoreTween::StopByName(GameObject* target, const std::string& name, bool inc
     });
 }
 
-int CoreTween::Count() { return static_cast<int>(tweens.size()); }
+int CoreTween::Count() {
+    return static_cast<int>(tweens.size());
+}
 
 int CoreTween::Count(const std::string& type) {
     std::string filter = Lower(type);

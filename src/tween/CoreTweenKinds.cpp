@@ -23,7 +23,8 @@ namespace {
 // The vector entry `key` (a vector or a transform's value via `fromTransform`), with the single
 // axes "x", "y", "z" overriding `start` when the vector entry is absent.
 template <class FromTransform>
-Vector3 TargetVector(const TweenArgs& a, const char* key, Vector3 start, FromTransform fromTransform) {
+Vector3 TargetVector(const TweenArgs& a, const char* key, Vector3 start,
+                     FromTransform fromTransform) {
     if (auto v = a.Get<Vector3>(key)) return *v;
     if (auto t = a.Get<TweenTransform>(key)) {
         if (Platform::GameObject* go = t->object.Get()) return fromTransform(go->transform());
@@ -98,15 +99,19 @@ bool CoreTween::GenerateTargets() {
         }
     } else if (type == "punch") {
         GeneratePunchTargets();
-        if (method == "position") apply = &CoreTween::ApplyPunchPosition;
-        else if (method == "rotation") apply = &CoreTween::ApplyPunchRotation;
-        else apply = &CoreTween::ApplyPunchScale;
+        if (method == "position")
+            apply = &CoreTween::ApplyPunchPosition;
+        else if (method == "rotation")
+            apply = &CoreTween::ApplyPunchRotation;
+        else
+            apply = &CoreTween::ApplyPunchScale;
     } else if (type == "look") {
         if (!GenerateLookTargets()) return false;
         apply = &CoreTween::ApplyRotateTo;
     } else if (type == "stab") {
         Platform::AudioSource* source = nullptr;
-        if (auto given = tweenArguments.Get<TweenAudio>("audiosource")) source = given->source.Get();
+        if (auto given = tweenArguments.Get<TweenAudio>("audiosource"))
+            source = given->source.Get();
         if (!source) source = gameObject().GetComponent<Platform::AudioSource>();
         if (!source) source = gameObject().AddComponent<Platform::AudioSource>();
         if (auto clip = tweenArguments.Get<std::string>("audioclip")) source->SetClip(*clip);
@@ -136,12 +141,14 @@ bool CoreTween::GenerateMoveToPathTargets() {
         points = *v;
     } else if (auto ts = tweenArguments.Get<std::vector<TweenTransform>>("path")) {
         for (const TweenTransform& tt : *ts) {
-            if (Platform::GameObject* go = tt.object.Get()) points.push_back(go->transform().Position());
+            if (Platform::GameObject* go = tt.object.Get())
+                points.push_back(go->transform().Position());
         }
     }
     if (points.size() < 2) {
         Platform::Log::Error(
-            "CoreTween Error: Attempting a path movement with MoveTo requires an array of more than 1 entry!");
+            "CoreTween Error: Attempting a path movement with MoveTo requires an array of more "
+            "than 1 entry!");
         Dispose();
         return false;
     }
@@ -234,7 +241,8 @@ void CoreTween::GenerateRotateAddTargets(float amountFactor) {
 bool CoreTween::GenerateLookTargets() {
     std::optional<Vector3> target = tweenArguments.Get<Vector3>("looktarget");
     if (!target) {
-        if (GameObject* go = tweenArguments.GetObject("looktarget")) target = go->transform().Position();
+        if (GameObject* go = tweenArguments.GetObject("looktarget"))
+            target = go->transform().Position();
     }
     if (!target) {
         Platform::Log::Error("CoreTween Error: LookTo needs a 'looktarget' property!");
@@ -246,9 +254,12 @@ bool CoreTween::GenerateLookTargets() {
     Vector3 up = tweenArguments.Get<Vector3>("up").value_or(CoreTweenDefaults::up);
     Vector3 end = TweenTransforms::LookEuler(transform().Position(), *target, up);
     std::string axis = tweenArguments.GetString("axis");
-    if (axis == "x") end = {end.x, start.y, start.z};
-    else if (axis == "y") end = {start.x, end.y, start.z};
-    else if (axis == "z") end = {start.x, start.y, end.z};
+    if (axis == "x")
+        end = {end.x, start.y, start.z};
+    else if (axis == "y")
+        end = {start.x, end.y, start.z};
+    else if (axis == "z")
+        end = {start.x, start.y, end.z};
     end = Clerp3(start, end);
     vector3s = {start, end, start};
     if (tweenArguments.Has("speed"))
@@ -355,21 +366,24 @@ void CoreTween::ApplyColor() {
     std::vector<Color> now;
     for (auto& c : colors) {
         const Color &s = c[0], &e = c[1];
-        c[2] = percentage >= 1 ? e
-                               : Color{Ease(s.r, e.r), Ease(s.g, e.g), Ease(s.b, e.b), Ease(s.a, e.a)};
+        c[2] = percentage >= 1
+                   ? e
+                   : Color{Ease(s.r, e.r), Ease(s.g, e.g), Ease(s.b, e.b), Ease(s.a, e.a)};
         now.push_back(c[2]);
     }
     TweenTransforms::SetColors(gameObject(), namedcolorvalue, now);
 }
 
 void CoreTween::GenerateAudioTargets() {
-    Platform::AudioSource* source = TweenTransforms::AudioOf(gameObject(), tweenArguments, "AudioTo");
+    Platform::AudioSource* source =
+        TweenTransforms::AudioOf(gameObject(), tweenArguments, "AudioTo");
     if (!source) {
         Dispose();
         return;
     }
     audioSource = source;
-    floats = {source->Volume(), source->Pitch(), tweenArguments.GetFloat("volume", source->Volume()),
+    floats = {source->Volume(), source->Pitch(),
+              tweenArguments.GetFloat("volume", source->Volume()),
               tweenArguments.GetFloat("pitch", source->Pitch())};
 }
 
@@ -414,7 +428,8 @@ void CoreTween::ApplyValue() {
         current = Color{f(sc->r, e.r), f(sc->g, e.g), f(sc->b, e.b), f(sc->a, e.a)};
     } else if (const TweenRect* sr = std::get_if<TweenRect>(&from)) {
         const TweenRect& e = std::get<TweenRect>(to);
-        current = TweenRect{f(sr->x, e.x), f(sr->y, e.y), f(sr->width, e.width), f(sr->height, e.height)};
+        current =
+            TweenRect{f(sr->x, e.x), f(sr->y, e.y), f(sr->width, e.width), f(sr->height, e.height)};
     }
     tweenArguments.Set("onupdateparams", current);
 }
@@ -423,7 +438,8 @@ void CoreTween::ApplyValue() {
 
 void CoreTween::LookAfterStep() {
     if (!tweenArguments.Has("looktarget")) return;
-    if (type == "move" || type == "shake" || type == "punch") LookUpdate(&gameObject(), tweenArguments);
+    if (type == "move" || type == "shake" || type == "punch")
+        LookUpdate(&gameObject(), tweenArguments);
 }
 
 }  // namespace Tandem

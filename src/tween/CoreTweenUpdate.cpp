@@ -126,15 +126,20 @@ void CoreTween::LookUpdate(GameObject* target, const TweenArgs& raw) {
     Vector3 goal = TweenTransforms::LookEuler(tr.Position(), *look, up);
     Vector3 current = tr.EulerAngles();
     float smooth = 0.05f;
-    if (a.Has("looktime")) smooth = a.GetFloat("looktime", 0) * 0.05f;
-    else if (a.Has("time")) smooth = a.GetFloat("time", 0) * 0.15f * 0.05f;
+    if (a.Has("looktime"))
+        smooth = a.GetFloat("looktime", 0) * 0.05f;
+    else if (a.Has("time"))
+        smooth = a.GetFloat("time", 0) * 0.15f * 0.05f;
     float dt = Platform::Time::DeltaTime();
     Vector3 next{DampAngle(current.x, goal.x, smooth, dt), DampAngle(current.y, goal.y, smooth, dt),
                  DampAngle(current.z, goal.z, smooth, dt)};
     std::string axis = a.GetString("axis");
-    if (axis == "x") next = {next.x, current.y, current.z};
-    else if (axis == "y") next = {current.x, next.y, current.z};
-    else if (axis == "z") next = {current.x, current.y, next.z};
+    if (axis == "x")
+        next = {next.x, current.y, current.z};
+    else if (axis == "y")
+        next = {current.x, next.y, current.z};
+    else if (axis == "z")
+        next = {current.x, current.y, next.z};
     tr.SetEulerAngles(next);
 }
 void CoreTween::LookUpdate(GameObject* target, Vector3 looktarget, float time) {
@@ -162,7 +167,9 @@ void CoreTween::ColorUpdate(GameObject* target, const TweenArgs& raw) {
 void CoreTween::ColorUpdate(GameObject* target, Color color, float time) {
     ColorUpdate(target, Short({{"color", color}, {"time", time}}));
 }
-void CoreTween::FadeUpdate(GameObject* target, const TweenArgs& args) { ColorUpdate(target, args); }
+void CoreTween::FadeUpdate(GameObject* target, const TweenArgs& args) {
+    ColorUpdate(target, args);
+}
 void CoreTween::FadeUpdate(GameObject* target, float alpha, float time) {
     ColorUpdate(target, Short({{"alpha", alpha}, {"time", time}}));
 }
@@ -194,7 +201,9 @@ std::vector<Vector3> Positions(const std::vector<Platform::Transform*>& path) {
 
 }  // namespace
 
-float CoreTween::PathLength(const std::vector<Vector3>& path) { return CRSpline::PathLength(path); }
+float CoreTween::PathLength(const std::vector<Vector3>& path) {
+    return CRSpline::PathLength(path);
+}
 float CoreTween::PathLength(const std::vector<Platform::Transform*>& path) {
     return CRSpline::PathLength(Positions(path));
 }

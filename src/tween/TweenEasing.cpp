@@ -9,8 +9,12 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float InQuad(float s, float e, float v) { return (e - s) * v * v + s; }
-float OutQuad(float s, float e, float v) { return -(e - s) * v * (v - 2) + s; }
+float InQuad(float s, float e, float v) {
+    return (e - s) * v * v + s;
+}
+float OutQuad(float s, float e, float v) {
+    return -(e - s) * v * (v - 2) + s;
+}
 float InOutQuad(float s, float e, float v) {
     float c = e - s;
     v /= .5f;
@@ -18,7 +22,9 @@ float InOutQuad(float s, float e, float v) {
     v--;
     return -c / 2 * (v * (v - 2) - 1) + s;
 }
-float InCubic(float s, float e, float v) { return (e - s) * v * v * v + s; }
+float InCubic(float s, float e, float v) {
+    return (e - s) * v * v * v + s;
+}
 float OutCubic(float s, float e, float v) {
     v--;
     return (e - s) * (v * v * v + 1) + s;
@@ -30,7 +36,9 @@ float InOutCubic(float s, float e, float v) {
     v -= 2;
     return c / 2 * (v * v * v + 2) + s;
 }
-float InQuart(float s, float e, float v) { return (e - s) * v * v * v * v + s; }
+float InQuart(float s, float e, float v) {
+    return (e - s) * v * v * v * v + s;
+}
 float OutQuart(float s, float e, float v) {
     v--;
     return -(e - s) * (v * v * v * v - 1) + s;
@@ -42,7 +50,9 @@ float InOutQuart(float s, float e, float v) {
     v -= 2;
     return -c / 2 * (v * v * v * v - 2) + s;
 }
-float InQuint(float s, float e, float v) { return (e - s) * v * v * v * v * v + s; }
+float InQuint(float s, float e, float v) {
+    return (e - s) * v * v * v * v * v + s;
+}
 float OutQuint(float s, float e, float v) {
     v--;
     return (e - s) * (v * v * v * v * v + 1) + s;
@@ -58,12 +68,18 @@ float InSine(float s, float e, float v) {
     float c = e - s;
     return -c * std::cos(v / 1 * (kPi / 2)) + c + s;
 }
-float OutSine(float s, float e, float v) { return (e - s) * std::sin(v / 1 * (kPi / 2)) + s; }
+float OutSine(float s, float e, float v) {
+    return (e - s) * std::sin(v / 1 * (kPi / 2)) + s;
+}
 float InOutSine(float s, float e, float v) {
     return -(e - s) / 2 * (std::cos(kPi * v / 1) - 1) + s;
 }
-float InExpo(float s, float e, float v) { return (e - s) * std::pow(2.f, 10 * (v / 1 - 1)) + s; }
-float OutExpo(float s, float e, float v) { return (e - s) * (-std::pow(2.f, -10 * v / 1) + 1) + s; }
+float InExpo(float s, float e, float v) {
+    return (e - s) * std::pow(2.f, 10 * (v / 1 - 1)) + s;
+}
+float OutExpo(float s, float e, float v) {
+    return (e - s) * (-std::pow(2.f, -10 * v / 1) + 1) + s;
+}
 float InOutExpo(float s, float e, float v) {
     float c = e - s;
     v /= .5f;
@@ -71,7 +87,9 @@ float InOutExpo(float s, float e, float v) {
     v--;
     return c / 2 * (-std::pow(2.f, -10 * v) + 2) + s;
 }
-float InCirc(float s, float e, float v) { return -(e - s) * (std::sqrt(1 - v * v) - 1) + s; }
+float InCirc(float s, float e, float v) {
+    return -(e - s) * (std::sqrt(1 - v * v) - 1) + s;
+}
 float OutCirc(float s, float e, float v) {
     v--;
     return (e - s) * std::sqrt(1 - v * v) + s;
@@ -148,7 +166,8 @@ float InOutElastic(float s, float e, float v) {
     if (v == 2) return s + c;
     if (v < 1) {
         v -= 1;
-        return -.5f * (c * std::pow(2.f, 10 * v) * std::sin((v - kShift) * (2 * kPi) / kPeriod)) + s;
+        return -.5f * (c * std::pow(2.f, 10 * v) * std::sin((v - kShift) * (2 * kPi) / kPeriod)) +
+               s;
     }
     v -= 1;
     return c * std::pow(2.f, -10 * v) * std::sin((v - kShift) * (2 * kPi) / kPeriod) * .5f + c + s;
@@ -182,39 +201,72 @@ float TweenEasing::Clerp(float start, float end, float value) {
 
 TweenEasing::Function TweenEasing::Get(EaseType type) {
     switch (type) {
-        case EaseType::easeInQuad: return InQuad;
-        case EaseType::easeOutQuad: return OutQuad;
-        case EaseType::easeInOutQuad: return InOutQuad;
-        case EaseType::easeInCubic: return InCubic;
-        case EaseType::easeOutCubic: return OutCubic;
-        case EaseType::easeInOutCubic: return InOutCubic;
-        case EaseType::easeInQuart: return InQuart;
-        case EaseType::easeOutQuart: return OutQuart;
-        case EaseType::easeInOutQuart: return InOutQuart;
-        case EaseType::easeInQuint: return InQuint;
-        case EaseType::easeOutQuint: return OutQuint;
-        case EaseType::easeInOutQuint: return InOutQuint;
-        case EaseType::easeInSine: return InSine;
-        case EaseType::easeOutSine: return OutSine;
-        case EaseType::easeInOutSine: return InOutSine;
-        case EaseType::easeInExpo: return InExpo;
-        case EaseType::easeOutExpo: return OutExpo;
-        case EaseType::easeInOutExpo: return InOutExpo;
-        case EaseType::easeInCirc: return InCirc;
-        case EaseType::easeOutCirc: return OutCirc;
-        case EaseType::easeInOutCirc: return InOutCirc;
-        case EaseType::linear: return Linear;
-        case EaseType::spring: return Spring;
-        case EaseType::easeInBounce: return InBounce;
-        case EaseType::easeOutBounce: return OutBounce;
-        case EaseType::easeInOutBounce: return InOutBounce;
-        case EaseType::easeInBack: return InBack;
-        case EaseType::easeOutBack: return OutBack;
-        case EaseType::easeInOutBack: return InOutBack;
-        case EaseType::easeInElastic: return InElastic;
-        case EaseType::easeOutElastic: return OutElastic;
-        case EaseType::easeInOutElastic: return InOutElastic;
-        case EaseType::punch: return nullptr;
+        case EaseType::easeInQuad:
+            return InQuad;
+        case EaseType::easeOutQuad:
+            return OutQuad;
+        case EaseType::easeInOutQuad:
+            return InOutQuad;
+        case EaseType::easeInCubic:
+            return InCubic;
+        case EaseType::easeOutCubic:
+            return OutCubic;
+        case EaseType::easeInOutCubic:
+            return InOutCubic;
+        case EaseType::easeInQuart:
+            return InQuart;
+        case EaseType::easeOutQuart:
+            return OutQuart;
+        case EaseType::easeInOutQuart:
+            return InOutQuart;
+        case EaseType::easeInQuint:
+            return InQuint;
+        case EaseType::easeOutQuint:
+            return OutQuint;
+        case EaseType::easeInOutQuint:
+            return InOutQuint;
+        case EaseType::easeInSine:
+            return InSine;
+        case EaseType::easeOutSine:
+            return OutSine;
+        case EaseType::easeInOutSine:
+            return InOutSine;
+        case EaseType::easeInExpo:
+            return InExpo;
+        case EaseType::easeOutExpo:
+            return OutExpo;
+        case EaseType::easeInOutExpo:
+            return InOutExpo;
+        case EaseType::easeInCirc:
+            return InCirc;
+        case EaseType::easeOutCirc:
+            return OutCirc;
+        case EaseType::easeInOutCirc:
+            return InOutCirc;
+        case EaseType::linear:
+            return Linear;
+        case EaseType::spring:
+            return Spring;
+        case EaseType::easeInBounce:
+            return InBounce;
+        case EaseType::easeOutBounce:
+            return OutBounce;
+        case EaseType::easeInOutBounce:
+            return InOutBounce;
+        case EaseType::easeInBack:
+            return InBack;
+        case EaseType::easeOutBack:
+            return OutBack;
+        case EaseType::easeInOutBack:
+            return InOutBack;
+        case EaseType::easeInElastic:
+            return InElastic;
+        case EaseType::easeOutElastic:
+            return OutElastic;
+        case EaseType::easeInOutElastic:
+            return InOutElastic;
+        case EaseType::punch:
+            return nullptr;
     }
     return nullptr;
 }

@@ -13,7 +13,9 @@ using Platform::Color;
 using Platform::Quaternion;
 using Platform::Vector3;
 
-Vector3 TweenTransforms::Position() const { return mLocal ? mT.LocalPosition() : mT.Position(); }
+Vector3 TweenTransforms::Position() const {
+    return mLocal ? mT.LocalPosition() : mT.Position();
+}
 
 void TweenTransforms::SetPosition(Vector3 p) const {
     if (mLocal) {
@@ -23,7 +25,9 @@ void TweenTransforms::SetPosition(Vector3 p) const {
     }
 }
 
-Vector3 TweenTransforms::Euler() const { return mLocal ? mT.LocalEulerAngles() : mT.EulerAngles(); }
+Vector3 TweenTransforms::Euler() const {
+    return mLocal ? mT.LocalEulerAngles() : mT.EulerAngles();
+}
 
 void TweenTransforms::SetEuler(Vector3 degrees) const {
     if (mLocal) {
@@ -82,7 +86,8 @@ void TweenTransforms::SetColors(Platform::GameObject& go, NamedValueColor proper
     auto renderers = go.GetComponents<Platform::MeshRenderer>();
     if (!renderers.empty()) {
         if (property != NamedValueColor::_Color) return;
-        for (size_t i = 0; i < renderers.size() && i < colors.size(); ++i) renderers[i]->SetColor(colors[i]);
+        for (size_t i = 0; i < renderers.size() && i < colors.size(); ++i)
+            renderers[i]->SetColor(colors[i]);
     } else if (auto* light = go.GetComponent<Platform::Light>(); light && !colors.empty()) {
         light->SetColor(colors[0]);
     }

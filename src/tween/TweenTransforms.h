@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "tween/TweenEnumNames.h"
 #include "tween/TweenArgs.h"
+#include "tween/TweenEnumNames.h"
 
 namespace Platform {
 class AudioSource;
@@ -19,7 +19,8 @@ namespace Tandem {
 // relative moves and turns, the colours of its renderers (or its light), its audio source.
 class TweenTransforms {
 public:
-    TweenTransforms(Platform::Transform& transform, bool isLocal) : mT(transform), mLocal(isLocal) {}
+    TweenTransforms(Platform::Transform& transform, bool isLocal)
+        : mT(transform), mLocal(isLocal) {}
 
     Platform::Vector3 Position() const;
     void SetPosition(Platform::Vector3 p) const;

@@ -57,7 +57,7 @@ inline TweenPercentAction MakeTweenPercentAction(std::function<void(float)> f) {
 using TweenValue =
     std::variant<std::monostate, bool, int32_t, double, float, std::string, Platform::Vector2,
                  Platform::Vector3, Platform::Color, TweenRect, TweenObject, TweenTransform,
-                 TweenAudio, std::vector<Platform::Vector3>, std::vector<TweenTransform>,
-                 EaseType, LoopType, NamedValueColor, TweenSpace, TweenAction, TweenPercentAction>;
+                 TweenAudio, std::vector<Platform::Vector3>, std::vector<TweenTransform>, EaseType,
+                 LoopType, NamedValueColor, TweenSpace, TweenAction, TweenPercentAction>;
 
 }  // namespace Tandem

@@ -10,8 +10,8 @@
 #include "economy/CoinMgr.h"
 #include "economy/RefUpgrade.h"
 #include "economy/UpgradeMgr.h"
-#include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/AchievementData.h"
+#include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "meta/shop/RefShop.h"
 #include "meta/shop/ShopMgr.h"
@@ -40,7 +40,8 @@ protected:
         // Haptics start, and analytics warn they are off, once per process: only the first
         // run logs them.
         for (const auto& line : log->Lines()) {
-            if (line.text == "Haptics Init" || line.text.rfind("Analytics is not recording", 0) == 0)
+            if (line.text == "Haptics Init" ||
+                line.text.rfind("Analytics is not recording", 0) == 0)
                 continue;
             lines.push_back(line.text);
         }

@@ -161,8 +161,7 @@ TEST_F(GameSetupTest, DebugCommandsAndReadOut) {
 TEST_F(GameSetupTest, FrameHookReportsAMissingRoster) {
     log->Clear();  // only what follows
     GameSetup::OnLogicUpdate();
-    EXPECT_EQ(log->Count("Pylon::FactoryDataMgr has not InitInstance!",
-                         Platform::LogLevel::Error),
+    EXPECT_EQ(log->Count("Pylon::FactoryDataMgr has not InitInstance!", Platform::LogLevel::Error),
               1);
     GameSetup::OnPreInit(*mLaunch);
     LoadTables();

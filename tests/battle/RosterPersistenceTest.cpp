@@ -62,7 +62,7 @@ protected:
 
 TEST_F(RosterPersistenceTest, RosterSurvivesARestart) {
     FactoryDataMgr& first = MakeRoster();
-    first.OnSuccessUpSummon(0, 0);                      // slot 1
+    first.OnSuccessUpSummon(0, 0);  // slot 1
     HeroPtr a = first.OnSuccessUpSummon(3, 0);
     HeroPtr b = first.OnSuccessUpSummon(3, 0);
     ASSERT_TRUE(first.MergeHero(a.get(), b.get()).mSuccess);  // a level 4 on b's slot
@@ -72,7 +72,9 @@ TEST_F(RosterPersistenceTest, RosterSurvivesARestart) {
     ASSERT_TRUE(first.MoveHero(moved.get(), 14).mSuccess);
     SetCoins(123.5);
 
-    struct Snapshot { int32_t id, level, slot; };
+    struct Snapshot {
+        int32_t id, level, slot;
+    };
     std::vector<Snapshot> before;
     for (const HeroPtr& hero : first.mHeros()) {
         before.push_back({hero->mHeroID, hero->mLevel(), hero->mHeroPos()});

@@ -29,9 +29,9 @@
 #include "platform/ui/UiImage.h"
 #include "support/HeadlessFixture.h"
 #include "tables/BaseRefDataMgr.h"
-#include "ui/hud/BoostView.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/fly/FlyRewardWindow.h"
+#include "ui/hud/BoostView.h"
 #include "ui/hud/ResetFloorWindow.h"
 #include "ui/shop/TimeWarpView.h"
 

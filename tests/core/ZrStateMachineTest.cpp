@@ -23,9 +23,12 @@ protected:
     void LateGlobalSuperUpdate() override { ++late; }
     std::string StateName(Mode m) const override {
         switch (m) {
-            case Mode::Idle: return "Idle";
-            case Mode::Fight: return "Fight";
-            case Mode::Fly: return "Fly";
+            case Mode::Idle:
+                return "Idle";
+            case Mode::Fight:
+                return "Fight";
+            case Mode::Fly:
+                return "Fly";
         }
         return "";
     }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "support/EconomyWorld.h"
 #include "core/GameEvents.h"
+#include "support/EconomyWorld.h"
 
 using namespace Tandem;
 

@@ -6,7 +6,6 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "economy/DataMgr.h"
-#include "support/EconomyWorld.h"
 #include "meta/ads/AdsMgr.h"
 #include "platform/Script.h"
 #include "platform/services/AdService.h"

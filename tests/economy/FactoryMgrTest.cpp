@@ -1,7 +1,6 @@
-#include "economy/FactoryMgr.h"
-
 #include <gtest/gtest.h>
 
+#include "economy/FactoryMgr.h"
 #include "platform/Log.h"
 
 namespace Tandem {

@@ -5,7 +5,6 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
-#include "support/EconomyWorld.h"
 #include "economy/GameMainStatus.h"
 #include "economy/GameStatusData.h"
 #include "economy/GameSubStatus.h"

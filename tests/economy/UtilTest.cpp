@@ -9,14 +9,13 @@
 #include <locale>
 #include <map>
 #include <set>
-
-#include "platform/Scene.h"
 #include <string>
 #include <vector>
 
 #include "economy/Util.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/WallClock.h"
 
 namespace {
@@ -169,10 +168,17 @@ TEST(UtilShortStr, AWholeNumberWithNoiseShowsAsThatNumber) {
         double num;
         const char* expected;
     } cases[] = {
-        {108.000001, "108"},  {1.1 * 300, "330"},    {143.0000007, "143"},  // an upgrade price in
-                                                                            // single precision
-        {107.9999999, "108"}, {999.9999999, "1000"}, {108.00001, "109"},   {108.5, "109"},
-        {0.0000001, "0"},     {-41.9999999, "-42"},  {-0.0000007, "0"},
+        {108.000001, "108"},
+        {1.1 * 300, "330"},
+        {143.0000007, "143"},  // an upgrade price in
+                               // single precision
+        {107.9999999, "108"},
+        {999.9999999, "1000"},
+        {108.00001, "109"},
+        {108.5, "109"},
+        {0.0000001, "0"},
+        {-41.9999999, "-42"},
+        {-0.0000007, "0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Util::ShortStr(c.num, false), c.expected) << std::setprecision(17) << c.num;

@@ -24,7 +24,9 @@ protected:
     }
     void OnInitLogic() override { gCalls.push_back("OnInitLogic"); }
     void OnLogicUpdate() override { ++mLogicUpdates; }
-    void OnVersionInit(const std::string& ver) override { gCalls.push_back("OnVersionInit " + ver); }
+    void OnVersionInit(const std::string& ver) override {
+        gCalls.push_back("OnVersionInit " + ver);
+    }
     void OnVersionUpgrade(const std::string& oldVer, const std::string& newVer) override {
         gCalls.push_back("OnVersionUpgrade " + oldVer + " " + newVer + " stored " +
                          Platform::Prefs::GetString("Game_Version"));
@@ -179,12 +181,12 @@ namespace {
 TEST_F(LaunchTest, BaseCommandsRegisterInTheirOrderWithTheirKeys) {
     RunUntilInited(Boot());
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"清除", ""},         {"二小时-A", "A"},   {"加钱-Q", "Q"},     {"钻石-W", "W"},
-        {"Gift-E", ""},       {"OpenBoost-R", "R"}, {"飞行-T", "T"},     {"Guide-Y", "Y"},
-        {"Auto-U", "U"},      {"Rate-I", "I"},      {"News-O", "O"},     {"面数调试", ""},
-        {"3d飘字", ""},       {"60FPS", ""},        {"StartMgr", ""},    {"StopMgr", ""},
-        {"DataMgr", ""},      {"OtherMgr", ""},     {"CameraMgr", ""},   {"GameLogic", ""},
-        {"FacDataMgr", ""},   {"FactViewMgr", ""},  {"ShowFlyTxt", ""},  {"Pause-Space", "Space"},
+        {"清除", ""},       {"二小时-A", "A"},    {"加钱-Q", "Q"},    {"钻石-W", "W"},
+        {"Gift-E", ""},     {"OpenBoost-R", "R"}, {"飞行-T", "T"},    {"Guide-Y", "Y"},
+        {"Auto-U", "U"},    {"Rate-I", "I"},      {"News-O", "O"},    {"面数调试", ""},
+        {"3d飘字", ""},     {"60FPS", ""},        {"StartMgr", ""},   {"StopMgr", ""},
+        {"DataMgr", ""},    {"OtherMgr", ""},     {"CameraMgr", ""},  {"GameLogic", ""},
+        {"FacDataMgr", ""}, {"FactViewMgr", ""},  {"ShowFlyTxt", ""}, {"Pause-Space", "Space"},
     };
     std::vector<std::pair<std::string, std::string>> got;
     for (const auto& m : DebugMgr::Instance()->Menus()) got.emplace_back(m.name, m.key);

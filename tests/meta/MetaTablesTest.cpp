@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "meta/missions/MissionType.h"
 #include "meta/achievements/RefAchievement.h"
+#include "meta/missions/MissionType.h"
 #include "meta/missions/RefMission.h"
 #include "platform/Resources.h"
 #include "platform/RoutineHost.h"

@@ -118,14 +118,26 @@ TEST(CameraMathTest, ScreenRaysAndWorldPointsRoundTrip) {
         Viewport viewport;
     };
     const Case cases[] = {
-        {"perspective, looking down at the floor", false, {0.f, 12.f, -9.f},
-         Quaternion::Euler(50.f, 0.f, 0.f), {0.f, 0.f, 1080.f, 2400.f}},
-        {"perspective, turned and rolled", false, {3.f, -2.f, 8.f},
-         Quaternion::Euler(-10.f, 200.f, 5.f), {0.f, 0.f, 1280.f, 720.f}},
-        {"orthographic, turned", true, {-4.f, 6.f, 1.f}, Quaternion::Euler(30.f, 45.f, 0.f),
+        {"perspective, looking down at the floor",
+         false,
+         {0.f, 12.f, -9.f},
+         Quaternion::Euler(50.f, 0.f, 0.f),
+         {0.f, 0.f, 1080.f, 2400.f}},
+        {"perspective, turned and rolled",
+         false,
+         {3.f, -2.f, 8.f},
+         Quaternion::Euler(-10.f, 200.f, 5.f),
+         {0.f, 0.f, 1280.f, 720.f}},
+        {"orthographic, turned",
+         true,
+         {-4.f, 6.f, 1.f},
+         Quaternion::Euler(30.f, 45.f, 0.f),
          {0.f, 0.f, 1080.f, 1920.f}},
-        {"orthographic, straight down, offset viewport", true, {0.f, 20.f, 0.f},
-         Quaternion::Euler(90.f, 0.f, 0.f), {40.f, 80.f, 640.f, 480.f}},
+        {"orthographic, straight down, offset viewport",
+         true,
+         {0.f, 20.f, 0.f},
+         Quaternion::Euler(90.f, 0.f, 0.f),
+         {40.f, 80.f, 640.f, 480.f}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

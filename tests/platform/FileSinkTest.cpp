@@ -13,7 +13,9 @@ using Platform::LogLevel;
 using PylonTest::ReadFile;
 using PylonTest::TempDir;
 
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+bool Exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
 // Information lines wait in the buffer; a warning pushes them and itself out at once.
 TEST(FileSinkTest, BuffersInformationAndFlushesOnWarnings) {

@@ -27,8 +27,8 @@ struct SolidCase {
     Solid solid;
     Ray ray;
     bool hits;
-    float distance;   // when it hits
-    Vector3 normal;   // when it hits
+    float distance;  // when it hits
+    Vector3 normal;  // when it hits
 };
 
 // Every solid sits at (0, 1, 0): sphere radius 1; cylinder radius 1 and height 2 (y 0..2);
@@ -36,8 +36,10 @@ struct SolidCase {
 bool Cast(const SolidCase& c, RayEntry& entry) {
     const Vector3 center{0.f, 1.f, 0.f};
     switch (c.solid) {
-        case Solid::Sphere: return RayGeometry::Sphere(c.ray, center, 1.f, entry);
-        case Solid::Cylinder: return RayGeometry::VerticalCylinder(c.ray, center, 1.f, 2.f, entry);
+        case Solid::Sphere:
+            return RayGeometry::Sphere(c.ray, center, 1.f, entry);
+        case Solid::Cylinder:
+            return RayGeometry::VerticalCylinder(c.ray, center, 1.f, 2.f, entry);
         case Solid::Box:
             return RayGeometry::Box(c.ray, center, Quaternion::Euler(0.f, 45.f, 0.f),
                                     {1.f, 1.f, 1.f}, entry);
@@ -58,19 +60,39 @@ TEST(PhysicsRaycastTest, RaysEnterSolidsFromOutsideOnly) {
         {"origin inside the sphere", Solid::Sphere, Ray({0, 1, 0}, {1, 0, 0}), false, 0, {}},
         {"cylinder wall", Solid::Cylinder, Ray({0, 1.5f, -5}, {0, 0, 1}), true, 4.f, {0, 0, -1}},
         {"cylinder top cap", Solid::Cylinder, Ray({0.5f, 9, 0}, {0, -1, 0}), true, 7.f, {0, 1, 0}},
-        {"cylinder bottom cap", Solid::Cylinder, Ray({0, -3, 0.9f}, {0, 1, 0}), true, 3.f,
+        {"cylinder bottom cap",
+         Solid::Cylinder,
+         Ray({0, -3, 0.9f}, {0, 1, 0}),
+         true,
+         3.f,
          {0, -1, 0}},
-        {"cylinder edge from a slant", Solid::Cylinder, Ray({-3, 5, 0}, Vector3{1, -1, 0}), true,
-         3.f * diag, {0, 1, 0}},
+        {"cylinder edge from a slant",
+         Solid::Cylinder,
+         Ray({-3, 5, 0}, Vector3{1, -1, 0}),
+         true,
+         3.f * diag,
+         {0, 1, 0}},
         {"over the cylinder top", Solid::Cylinder, Ray({-5, 2.5f, 0}, {1, 0, 0}), false, 0, {}},
-        {"vertical ray beside the cylinder", Solid::Cylinder, Ray({1.2f, 9, 0}, {0, -1, 0}), false,
-         0, {}},
+        {"vertical ray beside the cylinder",
+         Solid::Cylinder,
+         Ray({1.2f, 9, 0}, {0, -1, 0}),
+         false,
+         0,
+         {}},
         {"origin inside the cylinder", Solid::Cylinder, Ray({0, 1, 0}, {0, 1, 0}), false, 0, {}},
-        {"turned box face", Solid::Box, Ray({-5, 1, 0.3f}, {1, 0, 0}), true, 5.3f - diag,
+        {"turned box face",
+         Solid::Box,
+         Ray({-5, 1, 0.3f}, {1, 0, 0}),
+         true,
+         5.3f - diag,
          {-s, 0, s}},
         {"turned box top", Solid::Box, Ray({0, 4, 0}, {0, -1, 0}), true, 2.f, {0, 1, 0}},
-        {"turned box missed beside its corner", Solid::Box, Ray({-5, 1, 1.5f}, {1, 0, 0}), false,
-         0, {}},
+        {"turned box missed beside its corner",
+         Solid::Box,
+         Ray({-5, 1, 1.5f}, {1, 0, 0}),
+         false,
+         0,
+         {}},
         {"origin inside the box", Solid::Box, Ray({0, 1, 0}, {0, 0, 1}), false, 0, {}},
         {"zero direction", Solid::Box, Ray({-5, 1, 0}, {0, 0, 0}), false, 0, {}},
     };
@@ -245,6 +267,6 @@ TEST(PhysicsRaycastTest, PickingASlotThroughTheCamera) {
     // Between the slots there is nothing to pick.
     Vector3 gap = CameraMath::WorldToScreenPoint(camera, {1.f, 0.f, 0.f});
     ShapeHit hit;
-    EXPECT_FALSE(world.Raycast(CameraMath::ScreenPointToRay(camera, {gap.x, gap.y}), hit,
-                               100.f, 1u << 7));
+    EXPECT_FALSE(
+        world.Raycast(CameraMath::ScreenPointToRay(camera, {gap.x, gap.y}), hit, 100.f, 1u << 7));
 }

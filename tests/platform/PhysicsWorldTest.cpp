@@ -110,7 +110,8 @@ TEST(PhysicsWorldTest, KinematicBodyPushesDynamicAndKeepsItsVelocity) {
     BodyId pusher = Circle(world, {-2.f, 0.5f, 0.f}, {1.f, 0.f, 0.f}, BodyType::Kinematic);
     BodyId pushed = Circle(world, {0.f, 0.5f, 0.f}, {}, BodyType::Dynamic);
 
-    std::vector<ContactEvent> events = StepAndCollect(world, 150);  // 3 s: the pusher travels 3 units
+    std::vector<ContactEvent> events =
+        StepAndCollect(world, 150);  // 3 s: the pusher travels 3 units
 
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(Names(events[0], pusher, pushed));
@@ -171,13 +172,30 @@ TEST(PhysicsWorldTest, ForceModesAndDampingChangeVelocityAsDocumented) {
     };
     const float dt = kStep;
     const Case cases[] = {
-        {"force over a step", ForceMode::Force, {10.f, 0.f, 0.f}, 2.f, 0.f, {10.f / 2.f * dt, 0, 0}},
-        {"acceleration ignores mass", ForceMode::Acceleration, {0.f, 0.f, 5.f}, 4.f, 0.f,
+        {"force over a step",
+         ForceMode::Force,
+         {10.f, 0.f, 0.f},
+         2.f,
+         0.f,
+         {10.f / 2.f * dt, 0, 0}},
+        {"acceleration ignores mass",
+         ForceMode::Acceleration,
+         {0.f, 0.f, 5.f},
+         4.f,
+         0.f,
          {0, 0, 5.f * dt}},
         {"impulse at once", ForceMode::Impulse, {2.f, 0.f, -4.f}, 2.f, 0.f, {1.f, 0, -2.f}},
-        {"velocity change ignores mass", ForceMode::VelocityChange, {1.5f, 7.f, 0.f}, 5.f, 0.f,
+        {"velocity change ignores mass",
+         ForceMode::VelocityChange,
+         {1.5f, 7.f, 0.f},
+         5.f,
+         0.f,
          {1.5f, 0, 0}},
-        {"damping slows", ForceMode::VelocityChange, {2.f, 0.f, 0.f}, 1.f, 5.f,
+        {"damping slows",
+         ForceMode::VelocityChange,
+         {2.f, 0.f, 0.f},
+         1.f,
+         5.f,
          {2.f / (1.f + dt * 5.f), 0, 0}},
     };
     for (const Case& c : cases) {
@@ -291,8 +309,8 @@ TEST(PhysicsWorldTest, IdsOfDestroyedBodiesGoStale) {
     BodyDef def;
     def.mPosition = {4.f, 0.f, 0.f};
     BodyId second = world.CreateBody(def);
-    EXPECT_EQ(second.mIndex, first.mIndex);  // the slot is reused ...
-    EXPECT_NE(second, first);                // ... under a new generation
+    EXPECT_EQ(second.mIndex, first.mIndex);     // the slot is reused ...
+    EXPECT_NE(second, first);                   // ... under a new generation
     world.SetPosition(first, {9.f, 9.f, 9.f});  // a stale id does nothing
     world.DestroyBody(first);
     EXPECT_TRUE(world.IsValid(second));
@@ -419,7 +437,9 @@ struct Numbers {
     }
 };
 
-Quaternion Yaw(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::Up()); }
+Quaternion Yaw(float degrees) {
+    return Quaternion::AngleAxis(degrees, Vector3::Up());
+}
 
 void ExpectSameBits(float a, float b, const char* what, int step, int body) {
     EXPECT_EQ(a, b) << what << " of body " << body << " after step " << step;
@@ -476,9 +496,8 @@ TEST(PhysicsWorldTest, TurnsThatMoveNoShapeStepAsPlacingTheBodyDoes) {
             }
             if (step % 11 == 0) {  // a unit entering or leaving the fight
                 int i = static_cast<int>(run.Next(0.f, kBodies - 0.01f));
-                BodyType type = turned.GetBodyType(a[i]) == BodyType::Dynamic
-                                    ? BodyType::Kinematic
-                                    : BodyType::Dynamic;
+                BodyType type = turned.GetBodyType(a[i]) == BodyType::Dynamic ? BodyType::Kinematic
+                                                                              : BodyType::Dynamic;
                 turned.SetBodyType(a[i], type);
                 placed.SetBodyType(b[i], type);
             }

@@ -123,7 +123,7 @@ TEST_F(ResourcesTest, ExactNameWinsAndAmbiguousNamesAreMissing) {
     WriteAsset("X/other.txt", "other");
     EXPECT_EQ(Resources::LoadText("x/Ab"), "upper");
     EXPECT_EQ(Resources::LoadText("x/aB"), "lower");
-    EXPECT_FALSE(Resources::LoadText("x/ab"));  // two candidates: neither is guessed
+    EXPECT_FALSE(Resources::LoadText("x/ab"));           // two candidates: neither is guessed
     EXPECT_EQ(Resources::LoadText("x/OTHER"), "other");  // found through the other folder
 }
 

@@ -108,8 +108,8 @@ TEST_F(ScenePassTest, StartComesInTheFirstPassThatReachesAComponentInCreationOrd
     Make("b");
     gCalls.clear();
     Scene::Active().FixedUpdate();
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Start", "a:Fixed", "start-only:Start",
-                                                "b:Start", "b:Fixed"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Start", "a:Fixed", "start-only:Start", "b:Start",
+                                                "b:Fixed"}));
     EXPECT_EQ(UpdatePass(), (std::vector<std::string>{"a:Update", "b:Update"}));
 }
 

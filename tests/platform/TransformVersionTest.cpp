@@ -33,27 +33,30 @@ TEST_F(TransformVersionTest, EveryChangeAboveOrHereMovesTheVersionAndTheKeptValu
         std::function<void(Transform& root, Transform& mid, Transform& other)> change;
     };
     const std::vector<Case> cases = {
-        {"own local position", [](Transform&, Transform& mid, Transform&) {
+        {"own local position",
+         [](Transform&, Transform& mid, Transform&) {
              mid.SetLocalPosition({1, 2, 3});
          }},
-        {"root position", [](Transform& root, Transform&, Transform&) {
+        {"root position",
+         [](Transform& root, Transform&, Transform&) {
              root.SetPosition({-2, 0, 5});
          }},
-        {"root rotation", [](Transform& root, Transform&, Transform&) {
+        {"root rotation",
+         [](Transform& root, Transform&, Transform&) {
              root.SetLocalEulerAngles({0, 40, 10});
          }},
-        {"root scale", [](Transform& root, Transform&, Transform&) {
+        {"root scale",
+         [](Transform& root, Transform&, Transform&) {
              root.SetLocalScale({2, 0.5f, 3});
          }},
-        {"mid turned to look somewhere", [](Transform&, Transform& mid, Transform&) {
+        {"mid turned to look somewhere",
+         [](Transform&, Transform& mid, Transform&) {
              mid.LookAt({4, 1, -3});
          }},
-        {"re-parented, keeping the world pose", [](Transform&, Transform& mid, Transform& other) {
-             mid.SetParent(&other, true);
-         }},
-        {"re-parented, keeping the local pose", [](Transform&, Transform& mid, Transform& other) {
-             mid.SetParent(&other, false);
-         }},
+        {"re-parented, keeping the world pose",
+         [](Transform&, Transform& mid, Transform& other) { mid.SetParent(&other, true); }},
+        {"re-parented, keeping the local pose",
+         [](Transform&, Transform& mid, Transform& other) { mid.SetParent(&other, false); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -78,13 +81,15 @@ TEST_F(TransformVersionTest, EveryChangeAboveOrHereMovesTheVersionAndTheKeptValu
         const Matrix4 world = t.LocalToWorld();
         ExpectSame(t.Position(), world.MultiplyPoint({0, 0, 0}));
         Quaternion expected = t.LocalRotation();
-        for (Transform* p = t.Parent(); p; p = p->Parent()) expected = p->LocalRotation() * expected;
+        for (Transform* p = t.Parent(); p; p = p->Parent())
+            expected = p->LocalRotation() * expected;
         Quaternion r = t.Rotation();
-        EXPECT_NEAR(std::fabs(r.x * expected.x + r.y * expected.y + r.z * expected.z +
-                              r.w * expected.w),
-                    1.f, 1e-5f);
+        EXPECT_NEAR(
+            std::fabs(r.x * expected.x + r.y * expected.y + r.z * expected.z + r.w * expected.w),
+            1.f, 1e-5f);
         Vector3 scale = t.LocalScale();
-        for (Transform* p = t.Parent(); p; p = p->Parent()) scale = Vector3::Scale(p->LocalScale(), scale);
+        for (Transform* p = t.Parent(); p; p = p->Parent())
+            scale = Vector3::Scale(p->LocalScale(), scale);
         ExpectSame(t.LossyScale(), scale);
         Scene::Active().Clear();
     }
@@ -134,8 +139,9 @@ TEST_F(TransformVersionTest, SubtreeEpochMovesUpFromAChangeOnly) {
     GameObject* right = GameObject::Create("Right", &root->transform());
     GameObject* leaf = GameObject::Create("Leaf", &left->transform());
     auto epochs = [&] {
-        return std::vector<uint64_t>{root->transform().SubtreeEpoch(), left->transform().SubtreeEpoch(),
-                                     right->transform().SubtreeEpoch(), leaf->transform().SubtreeEpoch()};
+        return std::vector<uint64_t>{
+            root->transform().SubtreeEpoch(), left->transform().SubtreeEpoch(),
+            right->transform().SubtreeEpoch(), leaf->transform().SubtreeEpoch()};
     };
     std::vector<uint64_t> before = epochs();
     leaf->transform().TouchSubtree();

@@ -25,7 +25,8 @@ protected:
         UiFixture::SetUp();
         Tandem::ObjectPool::Instance().Init();
         Platform::Canvas* canvas = Platform::UiFactory::CreateCanvas("Canvas", 3);
-        Platform::GameObject* go = Tandem::ObjectPool::Instance().Get("Particle", "FxFly", nullptr, true);
+        Platform::GameObject* go =
+            Tandem::ObjectPool::Instance().Get("Particle", "FxFly", nullptr, true);
         go->transform().SetParent(&canvas->transform(), true);
         mCoin = go->AddComponent<FxCoinProxy>();
         mCoin->SetData(Platform::Sprite::FromPath("RefTextures/Coin"));

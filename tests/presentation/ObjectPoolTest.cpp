@@ -1,9 +1,8 @@
-#include "presentation/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Templates.h"
 #include "platform/Transform.h"
+#include "presentation/ObjectPool.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

@@ -59,7 +59,8 @@ TEST_F(SceneSingletonTest, SecondComponentDestroysItselfWithThreeErrors) {
     EXPECT_FALSE(hSecond);
     EXPECT_EQ(DebugMgr::Instance(), keep);
     EXPECT_EQ(log->Count("", Platform::LogLevel::Error), 3);
-    EXPECT_TRUE(log->Contains("ZrSceneSingleton this:DebugB (DebugMgr), Instance:DebugA (DebugMgr)"));
+    EXPECT_TRUE(
+        log->Contains("ZrSceneSingleton this:DebugB (DebugMgr), Instance:DebugA (DebugMgr)"));
     EXPECT_TRUE(log->Contains("ZrSceneSingleton this.name:DebugB, Instance:DebugA"));
     EXPECT_TRUE(log->Contains("has instance destory typename:DebugMgr, name:DebugB"));
 }

@@ -60,9 +60,10 @@ TEST_F(SoundMgrTest, MusicLengthIsTheClipsOrZero) {
 TEST_F(SoundMgrTest, EveryClipExistsUnderTheAssetsAndDecodes) {
     Platform::Resources::SetRoot(PYLON_ASSETS);
     const auto& clips = SoundMgr::AllClips();
-    for (const char* name : {SoundMgr::kButton, SoundMgr::kSummon, SoundMgr::kMerge, SoundMgr::kHit,
-                             SoundMgr::kDeath, SoundMgr::kWin, SoundMgr::kLoss, SoundMgr::kCoins,
-                             SoundMgr::kLevelUp, SoundMgr::kWindow, SoundMgr::kMusicReady, SoundMgr::kMusicFight}) {
+    for (const char* name :
+         {SoundMgr::kButton, SoundMgr::kSummon, SoundMgr::kMerge, SoundMgr::kHit, SoundMgr::kDeath,
+          SoundMgr::kWin, SoundMgr::kLoss, SoundMgr::kCoins, SoundMgr::kLevelUp, SoundMgr::kWindow,
+          SoundMgr::kMusicReady, SoundMgr::kMusicFight}) {
         EXPECT_NE(std::find(clips.begin(), clips.end(), name), clips.end()) << name << " is listed";
     }
     std::set<std::string> files;
@@ -73,7 +74,8 @@ TEST_F(SoundMgrTest, EveryClipExistsUnderTheAssetsAndDecodes) {
         files.insert(Platform::AudioDevice::FileOf(SoundMgr::ClipPath(clip)));
     }
     EXPECT_EQ(files.size(), clips.size());
-    EXPECT_GT(Platform::AudioDevice::Seconds(SoundMgr::ClipPath(SoundMgr::kMusicReady)), 4.f) << "a loop, not a blip";
+    EXPECT_GT(Platform::AudioDevice::Seconds(SoundMgr::ClipPath(SoundMgr::kMusicReady)), 4.f)
+        << "a loop, not a blip";
     std::string error;
     EXPECT_FALSE(Platform::AudioDevice::Decodes("Sound/no_such_clip", &error));
     EXPECT_FALSE(error.empty());

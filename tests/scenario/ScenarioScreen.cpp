@@ -3,8 +3,8 @@
 #include <array>
 
 #include "battle/floor/CameraMgr.h"
-#include "content/battle/ArenaTemplates.h"
 #include "content/GameScene.h"
+#include "content/battle/ArenaTemplates.h"
 #include "core/CoDelegator.h"
 #include "platform/InputScript.h"
 #include "platform/Scene.h"

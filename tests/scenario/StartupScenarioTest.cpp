@@ -17,9 +17,9 @@ TEST(StartupScenario, HeadlessRunLogsStartUpInOrderAndWritesItsFiles) {
     RunResult r = RunPylon({"--headless", "--frames", "10", "--data-dir", dir.Path()});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     size_t at = 0;
-    for (const char* line : {"Init Start", "Init End", " Launch Awake Begin......",
-                             "RefDataMgr Init Start!!!", "RefDataMgr Init End!!!",
-                             "OnApplicationQuit"}) {
+    for (const char* line :
+         {"Init Start", "Init End", " Launch Awake Begin......", "RefDataMgr Init Start!!!",
+          "RefDataMgr Init End!!!", "OnApplicationQuit"}) {
         size_t found = r.Find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
         at = found;

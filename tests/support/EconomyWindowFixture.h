@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/RectTransform.h"
 #include "support/FixedProviders.h"
 #include "support/UiFixture.h"
-#include "core/Toast.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 

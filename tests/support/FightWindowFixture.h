@@ -9,6 +9,7 @@
 #include "battle/roster/FactoryDataMgr.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -21,7 +22,6 @@
 #include "presentation/ObjectPool.h"
 #include "support/BattleTables.h"
 #include "support/UiFixture.h"
-#include "core/Toast.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
 

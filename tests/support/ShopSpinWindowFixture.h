@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/CoinBean.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
@@ -24,8 +25,6 @@
 #include "support/FixedProviders.h"
 #include "support/UiFixture.h"
 #include "tables/D2TableMgr.h"
-#include "core/Toast.h"
-#include "support/UiFixture.h"
 #include "ui/base/ZrButton.h"
 
 namespace PylonTest {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Toast.h"
 #include "economy/FactoryMgr.h"
 #include "meta/shop/RefShop.h"
 #include "meta/shop/ShopMgr.h"
@@ -10,7 +11,6 @@
 #include "support/EconomyWorld.h"
 #include "support/FixedProviders.h"
 #include "tables/D2TableMgr.h"
-#include "core/Toast.h"
 
 namespace PylonTest {
 

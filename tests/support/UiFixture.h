@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ui/UiTemplates.h"
+#include "core/Toast.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/Templates.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/ObjectPool.h"
 #include "support/HeadlessFixture.h"
-#include "core/Toast.h"
 #include "ui/base/UIRootTwoD.h"
 #include "ui/base/WindowMgr.h"
 

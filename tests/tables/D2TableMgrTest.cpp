@@ -15,8 +15,8 @@ using Platform::ScopedCapture;
 namespace {
 
 struct ExpectedRow {
-    std::string key;                                          // first cell as written
-    int textLine;                                             // counted without empty lines
+    std::string key;                                         // first cell as written
+    int textLine;                                            // counted without empty lines
     std::vector<std::pair<std::string, std::string>> cells;  // column -> trimmed text
 };
 
@@ -27,49 +27,75 @@ struct ParseCase {
     std::vector<std::string> errors;  // every error line, in order
 };
 
-RawTable Parse(const std::string& text) { return D2TableMgr::LoadTableByText("T", text, 2, 3); }
+RawTable Parse(const std::string& text) {
+    return D2TableMgr::LoadTableByText("T", text, 2, 3);
+}
 
 // The text format, one case per rule and per fault of the input.
 TEST(D2TableMgrTest, ParsesTheTextFormat) {
     const std::string kHeader = "desc\nIndex\tName\n";
     const ParseCase cases[] = {
-        {"two data lines", kHeader + "1\tA\n2\tB\n",
+        {"two data lines",
+         kHeader + "1\tA\n2\tB\n",
          {{"1", 3, {{"Index", "1"}, {"Name", "A"}}}, {"2", 4, {{"Index", "2"}, {"Name", "B"}}}},
          {}},
-        {"crlf line ends", "desc\r\nIndex\tName\r\n1\tA\r\n2\tB",
+        {"crlf line ends",
+         "desc\r\nIndex\tName\r\n1\tA\r\n2\tB",
          {{"1", 3, {{"Index", "1"}, {"Name", "A"}}}, {"2", 4, {{"Index", "2"}, {"Name", "B"}}}},
          {}},
         {"no line end at the end", kHeader + "1\tA", {{"1", 3, {{"Name", "A"}}}}, {}},
-        {"empty lines are not counted", "\n\ndesc\n\nIndex\tName\n\n\n1\tA\n\n",
-         {{"1", 3, {{"Name", "A"}}}}, {}},
-        {"crlf empty lines are not counted either", "desc\r\n\r\nIndex\tName\r\n\r\n1\tA\r\n",
-         {{"1", 3, {{"Name", "A"}}}}, {}},
-        {"blank lines count but are skipped", "desc\nIndex\tName\n  \t \n1\tA\n",
-         {{"1", 4, {{"Name", "A"}}}}, {}},
-        {"byte-order mark", "\xEF\xBB\xBF\ndesc\nIndex\tName\n1\tA\n",
-         {{"1", 3, {{"Index", "1"}, {"Name", "A"}}}}, {}},
-        {"cells and names are trimmed", "desc\n Index \t Name\r\n1 \t  A b \xE3\x80\x80\n",
-         {{"1 ", 3, {{"Index", "1"}, {"Name", "A b"}}}}, {}},
-        {"the key is the untrimmed first cell", kHeader + " 7\tA\n7\tB\n",
-         {{" 7", 3, {{"Index", "7"}}}, {"7", 4, {{"Index", "7"}}}}, {}},
-        {"short line gives empty cells", "desc\nIndex\tName\tHp\n1\tA\n",
-         {{"1", 3, {{"Name", "A"}, {"Hp", ""}}}}, {}},
-        {"extra cells are ignored", kHeader + "1\tA\tX\tY\n", {{"1", 3, {{"Name", "A"}}}}, {}},
-        {"empty first cell is a key", kHeader + "\tA\n", {{"", 3, {{"Index", ""}, {"Name", "A"}}}},
+        {"empty lines are not counted",
+         "\n\ndesc\n\nIndex\tName\n\n\n1\tA\n\n",
+         {{"1", 3, {{"Name", "A"}}}},
          {}},
-        {"later column of a repeated name wins", "desc\nIndex\tName\tName\n1\tA\tB\n",
-         {{"1", 3, {{"Name", "B"}}}}, {}},
-        {"single cell line is not a row", kHeader + "5\n6\tB\n",
+        {"crlf empty lines are not counted either",
+         "desc\r\n\r\nIndex\tName\r\n\r\n1\tA\r\n",
+         {{"1", 3, {{"Name", "A"}}}},
+         {}},
+        {"blank lines count but are skipped",
+         "desc\nIndex\tName\n  \t \n1\tA\n",
+         {{"1", 4, {{"Name", "A"}}}},
+         {}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF\ndesc\nIndex\tName\n1\tA\n",
+         {{"1", 3, {{"Index", "1"}, {"Name", "A"}}}},
+         {}},
+        {"cells and names are trimmed",
+         "desc\n Index \t Name\r\n1 \t  A b \xE3\x80\x80\n",
+         {{"1 ", 3, {{"Index", "1"}, {"Name", "A b"}}}},
+         {}},
+        {"the key is the untrimmed first cell",
+         kHeader + " 7\tA\n7\tB\n",
+         {{" 7", 3, {{"Index", "7"}}}, {"7", 4, {{"Index", "7"}}}},
+         {}},
+        {"short line gives empty cells",
+         "desc\nIndex\tName\tHp\n1\tA\n",
+         {{"1", 3, {{"Name", "A"}, {"Hp", ""}}}},
+         {}},
+        {"extra cells are ignored", kHeader + "1\tA\tX\tY\n", {{"1", 3, {{"Name", "A"}}}}, {}},
+        {"empty first cell is a key",
+         kHeader + "\tA\n",
+         {{"", 3, {{"Index", ""}, {"Name", "A"}}}},
+         {}},
+        {"later column of a repeated name wins",
+         "desc\nIndex\tName\tName\n1\tA\tB\n",
+         {{"1", 3, {{"Name", "B"}}}},
+         {}},
+        {"single cell line is not a row",
+         kHeader + "5\n6\tB\n",
          {{"6", 4, {{"Name", "B"}}}},
          {"这是一个空行,表:T , 行:3"}},
         {"single column table", "desc\nIndex\n5\n6\n", {{"5", 3, {}}, {"6", 4, {}}}, {}},
-        {"blank header", "desc\n \t \n1\tA\n2\tB\n", {},
+        {"blank header",
+         "desc\n \t \n1\tA\n2\tB\n",
+         {},
          {"ParseTable fieldCnt null(fieldLine: 2), name: T"}},
         {"header only", kHeader, {}, {}},
         {"one line", "desc", {}, {}},
         {"empty text", "", {}, {}},
         {"only line feeds", "\n\n\r\n", {}, {}},
-        {"repeated first cell keeps the first line", kHeader + "1\tA\n1\tB\n2\tC\n",
+        {"repeated first cell keeps the first line",
+         kHeader + "1\tA\n1\tB\n2\tC\n",
          {{"1", 3, {{"Name", "A"}}}, {"2", 5, {{"Name", "C"}}}},
          {"Duplicate first cell \"1\" in table T, line 4: the line is skipped, the first one is "
           "kept"}},

@@ -61,10 +61,10 @@ TEST_F(RefBaseTest, ReadsEveryFieldKind) {
 TEST_F(RefBaseTest, EmptyAndUnparsableCellsGiveDefaults) {
     ScopedCapture capture;
     Fill<RefSample>(kSampleHeader +
-                    "1\n"                                    // single cell: not a row
-                    "2\t\t\t\t\t\t\t\n"                      // every cell empty
-                    "3\tX\tabc\t1.2.3\tx\t\t\t\n"            // numbers that do not parse
-                    "4\tY\t1.5\t1e400\tnan\n");              // short line; int with a point
+                    "1\n"                          // single cell: not a row
+                    "2\t\t\t\t\t\t\t\n"            // every cell empty
+                    "3\tX\tabc\t1.2.3\tx\t\t\t\n"  // numbers that do not parse
+                    "4\tY\t1.5\t1e400\tnan\n");    // short line; int with a point
     ASSERT_EQ(RefSample::cacheMap.Size(), 3u);
     for (int key : {2, 3, 4}) {
         SCOPED_TRACE(key);
@@ -87,8 +87,9 @@ TEST_F(RefBaseTest, ReaderErrorsNameTheClassLineColumnAndText) {
     ScopedCapture capture;
     // No Boss, Rate or Drops column; a bool cell that is neither true nor false; a bad list piece.
     Fill<RefSample>("desc\nIndex\tName\tHp\tSpeed\tKind\n1\tA\t5\t2\tItem\n");
-    Fill<RefSample>("desc\nIndex\tName\tHp\tSpeed\tRate\tBoss\tKind\tDrops\n"
-                    "2\tB\t6\t2\t1\tmaybe\t\t7,x,8,y\n");
+    Fill<RefSample>(
+        "desc\nIndex\tName\tHp\tSpeed\tRate\tBoss\tKind\tDrops\n"
+        "2\tB\t6\t2\t1\tmaybe\t\t7,x,8,y\n");
     const RefSample* first = RefSample::cacheMap.Find(1);
     const RefSample* second = RefSample::cacheMap.Find(2);
     ASSERT_TRUE(first && second);
@@ -96,13 +97,14 @@ TEST_F(RefBaseTest, ReaderErrorsNameTheClassLineColumnAndText) {
     EXPECT_EQ(first->Hp, 5);  // the row is stored with the fields it could read
     EXPECT_FALSE(second->Boss);
     EXPECT_EQ(second->Drops, (std::vector<int32_t>{7, 8}));
-    EXPECT_EQ(Errors(capture), (std::vector<std::string>{
-                                   "表\"TableTests::RefSample\"：第3行第Rate列数据填写错误: ",
-                                   "表\"TableTests::RefSample\"：第3行第Boss列数据填写错误: ",
-                                   "表\"TableTests::RefSample\"：第3行第Drops列数据填写错误: ",
-                                   "表\"TableTests::RefSample\"：第3行第Boss列数据填写错误: maybe",
-                                   "表\"TableTests::RefSample\"：第3行第Drops列数据填写错误: 7,x,8,y",
-                               }));
+    EXPECT_EQ(Errors(capture),
+              (std::vector<std::string>{
+                  "表\"TableTests::RefSample\"：第3行第Rate列数据填写错误: ",
+                  "表\"TableTests::RefSample\"：第3行第Boss列数据填写错误: ",
+                  "表\"TableTests::RefSample\"：第3行第Drops列数据填写错误: ",
+                  "表\"TableTests::RefSample\"：第3行第Boss列数据填写错误: maybe",
+                  "表\"TableTests::RefSample\"：第3行第Drops列数据填写错误: 7,x,8,y",
+              }));
 }
 
 TEST_F(RefBaseTest, UnknownEnumerationNameFailsOnlyThatRow) {
@@ -112,16 +114,17 @@ TEST_F(RefBaseTest, UnknownEnumerationNameFailsOnlyThatRow) {
     ASSERT_TRUE(RefSample::cacheMap.Contains(2));
     EXPECT_EQ(RefSample::cacheMap.Find(2)->Type, Kind::Item);
     EXPECT_EQ(RefSample::cacheMap.Find(2)->line, 4);
-    EXPECT_EQ(Errors(capture),
-              (std::vector<std::string>{
-                  "表\"TableTests::RefSample\"：第3行第Kind列数据填写错误: Gold",
-                  "sample表第3行解析错误 字段填写错误或是枚举不存在或是存在空行"}));
+    EXPECT_EQ(
+        Errors(capture),
+        (std::vector<std::string>{"表\"TableTests::RefSample\"：第3行第Kind列数据填写错误: Gold",
+                                  "sample表第3行解析错误 字段填写错误或是枚举不存在或是存在空行"}));
 }
 
 TEST_F(RefBaseTest, MissingEnumerationColumnFailsEveryRow) {
     ScopedCapture capture;
-    Fill<RefSample>("desc\nIndex\tName\tHp\tSpeed\tRate\tBoss\tDrops\n1\tA\t1\t1\t1\ttrue\t\n"
-                    "2\tB\t1\t1\t1\ttrue\t\n");
+    Fill<RefSample>(
+        "desc\nIndex\tName\tHp\tSpeed\tRate\tBoss\tDrops\n1\tA\t1\t1\t1\ttrue\t\n"
+        "2\tB\t1\t1\t1\ttrue\t\n");
     EXPECT_TRUE(RefSample::cacheMap.Empty());
     EXPECT_EQ(capture->Count("第Kind列数据填写错误: ", LogLevel::Error), 2);
     EXPECT_EQ(capture->Count("sample表第3行解析错误", LogLevel::Error), 1);
@@ -190,10 +193,10 @@ TEST_F(RefBaseTest, TextAndEnumerationKeys) {
     EXPECT_EQ(RefByKind::cacheMap.Size(), 2u);
     EXPECT_EQ(RefByKind::cacheMap.Find(Kind::Coin)->Value, 1);
     EXPECT_EQ(RefByKind::cacheMap.Find(Kind::Item)->Value, 2);
-    EXPECT_EQ(Errors(capture),
-              (std::vector<std::string>{
-                  "表\"TableTests::RefByKind\"：第5行第Kind列数据填写错误: Gold",
-                  "bykind表第5行解析错误 字段填写错误或是枚举不存在或是存在空行"}));
+    EXPECT_EQ(
+        Errors(capture),
+        (std::vector<std::string>{"表\"TableTests::RefByKind\"：第5行第Kind列数据填写错误: Gold",
+                                  "bykind表第5行解析错误 字段填写错误或是枚举不存在或是存在空行"}));
 }
 
 TEST_F(RefBaseTest, BaseRowNamesItsKeyColumn) {

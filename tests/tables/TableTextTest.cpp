@@ -18,11 +18,20 @@ TEST(TableTextTest, TrimRemovesAsciiAndUnicodeSpacesOnly) {
         {"  a b  ", "a b"},
         {"\ta\r", "a"},
         {"\r\n\v\f x \r", "x"},
-        {"\xC2\xA0" "a" "\xE3\x80\x80", "a"},           // no-break and ideographic space
-        {"\xE2\x80\x83" "a" "\xE2\x80\xAF", "a"},       // em space, narrow no-break space
-        {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},               // a Chinese letter stays
-        {"\xE2\x80\x8B" "a", "\xE2\x80\x8B" "a"},       // zero-width space is not white space
-        {"\xC2", "\xC2"},                               // a cut sequence stays
+        {"\xC2\xA0"
+         "a"
+         "\xE3\x80\x80",
+         "a"},  // no-break and ideographic space
+        {"\xE2\x80\x83"
+         "a"
+         "\xE2\x80\xAF",
+         "a"},                             // em space, narrow no-break space
+        {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},  // a Chinese letter stays
+        {"\xE2\x80\x8B"
+         "a",
+         "\xE2\x80\x8B"
+         "a"},             // zero-width space is not white space
+        {"\xC2", "\xC2"},  // a cut sequence stays
         {"   ", ""},
         {"", ""},
     };
@@ -118,7 +127,7 @@ TEST(TableTextTest, ParseBoolTakesTrueOrFalseInAnyCase) {
         std::optional<bool> value;
     };
     const Case cases[] = {
-        {"true", true},   {"TRUE", true},       {" False ", false}, {"fAlSe", false},
+        {"true", true},      {"TRUE", true},        {" False ", false},      {"fAlSe", false},
         {"1", std::nullopt}, {"yes", std::nullopt}, {"truee", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -131,7 +140,9 @@ TEST(TableTextTest, ParseBoolTakesTrueOrFalseInAnyCase) {
 }
 
 TEST(TableTextTest, ByteOrderMarkIsStrippedOnlyAtTheStart) {
-    EXPECT_EQ(TableText::StripBom("\xEF\xBB\xBF" "a"), "a");
+    EXPECT_EQ(TableText::StripBom("\xEF\xBB\xBF"
+                                  "a"),
+              "a");
     EXPECT_EQ(TableText::StripBom("a\xEF\xBB\xBF"), "a\xEF\xBB\xBF");
     EXPECT_EQ(TableText::StripBom("\xEF\xBB"), "\xEF\xBB");
 }

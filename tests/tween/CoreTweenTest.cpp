@@ -81,10 +81,12 @@ TEST_F(CoreTweenTest, TablesAloneChangeNothingButFromFormsMoveAtOnce) {
 TEST_F(CoreTweenTest, MoveRunsItsTimeSendsCallbacksAndCleansUp) {
     auto* r = go->AddComponent<Receiver>();
     int ended = 0;
-    TweenArgs t = CoreTween::MoveTo(
-        go, Table({{"position", Vector3{10, 0, 0}}, {"time", 1.f}, {"onstart", std::string("Begin")},
-                   {"oncomplete", std::string("Done")},
-                   {"end", Tandem::MakeTweenAction([&ended] { ++ended; })}}));
+    TweenArgs t =
+        CoreTween::MoveTo(go, Table({{"position", Vector3{10, 0, 0}},
+                                     {"time", 1.f},
+                                     {"onstart", std::string("Begin")},
+                                     {"oncomplete", std::string("Done")},
+                                     {"end", Tandem::MakeTweenAction([&ended] { ++ended; })}}));
     CoreTween::Build(t);
     EXPECT_EQ(CoreTween::Count(), 1);
     Run(6);
@@ -101,8 +103,8 @@ TEST_F(CoreTweenTest, MoveRunsItsTimeSendsCallbacksAndCleansUp) {
 }
 
 TEST_F(CoreTweenTest, SpeedSetsTheDurationFromTheDistance) {
-    CoreTween::Build(
-        CoreTween::MoveTo(go, Table({{"position", Vector3{10, 0, 0}}, {"speed", 2.f}, {"time", 1.f}})));
+    CoreTween::Build(CoreTween::MoveTo(
+        go, Table({{"position", Vector3{10, 0, 0}}, {"speed", 2.f}, {"time", 1.f}})));
     Run(26);  // 2.6 s: about half way
     EXPECT_NEAR(go->transform().Position().x, 5.f, 0.6f);
     Run(30);
@@ -134,7 +136,8 @@ TEST_F(CoreTweenTest, ChainsRunStepsAndActionsInOrder) {
     EXPECT_TRUE(builder._builderArgs.empty());
     builder.Link(CoreTween::MoveTo(go, {1, 0, 0}, 0.5f))
         .LinkAction(Tandem::MakeTweenAction([&order, this] {
-            order.push_back("f at x=" + std::to_string(static_cast<int>(go->transform().Position().x)));
+            order.push_back("f at x=" +
+                            std::to_string(static_cast<int>(go->transform().Position().x)));
         }))
         .Link(CoreTween::MoveTo(go, {1, 2, 0}, 0.5f))
         .Link(std::nullopt)
@@ -155,7 +158,9 @@ TEST_F(CoreTweenTest, PingPongGoesThereAndBackAndNeverAdvancesItsChain) {
     auto* r = go->AddComponent<Receiver>();
     bool next = false;
     CoreTween::NewBuilder()
-        .Link(CoreTween::MoveTo(go, Table({{"x", 4.f}, {"time", 1.f}, {"looptype", std::string("pingPong")},
+        .Link(CoreTween::MoveTo(go, Table({{"x", 4.f},
+                                           {"time", 1.f},
+                                           {"looptype", std::string("pingPong")},
                                            {"oncomplete", std::string("End")}})))
         .LinkAction(Tandem::MakeTweenAction([&next] { next = true; }))
         .Build();
@@ -256,8 +261,10 @@ TEST_F(CoreTweenTest, PathsFollowTheSplineAndRefuseOnePoint) {
 
 TEST_F(CoreTweenTest, ValueToDeliversValuesAndRefusesBadTables) {
     auto* r = go->AddComponent<Receiver>();
-    auto table = CoreTween::ValueTo(
-        go, Table({{"from", int32_t{0}}, {"to", 10.0}, {"time", 1.f}, {"onupdate", std::string("Tick")}}));
+    auto table = CoreTween::ValueTo(go, Table({{"from", int32_t{0}},
+                                               {"to", 10.0},
+                                               {"time", 1.f},
+                                               {"onupdate", std::string("Tick")}}));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->GetString("method"), "float");
     CoreTween::Build(*table);
@@ -295,7 +302,8 @@ TEST_F(CoreTweenTest, DelayPauseAndResumeKeepTheRemainingWait) {
 TEST_F(CoreTweenTest, IgnoringTheTimeScaleRunsWhileTheGameIsStopped) {
     Platform::Time::SetTimeScale(0);
     GameObject* scaled = GameObject::Create("Scaled");
-    CoreTween::Build(CoreTween::MoveTo(go, Table({{"x", 2.f}, {"time", 1.f}, {"ignoretimescale", true}})));
+    CoreTween::Build(
+        CoreTween::MoveTo(go, Table({{"x", 2.f}, {"time", 1.f}, {"ignoretimescale", true}})));
     CoreTween::Build(CoreTween::MoveTo(scaled, Table({{"x", 2.f}, {"time", 1.f}})));
     Run(15);
     EXPECT_EQ(go->transform().Position().x, 2.f);
@@ -309,7 +317,8 @@ TEST_F(CoreTweenTest, ColourTweensColourTheChildrenToo) {
     auto* arm = child->AddComponent<Platform::MeshRenderer>();
     auto* r = go->AddComponent<Receiver>();
     auto* rc = child->AddComponent<Receiver>();
-    CoreTween::Build(CoreTween::FadeTo(go, Table({{"alpha", 0.f}, {"time", 1.f}, {"oncomplete", std::string("Done")}})));
+    CoreTween::Build(CoreTween::FadeTo(
+        go, Table({{"alpha", 0.f}, {"time", 1.f}, {"oncomplete", std::string("Done")}})));
     EXPECT_EQ(CoreTween::Count(), 2);
     Run(15);
     EXPECT_EQ(body->GetColor().a, 0.f);
@@ -352,8 +361,9 @@ TEST_F(CoreTweenTest, BadArgumentsLogAndFallBack) {
     EXPECT_TRUE(log->Contains("CoreTween Error: LookTo needs a 'looktarget' property!"));
     EXPECT_EQ(CoreTween::Count(go), 0);
 
-    CoreTween::Build(CoreTween::MoveTo(
-        go, Table({{"x", 1.f}, {"easetype", std::string("wobbly")}, {"looptype", std::string("forever")}})));
+    CoreTween::Build(CoreTween::MoveTo(go, Table({{"x", 1.f},
+                                                  {"easetype", std::string("wobbly")},
+                                                  {"looptype", std::string("forever")}})));
     Run(1);
     EXPECT_TRUE(log->Contains("CoreTween: Unsupported easeType supplied! Default will be used."));
     EXPECT_TRUE(log->Contains("CoreTween: Unsupported loopType supplied! Default will be used."));
@@ -363,7 +373,8 @@ TEST_F(CoreTweenTest, BadArgumentsLogAndFallBack) {
 
     CoreTween::Build(CoreTween::MoveTo(go, Table({{"x", 1.f}, {"onstart", 3.f}})));
     Run(2);
-    EXPECT_TRUE(log->Contains("CoreTween Error: Callback method references must be passed as a String!"));
+    EXPECT_TRUE(
+        log->Contains("CoreTween Error: Callback method references must be passed as a String!"));
     EXPECT_EQ(CoreTween::Count(go), 0);
 }
 

@@ -31,13 +31,14 @@ TEST(TweenEasingTest, ShapesOfTheNamedCurves) {
         float expected;
     };
     const Case cases[] = {
-        {EaseType::linear, 0.25f, 0.25f},       {EaseType::easeInQuad, 0.5f, 0.25f},
-        {EaseType::easeOutQuad, 0.5f, 0.75f},   {EaseType::easeInCubic, 0.5f, 0.125f},
-        {EaseType::easeInOutQuad, 0.5f, 0.5f},  {EaseType::easeOutBounce, 1 / 2.75f, 1.f},
-        {EaseType::easeInSine, 1.f, 1.f},       {EaseType::easeInOutCubic, 0.25f, 0.0625f},
+        {EaseType::linear, 0.25f, 0.25f},      {EaseType::easeInQuad, 0.5f, 0.25f},
+        {EaseType::easeOutQuad, 0.5f, 0.75f},  {EaseType::easeInCubic, 0.5f, 0.125f},
+        {EaseType::easeInOutQuad, 0.5f, 0.5f}, {EaseType::easeOutBounce, 1 / 2.75f, 1.f},
+        {EaseType::easeInSine, 1.f, 1.f},      {EaseType::easeInOutCubic, 0.25f, 0.0625f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(TweenEasing::Get(c.type)(0, 1, c.at), c.expected, 1e-4f) << static_cast<int>(c.type);
+        EXPECT_NEAR(TweenEasing::Get(c.type)(0, 1, c.at), c.expected, 1e-4f)
+            << static_cast<int>(c.type);
     // Back curves overshoot their range; elastic ones ring around the end.
     EXPECT_LT(TweenEasing::Get(EaseType::easeInBack)(0, 1, 0.2f), 0.f);
     EXPECT_GT(TweenEasing::Get(EaseType::easeOutBack)(0, 1, 0.8f), 1.f);

@@ -1,6 +1,7 @@
 #include "window/GlTestContext.h"
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace PylonTest {
 namespace {
@@ -65,7 +64,9 @@ void PinGlLibraries() {}
 
 #if defined(__SANITIZE_ADDRESS__)
 // SDL's X11 driver starts D-Bus, which keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 void UseHeadlessVideo() {
@@ -91,7 +92,8 @@ bool GlTestContext::Open(bool gles, int width, int height) {
 }
 
 bool Near(Platform::Color actual, Platform::Color expected, float tolerance) {
-    return std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+    return std::fabs(actual.r - expected.r) <= tolerance &&
+           std::fabs(actual.g - expected.g) <= tolerance &&
            std::fabs(actual.b - expected.b) <= tolerance;
 }
 

@@ -1,9 +1,8 @@
-#include "platform/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/render/Image.h"
 #include "window/GlTestContext.h"
 
 using namespace Platform;

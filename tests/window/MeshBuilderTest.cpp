@@ -1,8 +1,8 @@
-#include "platform/render/MeshBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/render/MeshBuilder.h"
 
 using namespace Platform;
 
@@ -11,24 +11,35 @@ namespace {
 struct ShapeCase {
     MeshShape shape;
     const char* name;
-    Vector3 min;        // expected bounds
+    Vector3 min;  // expected bounds
     Vector3 max;
-    bool closed;        // encloses a volume
-    float volume;       // of the ideal solid; facets make the mesh slightly smaller
+    bool closed;           // encloses a volume
+    float volume;          // of the ideal solid; facets make the mesh slightly smaller
     float facets = 0.97f;  // the least share of that volume the facets keep
 };
 
 const ShapeCase kShapes[] = {
     {MeshShape::Box, "Box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 1.f},
     {MeshShape::Sphere, "Sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 0.5236f},
-    {MeshShape::Capsule, "Capsule", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 0.7854f + 0.5236f},
+    {MeshShape::Capsule,
+     "Capsule",
+     {-0.5f, -1.f, -0.5f},
+     {0.5f, 1.f, 0.5f},
+     true,
+     0.7854f + 0.5236f},
     {MeshShape::Cylinder, "Cylinder", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 1.5708f},
     {MeshShape::Plane, "Plane", {-5.f, 0.f, -5.f}, {5.f, 0.f, 5.f}, false, 0.f},
     {MeshShape::Quad, "Quad", {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}, false, 0.f},
     {MeshShape::Cone, "Cone", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 0.5236f, 0.96f},
     {MeshShape::Ball, "Ball", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 0.5236f, 0.9f},
     {MeshShape::Bead, "Bead", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true, 0.5236f, 0.8f},
-    {MeshShape::Pill, "Pill", {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, true, 0.7854f + 0.5236f, 0.92f},
+    {MeshShape::Pill,
+     "Pill",
+     {-0.5f, -1.f, -0.5f},
+     {0.5f, 1.f, 0.5f},
+     true,
+     0.7854f + 0.5236f,
+     0.92f},
 };
 
 }  // namespace
@@ -45,8 +56,10 @@ TEST(MeshBuilderTest, ShapesAreSizedAndWoundOutwards) {
         Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
         for (const MeshVertex& v : mesh.mVertices) {
             EXPECT_NEAR(v.mNormal.Length(), 1.f, 1e-4f);
-            lo = {std::min(lo.x, v.mPosition.x), std::min(lo.y, v.mPosition.y), std::min(lo.z, v.mPosition.z)};
-            hi = {std::max(hi.x, v.mPosition.x), std::max(hi.y, v.mPosition.y), std::max(hi.z, v.mPosition.z)};
+            lo = {std::min(lo.x, v.mPosition.x), std::min(lo.y, v.mPosition.y),
+                  std::min(lo.z, v.mPosition.z)};
+            hi = {std::max(hi.x, v.mPosition.x), std::max(hi.y, v.mPosition.y),
+                  std::max(hi.z, v.mPosition.z)};
         }
         EXPECT_NEAR(lo.x, c.min.x, 1e-4f);
         EXPECT_NEAR(lo.y, c.min.y, 1e-4f);
@@ -84,9 +97,12 @@ TEST(MeshBuilderTest, TriangleCountsAreTheBuiltMeshes) {
         EXPECT_EQ(MeshBuilder::VertexCount(c.shape), static_cast<int>(mesh.mVertices.size()));
     }
     EXPECT_EQ(MeshBuilder::TriangleCount(MeshShape::Box), 12);
-    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Bead), MeshBuilder::TriangleCount(MeshShape::Ball));
-    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Ball), MeshBuilder::TriangleCount(MeshShape::Sphere));
-    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Pill), MeshBuilder::TriangleCount(MeshShape::Capsule));
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Bead),
+              MeshBuilder::TriangleCount(MeshShape::Ball));
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Ball),
+              MeshBuilder::TriangleCount(MeshShape::Sphere));
+    EXPECT_LT(MeshBuilder::TriangleCount(MeshShape::Pill),
+              MeshBuilder::TriangleCount(MeshShape::Capsule));
 }
 
 TEST(MeshBuilderTest, QuadFacesTowardsACameraLookingAlongZ) {

@@ -206,14 +206,16 @@ TEST_F(MetaWindowRenderTest, TheStoreConfirmationCoversTheScreenAboveTheWindows)
 // A toast longer than its panel is wide wraps onto more lines and stays on its panel; the
 // panel's own colour and the text's white are the only things drawn where the toast is.
 TEST_F(MetaWindowRenderTest, ALongToastWrapsOntoItsPanel) {
-    const std::string message = "Not enough coins yet: win a fight or watch a video to summon more heroes";
+    const std::string message =
+        "Not enough coins yet: win a fight or watch a video to summon more heroes";
     Tandem::MsgTipWindow::ShowTip(message);
     RunFor(0.3f);
     Tandem::MsgTipWindow* win = Tandem::MsgTipWindow::Instance();
     ASSERT_NE(win, nullptr);
     ASSERT_TRUE(win->txtTitle.Get());
     EXPECT_TRUE(win->txtTitle->Wrap());
-    const Rect panel = WorldRect(win->txtTitle->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>());
+    const Rect panel = WorldRect(
+        win->txtTitle->transform().Parent()->gameObject().GetComponent<Platform::RectTransform>());
     const Image image = Draw();
     int inside = 0, outside = 0, top = -1, bottom = 1 << 30;
     for (int y = 0; y < image.Height(); ++y) {

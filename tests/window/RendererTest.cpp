@@ -1,11 +1,10 @@
-#include "platform/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/render/Renderer.h"
 #include "window/GlTestContext.h"
 
 using namespace Platform;
@@ -25,7 +24,9 @@ Matrix4 TestCamera() {
 }
 
 // Reads canvas coordinates (origin bottom-left) from a top-row-first image.
-Color AtCanvas(const Image& image, int x, int y) { return image.At(x, image.Height() - 1 - y); }
+Color AtCanvas(const Image& image, int x, int y) {
+    return image.At(x, image.Height() - 1 - y);
+}
 
 struct InkBox {
     int count = 0;
@@ -102,7 +103,8 @@ TEST_P(RendererContextTest, LitBoxAndRedQuadReachTheScreenshot) {
     DirectionalLight light;
     light.mDirection = {0, 0, 1};  // travels away from the camera: the box's front is fully lit
     r.BeginScenePass(TestCamera(), light);
-    r.DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {2, 2, 2}), {0.5f, 0.3f, 0.2f, 1.f});
+    r.DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {2, 2, 2}),
+               {0.5f, 0.3f, 0.2f, 1.f});
     r.EndScenePass();
     r.BeginUiPass();
     r.DrawQuad(Plain({20, 860, 100, 80}, {1, 0, 0, 1}));
@@ -142,7 +144,7 @@ TEST_F(RendererTest, DirectionalLightAndAmbientShadeTheFrontFace) {
         const char* name;
         Vector3 direction;  // way the light travels
         bool lit;
-        float factor;       // expected multiple of the base colour
+        float factor;  // expected multiple of the base colour
     };
     const Case cases[] = {
         {"head-on", {0, 0, 1}, true, 1.4f},
@@ -158,10 +160,12 @@ TEST_F(RendererTest, DirectionalLightAndAmbientShadeTheFrontFace) {
         DirectionalLight light;
         light.mDirection = c.direction;
         R().BeginScenePass(TestCamera(), light);
-        R().DrawMesh(MeshShape::Box, Matrix4::TRS({}, Quaternion::Identity(), {2, 2, 2}), base, c.lit);
+        R().DrawMesh(MeshShape::Box, Matrix4::TRS({}, Quaternion::Identity(), {2, 2, 2}), base,
+                     c.lit);
         R().EndFrame();
         Color pixel = AtCanvas(R().ReadPixels(), 270, 480);
-        EXPECT_TRUE(Near(pixel, {base.r * c.factor, base.g * c.factor, base.b * c.factor, 1})) << Describe(pixel);
+        EXPECT_TRUE(Near(pixel, {base.r * c.factor, base.g * c.factor, base.b * c.factor, 1}))
+            << Describe(pixel);
     }
 }
 
@@ -170,11 +174,14 @@ TEST_F(RendererTest, DirectionalLightAndAmbientShadeTheFrontFace) {
 TEST_F(RendererTest, DepthTestAndMirroredMeshes) {
     R().BeginFrame(kWidth, kHeight, kBackground);
     R().BeginScenePass(TestCamera());
-    R().DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, -2}, Quaternion::Identity(), {1, 1, 1}), {0, 1, 0, 1}, false);
-    R().DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {3, 3, 3}), {0, 0, 1, 1}, false);
+    R().DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, -2}, Quaternion::Identity(), {1, 1, 1}),
+                 {0, 1, 0, 1}, false);
+    R().DrawMesh(MeshShape::Box, Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {3, 3, 3}),
+                 {0, 0, 1, 1}, false);
     R().EndFrame();
     Image image = R().ReadPixels();
-    EXPECT_TRUE(Near(AtCanvas(image, 270, 480), {0, 1, 0, 1})) << Describe(AtCanvas(image, 270, 480));
+    EXPECT_TRUE(Near(AtCanvas(image, 270, 480), {0, 1, 0, 1}))
+        << Describe(AtCanvas(image, 270, 480));
     EXPECT_TRUE(Near(AtCanvas(image, 270, 480 + 200), {0, 0, 1, 1}));
 
     DirectionalLight light;
@@ -203,24 +210,37 @@ TEST_F(RendererTest, WorldAxesMapToTheScreenUnmirrored) {
     const Case cases[] = {
         {"right", {0, 0, -5}, Quaternion::Identity(), {0.8f, 0, 0}, 418, 480},
         {"up", {0, 0, -5}, Quaternion::Identity(), {0, 1.5f, 0}, 270, 700},
-        {"camera turned right, box on its left", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {5, 0, 0.8f}, 122, 480},
-        {"camera turned right, box below", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {5, -1.5f, 0}, 270, 260},
+        {"camera turned right, box on its left",
+         {0, 0, 0},
+         Quaternion::Euler(0, 90, 0),
+         {5, 0, 0.8f},
+         122,
+         480},
+        {"camera turned right, box below",
+         {0, 0, 0},
+         Quaternion::Euler(0, 90, 0),
+         {5, -1.5f, 0},
+         270,
+         260},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         R().BeginFrame(kWidth, kHeight, kBackground);
-        R().BeginScenePass(Matrix4::Perspective(60.f, 0.5625f, 0.1f, 100.f) * Matrix4::View(c.eye, c.rotation));
-        R().DrawMesh(MeshShape::Box, Matrix4::TRS(c.box, Quaternion::Identity(), {1, 1, 1}), {1, 1, 0, 1}, false);
+        R().BeginScenePass(Matrix4::Perspective(60.f, 0.5625f, 0.1f, 100.f) *
+                           Matrix4::View(c.eye, c.rotation));
+        R().DrawMesh(MeshShape::Box, Matrix4::TRS(c.box, Quaternion::Identity(), {1, 1, 1}),
+                     {1, 1, 0, 1}, false);
         R().EndFrame();
         Image image = R().ReadPixels();
-        EXPECT_TRUE(Near(AtCanvas(image, c.x, c.y), {1, 1, 0, 1})) << Describe(AtCanvas(image, c.x, c.y));
+        EXPECT_TRUE(Near(AtCanvas(image, c.x, c.y), {1, 1, 0, 1}))
+            << Describe(AtCanvas(image, c.x, c.y));
         EXPECT_TRUE(Near(AtCanvas(image, kWidth - 1 - c.x, kHeight - 1 - c.y), kBackground));
     }
 }
 
 TEST_F(RendererTest, EveryShapeDrawsAroundItsOrigin) {
-    const MeshShape shapes[] = {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder,
-                                MeshShape::Quad};
+    const MeshShape shapes[] = {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule,
+                                MeshShape::Cylinder, MeshShape::Quad};
     for (MeshShape shape : shapes) {
         SCOPED_TRACE(static_cast<int>(shape));
         R().BeginFrame(kWidth, kHeight, kBackground);
@@ -258,13 +278,30 @@ TEST_F(RendererTest, FillAmountCutsHorizontallyAndRadially) {
     // BL (150, 350), BR (250, 350).
     const Case cases[] = {
         {"full", FillMethod::None, 0.f, false, {{150, 450, true}, {250, 350, true}}},
-        {"half from left", FillMethod::Horizontal, 0.5f, false, {{150, 400, true}, {250, 400, false}}},
-        {"half from right", FillMethod::Horizontal, 0.5f, true, {{150, 400, false}, {250, 400, true}}},
-        {"quarter clockwise", FillMethod::Radial360, 0.25f, false,
+        {"half from left",
+         FillMethod::Horizontal,
+         0.5f,
+         false,
+         {{150, 400, true}, {250, 400, false}}},
+        {"half from right",
+         FillMethod::Horizontal,
+         0.5f,
+         true,
+         {{150, 400, false}, {250, 400, true}}},
+        {"quarter clockwise",
+         FillMethod::Radial360,
+         0.25f,
+         false,
          {{250, 450, true}, {150, 450, false}, {250, 350, false}, {150, 350, false}}},
-        {"three quarters", FillMethod::Radial360, 0.75f, false,
+        {"three quarters",
+         FillMethod::Radial360,
+         0.75f,
+         false,
          {{250, 450, true}, {250, 350, true}, {150, 350, true}, {150, 450, false}}},
-        {"quarter counter-clockwise", FillMethod::Radial360, 0.25f, true,
+        {"quarter counter-clockwise",
+         FillMethod::Radial360,
+         0.25f,
+         true,
          {{150, 450, true}, {250, 450, false}, {150, 350, false}}},
         {"empty", FillMethod::Radial360, 0.f, false, {{250, 450, false}, {150, 350, false}}},
     };
@@ -279,8 +316,8 @@ TEST_F(RendererTest, FillAmountCutsHorizontallyAndRadially) {
         });
         for (const Sample& s : c.samples) {
             Color pixel = AtCanvas(image, s.x, s.y);
-            EXPECT_TRUE(Near(pixel, s.filled ? Color::White() : Color::Black())) << s.x << "," << s.y << " "
-                                                                                 << Describe(pixel);
+            EXPECT_TRUE(Near(pixel, s.filled ? Color::White() : Color::Black()))
+                << s.x << "," << s.y << " " << Describe(pixel);
         }
         EXPECT_TRUE(Near(AtCanvas(image, 50, 400), Color::Black()));
     }
@@ -290,7 +327,8 @@ TEST_F(RendererTest, FillAmountCutsHorizontallyAndRadially) {
 // top-left); a UV sub-rectangle picks one texel; colour tints; alpha blends.
 TEST_F(RendererTest, TexturedQuadsKeepOrientationAndTint) {
     Image picture(2, 2);
-    const std::uint8_t texels[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    const std::uint8_t texels[4][4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
     for (int i = 0; i < 4; ++i) std::copy_n(texels[i], 4, picture.Row(i / 2) + (i % 2) * 4);
     TextureId texture = R().CreateTexture(picture);
     ASSERT_NE(texture, 0u);
@@ -309,13 +347,17 @@ TEST_F(RendererTest, TexturedQuadsKeepOrientationAndTint) {
         r.DrawQuad(tinted);
         r.DrawQuad(Plain({100, 600, 100, 100}, {1, 1, 1, 0.5f}));
     });
-    EXPECT_TRUE(Near(AtCanvas(image, 150, 450), {1, 0, 0, 1})) << Describe(AtCanvas(image, 150, 450));
+    EXPECT_TRUE(Near(AtCanvas(image, 150, 450), {1, 0, 0, 1}))
+        << Describe(AtCanvas(image, 150, 450));
     EXPECT_TRUE(Near(AtCanvas(image, 250, 450), {0, 1, 0, 1}));
     EXPECT_TRUE(Near(AtCanvas(image, 150, 350), {0, 0, 1, 1}));
     EXPECT_TRUE(Near(AtCanvas(image, 250, 350), {1, 1, 1, 1}));
-    EXPECT_TRUE(Near(AtCanvas(image, 370, 350), {0, 1, 0, 1})) << Describe(AtCanvas(image, 370, 350));
-    EXPECT_TRUE(Near(AtCanvas(image, 345, 675), {0.5f, 0, 0, 1})) << Describe(AtCanvas(image, 345, 675));
-    EXPECT_TRUE(Near(AtCanvas(image, 345, 625), {0, 0, 0.5f, 1})) << Describe(AtCanvas(image, 345, 625));
+    EXPECT_TRUE(Near(AtCanvas(image, 370, 350), {0, 1, 0, 1}))
+        << Describe(AtCanvas(image, 370, 350));
+    EXPECT_TRUE(Near(AtCanvas(image, 345, 675), {0.5f, 0, 0, 1}))
+        << Describe(AtCanvas(image, 345, 675));
+    EXPECT_TRUE(Near(AtCanvas(image, 345, 625), {0, 0, 0.5f, 1}))
+        << Describe(AtCanvas(image, 345, 625));
     EXPECT_TRUE(Near(AtCanvas(image, 150, 650), {0.5f, 0.5f, 0.5f, 1}, 3.f / 255.f));
 
     R().DestroyTexture(texture);
@@ -508,8 +550,9 @@ TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
     };
     auto hud = [](Renderer& r) {
         for (int i = 0; i < 40; ++i) {
-            r.DrawQuad(Plain({static_cast<float>(i % 8) * 60, static_cast<float>(i / 8) * 60, 50, 50},
-                             {0.2f, 0.4f, static_cast<float>(i) / 40.f, 1}));
+            r.DrawQuad(
+                Plain({static_cast<float>(i % 8) * 60, static_cast<float>(i / 8) * 60, 50, 50},
+                      {0.2f, 0.4f, static_cast<float>(i) / 40.f, 1}));
         }
         for (int i = 0; i < 10; ++i) {
             TextDraw text;
@@ -520,11 +563,12 @@ TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
     };
     auto meshes = [](Renderer& r, int count, bool withGlass) {
         r.BeginScenePass(TestCamera());
-        const MeshShape shapes[] = {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder,
-                                    MeshShape::Plane};
+        const MeshShape shapes[] = {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule,
+                                    MeshShape::Cylinder, MeshShape::Plane};
         for (int i = 0; i < count; ++i) {
-            Matrix4 model = Matrix4::TRS({static_cast<float>(i % 11) - 5, static_cast<float>(i / 11) - 3, 2},
-                                         Quaternion::Identity(), {0.4f, 0.4f, 0.4f});
+            Matrix4 model =
+                Matrix4::TRS({static_cast<float>(i % 11) - 5, static_cast<float>(i / 11) - 3, 2},
+                             Quaternion::Identity(), {0.4f, 0.4f, 0.4f});
             r.DrawMesh(shapes[i % 5], model, {0.8f, 0.6f, 0.2f, 1});
         }
         if (withGlass) r.DrawMesh(MeshShape::Sphere, Matrix4::Identity(), {1, 1, 1, 0.5f});
@@ -532,8 +576,22 @@ TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
     };
     const Case cases[] = {
         {"empty frame", [](Renderer&) {}, 0},
-        {"hud of 40 rects and 10 texts", [&](Renderer& r) { r.BeginUiPass(); hud(r); r.EndUiPass(); }, 1},
-        {"two canvases", [&](Renderer& r) { r.BeginUiPass(); hud(r); r.BeginUiPass(); hud(r); r.EndUiPass(); }, 2},
+        {"hud of 40 rects and 10 texts",
+         [&](Renderer& r) {
+             r.BeginUiPass();
+             hud(r);
+             r.EndUiPass();
+         },
+         1},
+        {"two canvases",
+         [&](Renderer& r) {
+             r.BeginUiPass();
+             hud(r);
+             r.BeginUiPass();
+             hud(r);
+             r.EndUiPass();
+         },
+         2},
         {"texture runs",
          [&](Renderer& r) {
              r.BeginUiPass();
@@ -558,7 +616,13 @@ TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
          2},
         {"66 meshes of 5 shapes", [&](Renderer& r) { meshes(r, 66, false); }, 5},
         {"plus a see-through sphere", [&](Renderer& r) { meshes(r, 66, true); }, 6},
-        {"fight frame", [&](Renderer& r) { meshes(r, 66, false); r.BeginUiPass(); hud(r); }, 6},
+        {"fight frame",
+         [&](Renderer& r) {
+             meshes(r, 66, false);
+             r.BeginUiPass();
+             hud(r);
+         },
+         6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,12 +19,18 @@ TEST(FontAtlasTest, DecodesUtf8AndReplacesMalformedBytes) {
         {"ascii", "Pylon 1", U"Pylon 1"},
         {"chinese", "金币", U"\u91d1\u5e01"},
         {"four byte", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"truncated", "a\xE9\x87", U"a\uFFFD\uFFFD"},
         {"overlong slash", "\xC0\xAF", U"\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
         {"beyond unicode", "\xF4\x90\x80\x80", U"\uFFFD"},
-        {"invalid lead", "\xFF" "x", U"\uFFFDx"},
+        {"invalid lead",
+         "\xFF"
+         "x",
+         U"\uFFFDx"},
         {"empty", "", U""},
     };
     for (const Case& c : cases) {
@@ -77,7 +83,10 @@ TEST(FontAtlasWrapTest, LinesBreakAtSpacesBetweenCjkGlyphsAndAtNewlines) {
         {"leading indent kept", U"  ab cd", 50, {U"  ab", U"cd"}},
         {"newline honoured", U"ab\ncd ef", 100, {U"ab", U"cd ef"}},
         {"empty lines kept", U"ab\n\ncd", 100, {U"ab", U"", U"cd"}},
-        {"newline then wrap", U"one two\nthree four five", 100, {U"one two", U"three four", U"five"}},
+        {"newline then wrap",
+         U"one two\nthree four five",
+         100,
+         {U"one two", U"three four", U"five"}},
         {"word wider than the line", U"abcdefgh ij", 30, {U"abc", U"def", U"gh", U"ij"}},
         {"chinese between glyphs", U"金币不足金币", 60, {U"金币不", U"足金币"}},
         {"chinese after latin", U"Level 等级提升", 90, {U"Level 等", U"级提升"}},

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/BattleTables.h"
 #include "battle/GameLaunch.h"
 #include "battle/GameSetup.h"
 #include "battle/floor/Floor.h"
@@ -34,7 +33,6 @@
 #include "meta/tips/TipMgr.h"
 #include "meta/tips/TipNews.h"
 #include "meta/tips/TipNewsInfo.h"
-#include "support/TipTestSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -49,9 +47,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/BattleTables.h"
+#include "support/TipTestSupport.h"
+#include "support/UiFixture.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
-#include "support/UiFixture.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyRewardWindow.h"
 #include "ui/hud/FlashTxtWindow.h"
@@ -538,8 +538,7 @@ TEST_P(WindowLayoutTest, EverythingKeepsToTheSafeArea) {
     const Rect cardRect = card->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
     EXPECT_TRUE(Inside(cardRect, safe)) << "card " << Describe(cardRect);
     ASSERT_TRUE(missions->mask);
-    const Rect dim =
-        missions->mask->ItemGO->GetComponent<Platform::RectTransform>()->WorldRect();
+    const Rect dim = missions->mask->ItemGO->GetComponent<Platform::RectTransform>()->WorldRect();
     EXPECT_TRUE(Inside(ScreenRect(), dim)) << "backdrop " << Describe(dim);
     Platform::Screen::SetInsets({});
 }

@@ -1,11 +1,10 @@
-#include "platform/render/Window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/Log.h"
+#include "platform/render/Window.h"
 #include "window/GlTestContext.h"
 
 using namespace Platform;
@@ -18,7 +17,8 @@ TEST(WindowTest, OpensTheDefaultPortraitWindowWithACoreContext) {
     EXPECT_FALSE(gl.mWindow->VideoDriver().empty());
     EXPECT_FALSE(gl.mRenderer.IsGles());
     EXPECT_NE(gl.mRenderer.GlVersion().find("Core"), std::string::npos) << gl.mRenderer.GlVersion();
-    EXPECT_EQ(SDL_GetWindowFlags(gl.mWindow->Handle()) & SDL_WINDOW_RESIZABLE, SDL_WINDOW_RESIZABLE);
+    EXPECT_EQ(SDL_GetWindowFlags(gl.mWindow->Handle()) & SDL_WINDOW_RESIZABLE,
+              SDL_WINDOW_RESIZABLE);
     EXPECT_STREQ(SDL_GetWindowTitle(gl.mWindow->Handle()), "Pylon");
 }
 
@@ -158,8 +158,9 @@ TEST(WindowTest, ResizeReportsTheNewDrawableSize) {
     gl.mWindow->PollEvents();
     SDL_SetWindowSize(gl.mWindow->Handle(), 600, 800);
     std::vector<InputEvent> events = gl.mWindow->PollEvents();
-    auto resize = std::find_if(events.begin(), events.end(),
-                               [](const InputEvent& e) { return e.mType == InputEventType::Resize; });
+    auto resize = std::find_if(events.begin(), events.end(), [](const InputEvent& e) {
+        return e.mType == InputEventType::Resize;
+    });
     ASSERT_NE(resize, events.end());
     EXPECT_EQ(resize->mWidth, 600);
     EXPECT_EQ(resize->mHeight, 800);

@@ -6,9 +6,13 @@
 
 namespace Pylon {
 
-bool BattleFeedback::ControlBlocked() { return Tandem::WindowMgr::Instance().mBlockCtrl(); }
+bool BattleFeedback::ControlBlocked() {
+    return Tandem::WindowMgr::Instance().mBlockCtrl();
+}
 
-bool BattleFeedback::PointerOverUI() { return Platform::EventSystem::Get().IsPointerOverUI(); }
+bool BattleFeedback::PointerOverUI() {
+    return Platform::EventSystem::Get().IsPointerOverUI();
+}
 
 void BattleFeedback::AddTouch() {
     if (Tandem::DataMgr* data = Tandem::DataMgr::Instance()) data->AddTouchAcc();
@@ -18,9 +22,15 @@ void BattleFeedback::Impact(ImpactKind kind) {
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     if (!data) return;
     switch (kind) {
-        case ImpactKind::Light: data->LightImpact(); break;
-        case ImpactKind::Medium: data->MediumImpact(); break;
-        case ImpactKind::Heavy: data->HeavyImpact(); break;
+        case ImpactKind::Light:
+            data->LightImpact();
+            break;
+        case ImpactKind::Medium:
+            data->MediumImpact();
+            break;
+        case ImpactKind::Heavy:
+            data->HeavyImpact();
+            break;
     }
 }
 

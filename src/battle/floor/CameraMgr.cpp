@@ -38,7 +38,9 @@ float ScreenRatio() {
     return width > 0.f ? height / width : 0.f;
 }
 
-Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.f, v.z); }
+Vector3 Flat(Vector3 v) {
+    return Vector3(v.x, 0.f, v.z);
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void CameraMgr::Init() {
                         Platform::Screen::Height(), Platform::Screen::Width());
 }
 
-void CameraMgr::OnDestroy() { Tandem::CoDelegator::Stop(mRatioRoutine); }
+void CameraMgr::OnDestroy() {
+    Tandem::CoDelegator::Stop(mRatioRoutine);
+}
 
 void CameraMgr::SetProjection(bool orthographic, float orthographicSize, float fieldOfView) {
     for (Platform::Camera* camera : {mCamera.Get(), mSceneUICamera.Get()}) {
@@ -129,7 +133,8 @@ void CameraMgr::FollowUpdate() {
     Vector3 desired = follow->Position() - cam->Forward() * (mCameraBaseDis * mCameraDisScale);
     if (IsPanMode()) {
         cam->SetPosition(SmoothDamp::Vector(cam->Position(), desired, mFollowVelocity, mFollowDelay,
-                                            SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime()));
+                                            SmoothDamp::kNoSpeedLimit,
+                                            Platform::Time::DeltaTime()));
     } else {
         cam->SetPosition(desired);
     }
@@ -205,12 +210,23 @@ void CameraMgr::MoveFollow(float dx, float dy) {
     Vector3 u = Vector3::Up();
     Vector3 dir;
     switch (mCtrlMode) {
-        case CtrlMode::X: dir = r * dx; break;
-        case CtrlMode::Y: dir = u * dy; break;
-        case CtrlMode::Z: dir = f * dy; break;
-        case CtrlMode::PlaneXZ: dir = r * dx + f * dy; break;
-        case CtrlMode::PlaneXY: dir = r * dx + u * dy; break;
-        default: break;
+        case CtrlMode::X:
+            dir = r * dx;
+            break;
+        case CtrlMode::Y:
+            dir = u * dy;
+            break;
+        case CtrlMode::Z:
+            dir = f * dy;
+            break;
+        case CtrlMode::PlaneXZ:
+            dir = r * dx + f * dy;
+            break;
+        case CtrlMode::PlaneXY:
+            dir = r * dx + u * dy;
+            break;
+        default:
+            break;
     }
     mMoveSpeed = dir.Length();
     mMoveDir = mMoveSpeed > 1e-5f ? dir / mMoveSpeed : Vector3::Zero();
@@ -249,11 +265,17 @@ void CameraMgr::ScaleByOrth(float multi) {
     RefreshRatio(true);
 }
 
-void CameraMgr::ScaleByDis(float multi) { mCameraDisScale = multi; }
+void CameraMgr::ScaleByDis(float multi) {
+    mCameraDisScale = multi;
+}
 
-void CameraMgr::ForceSetDis(float dis) { mCameraBaseDis = dis; }
+void CameraMgr::ForceSetDis(float dis) {
+    mCameraBaseDis = dis;
+}
 
-void CameraMgr::SetCameraFollow(Platform::Transform* node) { mCameraFollow = node; }
+void CameraMgr::SetCameraFollow(Platform::Transform* node) {
+    mCameraFollow = node;
+}
 
 void CameraMgr::Shake(float secs, float strength) {
     if (Tandem::SettingsMgr::ReducedMotionOn()) return;  // the player asked for a still camera

@@ -28,14 +28,14 @@ class CameraMgr : public Tandem::ZrSceneSingleton<CameraMgr> {
 public:
     // Scene settings.
     CtrlMode mCtrlMode = CtrlMode::None;
-    Platform::Handle<Platform::Camera> mCamera;         // main camera
-    Platform::Handle<Platform::Camera> mSceneUICamera;  // scene-space interface; may be absent
+    Platform::Handle<Platform::Camera> mCamera;           // main camera
+    Platform::Handle<Platform::Camera> mSceneUICamera;    // scene-space interface; may be absent
     Platform::Handle<Platform::Transform> mCameraFollow;  // the point looked at
-    bool mIsFixedWidth = true;       // widen the view on taller screens
-    bool mOrthographic = false;      // orthographic projection
-    float mOrthographicSize = 8.f;   // current orthographic size
-    float mFieldOfView = 60.f;       // current vertical field of view, degrees
-    float mStandardRatio = 1.778667f;  // design height / width
+    bool mIsFixedWidth = true;                            // widen the view on taller screens
+    bool mOrthographic = false;                           // orthographic projection
+    float mOrthographicSize = 8.f;                        // current orthographic size
+    float mFieldOfView = 60.f;                            // current vertical field of view, degrees
+    float mStandardRatio = 1.778667f;                     // design height / width
     Platform::Vector3 mCameraTargetPos;  // follow point's local position (kept up to date)
     float mCameraDis = 10.f;             // distance from the follow point (kept up to date)
     Platform::Vector3 mCameraEuler;      // camera rotation, Euler degrees (kept up to date)
@@ -52,11 +52,11 @@ public:
     float mCameraScale = 1.f;         // last scene scale asked for
     float mCameraBaseDis = 0.f;       // base distance; actual = base × mCameraDisScale
     float mCameraDisScale = 1.f;
-    float mCameraBaseOrth = 8.f;      // base orthographic size; actual = base × mCameraOrthScale
+    float mCameraBaseOrth = 8.f;  // base orthographic size; actual = base × mCameraOrthScale
     float mCameraOrthScale = 1.f;
-    float mCameraBaseFov = 60.f;      // base field of view
-    float mLastRatio = 0.f;           // last screen ratio applied
-    bool IsClosest = false;           // the follow point is > 6 below its upper bound
+    float mCameraBaseFov = 60.f;  // base field of view
+    float mLastRatio = 0.f;       // last screen ratio applied
+    bool IsClosest = false;       // the follow point is > 6 below its upper bound
 
     void Init();
     void LogicUpdate();
@@ -90,12 +90,12 @@ private:
     void StepFollow(float dt);
     bool IsPanMode() const;
 
-    Platform::Vector3 mMoveDir;          // pan direction, unit or zero
-    float mMoveSpeed = 0.f;              // pan speed
-    float mMoveSpeedVelocity = 0.f;      // its damping memory
-    bool mAutoMove = false;              // coasting after a release
-    Platform::Vector2 mLastMousePos;     // pointer at the last pan or turn step
-    Platform::Vector3 mFollowVelocity;   // the follow damping's memory
+    Platform::Vector3 mMoveDir;         // pan direction, unit or zero
+    float mMoveSpeed = 0.f;             // pan speed
+    float mMoveSpeedVelocity = 0.f;     // its damping memory
+    bool mAutoMove = false;             // coasting after a release
+    Platform::Vector2 mLastMousePos;    // pointer at the last pan or turn step
+    Platform::Vector3 mFollowVelocity;  // the follow damping's memory
     Platform::RoutineHandle mRatioRoutine;
 };
 

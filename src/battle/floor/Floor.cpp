@@ -12,6 +12,7 @@
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
 #include "battle/units/ItemCollider.h"
+#include "core/Toast.h"
 #include "economy/DataMgr.h"
 #include "economy/GameSubStatus.h"
 #include "platform/GameObject.h"
@@ -20,7 +21,6 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
-#include "core/Toast.h"
 #include "ui/hud/IFlyTxtChild.h"
 
 namespace Pylon {
@@ -85,8 +85,8 @@ Hero* Floor::GenHero(HeroInfo& heroInfo) {
         Platform::Log::Error("Floor has no slot {0} for hero {1}", slot, heroInfo.mHeroID);
         return nullptr;
     }
-    GameObject* go = Tandem::ObjectPool::Instance().Get(
-        BattleRes::HeroFolder(), heroInfo.Prefab(), &mColliderItems[slot]->transform(), true);
+    GameObject* go = Tandem::ObjectPool::Instance().Get(BattleRes::HeroFolder(), heroInfo.Prefab(),
+                                                        &mColliderItems[slot]->transform(), true);
     if (!go) return nullptr;
     auto* hero = go->GetComponent<Hero>();
     if (!hero) {
@@ -113,8 +113,8 @@ Enemy* Floor::GenEnemy(int index, const RefEnemy& row, bool isBoss) {
         Platform::Log::Error("Floor has no enemy spawn point");
         return nullptr;
     }
-    GameObject* go = Tandem::ObjectPool::Instance().Get(BattleRes::EnemyFolder(), row.PrefabName,
-                                                        spawn, true);
+    GameObject* go =
+        Tandem::ObjectPool::Instance().Get(BattleRes::EnemyFolder(), row.PrefabName, spawn, true);
     if (!go) return nullptr;
     auto* enemy = go->GetComponent<Enemy>();
     if (!enemy) {
@@ -398,7 +398,8 @@ void Floor::ShowEarn(Vector3 position, double gain) {
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
     if (!data || !data->mIsShowFlyTxt) return;
     std::string_view name = data->mUse3DFlyTxt ? BattleRes::kCoinFly3DTxt : BattleRes::kCoinFlyTxt;
-    GameObject* text = Tandem::ObjectPool::Instance().Get(BattleRes::kParticle, name, nullptr, true);
+    GameObject* text =
+        Tandem::ObjectPool::Instance().Get(BattleRes::kParticle, name, nullptr, true);
     if (!text) return;
     Vector3 spread = Platform::Random::InsideUnitSphere() * data->FlyEarnTxtRandom;
     text->transform().SetPosition(position + data->FlyEarnTxtOffset + spread);

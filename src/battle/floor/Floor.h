@@ -42,12 +42,12 @@ public:
     Platform::Handle<AnimationPlayer> mWinEffect;       // played when a fight ends
     Platform::Handle<Platform::GameObject> mFinger;     // tutorial finger of the merge step
 
-    const RefFloor* mRefFloor = nullptr;                   // the row the floor was built for
-    std::map<int32_t, Platform::Handle<Hero>> mHeros;     // hero units by hero id
-    std::vector<Platform::Handle<Enemy>> mEnemies;        // enemy units in creation order
+    const RefFloor* mRefFloor = nullptr;                         // the row the floor was built for
+    std::map<int32_t, Platform::Handle<Hero>> mHeros;            // hero units by hero id
+    std::vector<Platform::Handle<Enemy>> mEnemies;               // enemy units in creation order
     std::vector<Platform::Handle<ItemCollider>> mColliderItems;  // slot colliders by slot
-    std::vector<Tandem::IFlyTxtChild*> earnProxyList;     // coin texts shown for this floor
-    float FlyTxtBaseScale = 1.f;                          // uniform scale of the coin texts
+    std::vector<Tandem::IFlyTxtChild*> earnProxyList;            // coin texts shown for this floor
+    float FlyTxtBaseScale = 1.f;                                 // uniform scale of the coin texts
 
     // A fight that lasts this many fight-clock seconds is lost: no run can stall on units that
     // no longer reach each other. Far above a real fight (they last seconds to a minute).

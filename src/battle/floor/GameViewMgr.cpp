@@ -1,9 +1,9 @@
 #include "battle/floor/GameViewMgr.h"
 
-#include "battle/roster/FactoryDataMgr.h"
-#include "battle/floor/Floor.h"
-#include "battle/roster/LGEventReloadHero.h"
 #include "battle/BattleRes.h"
+#include "battle/floor/Floor.h"
+#include "battle/roster/FactoryDataMgr.h"
+#include "battle/roster/LGEventReloadHero.h"
 #include "battle/windows/EndWindow.h"
 #include "battle/windows/ReadyWindow.h"
 #include "battle/windows/RunningWindow.h"
@@ -45,7 +45,9 @@ void GameViewMgr::Unsubscribe() {
     mSubscriptions.Clear();
 }
 
-void GameViewMgr::OnDestroy() { Unsubscribe(); }
+void GameViewMgr::OnDestroy() {
+    Unsubscribe();
+}
 
 void GameViewMgr::LogicUpdate() {
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();
@@ -62,8 +64,8 @@ void GameViewMgr::CreateLevelView() {
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     if (!roster || !roster->mRefFloor()) return;
     const std::string& prefab = roster->mRefFloor()->PrefabName;
-    Platform::GameObject* go = Tandem::ObjectPool::Instance().Get(BattleRes::FloorFolder(), prefab,
-                                                                  &transform(), true);
+    Platform::GameObject* go =
+        Tandem::ObjectPool::Instance().Get(BattleRes::FloorFolder(), prefab, &transform(), true);
     if (!go) return;
     Floor* floor = go->GetComponent<Floor>();
     if (!floor) {

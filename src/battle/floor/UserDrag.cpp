@@ -2,19 +2,19 @@
 
 #include "battle/floor/BattleFeedback.h"
 #include "battle/floor/CameraMgr.h"
-#include "battle/roster/FactoryDataMgr.h"
 #include "battle/floor/Floor.h"
-#include "battle/units/Hero.h"
+#include "battle/roster/FactoryDataMgr.h"
 #include "battle/roster/HeroInfo.h"
+#include "battle/units/Hero.h"
 #include "battle/units/ItemCollider.h"
 #include "core/CheckResult.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene3d/Camera.h"
-#include "platform/Input.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Pylon {

@@ -23,13 +23,13 @@ class Hero;
 class UserDrag : public Platform::Component {
 public:
     // Settings.
-    float mCheckDis = 100.f;                                    // length of the pick ray
-    Platform::Vector3 mFirstDragPlaneVector{0, -1, 0};          // normal of the main drag plane
-    float mFirstDragPlaneOffset = 5.f;                          // its distance term
-    bool mEnableSecond = false;                                 // use the second plane
-    Platform::Vector3 mSecondDragPlaneVector{0, 0, -1};         // normal of the second plane
-    float mSecondDragPlaneOffset = -5.f;                        // its distance term
-    Platform::Vector3 Flow_Drag_Offset;                         // added to the dragged position
+    float mCheckDis = 100.f;                             // length of the pick ray
+    Platform::Vector3 mFirstDragPlaneVector{0, -1, 0};   // normal of the main drag plane
+    float mFirstDragPlaneOffset = 5.f;                   // its distance term
+    bool mEnableSecond = false;                          // use the second plane
+    Platform::Vector3 mSecondDragPlaneVector{0, 0, -1};  // normal of the second plane
+    float mSecondDragPlaneOffset = -5.f;                 // its distance term
+    Platform::Vector3 Flow_Drag_Offset;                  // added to the dragged position
 
     // State.
     Platform::Plane mFirstDragPlane, mSecondDragPlane;  // built when the component starts
@@ -61,8 +61,8 @@ private:
     // Whether this frame's press landed on the interface when it happened.
     static bool PressTakenByUI();
 
-    Platform::Vector2 mPointer;   // this frame's pointer
-    int32_t mDragHeroID = 0;      // the hero mDragItem stood for when it was picked up
+    Platform::Vector2 mPointer;  // this frame's pointer
+    int32_t mDragHeroID = 0;     // the hero mDragItem stood for when it was picked up
 };
 
 }  // namespace Pylon

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/roster/HeroInfo.h"
-#include "battle/roster/RosterRules.h"
 #include "battle/roster/RefEnemy.h"
 #include "battle/roster/RefFloor.h"
 #include "battle/roster/RefHero.h"
@@ -139,7 +138,7 @@ private:
     void OpenNewHeroWindow(const std::string& modelPath) const;
     void OpenUpgradeLevelWindow(const RefPtr<RefHero>& cur, const RefPtr<RefHero>& next) const;
 
-    RefPtr<RefFloor> mFloorRow;     // floor row of the main level
+    RefPtr<RefFloor> mFloorRow;      // floor row of the main level
     std::vector<HeroPtr> mHeroList;  // owned heroes, in creation order
 };
 

@@ -19,7 +19,9 @@ void HeroInfo::mLevel(int32_t level) {
     LoadHeroData();
 }
 
-void HeroInfo::mHeroPos(int32_t slot) { mKeyHeroPos->Val(slot); }
+void HeroInfo::mHeroPos(int32_t slot) {
+    mKeyHeroPos->Val(slot);
+}
 
 void HeroInfo::TryUpgradeHero(int32_t minLV) {
     if (mLevel() >= minLV) return;
@@ -34,6 +36,8 @@ void HeroInfo::ClearData() {
     Platform::Log::Info("Dispose HeroInfo {0}", mHeroID);
 }
 
-void HeroInfo::LoadHeroData() { mRefHero = RefHero::GetRef(mLevel()); }
+void HeroInfo::LoadHeroData() {
+    mRefHero = RefHero::GetRef(mLevel());
+}
 
 }  // namespace Pylon

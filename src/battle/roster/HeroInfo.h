@@ -39,12 +39,12 @@ public:
     // Reloads the row for the current level.
     void LoadHeroData();
 
-    const int32_t mHeroID;                     // unique, from the data manager's item ids
-    FactoryDataMgr* const mParentInfo;         // owner
+    const int32_t mHeroID;                           // unique, from the data manager's item ids
+    FactoryDataMgr* const mParentInfo;               // owner
     std::unique_ptr<Tandem::IntCfgKey> mKeyHeroPos;  // "Hero_<id>_Pos": slot on the floor
     std::unique_ptr<Tandem::IntCfgKey> mKeyHeroLV;   // "Hero_<id>_LV": level
-    RefPtr<RefHero> mRefHero;                  // row of the hero table for the level
-    bool mCanMerge = true;                     // always true
+    RefPtr<RefHero> mRefHero;                        // row of the hero table for the level
+    bool mCanMerge = true;                           // always true
 };
 
 using HeroPtr = std::shared_ptr<HeroInfo>;

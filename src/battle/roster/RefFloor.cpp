@@ -9,9 +9,8 @@ void RefFloor::LoadByLine(const Tandem::RefCells& _value, int _line) {
 }
 
 RefPtr<RefFloor> RefFloor::GetRef(int32_t id) {
-    return RefLoop::GetRef<RefFloor>(cacheMap, id, [](RefFloor& row, int32_t key) {
-        row.FloorLevel = key;
-    });
+    return RefLoop::GetRef<RefFloor>(cacheMap, id,
+                                     [](RefFloor& row, int32_t key) { row.FloorLevel = key; });
 }
 
 int32_t RefFloor::Loop2RealID(int32_t id) {

@@ -94,9 +94,12 @@ int32_t RosterRules::Scaled(int32_t value, double scale) {
 int32_t RosterRules::MaxSummonHeroLevel(HeroMaxLevelRelateType type, int32_t mainLV,
                                         int32_t maxRefHeroLevel) {
     switch (type) {
-        case HeroMaxLevelRelateType::ChangeBySize: return mainLV;
-        case HeroMaxLevelRelateType::Fixed: return maxRefHeroLevel;
-        case HeroMaxLevelRelateType::Unlimited: return kUnlimitedLevel;
+        case HeroMaxLevelRelateType::ChangeBySize:
+            return mainLV;
+        case HeroMaxLevelRelateType::Fixed:
+            return maxRefHeroLevel;
+        case HeroMaxLevelRelateType::Unlimited:
+            return kUnlimitedLevel;
     }
     return maxRefHeroLevel;
 }
@@ -189,8 +192,8 @@ std::vector<int32_t> RosterRules::RondomLevels(const std::vector<WaveCandidate>&
 RosterRules::BossStrength RosterRules::BossStrengthFor(int32_t mainLV, int32_t count) {
     const int32_t n = std::max(count, 1);
     const int32_t maxHP = ClampToInt32(static_cast<int64_t>(mainLV) * 20 / n);
-    const int32_t attack = TruncateToInt32(static_cast<float>(mainLV) * 4.5f /
-                                           static_cast<float>(n));
+    const int32_t attack =
+        TruncateToInt32(static_cast<float>(mainLV) * 4.5f / static_cast<float>(n));
     return {maxHP, attack};
 }
 

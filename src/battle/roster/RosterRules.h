@@ -22,13 +22,13 @@ class RosterRules {
 public:
     RosterRules() = delete;
 
-    static constexpr double kSummonBaseCost = 15.0;     // price of the first summon, per level
-    static constexpr double kSummonCostGrowth = 1.5;    // each summon in a level costs this more
-    static constexpr double kCoinsPerAttack = 5.0;      // fight reward per attack point landed
-    static constexpr int32_t kWaveBudgetPerLevel = 10;  // enemy hit points per main level
-    static constexpr int32_t kMaxWavePicks = 50;        // random picks before the wave closes
-    static constexpr int32_t kOrdinaryEnemyLimit = 100; // ids below this are wave enemies
-    static constexpr int32_t kBossIDBase = 1000;        // boss template id = this + main level
+    static constexpr double kSummonBaseCost = 15.0;      // price of the first summon, per level
+    static constexpr double kSummonCostGrowth = 1.5;     // each summon in a level costs this more
+    static constexpr double kCoinsPerAttack = 5.0;       // fight reward per attack point landed
+    static constexpr int32_t kWaveBudgetPerLevel = 10;   // enemy hit points per main level
+    static constexpr int32_t kMaxWavePicks = 50;         // random picks before the wave closes
+    static constexpr int32_t kOrdinaryEnemyLimit = 100;  // ids below this are wave enemies
+    static constexpr int32_t kBossIDBase = 1000;         // boss template id = this + main level
     static constexpr int32_t kUnlimitedLevel = 2147483647;
 
     // One enemy row as the wave composer sees it.
@@ -70,8 +70,7 @@ public:
     static int32_t Loop2RealID(int32_t id, size_t rowCount);
 
     // The slots 0..maxHeroNum−1 that no entry of `occupied` holds, ascending.
-    static std::vector<int32_t> FreeSlots(const std::vector<int32_t>& occupied,
-                                          int32_t maxHeroNum);
+    static std::vector<int32_t> FreeSlots(const std::vector<int32_t>& occupied, int32_t maxHeroNum);
     // The tutorial's fixed slots on main level 1: the first hero on 3, the second on 1;
     // otherwise `randomSlot`.
     static int32_t SummonSlot(int32_t mainLV, int32_t heroNum, int32_t randomSlot);
@@ -81,12 +80,11 @@ public:
     // candidates at random until the next would reach the budget mainLV × 10 (at most 50), then
     // closes with the candidate that lands closest to the budget. No candidates: empty wave,
     // with an error line.
-    static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows,
-                                             int32_t mainLV, const IndexPicker& pick);
-    // The same with the budget of `budgetLV` x 10 (the strength level) instead of mainLV's.
-    static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows,
-                                             int32_t mainLV, int32_t budgetLV,
+    static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows, int32_t mainLV,
                                              const IndexPicker& pick);
+    // The same with the budget of `budgetLV` x 10 (the strength level) instead of mainLV's.
+    static std::vector<int32_t> RondomLevels(const std::vector<WaveCandidate>& rows, int32_t mainLV,
+                                             int32_t budgetLV, const IndexPicker& pick);
     // The candidates of `rows` for `mainLV`, in table order.
     static std::vector<WaveCandidate> WaveCandidates(const std::vector<WaveCandidate>& rows,
                                                      int32_t mainLV);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "economy/GameSubStatus.h"
-#include "platform/Subscription.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Subscription.h"
 
 namespace Tandem {
 class DataMgr;

@@ -39,7 +39,9 @@ Agent::Handler Agent::FindHandler(std::string_view name) {
 
 void Agent::OnDead(Agent&, const Platform::Collision&) {}
 
-bool Agent::CanStrike() const { return IsAlive() || mDiedAt == Platform::Time::FixedNow(); }
+bool Agent::CanStrike() const {
+    return IsAlive() || mDiedAt == Platform::Time::FixedNow();
+}
 
 void Agent::RefreshUI() {
     mImgHPFill = mMaxHP != 0 ? static_cast<float>(mCurHP) / static_cast<float>(mMaxHP) : 0.f;

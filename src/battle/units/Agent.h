@@ -27,10 +27,10 @@ class Floor;
 class Agent : public Tandem::ZrStateMachine<AgentState> {
 public:
     // Movement constants of the battle.
-    static constexpr float mAgentSpeed = 1.5f;     // cruising speed towards the target
-    static constexpr float mAgentHitSpeed = 3.f;   // knock-back speed after surviving a hit
-    static constexpr float mAgentAccel = 4.f;      // acceleration towards the target
-    static constexpr float mFlySpeed = 20.f;       // horizontal speed of a dead unit
+    static constexpr float mAgentSpeed = 1.5f;    // cruising speed towards the target
+    static constexpr float mAgentHitSpeed = 3.f;  // knock-back speed after surviving a hit
+    static constexpr float mAgentAccel = 4.f;     // acceleration towards the target
+    static constexpr float mFlySpeed = 20.f;      // horizontal speed of a dead unit
     // Fight-clock seconds a unit waits before it strikes again an opponent it stays in
     // contact with (a contact that began strikes at once).
     static constexpr float kAttackInterval = 1.0f;
@@ -38,21 +38,21 @@ public:
     static constexpr float kContactSlack = 0.05f;
 
     // Scene references (set by the template; each may be absent).
-    Platform::Handle<AnimationPlayer> mBornEffect;      // played on a summon or merge
+    Platform::Handle<AnimationPlayer> mBornEffect;        // played on a summon or merge
     Platform::Handle<Platform::GameObject> mUIContainer;  // hit-point bar holder; shown in Fight
-    Platform::Handle<Platform::Rigidbody> mRigidBody;   // the unit's body; found on wake if unset
+    Platform::Handle<Platform::Rigidbody> mRigidBody;     // the unit's body; found on wake if unset
 
     // The bar's content, kept for whatever draws it.
-    float mImgHPFill = 1.f;  // mCurHP / mMaxHP
+    float mImgHPFill = 1.f;                       // mCurHP / mMaxHP
     static constexpr size_t kTxtHPCapacity = 32;  // two int32 values and the slash fit
-    std::string mTxtHP;      // "{cur}/{max}"
+    std::string mTxtHP;                           // "{cur}/{max}"
 
-    Platform::Handle<Floor> mFloor;  // the floor the unit belongs to
-    int32_t mCurHP = 0;              // current hit points; 0 once dead
-    int32_t mMaxHP = 0;              // maximum hit points
-    int32_t mAttack = 0;             // damage dealt per hit
-    std::string mAgentID;            // "HERO:{id}" or "ENEMY:{serial}"
-    Platform::Handle<Agent> mTarget; // the unit steered towards; none when absent
+    Platform::Handle<Floor> mFloor;    // the floor the unit belongs to
+    int32_t mCurHP = 0;                // current hit points; 0 once dead
+    int32_t mMaxHP = 0;                // maximum hit points
+    int32_t mAttack = 0;               // damage dealt per hit
+    std::string mAgentID;              // "HERO:{id}" or "ENEMY:{serial}"
+    Platform::Handle<Agent> mTarget;   // the unit steered towards; none when absent
     float _refRotationVelocity = 0.f;  // yaw smoothing speed, carried between frames
     float mRotationTime = 0.5f;        // yaw smoothing time, seconds
     Platform::Vector3 mHitDir;         // flying velocity while dead

@@ -14,9 +14,12 @@ enum class AgentState : int32_t {
 // "None", "Fight" or "Fly"; the state machine builds its handler names from it.
 inline const char* AgentStateName(AgentState state) {
     switch (state) {
-        case AgentState::None: return "None";
-        case AgentState::Fight: return "Fight";
-        case AgentState::Fly: return "Fly";
+        case AgentState::None:
+            return "None";
+        case AgentState::Fight:
+            return "Fight";
+        case AgentState::Fly:
+            return "Fly";
     }
     return "None";
 }

@@ -8,7 +8,9 @@
 
 namespace Pylon {
 
-void AnimationPlayer::Awake() { mBaseScale = transform().LocalScale(); }
+void AnimationPlayer::Awake() {
+    mBaseScale = transform().LocalScale();
+}
 
 void AnimationPlayer::Play() {
     gameObject().SetActive(true);
@@ -17,7 +19,9 @@ void AnimationPlayer::Play() {
     ApplyPose();
 }
 
-void AnimationPlayer::Stop() { mPlaying = false; }
+void AnimationPlayer::Stop() {
+    mPlaying = false;
+}
 
 void AnimationPlayer::SampleFirstFrame() {
     mTime = 0.f;

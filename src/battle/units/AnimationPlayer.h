@@ -28,7 +28,7 @@ private:
     void ApplyPose();
 
     bool mPlaying = false;
-    float mTime = 0.f;            // seconds into the clip
+    float mTime = 0.f;                      // seconds into the clip
     Platform::Vector3 mBaseScale{1, 1, 1};  // the object's scale at wake
 };
 

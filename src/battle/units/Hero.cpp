@@ -71,7 +71,8 @@ bool Hero::Strike(Agent& other, const Platform::Collision& collision) {
                 Tandem::ObjectPool::Instance().Recycle(go, true);
         })->ShouldCache = true;
     }
-    if (Floor* floor = mFloor.Get()) floor->ShowEarn(collision.point, FactoryDataMgr::HP2Reward(mAttack));
+    if (Floor* floor = mFloor.Get())
+        floor->ShowEarn(collision.point, FactoryDataMgr::HP2Reward(mAttack));
     if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->AccumulateHP(mAttack);
     return true;
 }

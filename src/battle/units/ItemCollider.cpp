@@ -6,7 +6,9 @@
 
 namespace Pylon {
 
-Hero* ItemCollider::HeroUnit() const { return GetComponentInChildren<Hero>(); }
+Hero* ItemCollider::HeroUnit() const {
+    return GetComponentInChildren<Hero>();
+}
 
 void ItemCollider::OnDragItemStart(Hero*) {
     AnimationPlayer* anim = mAnimation.Get();

@@ -49,8 +49,8 @@ float SmoothDamp::Angle(float current, float target, float& velocity, float smoo
 }
 
 Platform::Vector3 SmoothDamp::Vector(Platform::Vector3 current, Platform::Vector3 target,
-                                     Platform::Vector3& velocity, float smoothTime,
-                                     float maxSpeed, float deltaTime) {
+                                     Platform::Vector3& velocity, float smoothTime, float maxSpeed,
+                                     float deltaTime) {
     using Platform::Vector3;
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.f / smoothTime;

@@ -19,8 +19,8 @@ public:
     static float Angle(float current, float target, float& velocity, float smoothTime,
                        float maxSpeed, float deltaTime);
     static Platform::Vector3 Vector(Platform::Vector3 current, Platform::Vector3 target,
-                                    Platform::Vector3& velocity, float smoothTime,
-                                    float maxSpeed, float deltaTime);
+                                    Platform::Vector3& velocity, float smoothTime, float maxSpeed,
+                                    float deltaTime);
 
     // The difference target − current wrapped into (−180, 180].
     static float DeltaAngle(float current, float target);

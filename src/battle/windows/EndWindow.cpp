@@ -182,7 +182,9 @@ void EndWindow::OnRestart() {
     if (RatePromptShown()) DataMgr::Instance()->ShowIntertitialAd();
 }
 
-bool EndWindow::RatePromptShown() { return Tandem::RateMgr::PromptShown(); }
+bool EndWindow::RatePromptShown() {
+    return Tandem::RateMgr::PromptShown();
+}
 
 void EndWindow::Pay(double coins, int flyCount) {
     mPaid = true;

@@ -89,7 +89,7 @@ private:
 
     bool mPaid = false;        // the reward of this opening is paid
     bool mDialFrozen = false;  // the video button was pressed: mRewardMulti is the one to pay
-    Platform::Tween mSwing;  // the needle's swing while open
+    Platform::Tween mSwing;    // the needle's swing while open
 };
 
 }  // namespace Pylon

@@ -1,7 +1,7 @@
 #include "battle/windows/HeroWindow.h"
 
-#include "battle/windows/HeroItemView.h"
 #include "battle/roster/RefHero.h"
+#include "battle/windows/HeroItemView.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"

@@ -122,7 +122,7 @@ private:
     void OnRVLoadSucceed(const Tandem::LGRVLoadSucceed&) { RefreshSummonBtn(); }
     void OnAddHero(const Tandem::LGEventAddHero&) { RefreshSummonBtn(); }
 
-    std::string mShownDay;   // the local date the summon button's daily limit was read for
+    std::string mShownDay;    // the local date the summon button's daily limit was read for
     float mDayCheckWait = 0;  // unscaled seconds to the next look at the date
 };
 

@@ -27,8 +27,8 @@ public:
     };
     static constexpr int kSlotColumns = 5;
     static constexpr int kSlotRows = 3;
-    static constexpr float kSlotSpacing = 2.f;   // between slot centres
-    static constexpr float kSlotSize = 1.8f;     // edge of a slot's square
+    static constexpr float kSlotSpacing = 2.f;  // between slot centres
+    static constexpr float kSlotSize = 1.8f;    // edge of a slot's square
     static constexpr int kSpawnColumns = 5;
     static constexpr int kSpawnRows = 5;
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "battle/units/AnimationPlayer.h"
 #include "battle/BattleRes.h"
+#include "battle/units/AnimationPlayer.h"
 #include "content/battle/DamageTxtMotion.h"
 #include "content/battle/EarnTxtMotion.h"
 #include "content/battle/FxBurst.h"
@@ -158,7 +158,8 @@ GameObject* BuildCoinFly3DTxt(Transform* parent) {
 }
 
 // One see-through unlit piece of an effect.
-void FxPiece(Transform* parent, const char* name, Platform::MeshShape shape, Vector3 at, Vector3 size) {
+void FxPiece(Transform* parent, const char* name, Platform::MeshShape shape, Vector3 at,
+             Vector3 size) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform().SetLocalPosition(at);
     go->transform().SetLocalScale(size);
@@ -172,8 +173,11 @@ void FxPiece(Transform* parent, const char* name, Platform::MeshShape shape, Vec
 // that struck returns it to the pool.
 GameObject* BuildHitSpark(Transform* parent) {
     GameObject* go = GameObject::Create(std::string(BattleRes::kHitEffect), parent);
-    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.6f, 0}, {0.35f, 0.35f, 0.35f});
-    for (int i = 0; i < 5; ++i) FxPiece(&go->transform(), "Chip", Platform::MeshShape::Box, {0, 0.6f, 0}, {0.09f, 0.09f, 0.09f});
+    FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.6f, 0},
+            {0.35f, 0.35f, 0.35f});
+    for (int i = 0; i < 5; ++i)
+        FxPiece(&go->transform(), "Chip", Platform::MeshShape::Box, {0, 0.6f, 0},
+                {0.09f, 0.09f, 0.09f});
     auto* burst = go->AddComponent<FxBurst>();
     burst->mLife = 0.25f;
     burst->mSpeed = 2.5f;
@@ -188,9 +192,11 @@ GameObject* BuildHitSpark(Transform* parent) {
 GameObject* BuildDeathFx(Transform* parent) {
     GameObject* go = GameObject::Create(std::string(FxBurst::kDeathTemplate), parent);
     FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0, 0}, {0.7f, 0.7f, 0.7f});
-    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, -0.45f, 0}, {0.8f, 0.01f, 0.8f});
+    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, -0.45f, 0},
+            {0.8f, 0.01f, 0.8f});
     for (int i = 0; i < 9; ++i)
-        FxPiece(&go->transform(), "Bit", i % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Bead, {0, 0, 0},
+        FxPiece(&go->transform(), "Bit",
+                i % 2 ? Platform::MeshShape::Box : Platform::MeshShape::Bead, {0, 0, 0},
                 Vector3::One() * 0.2f);
     auto* burst = go->AddComponent<FxBurst>();
     burst->mLife = 0.7f;
@@ -201,8 +207,11 @@ GameObject* BuildDeathFx(Transform* parent) {
 GameObject* BuildMergeFx(Transform* parent) {
     GameObject* go = GameObject::Create(std::string(FxBurst::kMergeTemplate), parent);
     FxPiece(&go->transform(), "Puff", Platform::MeshShape::Ball, {0, 0.7f, 0}, {1.f, 1.f, 1.f});
-    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, 0.03f, 0}, {1.2f, 0.01f, 1.2f});
-    for (int i = 0; i < 10; ++i) FxPiece(&go->transform(), "Spark", Platform::MeshShape::Bead, {0, 0.7f, 0}, Vector3::One() * 0.14f);
+    FxPiece(&go->transform(), "Ring", Platform::MeshShape::Cylinder, {0, 0.03f, 0},
+            {1.2f, 0.01f, 1.2f});
+    for (int i = 0; i < 10; ++i)
+        FxPiece(&go->transform(), "Spark", Platform::MeshShape::Bead, {0, 0.7f, 0},
+                Vector3::One() * 0.14f);
     auto* burst = go->AddComponent<FxBurst>();
     burst->mLife = 0.6f;
     burst->mSpeed = 3.f;
@@ -218,7 +227,8 @@ GameObject* BuildDamageTxt(Transform* parent) {
     canvas->SetRenderMode(Platform::CanvasRenderMode::WorldSpace);
     canvas->transform().SetLocalScale(Vector3::One() * kCanvasUnit);
     canvas->GetComponent<Platform::RectTransform>()->SetSizeDelta({120, 40});
-    Platform::Text* shadow = Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 26);
+    Platform::Text* shadow =
+        Platform::UiFactory::CreateText("Shadow", &canvas->transform(), "", 26);
     shadow->GetRectTransform()->Stretch();
     shadow->GetRectTransform()->SetAnchoredPosition({2, -2});
     shadow->SetAlignment(Platform::TextAlign::Center);
@@ -246,9 +256,12 @@ void EffectTemplates::Register() {
                                   BuildCoinFlyTxt);
     Platform::Templates::Register(particle + "/" + std::string(BattleRes::kCoinFly3DTxt),
                                   BuildCoinFly3DTxt);
-    Platform::Templates::Register(particle + "/" + std::string(DamageTxtMotion::kTemplate), BuildDamageTxt);
-    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kDeathTemplate), BuildDeathFx);
-    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kMergeTemplate), BuildMergeFx);
+    Platform::Templates::Register(particle + "/" + std::string(DamageTxtMotion::kTemplate),
+                                  BuildDamageTxt);
+    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kDeathTemplate),
+                                  BuildDeathFx);
+    Platform::Templates::Register(particle + "/" + std::string(FxBurst::kMergeTemplate),
+                                  BuildMergeFx);
 
     const std::string num(Tandem::Txt3DModule::kNumPool);
     for (const Glyph& glyph : kGlyphs) {

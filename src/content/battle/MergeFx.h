@@ -41,7 +41,7 @@ private:
     int32_t mPending = 0;  // the new hero's id until its unit is found; 0 for none
     bool mPulling = false;
     float mTime = 0.f;
-    Platform::Vector3 mAt;  // where the new hero stands
+    Platform::Vector3 mAt;             // where the new hero stands
     Platform::Subscription mMergeSub;  // the bus's merges, while enabled
 };
 

@@ -1,15 +1,15 @@
 #include "content/battle/UnitTemplates.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
-#include "battle/units/AnimationPlayer.h"
-#include "content/battle/CharacterModels.h"
-#include "content/battle/UnitLook.h"
+#include <cmath>
+
 #include "battle/BattleRes.h"
+#include "battle/units/AnimationPlayer.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
+#include "content/battle/CharacterModels.h"
+#include "content/battle/UnitLook.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
@@ -34,11 +34,14 @@ namespace {
 
 constexpr float kUnitHeight = 1.2f;  // collider height; stands on y = 0
 
-Color HeroLookColor(int level) { return CharacterModels::Hero(level).mTunic; }
+Color HeroLookColor(int level) {
+    return CharacterModels::Hero(level).mTunic;
+}
 
 Platform::MeshShape ShapeFor(int index) {
-    static constexpr Platform::MeshShape kShapes[] = {Platform::MeshShape::Capsule, Platform::MeshShape::Box,
-                                             Platform::MeshShape::Sphere, Platform::MeshShape::Cylinder};
+    static constexpr Platform::MeshShape kShapes[] = {
+        Platform::MeshShape::Capsule, Platform::MeshShape::Box, Platform::MeshShape::Sphere,
+        Platform::MeshShape::Cylinder};
     return kShapes[index % 4];
 }
 
@@ -67,7 +70,8 @@ Platform::UiImage* AddBar(GameObject& holder, float width) {
     Platform::Canvas* canvas = WorldCanvas("Canvas", &holder.transform(), {width + 4, 11});
     Block("Frame", &canvas->transform(), {width + 4, 11}, Color::Rgb(25, 20, 35));
     Block("Back", &canvas->transform(), {width, 7}, Color::Rgb(70, 25, 30));
-    Platform::UiImage* fill = Block("Fill", &canvas->transform(), {width, 7}, Color::Rgb(80, 220, 90));
+    Platform::UiImage* fill =
+        Block("Fill", &canvas->transform(), {width, 7}, Color::Rgb(80, 220, 90));
     fill->SetFillMethod(Platform::FillMethod::Horizontal);
     return fill;
 }
@@ -79,7 +83,8 @@ GameObject* AddBadge(GameObject& unit, int level, float height) {
     Platform::Canvas* canvas = WorldCanvas("Canvas", &badge->transform(), {26, 22});
     Block("Edge", &canvas->transform(), {level >= 10 ? 30.f : 24.f, 22}, Color::Rgb(25, 20, 35));
     Block("Face", &canvas->transform(), {level >= 10 ? 26.f : 20.f, 18}, Color::Rgb(255, 205, 50));
-    Platform::Text* txt = Platform::UiFactory::CreateText("Txt", &canvas->transform(), std::to_string(level), 17);
+    Platform::Text* txt =
+        Platform::UiFactory::CreateText("Txt", &canvas->transform(), std::to_string(level), 17);
     txt->GetRectTransform()->Stretch();
     txt->SetAlignment(Platform::TextAlign::Center);
     txt->SetColor(Color::Rgb(25, 20, 35));
@@ -104,7 +109,8 @@ GameObject* AddBossBanner(GameObject& unit, float height) {
 GameObject* AddBornFx(GameObject& unit, Color tint) {
     GameObject* born = GameObject::Create("BornFx", &unit.transform());
     GameObject* column = GameObject::Create("Column", &born->transform());
-    Color light{std::min(1.f, 0.6f + tint.r * 0.4f), std::min(1.f, 0.6f + tint.g * 0.4f), std::min(1.f, 0.6f + tint.b * 0.4f), 0.f};
+    Color light{std::min(1.f, 0.6f + tint.r * 0.4f), std::min(1.f, 0.6f + tint.g * 0.4f),
+                std::min(1.f, 0.6f + tint.b * 0.4f), 0.f};
     auto piece = [&](Platform::MeshShape shape, Vector3 at, Vector3 size) {
         GameObject* go = GameObject::Create("Light", &column->transform());
         go->transform().SetLocalPosition(at);
@@ -126,7 +132,8 @@ enum class Kind { Hero, Enemy, Boss };
 // The common body of every unit; the unit component comes first so that the physics body
 // is found on wake.
 template <class TUnit>
-GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radius, Transform* parent) {
+GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radius,
+                      Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetTag("Hero");
     go->SetLayer(UnitTemplates::kUnitLayer);
@@ -150,9 +157,10 @@ GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radi
     idle->mAmplitude = 0.04f;
 
     const float size = rig->transform().LocalScale().y;
-    const float height = kind == Kind::Hero    ? CharacterModels::kHeroHeight
-                         : kind == Kind::Enemy ? CharacterModels::Height(CharacterModels::Enemy(number).mFamily)
-                                               : CharacterModels::Height(CharacterModels::Boss(number).mFamily);
+    const float height = kind == Kind::Hero ? CharacterModels::kHeroHeight
+                         : kind == Kind::Enemy
+                             ? CharacterModels::Height(CharacterModels::Enemy(number).mFamily)
+                             : CharacterModels::Height(CharacterModels::Boss(number).mFamily);
     const float top = height * size;
     GameObject* bar = GameObject::Create("HPBar", &go->transform());
     bar->transform().SetLocalPosition(Vector3(0, top + 0.2f, 0));
@@ -179,7 +187,9 @@ GameObject* BuildUnit(const std::string& name, Kind kind, int number, float radi
     bornFx->mAmplitude = 0.15f;
     born->SetActive(false);
     unit->mBornEffect = bornFx;
-    look->mBornColumn = born->transform().Find("Column") ? &born->transform().Find("Column")->gameObject() : nullptr;
+    look->mBornColumn = born->transform().Find("Column")
+                            ? &born->transform().Find("Column")->gameObject()
+                            : nullptr;
     return go;
 }
 

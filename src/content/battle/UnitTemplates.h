@@ -15,11 +15,11 @@ public:
     UnitTemplates() = delete;
 
     static constexpr int kUnitLayer = 8;
-    static constexpr int kHeroLevels = 30;   // Hero_01 .. Hero_30 and HeroShow_01 .. 30
+    static constexpr int kHeroLevels = 30;  // Hero_01 .. Hero_30 and HeroShow_01 .. 30
     // Hero_31 .. Hero_120 (and HeroShow_): the looks of 1 .. 30 again, larger in each round.
     static constexpr int kHeroRows = 120;
-    static constexpr int kEnemyKinds = 40;   // Enemy_01 .. Enemy_40
-    static constexpr int kBossKinds = 10;    // Boss_01 .. Boss_10
+    static constexpr int kEnemyKinds = 40;  // Enemy_01 .. Enemy_40
+    static constexpr int kBossKinds = 10;   // Boss_01 .. Boss_10
 
     static void Register();
 

@@ -71,6 +71,8 @@ Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     return root;
 }
 
-void CoinWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void CoinWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

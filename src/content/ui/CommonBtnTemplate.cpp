@@ -28,7 +28,8 @@ Tandem::CommonBtn* CommonBtnTemplate::Create(const std::string& name, Platform::
     Platform::UiImage* badge = UiStyle::Box("ADInfo", t, UiStyle::kAdBadge, {280, 40}, {0, -30});
     badge->SetRaycastTarget(false);
     UiStyle::Label("AdIcon", &badge->transform(), "AD", 22, {60, 36}, {-100, 0});
-    Platform::Text* txtAdDesc = UiStyle::Label("TxtAdDesc", &badge->transform(), "", 24, {180, 36}, {30, 0});
+    Platform::Text* txtAdDesc =
+        UiStyle::Label("TxtAdDesc", &badge->transform(), "", 24, {180, 36}, {30, 0});
     badge->gameObject().SetActive(false);
 
     auto* view = face->gameObject().AddComponent<Tandem::CommonBtn>();
@@ -45,6 +46,8 @@ Platform::GameObject* CommonBtnTemplate::Build(Platform::Transform* parent) {
     return &Create("CommonBtn", parent, "")->gameObject();
 }
 
-void CommonBtnTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void CommonBtnTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -28,7 +28,7 @@ public:
     static constexpr Platform::Color kFight{0.86f, 0.27f, 0.20f, 1.f};   // red action
     static constexpr Platform::Color kVictory{1.f, 0.84f, 0.25f, 1.f};   // gold title
     static constexpr Platform::Color kDefeat{0.95f, 0.45f, 0.42f, 1.f};  // red title
-    static constexpr Platform::Color kCard = UiStyle::kRow;             // a frame on a panel
+    static constexpr Platform::Color kCard = UiStyle::kRow;              // a frame on a panel
     static constexpr Platform::Color kLocked{0.28f, 0.30f, 0.36f, 1.f};  // a locked face
     static constexpr Platform::Color kHint{0.95f, 0.22f, 0.22f, 1.f};    // notice dot
 

@@ -7,8 +7,8 @@
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/FlashTxtWindow.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/hud/FlashTxtWindow.h"
 
 namespace Pylon {
 namespace {
@@ -21,7 +21,7 @@ using Platform::Vector2;
 constexpr Vector2 kBannerSize{228, 72};
 constexpr float kBannerTop = -262;
 constexpr float kBannerFont = 28;
-constexpr float kEdge = 4;          // the bright rim around the dark strip
+constexpr float kEdge = 4;  // the bright rim around the dark strip
 
 }  // namespace
 

@@ -12,11 +12,11 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
+#include "ui/base/WindowInfo.h"
+#include "ui/base/ZrButton.h"
 #include "ui/fly/FlyBtnView.h"
 #include "ui/fly/FlyRewardView.h"
 #include "ui/fly/FlyWrapperWindow.h"
-#include "ui/base/WindowInfo.h"
-#include "ui/base/ZrButton.h"
 
 namespace Pylon {
 namespace {

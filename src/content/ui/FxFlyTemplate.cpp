@@ -11,11 +11,14 @@ namespace Pylon {
 Platform::GameObject* FxFlyTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = Platform::UiFactory::CreateRect("FxFly", parent);
     UiStyle::Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, 0});
-    Platform::UiImage* icon = Platform::UiFactory::CreateImage("imgIcon", &root->transform(), UiStyle::kCoin);
+    Platform::UiImage* icon =
+        Platform::UiFactory::CreateImage("imgIcon", &root->transform(), UiStyle::kCoin);
     UiStyle::Fill(&icon->gameObject());
     return root;
 }
 
-void FxFlyTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void FxFlyTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

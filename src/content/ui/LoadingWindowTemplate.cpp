@@ -30,6 +30,8 @@ Platform::GameObject* LoadingWindowTemplate::Build(Platform::Transform* parent) 
     return root;
 }
 
-void LoadingWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void LoadingWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

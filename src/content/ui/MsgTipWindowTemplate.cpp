@@ -7,8 +7,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/MsgTipWindow.h"
 #include "ui/base/WindowInfo.h"
+#include "ui/hud/MsgTipWindow.h"
 
 namespace Pylon {
 
@@ -16,8 +16,8 @@ Platform::GameObject* MsgTipWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("MsgTipWindow", parent);
     Platform::UiImage* panel =
         UiStyle::Box("Panel", &root->transform(), UiStyle::kPanel, {460, 96}, {0, 160});
-    Platform::Button* close =
-        Platform::UiFactory::CreateButton("BtnClose", &panel->transform(), Platform::Color::Clear());
+    Platform::Button* close = Platform::UiFactory::CreateButton("BtnClose", &panel->transform(),
+                                                                Platform::Color::Clear());
     UiStyle::Fill(&close->gameObject());
     Platform::Text* title = UiStyle::Label("Title", &panel->transform(), "", 26, {440, 80});
     UiStyle::Fill(&title->gameObject());
@@ -31,6 +31,8 @@ Platform::GameObject* MsgTipWindowTemplate::Build(Platform::Transform* parent) {
     return root;
 }
 
-void MsgTipWindowTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void MsgTipWindowTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -11,9 +11,9 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "ui/base/ModelShowView.h"
-#include "ui/hud/NewFloorWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/NewFloorWindow.h"
 
 namespace Pylon {
 namespace {

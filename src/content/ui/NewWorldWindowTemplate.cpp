@@ -6,9 +6,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/NewWorldWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/NewWorldWindow.h"
 
 namespace Pylon {
 namespace {

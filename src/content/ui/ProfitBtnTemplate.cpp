@@ -6,8 +6,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/ProfitBtn.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/ProfitBtn.h"
 
 namespace Pylon {
 namespace {

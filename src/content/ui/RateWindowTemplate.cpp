@@ -8,9 +8,9 @@
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/rate/RateWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/rate/RateWindow.h"
 
 namespace Pylon {
 namespace {

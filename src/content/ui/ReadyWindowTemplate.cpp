@@ -23,8 +23,8 @@ using Platform::Vector2;
 constexpr float kMargin = 16;
 constexpr Vector2 kSummonSize{300, 100};  // the priced button, a little lower than its default
 constexpr Vector2 kFightSize{196, 100};
-constexpr float kBottom = 6;            // the buttons sit below the floor's front row
-constexpr Vector2 kLevelSize{220, 64};  // clear of the side buttons
+constexpr float kBottom = 6;             // the buttons sit below the floor's front row
+constexpr Vector2 kLevelSize{220, 64};   // clear of the side buttons
 constexpr Vector2 kBossTagSize{76, 22};  // fits between the level text and the rows below
 // The onboarding line: as wide as the banner strip above it.
 constexpr Vector2 kOnboardingSize{228, 68};

@@ -9,9 +9,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/hud/ResetFloorWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/hud/ResetFloorWindow.h"
 
 namespace Pylon {
 namespace {

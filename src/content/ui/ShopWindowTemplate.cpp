@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/shop/ShopWindow.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/ZrButton.h"
+#include "ui/shop/ShopWindow.h"
 
 namespace Pylon {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "ui/tips/TipBtnPanel.h"
 #include "ui/base/ZrButton.h"
+#include "ui/tips/TipBtnPanel.h"
 
 namespace Pylon {
 namespace {

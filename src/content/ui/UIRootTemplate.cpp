@@ -10,6 +10,8 @@ Platform::GameObject* UIRootTemplate::Build(Platform::Transform* parent) {
     return &Tandem::UIRootTwoD::Create(parent)->gameObject();
 }
 
-void UIRootTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void UIRootTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

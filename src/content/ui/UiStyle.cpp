@@ -1,7 +1,6 @@
 #include "content/ui/UiStyle.h"
 
 #include "content/ui/CurrencyIcon.h"
-
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"

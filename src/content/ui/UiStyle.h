@@ -73,8 +73,8 @@ public:
     // A full-screen window root (stretched over its layer canvas); takes no pointer hits.
     static Platform::GameObject* WindowRoot(const std::string& name, Platform::Transform* parent);
     // Places `rect` with one anchor point, a pivot, a size and a position.
-    static void Place(Platform::RectTransform* rect, Platform::Vector2 anchor, Platform::Vector2 pivot,
-                      Platform::Vector2 size, Platform::Vector2 position);
+    static void Place(Platform::RectTransform* rect, Platform::Vector2 anchor,
+                      Platform::Vector2 pivot, Platform::Vector2 size, Platform::Vector2 position);
     static void Place(Platform::GameObject* go, Platform::Vector2 anchor, Platform::Vector2 pivot,
                       Platform::Vector2 size, Platform::Vector2 position);
     // A coloured rectangle.
@@ -160,8 +160,8 @@ public:
     static Platform::UiImage* ListRow(const std::string& name, Platform::Transform* row,
                                       Platform::Vector2 size);
     // A horizontal progress bar: a dark track `trackName` with a left-to-right fill "fill".
-    static Platform::UiImage* ProgressBar(const std::string& trackName,
-                                          Platform::Transform* parent, Platform::Vector2 size);
+    static Platform::UiImage* ProgressBar(const std::string& trackName, Platform::Transform* parent,
+                                          Platform::Vector2 size);
 
     // The settings of a pop-up on `win`: modal layer, backdrop, pops in, blocks play input;
     // `close` is its closing effect.

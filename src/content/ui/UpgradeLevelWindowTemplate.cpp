@@ -7,10 +7,10 @@
 #include "content/ui/UiStyle.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
+#include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "platform/Transform.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/UiModelCamera.h"
 #include "ui/base/WindowInfo.h"
@@ -23,9 +23,9 @@ using Platform::Vector2;
 
 constexpr Vector2 kPanelSize{460, 520};
 constexpr Vector2 kFrame{170, 170};
-constexpr float kModelScale = 60;    // canvas units per model unit: a hero fills its frame
-constexpr float kTiltDegrees = 12;   // the models are seen a little from above
-constexpr float kFeet = -40;         // where the models stand, below the frame's centre
+constexpr float kModelScale = 60;   // canvas units per model unit: a hero fills its frame
+constexpr float kTiltDegrees = 12;  // the models are seen a little from above
+constexpr float kFeet = -40;        // where the models stand, below the frame's centre
 
 // One side: a framed model slot and the level under it. The model stands on the frame's lower
 // part, turned a little towards the viewer; the window's model camera draws it.
@@ -53,7 +53,8 @@ void ModelLayer(Platform::Transform* root) {
     Platform::UiImage* image = Platform::UiFactory::CreateImage("Models", root);
     UiStyle::Fill(&image->gameObject());
     image->SetRaycastTarget(false);  // a tap reaches the OK button under the picture
-    auto* camera = Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
+    auto* camera =
+        Platform::GameObject::Create("ModelCamera", root)->AddComponent<Tandem::UiModelCamera>();
     camera->SetTargetImage(image);
 }
 

@@ -9,7 +9,8 @@
 namespace Pylon {
 
 Platform::GameObject* WindowCloseTemplate::Build(Platform::Transform* parent) {
-    Platform::Button* button = Platform::UiFactory::CreateButton("WindowClose", parent, UiStyle::kBackdrop);
+    Platform::Button* button =
+        Platform::UiFactory::CreateButton("WindowClose", parent, UiStyle::kBackdrop);
     // The backdrop keeps its shade whatever the pointer does.
     Platform::ColorBlock still;
     still.mHighlighted = still.mPressed = still.mDisabled = still.mNormal;
@@ -18,6 +19,8 @@ Platform::GameObject* WindowCloseTemplate::Build(Platform::Transform* parent) {
     return &button->gameObject();
 }
 
-void WindowCloseTemplate::Register() { Platform::Templates::Register(kPath, Build); }
+void WindowCloseTemplate::Register() {
+    Platform::Templates::Register(kPath, Build);
+}
 
 }  // namespace Pylon

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Send.h"
 #include "core/BaseSend.h"
+#include "core/Send.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"

@@ -23,7 +23,9 @@ MockAdsUI::OverlayLayer& CurrentOverlayLayer() {
 
 }  // namespace
 
-void MockAdsUI::SetOverlayLayer(OverlayLayer layer) { CurrentOverlayLayer() = std::move(layer); }
+void MockAdsUI::SetOverlayLayer(OverlayLayer layer) {
+    CurrentOverlayLayer() = std::move(layer);
+}
 
 // The panel covers the whole screen on the top canvas, so nothing behind it takes taps while an
 // ad shows: a dark backdrop, the ad's message, the seconds left, and the close button that
@@ -49,8 +51,8 @@ MockAdsUI* MockAdsUI::Create(Platform::Transform* parent) {
                                         {0, -20});
     Platform::Button* close = UiFactory::CreateButton("CloseBtn", &container->transform(),
                                                       Platform::Color::Rgb(230, 230, 235));
-    close->GetComponent<Platform::RectTransform>()->SetLayout(
-        {1, 1}, {1, 1}, {1, 1}, {160, 70}, {-24, -24});
+    close->GetComponent<Platform::RectTransform>()->SetLayout({1, 1}, {1, 1}, {1, 1}, {160, 70},
+                                                              {-24, -24});
     Platform::Text* label = UiFactory::CreateText("Label", &close->transform(), "CLOSE", 30);
     label->SetColor(Platform::Color::Rgb(20, 20, 30));
     label->GetRectTransform()->Stretch();

@@ -60,7 +60,7 @@ private:
     void RefreshTexts();
     void Close(bool paid);
 
-    Platform::RoutineHandle mCountDown;   // the running countdown, if any
+    Platform::RoutineHandle mCountDown;          // the running countdown, if any
     Platform::Handle<Platform::Text> mText;      // shows textUI
     Platform::Handle<Platform::Text> mTimeText;  // shows timeTextUI
 };

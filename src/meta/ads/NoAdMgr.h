@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "core/LogicSingleton.h"
 #include "core/CommonAdType.h"
+#include "core/LogicSingleton.h"
 #include "persistence/BoolCfgKey.h"
 #include "persistence/IntCfgKey.h"
 #include "persistence/LongCfgKey.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/LaunchConfig.h"
-
 #include "platform/services/RatePrompt.h"
 
 namespace Tandem {
@@ -16,7 +15,9 @@ std::function<void()>& WindowOpener() {
 
 }  // namespace
 
-void RateMgr::SetWindowOpener(std::function<void()> open) { WindowOpener() = std::move(open); }
+void RateMgr::SetWindowOpener(std::function<void()> open) {
+    WindowOpener() = std::move(open);
+}
 
 void RateMgr::Init() {
     mKeyIsShowRateWindow = std::make_unique<BoolCfgKey>(kKeyIsShowRateWindow, false);

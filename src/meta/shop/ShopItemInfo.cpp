@@ -1,10 +1,10 @@
 #include "meta/shop/ShopItemInfo.h"
 
+#include "core/Toast.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
-#include "core/Toast.h"
 #include "meta/ads/NoAdMgr.h"
 #include "platform/Log.h"
 

@@ -41,8 +41,8 @@ public:
     // Pays the stored prize once and clears it; the prize paid, or null when none was stored.
     const SpinInfo* PayPendingPrize();
 
-    std::vector<SpinInfo> infoList;  // the wheel's prizes, table order
-    int totalProbability = 0;        // sum of their weights
+    std::vector<SpinInfo> infoList;            // the wheel's prizes, table order
+    int totalProbability = 0;                  // sum of their weights
     std::unique_ptr<IntCfgKey> mPendingIndex;  // "SpinMgr_PendingIndex": drawn, unpaid; 0: none
 };
 

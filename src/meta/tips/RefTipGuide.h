@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/ui/Sprite.h"
-#include "tables/RefRow.h"
 #include "tables/RefBase.h"
+#include "tables/RefRow.h"
 
 namespace Tandem {
 

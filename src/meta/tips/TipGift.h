@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CountDown.h"
-#include "meta/tips/TipGiftInfo.h"
 #include "meta/tips/RefTipGift.h"
+#include "meta/tips/TipGiftInfo.h"
 
 namespace Tandem {
 

@@ -9,22 +9,22 @@ namespace Platform {
 // the bottom-left corner of the screen, x to the right and y upwards, as engines report pointer
 // positions; a window system that counts y downwards from the top gives y = height - y.
 struct Viewport {
-    float mX = 0.f;           // left edge
-    float mY = 0.f;           // bottom edge
-    float mWidth = 1.f;       // pixels; above 0
-    float mHeight = 1.f;      // pixels; above 0
+    float mX = 0.f;       // left edge
+    float mY = 0.f;       // bottom edge
+    float mWidth = 1.f;   // pixels; above 0
+    float mHeight = 1.f;  // pixels; above 0
 };
 
 // What the projection needs to know of a camera.
 struct CameraParams {
-    Vector3    mPosition;                  // world position
-    Quaternion mRotation;                  // the camera looks along rotation * (0, 0, 1), up +y
-    bool       mOrthographic = false;      // orthographic or perspective projection
-    float      mFieldOfView = 60.f;        // perspective: vertical angle, degrees
-    float      mOrthographicSize = 5.f;    // orthographic: half the view height, world units
-    float      mNearClip = 0.3f;           // distance of the near plane along the forward axis
-    float      mFarClip = 1000.f;          // distance of the far plane; above the near one
-    Viewport   mViewport;                  // where on the screen the camera draws
+    Vector3 mPosition;              // world position
+    Quaternion mRotation;           // the camera looks along rotation * (0, 0, 1), up +y
+    bool mOrthographic = false;     // orthographic or perspective projection
+    float mFieldOfView = 60.f;      // perspective: vertical angle, degrees
+    float mOrthographicSize = 5.f;  // orthographic: half the view height, world units
+    float mNearClip = 0.3f;         // distance of the near plane along the forward axis
+    float mFarClip = 1000.f;        // distance of the far plane; above the near one
+    Viewport mViewport;             // where on the screen the camera draws
 };
 
 // Projections between the world and the screen for a camera, built on the same view and

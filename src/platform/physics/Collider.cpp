@@ -26,8 +26,12 @@ void Collider::SetBounciness(float bounciness) {
     mChanged = true;
 }
 
-void Collider::OnEnable() { PhysicsSystem::Get().Add(this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Get().Add(this);
+}
 
-void Collider::OnDisable() { PhysicsSystem::Get().Remove(this); }
+void Collider::OnDisable() {
+    PhysicsSystem::Get().Remove(this);
+}
 
 }  // namespace Platform

@@ -40,23 +40,23 @@ protected:
 
 private:
     friend class PhysicsSystem;
-    Vector3 mCenter;                 // local offset of the solid
-    float mFriction = 0.6f;          // against other colliders
-    float mBounciness = 0.f;         // 0 (none) to 1
-    bool mChanged = true;            // sizes changed since the shape was built
-    ShapeId mShape;                  // the world's shape while attached
-    BodyId mStaticBody;              // own body when there is no rigidbody
-    Handle<Rigidbody> mOwner;        // the rigidbody the shape is on
-    BodyId mOwnerBody;               // that rigidbody's body when the shape was built
-    Vector3 mBuiltScale;             // lossy scale the shape was built with
-    Vector3 mBuiltOffset;            // centre relative to the owner, when attached to one
-    Vector3 mSyncedPosition;         // own static body: transform pose last pushed
+    Vector3 mCenter;           // local offset of the solid
+    float mFriction = 0.6f;    // against other colliders
+    float mBounciness = 0.f;   // 0 (none) to 1
+    bool mChanged = true;      // sizes changed since the shape was built
+    ShapeId mShape;            // the world's shape while attached
+    BodyId mStaticBody;        // own body when there is no rigidbody
+    Handle<Rigidbody> mOwner;  // the rigidbody the shape is on
+    BodyId mOwnerBody;         // that rigidbody's body when the shape was built
+    Vector3 mBuiltScale;       // lossy scale the shape was built with
+    Vector3 mBuiltOffset;      // centre relative to the owner, when attached to one
+    Vector3 mSyncedPosition;   // own static body: transform pose last pushed
     Quaternion mSyncedRotation;
-    uint64_t mSyncedVersion = 0;     // the transform's version at the last sync
-    Handle<Rigidbody> mFoundOwner;   // the owner found at mOwnerHierarchy and mOwnerBodies
-    bool mHasFoundOwner = false;     // mFoundOwner was set (it may have gone since)
-    uint64_t mOwnerHierarchy = 0;    // Transform::HierarchyEpoch() when it was looked up
-    uint64_t mOwnerBodies = 0;       // the physics system's bodies epoch then
+    uint64_t mSyncedVersion = 0;    // the transform's version at the last sync
+    Handle<Rigidbody> mFoundOwner;  // the owner found at mOwnerHierarchy and mOwnerBodies
+    bool mHasFoundOwner = false;    // mFoundOwner was set (it may have gone since)
+    uint64_t mOwnerHierarchy = 0;   // Transform::HierarchyEpoch() when it was looked up
+    uint64_t mOwnerBodies = 0;      // the physics system's bodies epoch then
 };
 
 }  // namespace Platform

@@ -197,9 +197,9 @@ void PhysicsSystem::Detach(Collider& collider) {
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
     Rigidbody* owner = CachedOwnerOf(collider);
-    bool attached = mWorld->IsValid(collider.mShape) && collider.mOwner.Get() == owner &&
-                    (owner ? owner->mBody == collider.mOwnerBody
-                           : mWorld->IsValid(collider.mStaticBody));
+    bool attached =
+        mWorld->IsValid(collider.mShape) && collider.mOwner.Get() == owner &&
+        (owner ? owner->mBody == collider.mOwnerBody : mWorld->IsValid(collider.mStaticBody));
     if (attached && !collider.mChanged &&
         collider.gameObject().Layer() == mWorld->GetShapeLayer(collider.mShape)) {
         Transform& t = collider.transform();

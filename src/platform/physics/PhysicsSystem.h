@@ -76,8 +76,8 @@ private:
     Collider* ColliderOf(ShapeId shape) const;
 
     std::unique_ptr<PhysicsWorld> mWorld;
-    std::vector<Rigidbody*> mRigidbodies;  // enabled, in enabling order
-    std::vector<Collider*> mColliders;     // enabled, in enabling order
+    std::vector<Rigidbody*> mRigidbodies;        // enabled, in enabling order
+    std::vector<Collider*> mColliders;           // enabled, in enabling order
     std::vector<Handle<Collider>> mShapeOwners;  // by shape slot: the collider of the shape
     uint64_t mBodiesEpoch = 1;                   // see BodiesChanged()
 };

@@ -41,14 +41,14 @@ constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 // The plane sees (x, z) of the position and the yaw of the rotation; y and the rest of the
 // rotation are kept for the 3D tests (contact heights, picking).
 struct BodyDef {
-    BodyType   mType = BodyType::Dynamic;  // see BodyType
-    Vector3    mPosition;                  // world position of the body origin
-    Quaternion mRotation;                  // world rotation; shapes turn with it
-    Vector3    mVelocity;                  // world units per second; y is ignored
-    float      mMass = 1.f;                // dynamic bodies; must be above 0
-    float      mLinearDamping = 0.f;       // drag: v *= 1 / (1 + step * damping) per step
-    bool       mBullet = false;            // continuous collision against other moving bodies
-    void*      mUserData = nullptr;        // the owner's back pointer; never dereferenced here
+    BodyType mType = BodyType::Dynamic;  // see BodyType
+    Vector3 mPosition;                   // world position of the body origin
+    Quaternion mRotation;                // world rotation; shapes turn with it
+    Vector3 mVelocity;                   // world units per second; y is ignored
+    float mMass = 1.f;                   // dynamic bodies; must be above 0
+    float mLinearDamping = 0.f;          // drag: v *= 1 / (1 + step * damping) per step
+    bool mBullet = false;                // continuous collision against other moving bodies
+    void* mUserData = nullptr;           // the owner's back pointer; never dereferenced here
 };
 
 // The solids a collider can be. In the plane a sphere and a cylinder are circles of their
@@ -59,20 +59,20 @@ enum class ShapeKind { Sphere, Cylinder, Box };
 // A shape to attach to a body. Starts from defaults: a sphere of radius 0.5 on layer 0.
 struct ShapeDef {
     ShapeKind mKind = ShapeKind::Sphere;  // see ShapeKind
-    Vector3   mCenter;                    // offset from the body origin, in body space
-    float     mRadius = 0.5f;             // sphere and cylinder; above 0
-    float     mHeight = 1.f;              // cylinder: full height along world up; above 0
-    Vector3   mSize{1.f, 1.f, 1.f};       // box: full edge lengths in body space; x, z above 0
-    float     mFriction = 0.6f;           // Coulomb friction against other shapes
-    float     mRestitution = 0.f;         // bounciness, 0 (none) to 1
-    int       mLayer = 0;                 // 0..31: ray-cast masks and the layer matrix
-    void*     mUserData = nullptr;        // the owner's back pointer; never dereferenced here
+    Vector3 mCenter;                      // offset from the body origin, in body space
+    float mRadius = 0.5f;                 // sphere and cylinder; above 0
+    float mHeight = 1.f;                  // cylinder: full height along world up; above 0
+    Vector3 mSize{1.f, 1.f, 1.f};         // box: full edge lengths in body space; x, z above 0
+    float mFriction = 0.6f;               // Coulomb friction against other shapes
+    float mRestitution = 0.f;             // bounciness, 0 (none) to 1
+    int mLayer = 0;                       // 0..31: ray-cast masks and the layer matrix
+    void* mUserData = nullptr;            // the owner's back pointer; never dereferenced here
 };
 
 // A begin-contact of the last step: two shapes started to touch, in the plane and in height.
 // Event data is transient: it is valid until the next step and must not be kept.
 struct ContactEvent {
-    BodyId  mBodyA, mBodyB;    // the two bodies
+    BodyId mBodyA, mBodyB;     // the two bodies
     ShapeId mShapeA, mShapeB;  // their shapes that touch
     Vector3 mPoint;            // first contact point; y halfway up the shapes' common height
     Vector3 mNormal;           // unit, in the floor plane, pointing from A towards B
@@ -83,12 +83,12 @@ struct ContactEvent {
 
 // A world ray cast result: the shape met, where and how far along the ray.
 struct ShapeHit {
-    ShapeId mShape;            // the collider met
-    BodyId  mBody;             // its body
-    Vector3 mPoint;            // where the ray enters the collider
-    Vector3 mNormal;           // unit, outward from the collider at that point
-    float   mDistance = 0.f;   // from the ray origin, world units
-    void*   mUserData = nullptr;  // the shape's user data
+    ShapeId mShape;             // the collider met
+    BodyId mBody;               // its body
+    Vector3 mPoint;             // where the ray enters the collider
+    Vector3 mNormal;            // unit, outward from the collider at that point
+    float mDistance = 0.f;      // from the ray origin, world units
+    void* mUserData = nullptr;  // the shape's user data
 };
 
 }  // namespace Platform

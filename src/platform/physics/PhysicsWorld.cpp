@@ -16,7 +16,9 @@
 // results do not depend on the timer.
 b2Timer::b2Timer() = default;
 void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
 
 namespace Platform {
 
@@ -26,9 +28,13 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMinBoxEdge = 0.01f;  // Box2D refuses degenerate polygons
 
-b2Vec2 ToPlane(Vector3 v) { return {v.x, v.z}; }
+b2Vec2 ToPlane(Vector3 v) {
+    return {v.x, v.z};
+}
 
-bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Yaw in radians (rotation about +y that turns +z towards +x) of a rotation, taken from its
 // forward axis, or from its right axis when it looks straight up or down.
@@ -40,7 +46,9 @@ float YawOf(Quaternion rotation) {
 }
 
 // A positive yaw turns clockwise seen from above, which is a negative angle in the plane.
-float PlaneAngleOf(Quaternion rotation) { return -YawOf(rotation); }
+float PlaneAngleOf(Quaternion rotation) {
+    return -YawOf(rotation);
+}
 
 // Box2D keeps a fixture's broad-phase proxies to itself; a member pointer formed in a derived
 // class reads them (to foresee whether placing a body would re-file its shapes).
@@ -53,14 +61,19 @@ struct FixtureProxies : b2Fixture {
 
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 // Replaces bad sizes and layers by the defaults, with an error each.
 ShapeDef Sanitized(const ShapeDef& def) {
@@ -105,8 +118,12 @@ void SetPlaneCircle(b2CircleShape& circle, const ShapeDef& def) {
     circle.m_radius = def.mRadius;
 }
 
-float PlaneFriction(const ShapeDef& def) { return std::max(def.mFriction, 0.f); }
-float PlaneRestitution(const ShapeDef& def) { return Clamp01(def.mRestitution); }
+float PlaneFriction(const ShapeDef& def) {
+    return std::max(def.mFriction, 0.f);
+}
+float PlaneRestitution(const ShapeDef& def) {
+    return Clamp01(def.mRestitution);
+}
 
 }  // namespace
 
@@ -168,7 +185,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<ShapeId> pendingShapes;
     int deliveryDepth = 0;
     bool stepping = false;
-    bool contactSearchOwed = false;  // see PayOwedContactSearch()
+    bool contactSearchOwed = false;           // see PayOwedContactSearch()
     std::function<void(b2World&)> stepProbe;  // benchmarks only; see SetStepProbe()
     b2World world{b2Vec2(0.f, 0.f)};
 
@@ -288,8 +305,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             shape.heightFor = b.turnStamp;
             shape.lift = lifted ? (b.rotation * c).y : 0.f;
             switch (shape.def.mKind) {
-                case ShapeKind::Sphere: shape.half = shape.def.mRadius; break;
-                case ShapeKind::Cylinder: shape.half = shape.def.mHeight * 0.5f; break;
+                case ShapeKind::Sphere:
+                    shape.half = shape.def.mRadius;
+                    break;
+                case ShapeKind::Cylinder:
+                    shape.half = shape.def.mHeight * 0.5f;
+                    break;
                 case ShapeKind::Box: {
                     Vector3 h = shape.def.mSize * 0.5f;
                     shape.half = std::fabs((b.rotation * Vector3{h.x, 0, 0}).y) +
@@ -308,13 +329,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool RayTest(const ShapeSlot& shape, const Ray& ray, RayEntry& entry) const {
         Vector3 c = ShapeCenter(shape);
         switch (shape.def.mKind) {
-            case ShapeKind::Sphere: return RayGeometry::Sphere(ray, c, shape.def.mRadius, entry);
+            case ShapeKind::Sphere:
+                return RayGeometry::Sphere(ray, c, shape.def.mRadius, entry);
             case ShapeKind::Cylinder:
                 return RayGeometry::VerticalCylinder(ray, c, shape.def.mRadius, shape.def.mHeight,
                                                      entry);
             case ShapeKind::Box:
-                return RayGeometry::Box(ray, c, bodies[shape.body].rotation,
-                                        shape.def.mSize * 0.5f, entry);
+                return RayGeometry::Box(ray, c, bodies[shape.body].rotation, shape.def.mSize * 0.5f,
+                                        entry);
         }
         return false;
     }
@@ -440,7 +462,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     bd.angle = PlaneAngleOf(def.mRotation);
     if (IsFinite(def.mVelocity)) bd.linearVelocity = ToPlane(def.mVelocity);
     bd.linearDamping = std::max(def.mLinearDamping, 0.f);
-    bd.allowSleep = false;  // a body at rest must still notice one placed into it
+    bd.allowSleep = false;    // a body at rest must still notice one placed into it
     bd.fixedRotation = true;  // the game turns its units itself
     bd.bullet = def.mBullet;
     bd.userData.pointer = index;
@@ -462,9 +484,13 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     w.DestroyBodyNow(id);
 }
 
-bool PhysicsWorld::IsValid(BodyId id) const { return mImpl->Find(id) != nullptr; }
+bool PhysicsWorld::IsValid(BodyId id) const {
+    return mImpl->Find(id) != nullptr;
+}
 
-int PhysicsWorld::BodyCount() const { return mImpl->bodyCount; }
+int PhysicsWorld::BodyCount() const {
+    return mImpl->bodyCount;
+}
 
 void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
     Impl::BodySlot* s = mImpl->Find(id);
@@ -528,9 +554,15 @@ void PhysicsWorld::AddForce(BodyId id, Vector3 force, ForceMode mode) {
     }
     b2Vec2 f = ToPlane(force);
     switch (mode) {
-        case ForceMode::Force: s->body->ApplyForceToCenter(f, true); break;
-        case ForceMode::Acceleration: s->body->ApplyForceToCenter(s->mass * f, true); break;
-        case ForceMode::Impulse: s->body->ApplyLinearImpulseToCenter(f, true); break;
+        case ForceMode::Force:
+            s->body->ApplyForceToCenter(f, true);
+            break;
+        case ForceMode::Acceleration:
+            s->body->ApplyForceToCenter(s->mass * f, true);
+            break;
+        case ForceMode::Impulse:
+            s->body->ApplyLinearImpulseToCenter(f, true);
+            break;
         case ForceMode::VelocityChange:
             s->body->ApplyLinearImpulseToCenter(s->mass * f, true);
             break;
@@ -556,8 +588,7 @@ void PhysicsWorld::SetMass(BodyId id, float mass) {
     Impl::BodySlot* s = mImpl->Find(id);
     if (!s) return;
     if (!(mass > 0.f && std::isfinite(mass))) {
-        Log::Error("PhysicsWorld: body mass {0} is not above 0; the mass stays {1}", mass,
-                   s->mass);
+        Log::Error("PhysicsWorld: body mass {0} is not above 0; the mass stays {1}", mass, s->mass);
         return;
     }
     s->mass = mass;
@@ -580,9 +611,12 @@ BodyType PhysicsWorld::GetBodyType(BodyId id) const {
     const Impl::BodySlot* s = mImpl->Find(id);
     if (!s) return BodyType::Static;
     switch (s->body->GetType()) {
-        case b2_staticBody: return BodyType::Static;
-        case b2_kinematicBody: return BodyType::Kinematic;
-        case b2_dynamicBody: break;
+        case b2_staticBody:
+            return BodyType::Static;
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        case b2_dynamicBody:
+            break;
     }
     return BodyType::Dynamic;
 }
@@ -651,7 +685,9 @@ void PhysicsWorld::DestroyShape(ShapeId id) {
     w.DestroyShapeNow(id);
 }
 
-bool PhysicsWorld::IsValid(ShapeId id) const { return mImpl->Find(id) != nullptr; }
+bool PhysicsWorld::IsValid(ShapeId id) const {
+    return mImpl->Find(id) != nullptr;
+}
 
 void PhysicsWorld::UpdateShape(ShapeId id, const ShapeDef& def) {
     Impl::ShapeSlot* s = mImpl->Find(id);
@@ -751,9 +787,13 @@ void PhysicsWorld::Step(float dt) {
     w.stepping = false;
 }
 
-const std::vector<ContactEvent>& PhysicsWorld::Contacts() const { return mImpl->contacts; }
+const std::vector<ContactEvent>& PhysicsWorld::Contacts() const {
+    return mImpl->contacts;
+}
 
-b2World& PhysicsWorld::Box2DWorld() { return mImpl->world; }
+b2World& PhysicsWorld::Box2DWorld() {
+    return mImpl->world;
+}
 
 void PhysicsWorld::SetStepProbe(std::function<void(b2World&)> probe) {
     mImpl->stepProbe = std::move(probe);

@@ -18,7 +18,9 @@ float Plane::GetDistanceToPoint(Vector3 point) const {
     return Vector3::Dot(mNormal, point) + mDistance;
 }
 
-bool Plane::GetSide(Vector3 point) const { return GetDistanceToPoint(point) > 0.f; }
+bool Plane::GetSide(Vector3 point) const {
+    return GetDistanceToPoint(point) > 0.f;
+}
 
 Vector3 Plane::ClosestPointOnPlane(Vector3 point) const {
     return point - mNormal * GetDistanceToPoint(point);

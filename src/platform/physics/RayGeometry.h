@@ -7,8 +7,8 @@ namespace Platform {
 
 // Where a ray enters a solid: the distance along the ray and the outward surface normal there.
 struct RayEntry {
-    float   mDistance = 0.f;  // >= 0, in world units along the unit ray direction
-    Vector3 mNormal;          // unit, pointing out of the solid
+    float mDistance = 0.f;  // >= 0, in world units along the unit ray direction
+    Vector3 mNormal;        // unit, pointing out of the solid
 };
 
 // Ray tests against the 3D solids that stand for colliders in picking. Each test reports only

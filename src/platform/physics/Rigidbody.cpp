@@ -32,7 +32,9 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
                                              kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
-Vector3 Rigidbody::Velocity() const { return PhysicsSystem::Get().World().GetVelocity(mBody); }
+Vector3 Rigidbody::Velocity() const {
+    return PhysicsSystem::Get().World().GetVelocity(mBody);
+}
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     PhysicsSystem::Get().World().SetVelocity(mBody, velocity);
@@ -42,12 +44,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     PhysicsSystem::Get().World().AddForce(mBody, force, mode);
 }
 
-void Rigidbody::OnEnable() { PhysicsSystem::Get().Add(this); }
+void Rigidbody::OnEnable() {
+    PhysicsSystem::Get().Add(this);
+}
 
-void Rigidbody::OnDisable() { PhysicsSystem::Get().Remove(this); }
+void Rigidbody::OnDisable() {
+    PhysicsSystem::Get().Remove(this);
+}
 
 // The first rigidbody of an object decides which body the colliders join, so its going away
 // counts even when it was never enabled.
-void Rigidbody::OnDestroy() { PhysicsSystem::Get().BodiesChanged(); }
+void Rigidbody::OnDestroy() {
+    PhysicsSystem::Get().BodiesChanged();
+}
 
 }  // namespace Platform

@@ -38,11 +38,11 @@ public:
 
 private:
     friend class PhysicsSystem;
-    float mMass = 1.f;            // kilograms; above 0
-    float mDrag = 0.f;            // see Drag()
-    bool mIsKinematic = false;    // kinematic or dynamic
-    BodyId mBody;                 // the world's body while simulated
-    Vector3 mSyncedPosition;      // transform pose when body and transform last agreed
+    float mMass = 1.f;          // kilograms; above 0
+    float mDrag = 0.f;          // see Drag()
+    bool mIsKinematic = false;  // kinematic or dynamic
+    BodyId mBody;               // the world's body while simulated
+    Vector3 mSyncedPosition;    // transform pose when body and transform last agreed
     Quaternion mSyncedRotation;
     uint64_t mSyncedVersion = 0;  // the transform's version then
 };

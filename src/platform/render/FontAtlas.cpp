@@ -10,8 +10,8 @@
 namespace Platform {
 namespace {
 
-constexpr int kPadding = 1;       // empty texels between glyphs, against filtering bleed
-constexpr int kWhiteBlock = 3;    // the white block at each page's origin
+constexpr int kPadding = 1;     // empty texels between glyphs, against filtering bleed
+constexpr int kWhiteBlock = 3;  // the white block at each page's origin
 constexpr char32_t kReplacement = 0xFFFD;
 
 std::uint64_t GlyphKey(FontId font, int size, char32_t codepoint) {
@@ -65,7 +65,9 @@ TTF_Font* FontAtlas::Face(FontId font, int size) {
     auto it = mFaces.find(key);
     if (it != mFaces.end()) return it->second;
     TTF_Font* face = TTF_OpenFont(mFontPaths[static_cast<size_t>(font)].c_str(), size);
-    if (face == nullptr) Log::Error("FontAtlas: cannot open {0} at size {1}", mFontPaths[static_cast<size_t>(font)], size);
+    if (face == nullptr)
+        Log::Error("FontAtlas: cannot open {0} at size {1}", mFontPaths[static_cast<size_t>(font)],
+                   size);
     mFaces[key] = face;
     return face;
 }
@@ -78,11 +80,13 @@ bool FontAtlas::AddPage() {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
     for (int y = 0; y < kWhiteBlock; ++y) {
         for (int x = 0; x < kWhiteBlock; ++x) {
-            std::fill_n(pixels.begin() + (static_cast<std::ptrdiff_t>(y) * kPageSize + x) * 4, 4, std::uint8_t{255});
+            std::fill_n(pixels.begin() + (static_cast<std::ptrdiff_t>(y) * kPageSize + x) * 4, 4,
+                        std::uint8_t{255});
         }
     }
     mGl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    mGl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    mGl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -95,12 +99,14 @@ bool FontAtlas::AddPage() {
 }
 
 bool FontAtlas::IsPage(GLuint texture) const {
-    return std::any_of(mPages.begin(), mPages.end(), [&](const Page& p) { return p.mTexture == texture; });
+    return std::any_of(mPages.begin(), mPages.end(),
+                       [&](const Page& p) { return p.mTexture == texture; });
 }
 
 // Shelf packing on the newest page; opens a new page when it is full.
 bool FontAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
-    if (width + kPadding > kPageSize || height + kPadding > kPageSize || mPages.empty()) return false;
+    if (width + kPadding > kPageSize || height + kPadding > kPageSize || mPages.empty())
+        return false;
     Page* current = &mPages.back();
     if (current->mShelfX + width + kPadding > kPageSize) {
         current->mShelfY += current->mShelfHeight + kPadding;
@@ -125,8 +131,10 @@ bool FontAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
 FontAtlas::Glyph FontAtlas::Render(TTF_Font* face, char32_t codepoint) {
     Glyph glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) glyph.mAdvance = advance;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
+    if (TTF_GlyphMetrics32(face, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
+        glyph.mAdvance = advance;
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return glyph;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -134,7 +142,8 @@ FontAtlas::Glyph FontAtlas::Render(TTF_Font* face, char32_t codepoint) {
     // Crop to the inked texels.
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(argb->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * argb->pitch;
         std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
         return static_cast<std::uint8_t>(value >> 24);
     };
@@ -156,13 +165,15 @@ FontAtlas::Glyph FontAtlas::Render(TTF_Font* face, char32_t codepoint) {
     int px = 0, py = 0;
     if (!Place(w, h, page, px, py)) {
         SDL_FreeSurface(argb);
-        if (!mFullReported) Log::Warning("FontAtlas: glyph atlas is full; further glyphs are not drawn");
+        if (!mFullReported)
+            Log::Warning("FontAtlas: glyph atlas is full; further glyphs are not drawn");
         mFullReported = true;
         return glyph;
     }
     std::vector<std::uint8_t> texels(static_cast<size_t>(w) * h * 4, 255);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) texels[(static_cast<size_t>(y) * w + x) * 4 + 3] = alphaAt(x0 + x, y0 + y);
+        for (int x = 0; x < w; ++x)
+            texels[(static_cast<size_t>(y) * w + x) * 4 + 3] = alphaAt(x0 + x, y0 + y);
     }
     SDL_FreeSurface(argb);
     mGl.BindTexture(GL_TEXTURE_2D, page->mTexture);
@@ -215,22 +226,23 @@ Vector2 FontAtlas::Measure(std::string_view text, FontId font, int size, float m
     const std::vector<std::u32string> lines = WrapLines(DecodeUtf8(text), font, size, maxWidth);
     int widest = 0;
     for (const std::u32string& line : lines) widest = std::max(widest, LineWidth(line, font, size));
-    return {static_cast<float>(widest), static_cast<float>(static_cast<int>(lines.size()) * LineSkip(font, size))};
+    return {static_cast<float>(widest),
+            static_cast<float>(static_cast<int>(lines.size()) * LineSkip(font, size))};
 }
 
 std::vector<std::u32string> FontAtlas::WrapLines(const std::u32string& text, FontId font, int size,
-                                                  float maxWidth) {
+                                                 float maxWidth) {
     return Wrap(text, maxWidth, [this, font, size](const std::u32string& line) {
         return static_cast<float>(LineWidth(line, font, size));
     });
 }
 
 bool FontAtlas::IsCjk(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
-           (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-           (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
-           (cp >= 0x20000 && cp <= 0x2FFFF);   // ideographs beyond the basic plane
+    return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // radicals, punctuation, kana, ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
+           (cp >= 0x20000 && cp <= 0x2FFFF);  // ideographs beyond the basic plane
 }
 
 namespace {
@@ -305,7 +317,8 @@ void WrapLine(const std::u32string& line, float maxWidth, const FontAtlas::LineM
 
 }  // namespace
 
-std::vector<std::u32string> FontAtlas::Wrap(const std::u32string& text, float maxWidth, const LineMeasure& measure) {
+std::vector<std::u32string> FontAtlas::Wrap(const std::u32string& text, float maxWidth,
+                                            const LineMeasure& measure) {
     std::vector<std::u32string> lines;
     size_t start = 0;
     while (start <= text.size()) {
@@ -358,7 +371,8 @@ std::u32string FontAtlas::DecodeUtf8(std::string_view text) {
             ++consumed;
         }
         static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
+        if (valid && (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+            valid = false;
         out.push_back(valid ? cp : kReplacement);
         i += consumed;
     }

@@ -32,7 +32,7 @@ public:
         int mTop = 0;         // bitmap's top edge below the line's top
         int mWidth = 0;       // bitmap size in pixels
         int mHeight = 0;
-        int mAdvance = 0;     // pen movement after the glyph
+        int mAdvance = 0;  // pen movement after the glyph
     };
 
     explicit FontAtlas(const GlFunctions& gl) : mGl(gl) {}
@@ -43,7 +43,9 @@ public:
     bool Init(std::string& error);
     // Registers a font file (TTF, OTF, TTC first face); -1 with a reason if it cannot be read.
     FontId LoadFont(const std::string& path, std::string& error);
-    bool HasFont(FontId font) const { return font >= 0 && font < static_cast<int>(mFontPaths.size()); }
+    bool HasFont(FontId font) const {
+        return font >= 0 && font < static_cast<int>(mFontPaths.size());
+    }
 
     // The glyph of `codepoint` at pixel size `size`, rendered on first use; nullptr if the
     // font is unknown or the glyph cannot be rendered.
@@ -56,7 +58,8 @@ public:
     // the lines are first wrapped at that width (WrapLines).
     Vector2 Measure(std::string_view text, FontId font, int size, float maxWidth = 0.f);
     // The lines of `text` drawn `maxWidth` pixels wide at most (0 or less: no wrapping).
-    std::vector<std::u32string> WrapLines(const std::u32string& text, FontId font, int size, float maxWidth);
+    std::vector<std::u32string> WrapLines(const std::u32string& text, FontId font, int size,
+                                          float maxWidth);
 
     // Width of a line in pixels, for Wrap.
     using LineMeasure = std::function<float(const std::u32string& line)>;
@@ -64,7 +67,8 @@ public:
     // at spaces (the spaces at a break are dropped), and before or after a CJK glyph, which
     // needs no space. A word that alone is wider than the line is broken between glyphs.
     // `maxWidth` of 0 or less only splits at "\n".
-    static std::vector<std::u32string> Wrap(const std::u32string& text, float maxWidth, const LineMeasure& measure);
+    static std::vector<std::u32string> Wrap(const std::u32string& text, float maxWidth,
+                                            const LineMeasure& measure);
     // Ideographs, kana, Hangul and full-width forms: a line may break on either side of them.
     static bool IsCjk(char32_t codepoint);
 

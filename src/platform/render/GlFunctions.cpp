@@ -9,11 +9,11 @@ namespace Platform {
 bool GlFunctions::Load(std::string& error) {
 // A type cannot be parenthesised inside reinterpret_cast<>.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define PYLON_GL_LOAD(type, name, symbol)                                              \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#symbol));                     \
-    if (name == nullptr) {                                                             \
-        error = "OpenGL function " #symbol " is missing";                              \
-        return false;                                                                  \
+#define PYLON_GL_LOAD(type, name, symbol)                          \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#symbol)); \
+    if (name == nullptr) {                                         \
+        error = "OpenGL function " #symbol " is missing";          \
+        return false;                                              \
     }
     // NOLINTEND(bugprone-macro-parentheses)
     PYLON_GL_FUNCTIONS(PYLON_GL_LOAD)

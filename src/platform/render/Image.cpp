@@ -61,7 +61,8 @@ PngStep WritePng(png_structp png, png_infop info, std::FILE* file, int width, in
 }  // namespace
 
 Image::Image(int width, int height)
-    : mWidth(width > 0 ? width : 0), mHeight(height > 0 ? height : 0),
+    : mWidth(width > 0 ? width : 0),
+      mHeight(height > 0 ? height : 0),
       mPixels(static_cast<size_t>(mWidth) * mHeight * 4, 0) {}
 
 Color Image::At(int x, int y) const {
@@ -89,7 +90,9 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string& error) {
     const PngStep header = ReadPngHeader(png, info, file.get(), &width, &height);
     if (header != PngStep::Ok) {
         png_destroy_read_struct(&png, &info, nullptr);
-        error = (header == PngStep::BadSize ? "unsupported PNG size in " : "not a valid PNG file: ") + path;
+        error =
+            (header == PngStep::BadSize ? "unsupported PNG size in " : "not a valid PNG file: ") +
+            path;
         return false;
     }
     Image image(static_cast<int>(width), static_cast<int>(height));
@@ -123,8 +126,10 @@ bool Image::SavePng(const std::string& path, const Image& image, std::string& er
         return false;
     }
     std::vector<png_bytep> rows(static_cast<size_t>(image.Height()));
-    for (int y = 0; y < image.Height(); ++y) rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.Row(y));
-    const PngStep written = WritePng(png, info, file.get(), image.Width(), image.Height(), rows.data());
+    for (int y = 0; y < image.Height(); ++y)
+        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.Row(y));
+    const PngStep written =
+        WritePng(png, info, file.get(), image.Width(), image.Height(), rows.data());
     png_destroy_write_struct(&png, &info);
     if (written != PngStep::Ok) {
         error = "failed writing " + path;

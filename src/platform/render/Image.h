@@ -22,7 +22,9 @@ public:
 
     // Pixel (x, y) with y counted from the top row; out-of-range reads give a clear colour.
     Color At(int x, int y) const;
-    const std::uint8_t* Row(int y) const { return mPixels.data() + static_cast<size_t>(y) * mWidth * 4; }
+    const std::uint8_t* Row(int y) const {
+        return mPixels.data() + static_cast<size_t>(y) * mWidth * 4;
+    }
     std::uint8_t* Row(int y) { return mPixels.data() + static_cast<size_t>(y) * mWidth * 4; }
 
     // Reads a PNG of any colour type as RGBA; false (with a reason in `error`) on a missing,

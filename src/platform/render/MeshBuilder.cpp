@@ -17,16 +17,26 @@ std::uint32_t AddVertex(MeshData& mesh, Vector3 position, Vector3 normal) {
 
 MeshData MeshBuilder::Build(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return Box();
-        case MeshShape::Sphere: return Sphere();
-        case MeshShape::Capsule: return Capsule();
-        case MeshShape::Cylinder: return Cylinder();
-        case MeshShape::Plane: return Plane();
-        case MeshShape::Quad: return Quad();
-        case MeshShape::Cone: return Cone();
-        case MeshShape::Ball: return Sphere(12, 8);
-        case MeshShape::Bead: return Sphere(8, 6);
-        case MeshShape::Pill: return Capsule(12, 8);
+        case MeshShape::Box:
+            return Box();
+        case MeshShape::Sphere:
+            return Sphere();
+        case MeshShape::Capsule:
+            return Capsule();
+        case MeshShape::Cylinder:
+            return Cylinder();
+        case MeshShape::Plane:
+            return Plane();
+        case MeshShape::Quad:
+            return Quad();
+        case MeshShape::Cone:
+            return Cone();
+        case MeshShape::Ball:
+            return Sphere(12, 8);
+        case MeshShape::Bead:
+            return Sphere(8, 6);
+        case MeshShape::Pill:
+            return Capsule(12, 8);
     }
     return Box();
 }
@@ -51,8 +61,12 @@ const ShapeCounts& CountsOf(MeshShape shape) {
 }
 }  // namespace
 
-int MeshBuilder::TriangleCount(MeshShape shape) { return CountsOf(shape).mTriangles; }
-int MeshBuilder::VertexCount(MeshShape shape) { return CountsOf(shape).mVertices; }
+int MeshBuilder::TriangleCount(MeshShape shape) {
+    return CountsOf(shape).mTriangles;
+}
+int MeshBuilder::VertexCount(MeshShape shape) {
+    return CountsOf(shape).mVertices;
+}
 
 // Orders each triangle so that its face normal agrees with its vertex normals, and drops
 // degenerate ones (the collapsed quads at the poles of a lathe).
@@ -87,7 +101,8 @@ void MeshBuilder::AddLathe(MeshData& mesh, const std::vector<Ring>& rings, int s
         }
     }
     auto index = [&](size_t ring, int s) {
-        return first + static_cast<std::uint32_t>(ring * static_cast<size_t>(slices) + static_cast<size_t>(s % slices));
+        return first + static_cast<std::uint32_t>(ring * static_cast<size_t>(slices) +
+                                                  static_cast<size_t>(s % slices));
     };
     for (size_t r = 0; r + 1 < rings.size(); ++r) {
         for (int s = 0; s < slices; ++s) {
@@ -143,11 +158,13 @@ MeshData MeshBuilder::Capsule(int slices, int stacks) {
     int half = stacks / 2 > 0 ? stacks / 2 : 1;
     for (int i = 0; i <= half; ++i) {
         float theta = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(half);
-        rings.push_back({0.5f * std::sin(theta), 0.5f + 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+        rings.push_back({0.5f * std::sin(theta), 0.5f + 0.5f * std::cos(theta), std::sin(theta),
+                         std::cos(theta)});
     }
     for (int i = 0; i <= half; ++i) {
         float theta = 0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(half);
-        rings.push_back({0.5f * std::sin(theta), -0.5f + 0.5f * std::cos(theta), std::sin(theta), std::cos(theta)});
+        rings.push_back({0.5f * std::sin(theta), -0.5f + 0.5f * std::cos(theta), std::sin(theta),
+                         std::cos(theta)});
     }
     AddLathe(mesh, rings, slices);
     return mesh;

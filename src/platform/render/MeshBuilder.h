@@ -15,7 +15,16 @@ namespace Platform {
 // diameter 1 and height 2 along y (tip up); a ball and a bead, spheres of diameter 1 with fewer
 // and fewest faces (heads; eyes, hands, limbs); a pill, a capsule with fewer faces (bodies).
 enum class MeshShape {
-    Box = 0, Sphere = 1, Capsule = 2, Cylinder = 3, Plane = 4, Quad = 5, Cone = 6, Ball = 7, Bead = 8, Pill = 9
+    Box = 0,
+    Sphere = 1,
+    Capsule = 2,
+    Cylinder = 3,
+    Plane = 4,
+    Quad = 5,
+    Cone = 6,
+    Ball = 7,
+    Bead = 8,
+    Pill = 9
 };
 constexpr int kMeshShapeCount = 10;
 

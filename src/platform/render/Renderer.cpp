@@ -68,13 +68,16 @@ bool Renderer::Init(std::string* error) {
     return true;
 }
 
-bool Renderer::IsGles() const { return mGl && mGl->mIsEs; }
+bool Renderer::IsGles() const {
+    return mGl && mGl->mIsEs;
+}
 
 std::string Renderer::GlVersion() const {
     if (!mReady) return "";
     const char* version = reinterpret_cast<const char*>(mGl->GetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(mGl->GetString(GL_RENDERER));
-    return std::string(version != nullptr ? version : "?") + " | " + (renderer != nullptr ? renderer : "?");
+    return std::string(version != nullptr ? version : "?") + " | " +
+           (renderer != nullptr ? renderer : "?");
 }
 
 void Renderer::BeginFrame(int width, int height, Color clear) {
@@ -116,7 +119,8 @@ bool Renderer::InPass(Pass pass, const char* what) {
     return false;
 }
 
-void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light, bool clearDepth) {
+void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light,
+                              bool clearDepth) {
     EndPass();
     if (!mReady) return;
     mPass = Pass::Scene;
@@ -127,7 +131,8 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
     mScene->Begin(viewProjection, light);
 }
 
-void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit, SurfacePattern pattern) {
+void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit,
+                        SurfacePattern pattern) {
     // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
     if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
     mScene->Add(shape, model, color, lit, pattern);
@@ -155,7 +160,8 @@ void Renderer::BindFrame() {
     mBoundTarget = 0;
 }
 
-RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat format, bool depth) {
+RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat format,
+                                            bool depth) {
     if (!mReady) return 0;
     if (width < 1 || height < 1 || width > 8192 || height > 8192) {
         Log::Error("Renderer: render target size {0}x{1} is not 1..8192", width, height);
@@ -167,8 +173,8 @@ RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat
     mGl->GenTextures(1, &t.mTexture);
     mGl->BindTexture(GL_TEXTURE_2D, t.mTexture);
     const bool r8 = format == TextureFormat::R8;
-    mGl->TexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, width, height, 0, r8 ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, nullptr);
+    mGl->TexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, width, height, 0,
+                    r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -180,7 +186,8 @@ RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat
         mGl->GenRenderbuffers(1, &t.mDepth);
         mGl->BindRenderbuffer(GL_RENDERBUFFER, t.mDepth);
         mGl->RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        mGl->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.mDepth);
+        mGl->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                     t.mDepth);
         mGl->BindRenderbuffer(GL_RENDERBUFFER, 0);
     }
     const GLenum status = mGl->CheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -188,7 +195,8 @@ RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat
     const Target* bound = mTargets.count(mBoundTarget) ? &mTargets.at(mBoundTarget) : nullptr;
     mGl->BindFramebuffer(GL_FRAMEBUFFER, bound ? bound->mFramebuffer : 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("Renderer: render target {0}x{1} is incomplete (0x{2:x})", width, height, status);
+        Log::Error("Renderer: render target {0}x{1} is incomplete (0x{2:x})", width, height,
+                   status);
         DeleteTarget(t);
         return 0;
     }
@@ -259,7 +267,8 @@ Image Renderer::ReadTargetPixels(RenderTargetId target) {
     mGl->BindFramebuffer(GL_FRAMEBUFFER, back ? back->mFramebuffer : 0);
     Image image(w, h);
     for (int y = 0; y < h; ++y)
-        std::memcpy(image.Row(y), raw.data() + static_cast<size_t>(h - 1 - y) * w * 4, static_cast<size_t>(w) * 4);
+        std::memcpy(image.Row(y), raw.data() + static_cast<size_t>(h - 1 - y) * w * 4,
+                    static_cast<size_t>(w) * 4);
     return image;
 }
 
@@ -316,10 +325,12 @@ void Renderer::AddRadial(const UiQuad& quad, unsigned int texture, bool white) {
         float x = r.x + (s.x + 1.f) * 0.5f * r.width;
         float y = r.y + (s.y + 1.f) * 0.5f * r.height;
         positions.push_back(Apply(quad.mTransform, x, y));
-        Vector2 uv{quad.mUv.x + (s.x + 1.f) * 0.5f * quad.mUv.width, quad.mUv.y + (1.f - s.y) * 0.5f * quad.mUv.height};
+        Vector2 uv{quad.mUv.x + (s.x + 1.f) * 0.5f * quad.mUv.width,
+                   quad.mUv.y + (1.f - s.y) * 0.5f * quad.mUv.height};
         uvs.push_back(white ? mFonts->WhiteUv() : uv);
     }
-    mUi->AddFan(positions.data(), uvs.data(), static_cast<int>(positions.size()), quad.mColor, texture);
+    mUi->AddFan(positions.data(), uvs.data(), static_cast<int>(positions.size()), quad.mColor,
+                texture);
 }
 
 void Renderer::DrawQuad(const UiQuad& quad) {
@@ -343,8 +354,12 @@ void Renderer::DrawQuad(const UiQuad& quad) {
         uv.width *= amount;
     }
     // Corners bottom-left, bottom-right, top-right, top-left; texture v runs downwards.
-    Vector2 positions[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
-    Vector2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+    Vector2 positions[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Vector2 uvs[4] = {{uv.x, uv.y + uv.height},
+                      {uv.x + uv.width, uv.y + uv.height},
+                      {uv.x + uv.width, uv.y},
+                      {uv.x, uv.y}};
     if (white) std::fill(std::begin(uvs), std::end(uvs), mFonts->WhiteUv());
     AddQuadCorners(positions, uvs, quad, texture);
 }
@@ -359,8 +374,8 @@ void Renderer::DrawText(const TextDraw& text) {
     if (text.mText.empty() || text.mColor.a <= 0.f) return;
     const int size = FitTextSize(text);
     const FontId font = text.mFont;
-    const std::vector<std::u32string> lines =
-        mFonts->WrapLines(FontAtlas::DecodeUtf8(text.mText), font, size, text.mWrap ? text.mRect.width : 0.f);
+    const std::vector<std::u32string> lines = mFonts->WrapLines(
+        FontAtlas::DecodeUtf8(text.mText), font, size, text.mWrap ? text.mRect.width : 0.f);
     const int lineSkip = mFonts->LineSkip(font, size);
     const float blockHeight = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
     const Rect& r = text.mRect;
@@ -382,8 +397,8 @@ void Renderer::DrawText(const TextDraw& text) {
 }
 
 // One line from the pen position at its left end; `lineTop` is the top of the line box.
-void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font, int size,
-                            const UiQuad& style) {
+void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font,
+                            int size, const UiQuad& style) {
     char32_t previous = 0;
     for (char32_t cp : line) {
         const FontAtlas::Glyph* glyph = mFonts->GetGlyph(font, size, cp);
@@ -396,8 +411,10 @@ void Renderer::DrawTextLine(const std::u32string& line, float pen, float lineTop
             float x1 = x0 + static_cast<float>(glyph->mWidth);
             float y0 = y1 - static_cast<float>(glyph->mHeight);
             Vector2 positions[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            Vector2 uvs[4] = {{glyph->mUv0.x, glyph->mUv1.y}, {glyph->mUv1.x, glyph->mUv1.y},
-                              {glyph->mUv1.x, glyph->mUv0.y}, {glyph->mUv0.x, glyph->mUv0.y}};
+            Vector2 uvs[4] = {{glyph->mUv0.x, glyph->mUv1.y},
+                              {glyph->mUv1.x, glyph->mUv1.y},
+                              {glyph->mUv1.x, glyph->mUv0.y},
+                              {glyph->mUv0.x, glyph->mUv0.y}};
             AddQuadCorners(positions, uvs, style, glyph->mTexture);
         }
         pen += static_cast<float>(glyph->mAdvance);
@@ -467,8 +484,8 @@ TextureId Renderer::CreateTexture(const Image& image) {
     mGl->GenTextures(1, &texture);
     mGl->BindTexture(GL_TEXTURE_2D, texture);
     mGl->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    mGl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.Pixels().data());
+    mGl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.Pixels().data());
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -516,7 +533,8 @@ Image Renderer::ReadPixels() const {
     // GL rows start at the bottom; images start at the top.
     Image image(w, h);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(image.Row(y), raw.data() + static_cast<size_t>(h - 1 - y) * w * 4, static_cast<size_t>(w) * 4);
+        std::memcpy(image.Row(y), raw.data() + static_cast<size_t>(h - 1 - y) * w * 4,
+                    static_cast<size_t>(w) * 4);
         for (int x = 0; x < w; ++x) image.Row(y)[x * 4 + 3] = 255;
     }
     return image;

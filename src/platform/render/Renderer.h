@@ -24,14 +24,15 @@ class FontAtlas;
 // A frame is BeginFrame, any number of scene passes and UI passes in drawing order, then
 // EndFrame (then Window::SwapBuffers). Between BeginTarget and EndTarget the passes draw into
 // an offscreen target instead of the frame; its colour texture can then be drawn by UI quads
-// or projected by a projected-shadow pass, which darkens the receivers queued in it. A scene pass draws the built-in meshes through one
-// camera; a UI pass is one layer canvas in frame pixels, origin bottom-left, y up, drawn
-// over what came before in the order of the calls. Drawing calls outside their pass are
-// ignored with a warning. Everything here runs on the thread that owns the context, and the
-// renderer is destroyed before the window whose context it uses.
+// or projected by a projected-shadow pass, which darkens the receivers queued in it. A scene pass
+// draws the built-in meshes through one camera; a UI pass is one layer canvas in frame pixels,
+// origin bottom-left, y up, drawn over what came before in the order of the calls. Drawing calls
+// outside their pass are ignored with a warning. Everything here runs on the thread that owns the
+// context, and the renderer is destroyed before the window whose context it uses.
 class Renderer {
 public:
-    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr const char* kDefaultFontPath =
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     Renderer();
     ~Renderer();
@@ -56,7 +57,8 @@ public:
     int FrameHeight() const { return mHeight; }
 
     // Scene pass through `viewProjection` (projection * view, column-major).
-    void BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light = {}, bool clearDepth = true);
+    void BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light = {},
+                        bool clearDepth = true);
     void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true,
                   SurfacePattern pattern = SurfacePattern::Plain);
     void EndScenePass();
@@ -116,7 +118,7 @@ private:
     struct Target {
         unsigned int mFramebuffer = 0;
         unsigned int mTexture = 0;
-        unsigned int mDepth = 0;            // renderbuffer, or 0
+        unsigned int mDepth = 0;  // renderbuffer, or 0
         int mWidth = 0;
         int mHeight = 0;
     };
@@ -124,7 +126,8 @@ private:
     void BindFrame();
     bool InPass(Pass pass, const char* what);
     void EndPass();
-    void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad, unsigned int texture);
+    void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad,
+                        unsigned int texture);
     void AddRadial(const UiQuad& quad, unsigned int texture, bool white);
     void DrawTextLine(const std::u32string& line, float pen, float lineTop, FontId font, int size,
                       const UiQuad& style);
@@ -134,17 +137,17 @@ private:
     std::unique_ptr<SceneBatch> mScene;
     std::unique_ptr<UiBatch> mUi;
     std::unique_ptr<FontAtlas> mFonts;
-    std::set<unsigned int> mTextures;   // textures made by CreateTexture and render targets
+    std::set<unsigned int> mTextures;           // textures made by CreateTexture and render targets
     std::map<RenderTargetId, Target> mTargets;  // by framebuffer name
-    RenderTargetId mBoundTarget = 0;    // where passes draw now; 0 the frame
+    RenderTargetId mBoundTarget = 0;            // where passes draw now; 0 the frame
     bool mReady = false;
     Pass mPass = Pass::None;
-    int mWidth = 0;                     // frame size in pixels
+    int mWidth = 0;  // frame size in pixels
     int mHeight = 0;
-    int mDrawCalls = 0;                 // in the frame being drawn
-    int mLastDrawCalls = 0;             // in the last finished frame
-    long mTriangles = 0;                // scene triangles in the frame being drawn
-    long mLastTriangles = 0;            // in the last finished frame
+    int mDrawCalls = 0;       // in the frame being drawn
+    int mLastDrawCalls = 0;   // in the last finished frame
+    long mTriangles = 0;      // scene triangles in the frame being drawn
+    long mLastTriangles = 0;  // in the last finished frame
     bool mWarnedOutsidePass = false;
     bool mWarnedNoFont = false;
     std::unordered_map<std::string, int> mFitCache;  // FitTextSize's answers by their question

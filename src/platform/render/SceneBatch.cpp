@@ -148,9 +148,9 @@ void NormalMatrix(const Matrix4& m, float out[9]) {
     float a = m.At(0, 0), b = m.At(0, 1), c = m.At(0, 2);
     float d = m.At(1, 0), e = m.At(1, 1), f = m.At(1, 2);
     float g = m.At(2, 0), h = m.At(2, 1), i = m.At(2, 2);
-    float cof[9] = {e * i - f * h, -(d * i - f * g), d * h - e * g,
-                    -(b * i - c * h), a * i - c * g, -(a * h - b * g),
-                    b * f - c * e, -(a * f - c * d), a * e - b * d};
+    float cof[9] = {e * i - f * h,    -(d * i - f * g), d * h - e * g,
+                    -(b * i - c * h), a * i - c * g,    -(a * h - b * g),
+                    b * f - c * e,    -(a * f - c * d), a * e - b * d};
     float det = a * cof[0] + b * cof[1] + c * cof[2];
     if (std::fabs(det) < 1e-12f) {
         float plain[9] = {a, d, g, b, e, h, c, f, i};
@@ -170,7 +170,9 @@ float Determinant3(const Matrix4& m) {
            m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
 }
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -205,22 +207,27 @@ bool SceneBatch::Upload(MeshShape shape) {
     mGl.GenBuffers(1, &mesh.mIndices);
     mGl.BindVertexArray(mesh.mVao);
     mGl.BindBuffer(GL_ARRAY_BUFFER, mesh.mVertices);
-    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.mVertices.size() * sizeof(MeshVertex)),
+    mGl.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(data.mVertices.size() * sizeof(MeshVertex)),
                    data.mVertices.data(), GL_STATIC_DRAW);
     mGl.EnableVertexAttribArray(0);
-    mGl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, mPosition)));
+    mGl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            Offset(offsetof(MeshVertex, mPosition)));
     mGl.EnableVertexAttribArray(1);
-    mGl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, mNormal)));
+    mGl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            Offset(offsetof(MeshVertex, mNormal)));
     mGl.BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     const GLsizei stride = sizeof(Instance);
     for (GLuint i = 0; i < 4; ++i) {
         mGl.EnableVertexAttribArray(2 + i);
-        mGl.VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mModel) + i * 16));
+        mGl.VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                                Offset(offsetof(Instance, mModel) + i * 16));
         mGl.VertexAttribDivisor(2 + i, 1);
     }
     for (GLuint i = 0; i < 3; ++i) {
         mGl.EnableVertexAttribArray(6 + i);
-        mGl.VertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mNormal) + i * 12));
+        mGl.VertexAttribPointer(6 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                                Offset(offsetof(Instance, mNormal) + i * 12));
         mGl.VertexAttribDivisor(6 + i, 1);
     }
     mGl.EnableVertexAttribArray(9);
@@ -230,10 +237,12 @@ bool SceneBatch::Upload(MeshShape shape) {
     mGl.VertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mLit)));
     mGl.VertexAttribDivisor(10, 1);
     mGl.EnableVertexAttribArray(11);
-    mGl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mPattern)));
+    mGl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(Instance, mPattern)));
     mGl.VertexAttribDivisor(11, 1);
     mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndices);
-    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.mIndices.size() * sizeof(std::uint32_t)),
+    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(data.mIndices.size() * sizeof(std::uint32_t)),
                    data.mIndices.data(), GL_STATIC_DRAW);
     mesh.mIndexCount = static_cast<GLsizei>(data.mIndices.size());
     mGl.BindVertexArray(0);
@@ -254,7 +263,8 @@ void SceneBatch::BeginProjected(const Matrix4& viewProjection, const ProjectedSh
     for (auto& bucket : mBuckets) bucket.clear();
 }
 
-void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit, SurfacePattern pattern) {
+void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit,
+                     SurfacePattern pattern) {
     int kind = (color.a < 0.999f ? 2 : 0) | (Determinant3(model) < 0 ? 1 : 0);
     Instance instance{};
     std::memcpy(instance.mModel, model.m, sizeof(instance.mModel));
@@ -274,8 +284,8 @@ int SceneBatch::DrawBucket(int shape, int kind) {
     const MeshBuffers& mesh = mMeshes[static_cast<size_t>(shape)];
     mGl.FrontFace((kind & 1) != 0 ? GL_CCW : GL_CW);
     mGl.BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
-    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bucket.size() * sizeof(Instance)), bucket.data(),
-                   GL_STREAM_DRAW);
+    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bucket.size() * sizeof(Instance)),
+                   bucket.data(), GL_STREAM_DRAW);
     mGl.BindVertexArray(mesh.mVao);
     mGl.DrawElementsInstanced(GL_TRIANGLES, mesh.mIndexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(bucket.size()));
@@ -295,8 +305,10 @@ int SceneBatch::FlushProjected() {
         return 0;
     }
     mProjectedProgram.Use();
-    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
-    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uProjector"), 1, GL_FALSE, mShadow.mViewProjection.m);
+    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                         mViewProjection.m);
+    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uProjector"), 1, GL_FALSE,
+                         mShadow.mViewProjection.m);
     const Vector3 forward = mShadow.mForward.Normalized();
     mGl.Uniform3f(mProjectedProgram.Uniform("uProjectorForward"), forward.x, forward.y, forward.z);
     mGl.Uniform1f(mProjectedProgram.Uniform("uStrength"), Clamp01(mShadow.mStrength));
@@ -336,8 +348,10 @@ int SceneBatch::FlushLit() {
     Vector3 toLight = (-mLight.mDirection).Normalized();
     mGl.Uniform3f(mProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     float k = mLight.mIntensity;
-    mGl.Uniform3f(mProgram.Uniform("uLightColor"), mLight.mColor.r * k, mLight.mColor.g * k, mLight.mColor.b * k);
-    mGl.Uniform3f(mProgram.Uniform("uAmbient"), mLight.mAmbient.r, mLight.mAmbient.g, mLight.mAmbient.b);
+    mGl.Uniform3f(mProgram.Uniform("uLightColor"), mLight.mColor.r * k, mLight.mColor.g * k,
+                  mLight.mColor.b * k);
+    mGl.Uniform3f(mProgram.Uniform("uAmbient"), mLight.mAmbient.r, mLight.mAmbient.g,
+                  mLight.mAmbient.b);
 
     mGl.Enable(GL_DEPTH_TEST);
     mGl.DepthFunc(GL_LEQUAL);

@@ -36,11 +36,11 @@ public:
 
 private:
     struct Instance {
-        float mModel[16];   // column-major model matrix
-        float mNormal[9];   // column-major normal matrix (inverse transpose of the 3x3 part)
+        float mModel[16];  // column-major model matrix
+        float mNormal[9];  // column-major normal matrix (inverse transpose of the 3x3 part)
         float mColor[4];
-        float mLit;         // 1 lit, 0 flat colour
-        float mPattern;     // SurfacePattern painted over the colour
+        float mLit;      // 1 lit, 0 flat colour
+        float mPattern;  // SurfacePattern painted over the colour
     };
     struct MeshBuffers {
         GLuint mVao = 0;
@@ -58,7 +58,7 @@ private:
     const GlFunctions& mGl;
     ShaderProgram mProgram;
     ShaderProgram mProjectedProgram;
-    bool mProjected = false;             // the queued meshes receive mShadow
+    bool mProjected = false;  // the queued meshes receive mShadow
     GLuint mInstanceBuffer = 0;
     std::array<MeshBuffers, kMeshShapeCount> mMeshes{};
     std::array<std::vector<Instance>, kMeshShapeCount * kKinds> mBuckets;

@@ -48,16 +48,16 @@ GLuint ShaderProgram::Compile(GLenum stage, const std::string& source, std::stri
     GLint ok = GL_FALSE;
     mGl->GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " +
-                InfoLog(*mGl, shader, false);
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                " shader: " + InfoLog(*mGl, shader, false);
         mGl->DeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-bool ShaderProgram::Build(const GlFunctions& gl, const std::string& vertex, const std::string& fragment,
-                          std::string& error) {
+bool ShaderProgram::Build(const GlFunctions& gl, const std::string& vertex,
+                          const std::string& fragment, std::string& error) {
     mGl = &gl;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (vs == 0) return false;
@@ -83,8 +83,12 @@ bool ShaderProgram::Build(const GlFunctions& gl, const std::string& vertex, cons
     return true;
 }
 
-void ShaderProgram::Use() const { mGl->UseProgram(mProgram); }
+void ShaderProgram::Use() const {
+    mGl->UseProgram(mProgram);
+}
 
-GLint ShaderProgram::Uniform(const char* name) const { return mGl->GetUniformLocation(mProgram, name); }
+GLint ShaderProgram::Uniform(const char* name) const {
+    return mGl->GetUniformLocation(mProgram, name);
+}
 
 }  // namespace Platform

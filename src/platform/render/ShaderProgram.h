@@ -17,7 +17,8 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // False with the compiler's or linker's log in `error`.
-    bool Build(const GlFunctions& gl, const std::string& vertex, const std::string& fragment, std::string& error);
+    bool Build(const GlFunctions& gl, const std::string& vertex, const std::string& fragment,
+               std::string& error);
     void Use() const;
     GLint Uniform(const char* name) const;
     GLuint Id() const { return mProgram; }

@@ -30,7 +30,9 @@ void main() {
 }
 )";
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -86,21 +88,27 @@ UiBatch::Run& UiBatch::RunFor(GLuint texture) {
                                        last.mClip[2] == mClip[2] && last.mClip[3] == mClip[3]));
         if (last.mTexture == texture && sameClip) return last;
     }
-    Run run{texture, mClipped, {mClip[0], mClip[1], mClip[2], mClip[3]},
-            static_cast<std::uint32_t>(mIndices.size()), 0};
+    Run run{texture,
+            mClipped,
+            {mClip[0], mClip[1], mClip[2], mClip[3]},
+            static_cast<std::uint32_t>(mIndices.size()),
+            0};
     mRuns.push_back(run);
     return mRuns.back();
 }
 
-void UiBatch::AddFan(const Vector2* positions, const Vector2* uvs, int count, Color color, GLuint texture) {
+void UiBatch::AddFan(const Vector2* positions, const Vector2* uvs, int count, Color color,
+                     GLuint texture) {
     if (count < 3 || color.a <= 0.f) return;
     Run& run = RunFor(texture);
     std::uint32_t base = static_cast<std::uint32_t>(mVertices.size());
     for (int i = 0; i < count; ++i) {
-        mVertices.push_back({positions[i].x, positions[i].y, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a});
+        mVertices.push_back({positions[i].x, positions[i].y, uvs[i].x, uvs[i].y, color.r, color.g,
+                             color.b, color.a});
     }
     for (int i = 1; i + 1 < count; ++i) {
-        mIndices.insert(mIndices.end(), {base, base + static_cast<std::uint32_t>(i), base + static_cast<std::uint32_t>(i + 1)});
+        mIndices.insert(mIndices.end(), {base, base + static_cast<std::uint32_t>(i),
+                                         base + static_cast<std::uint32_t>(i + 1)});
     }
     run.mCount = static_cast<std::uint32_t>(mIndices.size()) - run.mFirst;
 }
@@ -123,9 +131,10 @@ int UiBatch::Flush() {
     mGl.ActiveTexture(GL_TEXTURE0);
     mGl.BindVertexArray(mVao);
     mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)), mVertices.data(),
-                   GL_STREAM_DRAW);
-    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndices.size() * sizeof(std::uint32_t)),
+    mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)),
+                   mVertices.data(), GL_STREAM_DRAW);
+    mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(mIndices.size() * sizeof(std::uint32_t)),
                    mIndices.data(), GL_STREAM_DRAW);
     int calls = 0;
     for (const Run& run : mRuns) {

@@ -27,7 +27,8 @@ public:
     // Clips later shapes to `rect` (canvas pixels), or stops clipping with nullptr.
     void SetClip(const Rect* rect);
     // A triangle fan around corner 0 (convex, or star-shaped about corner 0).
-    void AddFan(const Vector2* positions, const Vector2* uvs, int count, Color color, GLuint texture);
+    void AddFan(const Vector2* positions, const Vector2* uvs, int count, Color color,
+                GLuint texture);
     // The texture of the run being built, 0 if none.
     GLuint CurrentTexture() const { return mRuns.empty() ? 0 : mRuns.back().mTexture; }
     // Draws everything added; returns the number of draw calls made.
@@ -41,9 +42,9 @@ private:
     struct Run {
         GLuint mTexture;
         bool mClipped;
-        GLint mClip[4];         // scissor x, y, width, height
-        std::uint32_t mFirst;   // first index
-        std::uint32_t mCount;   // number of indices
+        GLint mClip[4];        // scissor x, y, width, height
+        std::uint32_t mFirst;  // first index
+        std::uint32_t mCount;  // number of indices
     };
     Run& RunFor(GLuint texture);
 

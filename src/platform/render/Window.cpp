@@ -27,9 +27,12 @@ void RequestContext(bool gles) {
 
 int ButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_MIDDLE: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        default: return 0;
+        case SDL_BUTTON_MIDDLE:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -46,19 +49,21 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     if (settings.mResizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.mFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= settings.mHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window->mWindow = SDL_CreateWindow(settings.mTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, settings.mWidth, settings.mHeight, flags);
+    window->mWindow =
+        SDL_CreateWindow(settings.mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.mWidth, settings.mHeight, flags);
     if (window->mWindow == nullptr) {
         return Fail(error, std::string("cannot create the window: ") + SDL_GetError());
     }
     window->mContext = SDL_GL_CreateContext(window->mWindow);
     if (window->mContext == nullptr) {
-        return Fail(error, std::string("cannot create an OpenGL ") + (settings.mGles ? "ES 3.0" : "3.3 core") +
+        return Fail(error, std::string("cannot create an OpenGL ") +
+                               (settings.mGles ? "ES 3.0" : "3.3 core") +
                                " context: " + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(settings.mVSync ? 1 : 0);
-    Log::Info("Window: {0}x{1} on video driver {2}", window->DrawableWidth(), window->DrawableHeight(),
-              window->VideoDriver());
+    Log::Info("Window: {0}x{1} on video driver {2}", window->DrawableWidth(),
+              window->DrawableHeight(), window->VideoDriver());
     return window;
 }
 
@@ -83,7 +88,8 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            out.mType = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
+            out.mType = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown
+                                                          : InputEventType::PointerUp;
             out.mPosition = PointerPixels(event.button.x, event.button.y);
             out.mButton = ButtonIndex(event.button.button);
             return true;
@@ -114,15 +120,22 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             return false;
     }
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.mType = InputEventType::FocusGained; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.mType = InputEventType::FocusLost; return true;
-        case SDL_WINDOWEVENT_CLOSE: out.mType = InputEventType::Close; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.mType = InputEventType::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.mType = InputEventType::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.mType = InputEventType::Close;
+            return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             out.mType = InputEventType::Resize;
             out.mWidth = DrawableWidth();
             out.mHeight = DrawableHeight();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -137,9 +150,13 @@ Vector2 Window::PointerPixels(int x, int y) const {
     return {px, py};
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(mWindow); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(mWindow);
+}
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext)); }
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext));
+}
 
 int Window::DrawableWidth() const {
     int w = 0, h = 0;

@@ -12,14 +12,14 @@ union SDL_Event;
 namespace Platform {
 
 struct WindowSettings {
-    int mWidth = 540;               // window size in screen units
+    int mWidth = 540;  // window size in screen units
     int mHeight = 960;
     std::string mTitle = "Pylon";
     bool mResizable = true;
-    bool mHidden = false;           // create without showing (tests, tools)
-    bool mFullscreen = false;       // fill the desktop (its size, not a mode change)
-    bool mGles = false;             // ask for OpenGL ES 3.0 instead of OpenGL 3.3 core
-    bool mVSync = false;            // wait for the display on SwapBuffers
+    bool mHidden = false;      // create without showing (tests, tools)
+    bool mFullscreen = false;  // fill the desktop (its size, not a mode change)
+    bool mGles = false;        // ask for OpenGL ES 3.0 instead of OpenGL 3.3 core
+    bool mVSync = false;       // wait for the display on SwapBuffers
 };
 
 // The SDL2 window with its OpenGL context, current on the calling thread.
@@ -31,7 +31,8 @@ class Window {
 public:
     // Opens the window; nullptr and a logged error (also put in `error`) when SDL's video
     // subsystem, the window or the GL context cannot be made. Never aborts.
-    static std::unique_ptr<Window> Create(const WindowSettings& settings, std::string* error = nullptr);
+    static std::unique_ptr<Window> Create(const WindowSettings& settings,
+                                          std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -62,8 +63,8 @@ private:
     Vector2 PointerPixels(int x, int y) const;
 
     WindowSettings mSettings;
-    SDL_Window* mWindow = nullptr;   // owned
-    void* mContext = nullptr;        // SDL_GLContext, owned
+    SDL_Window* mWindow = nullptr;  // owned
+    void* mContext = nullptr;       // SDL_GLContext, owned
 };
 
 }  // namespace Platform

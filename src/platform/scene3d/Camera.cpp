@@ -5,10 +5,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/scene3d/LensCheck.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/CommandBuffer.h"
+#include "platform/scene3d/LensCheck.h"
 #include "platform/scene3d/RenderTexture.h"
 
 namespace Platform {
@@ -85,9 +85,12 @@ void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<Comman
     list.erase(std::remove(list.begin(), list.end(), buffer), list.end());
 }
 
-void Camera::RemoveCommandBuffers(CameraEvent event) { mCommands[static_cast<int>(event)].clear(); }
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+    mCommands[static_cast<int>(event)].clear();
+}
 
-const std::vector<std::shared_ptr<CommandBuffer>>& Camera::GetCommandBuffers(CameraEvent event) const {
+const std::vector<std::shared_ptr<CommandBuffer>>& Camera::GetCommandBuffers(
+    CameraEvent event) const {
     return mCommands[static_cast<int>(event)];
 }
 

@@ -49,9 +49,9 @@ public:
     bool Orthographic() const { return mOrthographic; }
     void SetOrthographic(bool orthographic) { mOrthographic = orthographic; }
     float FieldOfView() const { return mFieldOfView; }
-    void SetFieldOfView(float degrees);       // vertical, 1..179
+    void SetFieldOfView(float degrees);  // vertical, 1..179
     float OrthographicSize() const { return mOrthographicSize; }
-    void SetOrthographicSize(float size);     // half the view height; above 0
+    void SetOrthographicSize(float size);  // half the view height; above 0
     float NearClipPlane() const { return mNearClip; }
     float FarClipPlane() const { return mFarClip; }
     void SetClipPlanes(float nearClip, float farClip);  // 0 < near < far
@@ -104,17 +104,17 @@ public:
     void OnDisable() override;
 
 private:
-    bool mOrthographic = false;                          // orthographic or perspective
-    float mFieldOfView = 60.f;                           // degrees, vertical
-    float mOrthographicSize = 5.f;                       // world units, half height
-    float mNearClip = 0.3f;                              // world units along forward
+    bool mOrthographic = false;     // orthographic or perspective
+    float mFieldOfView = 60.f;      // degrees, vertical
+    float mOrthographicSize = 5.f;  // world units, half height
+    float mNearClip = 0.3f;         // world units along forward
     float mFarClip = 1000.f;
-    Color mBackground = Color::Rgb(49, 77, 121);         // frame colour behind the scene
+    Color mBackground = Color::Rgb(49, 77, 121);  // frame colour behind the scene
     CameraClearFlags mClearFlags = CameraClearFlags::SolidColor;
-    float mDepth = 0.f;                                  // drawing order among cameras
-    uint32_t mCullingMask = 0xFFFFFFFFu;                 // bit n: draw layer n
-    std::shared_ptr<RenderTexture> mTarget;              // null: the screen
-    const Shader* mReplacement = nullptr;                // built-in; null: own looks
+    float mDepth = 0.f;                      // drawing order among cameras
+    uint32_t mCullingMask = 0xFFFFFFFFu;     // bit n: draw layer n
+    std::shared_ptr<RenderTexture> mTarget;  // null: the screen
+    const Shader* mReplacement = nullptr;    // built-in; null: own looks
     std::string mReplacementTag;
     std::vector<std::shared_ptr<CommandBuffer>> mCommands[2];  // by CameraEvent
 };

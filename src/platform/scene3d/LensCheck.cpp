@@ -8,7 +8,8 @@ namespace Platform {
 
 bool LensCheck::FieldOfView(const char* owner, float degrees, float current) {
     if (std::isfinite(degrees) && degrees >= 1.f && degrees <= 179.f) return true;
-    Log::Warning("{0}: field of view {1} out of range 1..179; keeping {2}", owner, degrees, current);
+    Log::Warning("{0}: field of view {1} out of range 1..179; keeping {2}", owner, degrees,
+                 current);
     return false;
 }
 

@@ -27,7 +27,7 @@ public:
 private:
     Color mColor = Color::White();
     float mIntensity = 1.f;
-    Color mAmbient{0.4f, 0.4f, 0.4f, 1.f};   // added to every lit surface
+    Color mAmbient{0.4f, 0.4f, 0.4f, 1.f};  // added to every lit surface
 };
 
 }  // namespace Platform

@@ -45,10 +45,10 @@ public:
 private:
     MeshShape mShape = MeshShape::Box;
     Color mColor = Color::White();
-    bool mLit = true;         // shaded by the light, else flat colour
+    bool mLit = true;                                 // shaded by the light, else flat colour
     SurfacePattern mPattern = SurfacePattern::Plain;  // painted over the colour
-    bool mVisible = true;     // hidden without disabling the component
-    bool mInView = false;     // seen by a camera in the last frame drawn
+    bool mVisible = true;                             // hidden without disabling the component
+    bool mInView = false;                             // seen by a camera in the last frame drawn
 };
 
 }  // namespace Platform

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/Log.h"
-#include "platform/scene3d/LensCheck.h"
 #include "platform/Transform.h"
+#include "platform/scene3d/LensCheck.h"
 
 namespace Platform {
 namespace {
@@ -27,7 +27,8 @@ void Projector::SetFieldOfView(float degrees) {
 }
 
 void Projector::SetAspectRatio(float aspect) {
-    if (LensCheck::Positive("Projector", "aspect ratio", aspect, mAspectRatio)) mAspectRatio = aspect;
+    if (LensCheck::Positive("Projector", "aspect ratio", aspect, mAspectRatio))
+        mAspectRatio = aspect;
 }
 
 void Projector::SetClipPlanes(float nearClip, float farClip) {

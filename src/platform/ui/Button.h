@@ -17,8 +17,8 @@ public:
     // active and interactable.
     void Press();
 
-    int LastClickCount() const { return mLastClickCount; }   // of the last click taken
-    float LastClickTime() const { return mLastClickTime; }   // unscaled seconds
+    int LastClickCount() const { return mLastClickCount; }  // of the last click taken
+    float LastClickTime() const { return mLastClickTime; }  // unscaled seconds
 
 private:
     UiEvent<> mOnClick;

@@ -20,7 +20,8 @@ std::vector<Canvas*>& Registry() {
 }  // namespace
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
-    const bool leavesOverlay = mRenderMode == CanvasRenderMode::ScreenSpaceOverlay && mode != mRenderMode;
+    const bool leavesOverlay =
+        mRenderMode == CanvasRenderMode::ScreenSpaceOverlay && mode != mRenderMode;
     mRenderMode = mode;
     // While a root overlay it was placed on the screen, in world units (z = 0 in the world): a
     // canvas that leaves the overlay starts again at its parent's origin, unscaled, so that one

@@ -68,8 +68,8 @@ private:
 
     int mSortingOrder = 0;  // drawing order among roots
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    Vector2 mReferenceResolution;                                   // (0, 0): pixels
-    float mMatch = 0.f;                                             // 0 width .. 1 height
+    Vector2 mReferenceResolution;  // (0, 0): pixels
+    float mMatch = 0.f;            // 0 width .. 1 height
     CanvasScaleMode mScaleMode = CanvasScaleMode::MatchWidthOrHeight;
 };
 

@@ -142,8 +142,8 @@ void CircularScrollList::VisibleLines(int& first, int& last) const {
     if (!content || !view || lines == 0) return;
     // The content's top-left corner in the viewport's space.
     const Rect contentRect = content->LocalRect();
-    const Vector3 topLeft =
-        scroll->ContentToView().MultiplyPoint({contentRect.x, contentRect.y + contentRect.height, 0});
+    const Vector3 topLeft = scroll->ContentToView().MultiplyPoint(
+        {contentRect.x, contentRect.y + contentRect.height, 0});
     const Rect viewRect = view->LocalRect();
     const int axis = mDirection == ListDirection::Vertical ? 1 : 0;
     const float scrolled =

@@ -83,14 +83,14 @@ private:
 
     Templates::Builder mFactory;
     CellCallback mCallback;
-    Vector2 mCellSize{100.f, 100.f};           // canvas units
-    Vector2 mSpacing;                          // between cells
-    float mPadding = 0.f;                      // before the first and after the last line
-    int mPerLine = 1;                          // cells side by side in one line
+    Vector2 mCellSize{100.f, 100.f};  // canvas units
+    Vector2 mSpacing;                 // between cells
+    float mPadding = 0.f;             // before the first and after the last line
+    int mPerLine = 1;                 // cells side by side in one line
     ListDirection mDirection = ListDirection::Vertical;
-    int mCount = 0;                            // entries
-    std::vector<Cell> mCells;                  // made so far, reused forever
-    Subscription mScrollListener;              // on the scroll area's value change
+    int mCount = 0;                // entries
+    std::vector<Cell> mCells;      // made so far, reused forever
+    Subscription mScrollListener;  // on the scroll area's value change
     bool mWarnedNoFactory = false;
 };
 

@@ -17,9 +17,9 @@ class Graphic;
 
 // One UI element under a screen point.
 struct UiRaycastHit {
-    GameObject* mObject = nullptr;       // the graphic's object
+    GameObject* mObject = nullptr;  // the graphic's object
     const Graphic* mGraphic = nullptr;
-    const Canvas* mCanvas = nullptr;     // the root canvas drawing it
+    const Canvas* mCanvas = nullptr;  // the root canvas drawing it
 };
 
 // Sends the primary pointer's events to the UI. Each pointer event is ray cast against the
@@ -41,8 +41,8 @@ struct UiRaycastHit {
 // ProcessPointer, i.e. in the input phase of the frame, before the updates.
 class EventSystem {
 public:
-    static constexpr float kDefaultDragThreshold = 10.f;   // pixels
-    static constexpr float kDoubleClickTime = 0.3f;        // unscaled seconds between presses
+    static constexpr float kDefaultDragThreshold = 10.f;  // pixels
+    static constexpr float kDoubleClickTime = 0.3f;       // unscaled seconds between presses
 
     static EventSystem& Get();
 
@@ -91,10 +91,10 @@ private:
     void UpdateHover(GameObject* newEnter);
 
     PointerEventData mPointer;
-    bool mPressed = false;                      // primary button held
-    bool mHasPointer = false;                   // a pointer event has been seen
-    bool mLastPressHitUI = false;               // the latest press met a UI element
-    Handle<GameObject> mLastPressed;            // for the click count
+    bool mPressed = false;            // primary button held
+    bool mHasPointer = false;         // a pointer event has been seen
+    bool mLastPressHitUI = false;     // the latest press met a UI element
+    Handle<GameObject> mLastPressed;  // for the click count
     float mDragThreshold = kDefaultDragThreshold;
 };
 

@@ -38,9 +38,9 @@ public:
     void Awake() override;
 
 private:
-    Color mColor = Color::White();   // own colour; alpha 0 still takes hits, as engines do
-    Color mTint = Color::White();    // selection-state multiplier
-    bool mRaycastTarget = true;      // can be hit by the pointer
+    Color mColor = Color::White();  // own colour; alpha 0 still takes hits, as engines do
+    Color mTint = Color::White();   // selection-state multiplier
+    bool mRaycastTarget = true;     // can be hit by the pointer
 };
 
 }  // namespace Platform

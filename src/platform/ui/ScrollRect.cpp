@@ -75,8 +75,10 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     if (!content || !view) return {};
     const Matrix4 toView = ContentToView();
     const Rect r = content->LocalRect();
-    const Vector3 corners[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0},
-                                {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    const Vector3 corners[4] = {{r.x, r.y, 0},
+                                {r.x, r.y + r.height, 0},
+                                {r.x + r.width, r.y + r.height, 0},
+                                {r.x + r.width, r.y, 0}};
     Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
     for (const Vector3& c : corners) {
         Vector3 p = toView.MultiplyPoint(c);

@@ -88,19 +88,19 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedOnAxis(float value, int axis);
 
-    Handle<RectTransform> mContent;                 // moved by the scrolling
-    Handle<RectTransform> mViewport;                // none: this object's rectangle
+    Handle<RectTransform> mContent;   // moved by the scrolling
+    Handle<RectTransform> mViewport;  // none: this object's rectangle
     bool mHorizontal = true;
     bool mVertical = true;
     ScrollMovementType mMovementType = ScrollMovementType::Elastic;
-    float mElasticity = 0.1f;                       // seconds to spring back
+    float mElasticity = 0.1f;  // seconds to spring back
     bool mInertia = true;
-    float mDecelerationRate = 0.135f;               // fraction of the speed left after 1 s
-    Vector2 mVelocity;                              // canvas units per second
+    float mDecelerationRate = 0.135f;  // fraction of the speed left after 1 s
+    Vector2 mVelocity;                 // canvas units per second
     bool mDragging = false;
-    Vector2 mPointerStart;                          // viewport-space point where the drag began
-    Vector2 mContentStart;                          // content position then
-    Vector2 mPreviousPosition;                      // content position at the last update
+    Vector2 mPointerStart;      // viewport-space point where the drag began
+    Vector2 mContentStart;      // content position then
+    Vector2 mPreviousPosition;  // content position at the last update
     UiEvent<Vector2> mOnValueChanged;
 };
 

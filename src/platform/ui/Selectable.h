@@ -14,12 +14,12 @@ enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Disabled =
 // Tints of a selectable's target graphic per state.
 struct ColorBlock {
     Color mNormal = Color::White();
-    Color mHighlighted{0.96f, 0.96f, 0.96f, 1.f};   // pointer over it
-    Color mPressed{0.78f, 0.78f, 0.78f, 1.f};       // held down with the pointer inside
-    Color mDisabled{0.78f, 0.78f, 0.78f, 0.5f};     // not interactable
-    float mColorMultiplier = 1.f;                   // scales the tint's colour channels
-    float mFadeDuration = 0.1f;                     // seconds a state change is meant to take;
-                                                    // tints apply at once, callers may time on it
+    Color mHighlighted{0.96f, 0.96f, 0.96f, 1.f};  // pointer over it
+    Color mPressed{0.78f, 0.78f, 0.78f, 1.f};      // held down with the pointer inside
+    Color mDisabled{0.78f, 0.78f, 0.78f, 0.5f};    // not interactable
+    float mColorMultiplier = 1.f;                  // scales the tint's colour channels
+    float mFadeDuration = 0.1f;                    // seconds a state change is meant to take;
+                                                   // tints apply at once, callers may time on it
 };
 
 // Base of the controls the pointer works: the interactable flag, the visual state
@@ -66,18 +66,18 @@ protected:
     void EvaluateAndTransition();
 
 private:
-    bool mInteractable = true;               // the control's own flag
+    bool mInteractable = true;  // the control's own flag
     ColorBlock mColors;
-    Handle<Graphic> mTargetGraphic;          // shows the state; may be none
-    bool mPointerInside = false;             // between enter and exit
-    bool mPointerDown = false;               // between a left press and its release
+    Handle<Graphic> mTargetGraphic;                       // shows the state; may be none
+    bool mPointerInside = false;                          // between enter and exit
+    bool mPointerDown = false;                            // between a left press and its release
     SelectionState mShownState = SelectionState::Normal;  // last state transitioned to
     // The canvas groups' verdict, kept until a group, an enabled flag or the hierarchy changes
     // (controls ask every frame; walking the parents each time was the frame's largest cost).
     mutable bool mGroupsAllow = true;
-    mutable uint64_t mGroupsEpoch = 0;      // CanvasGroup::Epoch() when computed; 0: never
-    mutable uint64_t mEnabledEpoch = 0;     // Component::EnabledEpoch() when computed
-    mutable uint64_t mHierarchyEpoch = 0;   // Transform::HierarchyEpoch() when computed
+    mutable uint64_t mGroupsEpoch = 0;     // CanvasGroup::Epoch() when computed; 0: never
+    mutable uint64_t mEnabledEpoch = 0;    // Component::EnabledEpoch() when computed
+    mutable uint64_t mHierarchyEpoch = 0;  // Transform::HierarchyEpoch() when computed
 };
 
 }  // namespace Platform

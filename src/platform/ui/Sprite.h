@@ -10,9 +10,9 @@ namespace Platform {
 // it first draws it (so a headless run without a renderer can still set and compare sprites),
 // or a texture made directly by a renderer. An empty sprite draws the plain colour.
 struct Sprite {
-    std::string mPath;          // resource path, e.g. "RefTextures/Hero_1"; empty: none
-    TextureId mTexture = 0;     // a renderer's texture; wins over mPath when set
-    Rect mUv{0, 0, 1, 1};       // part of the picture; (0, 0) is its top-left
+    std::string mPath;       // resource path, e.g. "RefTextures/Hero_1"; empty: none
+    TextureId mTexture = 0;  // a renderer's texture; wins over mPath when set
+    Rect mUv{0, 0, 1, 1};    // part of the picture; (0, 0) is its top-left
 
     bool Empty() const { return mPath.empty() && mTexture == 0; }
     bool operator==(const Sprite& o) const {

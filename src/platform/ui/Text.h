@@ -35,12 +35,12 @@ public:
     static void SetGlobalScale(float scale);
 
 private:
-    std::string mText;                         // UTF-8
-    float mFontSize = 24.f;                    // pixels of the canvas
+    std::string mText;       // UTF-8
+    float mFontSize = 24.f;  // pixels of the canvas
     TextAlign mAlign = TextAlign::Center;
     TextVAlign mVAlign = TextVAlign::Middle;
-    FontId mFont = 0;                          // 0: the renderer's default font
-    bool mWrap = true;                         // break lines at the rectangle's width
+    FontId mFont = 0;   // 0: the renderer's default font
+    bool mWrap = true;  // break lines at the rectangle's width
 };
 
 }  // namespace Platform

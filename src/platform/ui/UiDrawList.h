@@ -19,10 +19,10 @@ public:
     enum class Kind { Quad = 0, Text = 1, Clip = 2 };
     struct Item {
         Kind mKind = Kind::Quad;
-        UiQuad mQuad;                      // Kind::Quad
-        std::string mSprite;               // Kind::Quad: resource path, when mQuad has no texture
-        TextDraw mText;                    // Kind::Text
-        bool mClipped = false;             // Kind::Clip: clip what follows to mClip, or stop
+        UiQuad mQuad;           // Kind::Quad
+        std::string mSprite;    // Kind::Quad: resource path, when mQuad has no texture
+        TextDraw mText;         // Kind::Text
+        bool mClipped = false;  // Kind::Clip: clip what follows to mClip, or stop
         Rect mClip;
         const Graphic* mSource = nullptr;  // the graphic that made the shape; transient
     };
@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<Item> mItems;
-    bool mClipped = false;   // clip state after the last item
+    bool mClipped = false;  // clip state after the last item
     Rect mClip;
 };
 

@@ -23,10 +23,10 @@ public:
     void Populate(UiDrawList& list, const Matrix4& toFrame, float groupAlpha) const override;
 
 private:
-    Sprite mSprite;                            // empty: plain colour
-    FillMethod mFillMethod = FillMethod::None; // None draws it whole
-    float mFillAmount = 1.f;                   // 0..1, used with a fill method
-    bool mFillReverse = false;                 // fill from the other side / the other way
+    Sprite mSprite;                             // empty: plain colour
+    FillMethod mFillMethod = FillMethod::None;  // None draws it whole
+    float mFillAmount = 1.f;                    // 0..1, used with a fill method
+    bool mFillReverse = false;                  // fill from the other side / the other way
 };
 
 }  // namespace Platform

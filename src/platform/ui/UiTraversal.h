@@ -14,10 +14,10 @@ class UiDrawList;
 
 // What applies to a graphic from the objects above it, as the traversal sees it.
 struct UiNodeState {
-    float mAlpha = 1.f;              // product of the canvas groups' alphas
-    bool mBlocksRaycasts = true;     // no group above lets the pointer pass through
-    bool mClipped = false;           // a RectMask above clips it
-    Rect mClip;                      // the clip rectangle in frame pixels
+    float mAlpha = 1.f;           // product of the canvas groups' alphas
+    bool mBlocksRaycasts = true;  // no group above lets the pointer pass through
+    bool mClipped = false;        // a RectMask above clips it
+    Rect mClip;                   // the clip rectangle in frame pixels
 };
 
 // The walk over a canvas's tree shared by drawing and pointer ray casts: drawing order

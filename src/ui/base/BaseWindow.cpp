@@ -83,7 +83,9 @@ void BaseWindow::OnDestroy() {
     mWhileAlive.Clear();
 }
 
-void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(mWindowName); }
+void BaseWindow::CloseWindow() {
+    WindowMgr::Instance().CloseWindow(mWindowName);
+}
 
 void BaseWindow::ReleaseMask() {
     if (!mask) return;

@@ -34,8 +34,8 @@ class BaseWindow : public Platform::Component {
 public:
     Platform::Handle<Platform::GameObject> emptyClose;  // click catcher (closeOnEmpty), or none
     std::shared_ptr<MaskItemView> mask;                 // backdrop held while open, or none
-    bool hasOpen = false;            // from the start of an open to the start of a close
-    Platform::Tween tweener;         // the running show/hide tween (carries the completion)
+    bool hasOpen = false;     // from the start of an open to the start of a close
+    Platform::Tween tweener;  // the running show/hide tween (carries the completion)
 
     // The settings component on this object (fetched once; a default one is added when the
     // asset lacks it, with an error).

@@ -21,7 +21,8 @@ public:
         BaseWindow* found = WindowMgr::Instance().GetWindow(WindowMgr::WindowName<T>());
         T* win = dynamic_cast<T*>(found);
         if (found && !win) {
-            Platform::Log::Error("Window {0} carries another window class", WindowMgr::WindowName<T>());
+            Platform::Log::Error("Window {0} carries another window class",
+                                 WindowMgr::WindowName<T>());
         }
         instance_ = win;
         return win;

@@ -32,7 +32,7 @@ void CostBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
     const std::string costText = Util::ShortStr(cost, data->mShowDecimal);
     if (Platform::Text* txt = txtCost.Get()) {
         txt->SetText(checkResult.mCheckStatus == CheckStatus::Fail_MAX ? std::string(MaxText())
-                                                                      : costText);
+                                                                       : costText);
     }
     Platform::Selectable* button = MainSelectable();
     Platform::GameObject* badge = goADInfo.Get();

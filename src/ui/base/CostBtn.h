@@ -26,12 +26,12 @@ namespace Tandem {
 // RefreshAD is called by the owning window whenever the action's state may have changed.
 class CostBtn : public Platform::Component {
 public:
-    Platform::Handle<Platform::Text> txtCost;       // the price, or the max text; optional
-    Platform::Handle<Platform::Text> txtAdDesc;     // the price on the video badge; optional
-    Platform::Handle<Platform::GameObject> goADInfo;  // the badge offering a rewarded video
+    Platform::Handle<Platform::Text> txtCost;              // the price, or the max text; optional
+    Platform::Handle<Platform::Text> txtAdDesc;            // the price on the video badge; optional
+    Platform::Handle<Platform::GameObject> goADInfo;       // the badge offering a rewarded video
     CommonAdType mAdType = CommonAdType::CommonAD_Income;  // placement of the video
-    CheckResult mCheckResult;                        // last result shown
-    Platform::UiEvent<bool> mCommonEvent;            // the action: true when paid by a video
+    CheckResult mCheckResult;                              // last result shown
+    Platform::UiEvent<bool> mCommonEvent;                  // the action: true when paid by a video
     std::string mMaxWhy;  // said on a press at the maximum (e.g. a full floor); empty: nothing
 
     // Said on a press of the grey button when coins are short and no video can pay.

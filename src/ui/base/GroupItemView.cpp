@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/Toast.h"
 #include "economy/Util.h"
 #include "meta/shop/ShopItemInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

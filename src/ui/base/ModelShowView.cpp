@@ -19,7 +19,9 @@ void ModelShowView::Start() {
     });
 }
 
-void ModelShowView::OnClick() { mOnSelected.Invoke(mIndex); }
+void ModelShowView::OnClick() {
+    mOnSelected.Invoke(mIndex);
+}
 
 void ModelShowView::mIsSelected(bool selected) {
     _mSelected = selected;

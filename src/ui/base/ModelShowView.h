@@ -31,11 +31,11 @@ public:
     float mStartAngleY = 0;                                       // degrees
     float mEndAngleY = 360;                                       // degrees, one turn per loop
     float mRotateTime = 5;                                        // seconds per turn
-    int mModelLayer = 1;                                          // layer given back to a model leaving
-    Platform::Handle<Platform::GameObject> mSelectedEffect;       // shown while selected
-    Platform::Handle<Platform::GameObject> mFinalSelectEffect;    // shown while final-selected
-    Platform::Handle<Platform::GameObject> mModel;                // the model held, or none
-    Platform::UiEvent<int> mOnSelected;                           // a click, with mIndex
+    int mModelLayer = 1;                                     // layer given back to a model leaving
+    Platform::Handle<Platform::GameObject> mSelectedEffect;  // shown while selected
+    Platform::Handle<Platform::GameObject> mFinalSelectEffect;  // shown while final-selected
+    Platform::Handle<Platform::GameObject> mModel;              // the model held, or none
+    Platform::UiEvent<int> mOnSelected;                         // a click, with mIndex
     int mIndex = 0;
 
     bool mIsSelected() const { return _mSelected; }

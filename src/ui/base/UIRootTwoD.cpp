@@ -9,7 +9,9 @@
 
 namespace Tandem {
 
-UIRootTwoD* UIRootTwoD::Instance() { return sInstance.Get(); }
+UIRootTwoD* UIRootTwoD::Instance() {
+    return sInstance.Get();
+}
 
 UIRootTwoD* UIRootTwoD::GetOrCreate() {
     if (UIRootTwoD* live = Instance()) return live;
@@ -48,11 +50,20 @@ UIRootTwoD* UIRootTwoD::Create(Platform::Transform* parent) {
 Platform::Transform* UIRootTwoD::LayerTransform(int windowType) const {
     Platform::Canvas* canvas = nullptr;
     switch (windowType) {
-        case 0: canvas = normalCanvas.Get(); break;
-        case 1: canvas = modalCanvas.Get(); break;
-        case 2: canvas = tipCanvas.Get(); break;
-        case 3: canvas = systemCanvas.Get(); break;
-        default: return nullptr;
+        case 0:
+            canvas = normalCanvas.Get();
+            break;
+        case 1:
+            canvas = modalCanvas.Get();
+            break;
+        case 2:
+            canvas = tipCanvas.Get();
+            break;
+        case 3:
+            canvas = systemCanvas.Get();
+            break;
+        default:
+            return nullptr;
     }
     return canvas ? &canvas->transform() : nullptr;
 }

@@ -62,7 +62,8 @@ void UiModelCamera::FollowTexture(Platform::Camera& camera, int width, int heigh
         return;
     }
     if (!mTexture || mTexture->Width() != width || mTexture->Height() != height) {
-        mTexture = std::make_shared<Platform::RenderTexture>(width, height, 24, Platform::TextureFormat::RGBA8);
+        mTexture = std::make_shared<Platform::RenderTexture>(width, height, 24,
+                                                             Platform::TextureFormat::RGBA8);
         mTexture->mName = "UiModelTexture";
         camera.SetTargetTexture(mTexture);
         camera.SetClearFlags(Platform::CameraClearFlags::SolidColor);

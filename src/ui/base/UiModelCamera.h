@@ -30,9 +30,9 @@ public:
     static constexpr float kDistance = 1000.f;  // canvas units in front of the canvas plane
     static constexpr float kDepth = 10.f;       // drawing order: after the scene's cameras
 
-    Platform::Handle<Platform::Camera> mCamera;          // added on wake
-    Platform::Handle<Platform::UiImage> mTargetImage;    // shows the models' texture; optional
-    std::shared_ptr<Platform::RenderTexture> mTexture;   // with a target image
+    Platform::Handle<Platform::Camera> mCamera;         // added on wake
+    Platform::Handle<Platform::UiImage> mTargetImage;   // shows the models' texture; optional
+    std::shared_ptr<Platform::RenderTexture> mTexture;  // with a target image
 
     void Awake() override;
     void OnEnable() override;

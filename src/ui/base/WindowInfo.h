@@ -34,13 +34,13 @@ public:
     WindowType windowType = WindowType::Normal;  // drawing layer
     OpenAnimType openAnimType = OpenAnimType::None;   // effect when opening
     OpenAnimType closeAnimType = OpenAnimType::None;  // effect when closing
-    float animTime = 0.3f;                       // seconds of every show/hide tween
-    bool closeOnEmpty = false;                   // a click outside the content closes the window
-    bool mask = false;                           // a dimming backdrop sits right behind it while open
-    Platform::Vector3 defaultPos;                // local position of the "away" state (Position)
-    Platform::Vector3 openPos;                   // local position of the open window
-    int group = 0;                               // exclusive group; 0 = none
-    bool ResetWindow = true;                     // position, scale and opacity reset at every open
+    float animTime = 0.3f;                            // seconds of every show/hide tween
+    bool closeOnEmpty = false;     // a click outside the content closes the window
+    bool mask = false;             // a dimming backdrop sits right behind it while open
+    Platform::Vector3 defaultPos;  // local position of the "away" state (Position)
+    Platform::Vector3 openPos;     // local position of the open window
+    int group = 0;                 // exclusive group; 0 = none
+    bool ResetWindow = true;       // position, scale and opacity reset at every open
 };
 
 }  // namespace Tandem

@@ -7,9 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/base/ModalQueue.h"
 #include "ui/base/SafeAreaFit.h"
 #include "ui/base/UIRootTwoD.h"
@@ -18,7 +18,9 @@
 
 namespace Tandem {
 
-WindowMgr::WindowMgr() { InstallViewHooks(); }
+WindowMgr::WindowMgr() {
+    InstallViewHooks();
+}
 
 void WindowMgr::OpenWindow(const std::string& name) {
     BaseWindow* win = GetWindow(name);

@@ -32,7 +32,8 @@ class MaskItemView;
 class WindowMgr : public ZrSingleton<WindowMgr> {
 public:
     static constexpr const char* kFallbackUIPath = "ui";
-    static constexpr const char* kWindowClosePath = "UI/Prefab/WindowClose";  // backdrop and click catcher
+    static constexpr const char* kWindowClosePath =
+        "UI/Prefab/WindowClose";  // backdrop and click catcher
 
     std::string mUIPath;  // folder of the window assets; the launcher sets it at start
 
@@ -103,15 +104,15 @@ private:
     static Platform::Transform* LayerCanvas(int windowType);
 
     std::map<std::string, Platform::Templates::Builder, std::less<>> mAssets;  // registered assets
-    std::map<std::string, CachedWin, std::less<>> mCachedWins;  // by window name
-    std::vector<std::string> mCachedOrder;                      // names in instantiation order
+    std::map<std::string, CachedWin, std::less<>> mCachedWins;                 // by window name
+    std::vector<std::string> mCachedOrder;  // names in instantiation order
     // The same windows by handle, index for index, so that the per-frame passes (LogicUpdate,
     // mBlockCtrl) look nothing up by name.
     std::vector<Platform::Handle<BaseWindow>> mCachedOrderWins;
-    std::vector<std::string> mOpenNames;                        // mOpenWinNames
+    std::vector<std::string> mOpenNames;                          // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
-    std::vector<Platform::Handle<BaseWindow>> mUpdateList;      // LogicUpdate's snapshot buffer
-    bool mUpdating = false;                                     // inside LogicUpdate
+    std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot buffer
+    bool mUpdating = false;                                       // inside LogicUpdate
 };
 
 }  // namespace Tandem

@@ -77,7 +77,8 @@ void ZrButton::OnSubmit() {
     Platform::Handle<ZrButton> self(this);
     mSubmitReturn = Platform::Tween::DelayedCall(Colors().mFadeDuration,
                                                  [self] {
-                                                     if (ZrButton* b = self.Get()) b->EvaluateAndTransition();
+                                                     if (ZrButton* b = self.Get())
+                                                         b->EvaluateAndTransition();
                                                  })
                         .SetUpdate(true)
                         .SetTarget(this);
@@ -114,7 +115,9 @@ void ZrButton::OnDestroy() {
     mSubmitReturn.Kill();
 }
 
-bool ZrButton::IsAnimating() const { return CoDelegator::IsRunning(mScaleRoutine); }
+bool ZrButton::IsAnimating() const {
+    return CoDelegator::IsRunning(mScaleRoutine);
+}
 
 void ZrButton::StopAnimations() {
     if (mScaleRoutine.IsValid()) CoDelegator::Stop(mScaleRoutine);
@@ -122,8 +125,8 @@ void ZrButton::StopAnimations() {
 }
 
 void ZrButton::StartScale(float beginScale, float endScale, float duration) {
-    mScaleRoutine =
-        CoDelegator::Start(ScaleRoutine(Platform::Handle<ZrButton>(this), beginScale, endScale, duration));
+    mScaleRoutine = CoDelegator::Start(
+        ScaleRoutine(Platform::Handle<ZrButton>(this), beginScale, endScale, duration));
 }
 
 // Steps once per displayed frame by the fixed physics step, not the frame time, so the squeeze
@@ -140,7 +143,8 @@ Platform::Routine ZrButton::ScaleRoutine(Platform::Handle<ZrButton> self, float 
         timer += Time::FixedDeltaTime();
         co_await Platform::NextFrame{};
     }
-    if (ZrButton* button = self.Get()) button->transform().SetLocalScale({endScale, endScale, endScale});
+    if (ZrButton* button = self.Get())
+        button->transform().SetLocalScale({endScale, endScale, endScale});
 }
 
 }  // namespace Tandem

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "core/GameEvents.h"
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/Util.h"
-#include "core/CommonAdType.h"
 #include "meta/fly/FlyMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -22,8 +22,10 @@ namespace {
 
 const char* CurrencyName(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Cash: return "Cash";
-        case CurrencyType::Diamond: return "Diamond";
+        case CurrencyType::Cash:
+            return "Cash";
+        case CurrencyType::Diamond:
+            return "Diamond";
     }
     return "Unknown";
 }
@@ -41,7 +43,8 @@ void CoinWindow::InitCtrl() {
     const Platform::GameObject& go = gameObject();
     mImgCoin = Util::GetChildControl<Platform::UiImage>(go, "Coin/ImgCoin");
     mTxtCoin = Util::GetChildControl<Platform::Text>(go, "Coin/TxtCoin");
-    if (Platform::Transform* diamond = transform().Find("Diamond")) mGoDiamond = &diamond->gameObject();
+    if (Platform::Transform* diamond = transform().Find("Diamond"))
+        mGoDiamond = &diamond->gameObject();
     mImgDiamond = Util::GetChildControl<Platform::UiImage>(go, "Diamond/ImgDiamond");
     mTxtDiamond = Util::GetChildControl<Platform::Text>(go, "Diamond/TxtDiamond");
 }

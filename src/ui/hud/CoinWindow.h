@@ -24,9 +24,10 @@ public:
     static constexpr float kFlyRadius = 0.75f;  // burst radius around the start, world units
     static constexpr float kFlySize = 1.f;
 
-    Platform::Handle<Platform::UiImage> mImgCoin;     // coin icon: target of flying coins
+    Platform::Handle<Platform::UiImage> mImgCoin;  // coin icon: target of flying coins
     Platform::Handle<Platform::Text> mTxtCoin;
-    Platform::Handle<Platform::GameObject> mGoDiamond;  // the diamond counter, shown with diamonds on
+    Platform::Handle<Platform::GameObject>
+        mGoDiamond;  // the diamond counter, shown with diamonds on
     Platform::Handle<Platform::UiImage> mImgDiamond;
     Platform::Handle<Platform::Text> mTxtDiamond;
 

@@ -5,8 +5,8 @@
 #include "meta/fly/FlyRewardType.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "ui/fly/FlyRewardWindow.h"
 #include "ui/base/ZrButton.h"
+#include "ui/fly/FlyRewardWindow.h"
 
 namespace Tandem {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "core/CommonAdType.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "economy/DataMgr.h"
-#include "core/CommonAdType.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"
 #include "meta/missions/MissionInfo.h"

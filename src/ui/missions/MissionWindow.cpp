@@ -9,8 +9,8 @@
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/missions/MissionItemView.h"
 #include "ui/base/ZrButton.h"
+#include "ui/missions/MissionItemView.h"
 
 namespace Tandem {
 

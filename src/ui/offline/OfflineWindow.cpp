@@ -16,7 +16,6 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
-#include "core/Toast.h"
 #include "ui/base/ModalQueue.h"
 #include "ui/base/ZrButton.h"
 #include "ui/settings/ExactValueHold.h"

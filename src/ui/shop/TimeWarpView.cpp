@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Util.h"
@@ -11,7 +12,6 @@
 #include "platform/Transform.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
-#include "core/Toast.h"
 
 namespace Tandem {
 

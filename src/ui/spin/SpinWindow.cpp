@@ -7,13 +7,13 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/Toast.h"
 #include "economy/DataMgr.h"
 #include "economy/Util.h"
 #include "meta/spin/SpinMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "core/Toast.h"
 #include "ui/base/ZrButton.h"
 
 namespace Tandem {

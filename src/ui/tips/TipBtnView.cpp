@@ -9,11 +9,11 @@
 #include "platform/Transform.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/IconImage.h"
+#include "ui/base/ZrButton.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
 #include "ui/tips/TipGuideWindow.h"
 #include "ui/tips/TipNewsWindow.h"
-#include "ui/base/ZrButton.h"
 
 namespace Tandem {
 

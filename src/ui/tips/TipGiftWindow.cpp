@@ -54,8 +54,7 @@ void TipGiftWindow::Refresh() {
     if (!tipGiftInfo) return;
     const bool decimal = DataMgr::Instance()->mShowDecimal;
     IconImage::Show(imgIcon.Get(), tipGiftInfo->TipSprite());
-    if (Platform::Text* desc = txtDesc.Get())
-        desc->SetText(tipGiftInfo->refTipGift->Desc);
+    if (Platform::Text* desc = txtDesc.Get()) desc->SetText(tipGiftInfo->refTipGift->Desc);
     if (Platform::Text* count = txtRewardCount.Get())
         count->SetText(Util::ShortStr(reward, decimal));
     if (Platform::Text* ad = txtADReward.Get()) {

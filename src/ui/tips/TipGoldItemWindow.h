@@ -20,7 +20,7 @@ class ZrButton;
 //   TipGoldItemWindow::Instance()->OpenWindow(tip);   // the tip button
 class TipGoldItemWindow : public BaseWindowWrapper<TipGoldItemWindow> {
 public:
-    static constexpr int kFlyCoins = 10;      // coins flying to the counter on sale
+    static constexpr int kFlyCoins = 10;  // coins flying to the counter on sale
     static constexpr const char* kTitle = "TREASURE CHEST!";
     static constexpr const char* kDesc =
         "Great, we got a treasure chest. You can get a lot of money by selling it!";

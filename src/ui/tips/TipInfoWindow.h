@@ -31,7 +31,6 @@ public:
     Platform::Handle<Platform::UiImage> imgIcon;  // "Root/BG/icon"
     TipInfo* tipInfo = nullptr;                   // the tip shown; owned while open
 
-
     virtual void OnCloseClick() {}
     virtual void OnOKClick() {}
     // Fills the controls from the tip; runs before every open.

@@ -28,8 +28,7 @@ void TipNewsWindow::Refresh() {
     if (!tipNewsInfo) return;
     const RefTipNew& row = *tipNewsInfo->refTipNews;
     if (Platform::Text* title = txtNewsTitle.Get()) title->SetText(row.Title);
-    if (Platform::Text* desc = txtNewsDesc.Get())
-        desc->SetText(row.Desc);
+    if (Platform::Text* desc = txtNewsDesc.Get()) desc->SetText(row.Desc);
 }
 
 void TipNewsWindow::OnPreClose() {

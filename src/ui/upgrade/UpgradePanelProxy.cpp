@@ -9,9 +9,9 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/base/ZrButton.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
-#include "ui/base/ZrButton.h"
 
 namespace Tandem {
 

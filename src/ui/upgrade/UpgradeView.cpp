@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/CommonAdType.h"
 #include "economy/DataMgr.h"
 #include "economy/UpgradeInfo.h"
 #include "economy/Util.h"
-#include "core/CommonAdType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"

@@ -1,10 +1,10 @@
 #include "ui/upgrade/UpgradeWindow.h"
 
+#include "core/BaseSend.h"
 #include "core/BroadcastCallBack.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
 #include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "support/FightWorld.h"
 #include "battle/floor/GameViewMgr.h"
 #include "battle/units/AnimationPlayer.h"
 #include "battle/units/Enemy.h"
@@ -12,6 +11,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/FightWorld.h"
 
 namespace {
 

@@ -44,7 +44,8 @@ protected:
     }
 
     Floor* NewFloor() {
-        GameObject* go = Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
+        GameObject* go =
+            Tandem::ObjectPool::Instance().Get("Pylon/Floor", "Arena_Meadow", nullptr, true);
         Floor* f = go->GetComponent<Floor>();
         f->mColliderItems.clear();
         for (auto* item : go->GetComponentsInChildren<Pylon::ItemCollider>()) {

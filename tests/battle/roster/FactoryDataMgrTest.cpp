@@ -24,10 +24,10 @@
 namespace Pylon {
 namespace {
 
+using Tables::RosterTest;
 using Tandem::CheckResult;
 using Tandem::CheckStatus;
 using Tandem::LocalSave;
-using Tables::RosterTest;
 
 // The interface the roster opens windows in, with a model for the test tables' hero "H2";
 // forgotten again at the end of the scope.
@@ -172,7 +172,7 @@ TEST_F(RosterTest, MergeAtTheCapIsRefused) {
 TEST_F(RosterTest, MergeMakesOneHeroOfTheNextLevelOnTheTargetSlot) {
     WithWindows windows;
     FactoryDataMgr& roster = MakeRoster();
-    HeroPtr first = roster.mHeros().front();           // slot 3
+    HeroPtr first = roster.mHeros().front();          // slot 3
     HeroPtr second = roster.OnSuccessUpSummon(0, 0);  // slot 1
     const int32_t counter = roster.mSummonLV();
     added.clear();
@@ -242,7 +242,7 @@ TEST_F(RosterTest, LevelRiseAfterABossRaisesLowHeroesAndOpensTheLevelUpWindow) {
     HeroPtr low = roster.mHeros().front();
     HeroPtr high = roster.OnSuccessUpSummon(4, 0);
     for (int i = 0; i < 4; ++i) roster.UpMainLevel();  // level 5
-    roster.UpMainLevel();                               // level 6
+    roster.UpMainLevel();                              // level 6
     EXPECT_TRUE(roster.mIsBossLV());
     EXPECT_EQ(low->mLevel(), 1);
     reloaded.clear();
@@ -274,8 +274,8 @@ TEST_F(RosterTest, LevelRiseAfterABossRaisesLowHeroesAndOpensTheLevelUpWindow) {
 }
 
 TEST_F(RosterTest, EveryLevelRiseSendsTheDesignEvent) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("pylon_analytics_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("pylon_analytics_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(Platform::Analytics::Start(dir.string()));
     FactoryDataMgr& roster = MakeRoster();

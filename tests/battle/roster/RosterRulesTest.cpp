@@ -28,7 +28,10 @@ RosterRules::IndexPicker Scripted(std::deque<int> picks) {
 }
 
 TEST(RosterRulesTest, SummonPriceGrowsByHalfPerSummonAndWithTheLevel) {
-    struct Case { int mainLV, summonLV; double cost; };
+    struct Case {
+        int mainLV, summonLV;
+        double cost;
+    };
     for (Case c : {Case{1, 0, 15.0}, Case{1, 1, 22.5}, Case{4, 2, 135.0}, Case{2, 3, 101.25},
                    Case{10, 0, 150.0}}) {
         EXPECT_DOUBLE_EQ(RosterRules::SummonTimesUpCost(c.mainLV, c.summonLV), c.cost)
@@ -61,7 +64,9 @@ TEST(RosterRulesTest, BossLevelsAndDefaultSummonLevel) {
     EXPECT_TRUE(RosterRules::IsBossLV(6, 6));
     EXPECT_FALSE(RosterRules::IsBossLV(7, 6));
     EXPECT_TRUE(RosterRules::IsBossLV(12, 6));
-    struct Case { int mainLV, level; };
+    struct Case {
+        int mainLV, level;
+    };
     for (Case c : {Case{1, 1}, Case{6, 1}, Case{7, 2}, Case{12, 2}, Case{13, 3}, Case{60, 10},
                    Case{61, 11}}) {
         EXPECT_EQ(RosterRules::SummonDefaultLV(c.mainLV, 6), c.level) << c.mainLV;
@@ -126,12 +131,16 @@ TEST(RosterRulesTest, MergeCapFollowsTheRelateType) {
 }
 
 TEST(RosterRulesTest, IdsBeyondTheTableWrapByRowCount) {
-    struct Case { int id; size_t rows; int real; };
-    for (Case c : {Case{5, 20, 5}, Case{20, 20, 20}, Case{21, 20, 1}, Case{40, 20, 20},
-                   Case{43, 20, 3}, Case{0, 20, 0}, Case{-3, 20, -3}, Case{-21, 20, -1},
-                   Case{7, 0, 7}, Case{1066, 50, 16},
-                   Case{std::numeric_limits<int32_t>::min(), 7, -2},
-                   Case{std::numeric_limits<int32_t>::max(), 10, 7}}) {
+    struct Case {
+        int id;
+        size_t rows;
+        int real;
+    };
+    for (Case c :
+         {Case{5, 20, 5}, Case{20, 20, 20}, Case{21, 20, 1}, Case{40, 20, 20}, Case{43, 20, 3},
+          Case{0, 20, 0}, Case{-3, 20, -3}, Case{-21, 20, -1}, Case{7, 0, 7}, Case{1066, 50, 16},
+          Case{std::numeric_limits<int32_t>::min(), 7, -2},
+          Case{std::numeric_limits<int32_t>::max(), 10, 7}}) {
         EXPECT_EQ(RosterRules::Loop2RealID(c.id, c.rows), c.real) << c.id << " in " << c.rows;
     }
 }
@@ -205,9 +214,8 @@ TEST(RosterRulesTest, WaveBudgetIsNeverExceededBeforeTheClosingPick) {
     for (int level = 1; level <= 80; ++level) {
         for (int first = 0; first < 5; ++first) {
             int step = first;
-            auto wave = RosterRules::RondomLevels(rows, level, [&step](int count) {
-                return (step += 7) % count;
-            });
+            auto wave = RosterRules::RondomLevels(
+                rows, level, [&step](int count) { return (step += 7) % count; });
             ASSERT_FALSE(wave.empty());
             int64_t spent = 0;
             for (size_t i = 0; i + 1 < wave.size(); ++i) spent += rows[wave[i] - 1].mMaxHP;
@@ -225,10 +233,12 @@ TEST(RosterRulesTest, WaveWithoutCandidatesIsEmptyAndLogged) {
 }
 
 TEST(RosterRulesTest, BossStrengthForEachCount) {
-    struct Case { int mainLV, n, hp, attack; };
-    for (Case c : {Case{6, 1, 120, 27}, Case{6, 2, 60, 13}, Case{6, 3, 40, 9},
-                   Case{12, 1, 240, 54}, Case{12, 2, 120, 27}, Case{12, 3, 80, 18},
-                   Case{7, 3, 46, 10}, Case{60, 3, 400, 90}}) {
+    struct Case {
+        int mainLV, n, hp, attack;
+    };
+    for (Case c :
+         {Case{6, 1, 120, 27}, Case{6, 2, 60, 13}, Case{6, 3, 40, 9}, Case{12, 1, 240, 54},
+          Case{12, 2, 120, 27}, Case{12, 3, 80, 18}, Case{7, 3, 46, 10}, Case{60, 3, 400, 90}}) {
         auto s = RosterRules::BossStrengthFor(c.mainLV, c.n);
         EXPECT_EQ(s.mMaxHP, c.hp) << c.mainLV << "/" << c.n;
         EXPECT_EQ(s.mAttack, c.attack) << c.mainLV << "/" << c.n;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/BaseSend.h"
 #include "core/BroadcastCallBack.h"
 #include "core/Observer.h"
 #include "core/Send.h"
-#include "core/BaseSend.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "persistence/LocalSave.h"
@@ -182,8 +182,9 @@ TEST_F(AchievementMgrTest, AnUnknownStoredStateIsReportedAndCountsAsOpen) {
         Tandem::LocalSave::SetInt("AchievementState_1", c.stored);
         AchievementMgr::Create();
         EXPECT_EQ(Data(1, 0).State(), c.expected);
-        EXPECT_EQ(log->Count("AchievementState_1 holds the unknown state", Platform::LogLevel::Error),
-                  c.reported ? 1 : 0);
+        EXPECT_EQ(
+            log->Count("AchievementState_1 holds the unknown state", Platform::LogLevel::Error),
+            c.reported ? 1 : 0);
         if (c.expected == AchievementState::Doing) {
             AchievementMgr::Instance()->AddAchievement(1, 0, 10);
             EXPECT_TRUE(Data(1, 0).CanComplete());

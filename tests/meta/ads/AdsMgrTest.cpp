@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "core/CoDelegator.h"
-#include "meta/ads/AdsMgr.h"
 #include "economy/Util.h"
+#include "meta/ads/AdsMgr.h"
 #include "meta/ads/MockAdsUI.h"
-#include "platform/Time.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/services/AdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 using namespace Tandem;
 using Platform::Scene;

@@ -2,7 +2,6 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
-#include "support/EconomyWorld.h"
 #include "economy/Util.h"
 #include "meta/ads/NoAdMgr.h"
 #include "support/EconomyWorld.h"

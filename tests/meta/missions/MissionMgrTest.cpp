@@ -11,7 +11,6 @@
 #include "battle/GameSetup.h"
 #include "battle/roster/FactoryDataMgr.h"
 #include "core/GameEvents.h"
-#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
@@ -308,9 +307,9 @@ TEST_F(MissionMgrTest, UnusableRowsAndStoredKindsAreReportedAndReplaced) {
     EXPECT_EQ(missions.mMissionDataList[0].Ref().MissionId, 3);
     EXPECT_EQ(log->Count("cannot be offered", Platform::LogLevel::Error), 2);
     EXPECT_EQ(log->Count("holds the unknown kind 55", Platform::LogLevel::Error), 1);
-    EXPECT_EQ(log->Count("Mission slot 2 holds the unknown reward kind 17",
-                         Platform::LogLevel::Error),
-              1);
+    EXPECT_EQ(
+        log->Count("Mission slot 2 holds the unknown reward kind 17", Platform::LogLevel::Error),
+        1);
     EXPECT_NE(Slot(2).mRewardType.Val(), static_cast<RewardType>(17));
     EXPECT_FALSE(Slot(2).CanComplete()) << "the damaged slot is replaced by a fresh mission";
     EXPECT_EQ(Slot(0).mMissionID.Val(), 3);

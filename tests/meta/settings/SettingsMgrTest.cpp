@@ -153,9 +153,9 @@ TEST_F(SettingsMgrTest, DamagedStoredValuesAreReportedAndReadAsTheDefaults) {
     // The NaN is refused by the store's own check of every number (one error naming the key);
     // the three values out of their range by the settings.
     EXPECT_EQ(log->Count("SettingsMgr: stored", Platform::LogLevel::Warning), 3);
-    EXPECT_EQ(log->Count(std::string("of key ") + SettingsMgr::kKeyMusicVolume +
-                             " is not a finite number",
-                         Platform::LogLevel::Error),
+    EXPECT_EQ(log->Count(
+                  std::string("of key ") + SettingsMgr::kKeyMusicVolume + " is not a finite number",
+                  Platform::LogLevel::Error),
               1);
     EXPECT_EQ(Platform::Prefs::GetInt(SettingsMgr::kKeyTextSize), 100) << "repaired in the store";
 }

@@ -5,7 +5,6 @@
 #include "economy/DataMgr.h"
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
-#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"

@@ -21,7 +21,6 @@
 #include "support/UiFixture.h"
 #include "ui/base/CommonBtn.h"
 #include "ui/base/FreeBtn.h"
-#include "support/UiFixture.h"
 #include "ui/base/VideoButton.h"
 
 namespace PylonTest {
@@ -78,8 +77,8 @@ TEST_F(CommonBtnTest, RefreshShowsTheCheckResultAndTheVideoOffer) {
          true, true, "1.5K", "1.5K"},
         {"short, no video", CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough), false, false,
          false, false, "1.5K", nullptr},
-        {"short, video limit used up", CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough), true,
-         true, false, false, "1.5K", nullptr},
+        {"short, video limit used up", CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough),
+         true, true, false, false, "1.5K", nullptr},
         {"at max", CheckResult::BuildFail(CheckStatus::Fail_MAX), false, true, false, false, "Max",
          nullptr},
     };
@@ -205,7 +204,8 @@ TEST_F(CommonBtnTest, FreeBtnShowsMaxLevelAndPaysByVideo) {
     subs += free->mCommonEvent.AddListener([&](bool byVideo) { events.push_back(byVideo); });
     Frames(1);
 
-    free->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_MAX), 5, false, CommonAdType::CommonAD_Income);
+    free->RefreshAD(CheckResult::BuildFail(CheckStatus::Fail_MAX), 5, false,
+                    CommonAdType::CommonAD_Income);
     EXPECT_EQ(free->txtCost->GetText(), "MaxLevel");
     EXPECT_FALSE(plain->Interactable());
 

@@ -14,7 +14,9 @@ using Tandem::SendType;
 class LoadingWindowTest : public UiFixture {};
 
 TEST_F(LoadingWindowTest, ListensToLoadingProgressOnlyWhileOpen) {
-    auto listeners = [] { return Tandem::BaseSend::Instance().CallbackCount(SendType::LoadingProgress); };
+    auto listeners = [] {
+        return Tandem::BaseSend::Instance().CallbackCount(SendType::LoadingProgress);
+    };
     // The launcher opens it before it sets the project's window folder: the framework's own
     // folder serves.
     Mgr().OpenWindow<LoadingWindow>();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/base/ModalQueue.h"
 #include "support/ProbeWindows.h"
 #include "support/UiFixture.h"
+#include "ui/base/ModalQueue.h"
 
 namespace PylonTest {
 namespace {

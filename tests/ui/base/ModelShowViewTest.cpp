@@ -34,7 +34,8 @@ protected:
         Platform::Button* button = Platform::UiFactory::CreateButton("Slot", &canvas->transform());
         mView = button->gameObject().AddComponent<ModelShowView>();
         mView->mMainBtn = button;
-        mView->mModelRotateContainer = &Platform::GameObject::Create("Turn", &button->transform())->transform();
+        mView->mModelRotateContainer =
+            &Platform::GameObject::Create("Turn", &button->transform())->transform();
         mView->mSelectedEffect = Platform::GameObject::Create("Selected", &button->transform());
         mView->mFinalSelectEffect = Platform::GameObject::Create("Final", &button->transform());
         mListening +=

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/GameEvents.h"
 #include "core/Send.h"
 #include "platform/Scene.h"
-#include "core/GameEvents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -79,7 +79,8 @@ TEST_F(WindowMgrTest, EachWindowTypeParentsToItsLayerCanvas) {
     for (const Case& c : cases) {
         Mgr().Clear();
         Platform::Templates::Clear();
-        RegisterProbe<AlphaWindow>([&](WindowInfo& i) { i.windowType = static_cast<WindowType>(c.type); });
+        RegisterProbe<AlphaWindow>(
+            [&](WindowInfo& i) { i.windowType = static_cast<WindowType>(c.type); });
         AlphaWindow* win = dynamic_cast<AlphaWindow*>(Mgr().GetWindow("AlphaWindow"));
         ASSERT_NE(win, nullptr);
         Platform::Transform* parent = win->transform().Parent();
@@ -99,8 +100,8 @@ TEST_F(WindowMgrTest, OpenRunsTheHooksInOrderShowsAndBroadcasts) {
     AlphaWindow* win = AlphaWindow::Instance();
     EXPECT_TRUE(win->hasOpen);
     EXPECT_TRUE(win->gameObject().ActiveSelf());
-    EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:InitCtrl", "AlphaWindow:OnPreOpen", "AlphaWindow:InitMsg",
-                              "AlphaWindow:OnOpen"}));
+    EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:InitCtrl", "AlphaWindow:OnPreOpen",
+                                "AlphaWindow:InitMsg", "AlphaWindow:OnOpen"}));
     EXPECT_EQ(events.mSeen, (std::vector<std::string>{"open:AlphaWindow"}));
     EXPECT_EQ(Mgr().mOpenWinNames(), (std::vector<std::string>{"AlphaWindow"}));
 }
@@ -142,7 +143,8 @@ TEST_F(WindowMgrTest, CloseRunsTheHooksHidesAndBroadcasts) {
     AlphaWindow* win = AlphaWindow::Instance();
     EXPECT_FALSE(win->hasOpen);
     EXPECT_FALSE(win->gameObject().ActiveSelf());
-    EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:ClearMsg", "AlphaWindow:OnPreClose", "AlphaWindow:OnClose"}));
+    EXPECT_EQ(HookLog(),
+              (Hooks{"AlphaWindow:ClearMsg", "AlphaWindow:OnPreClose", "AlphaWindow:OnClose"}));
     EXPECT_EQ(events.mSeen, (std::vector<std::string>{"close:AlphaWindow"}));
     EXPECT_TRUE(Mgr().mOpenWinNames().empty());
 }
@@ -163,7 +165,8 @@ TEST_F(WindowMgrTest, MissingAssetIsReportedOnceAndEveryRequestFails) {
     Mgr().OpenWindow<AlphaWindow>();
     Mgr().CloseWindow<AlphaWindow>();
     EXPECT_EQ(log->Count("无法获得窗口AlphaWindow资源！", Platform::LogLevel::Error), 1);
-    EXPECT_EQ(log->Count("open window fail window is null AlphaWindow", Platform::LogLevel::Error), 3);
+    EXPECT_EQ(log->Count("open window fail window is null AlphaWindow", Platform::LogLevel::Error),
+              3);
     EXPECT_EQ(AlphaWindow::Instance(), nullptr);
     EXPECT_TRUE(events.mSeen.empty());
     EXPECT_TRUE(Mgr().mOpenWinNames().empty());
@@ -221,7 +224,8 @@ TEST_F(WindowMgrTest, OpeningAWindowClosesTheOthersOfItsGroupFirst) {
     HookLog().clear();
     Mgr().OpenWindow<BetaWindow>();
     EXPECT_EQ(events.mSeen, (std::vector<std::string>{"close:AlphaWindow", "open:BetaWindow"}));
-    EXPECT_EQ(HookLog().front(), "AlphaWindow:CloseWindow") << "closed through its virtual CloseWindow";
+    EXPECT_EQ(HookLog().front(), "AlphaWindow:CloseWindow")
+        << "closed through its virtual CloseWindow";
     EXPECT_FALSE(AlphaWindow::Instance()->hasOpen);
     EXPECT_TRUE(GammaWindow::Instance()->hasOpen) << "group 0 windows never close each other";
     EXPECT_TRUE(DeltaWindow::Instance()->hasOpen);
@@ -359,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Effects, WindowEffectTest,
                          ::testing::Values(EffectCase{"Position", OpenAnimType::Position},
                                            EffectCase{"Scale", OpenAnimType::Scale},
                                            EffectCase{"Alpha", OpenAnimType::Alpha},
-                                           EffectCase{"ScaleAndAlpha", OpenAnimType::ScaleAndAlpha}),
+                                           EffectCase{"ScaleAndAlpha",
+                                                      OpenAnimType::ScaleAndAlpha}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WindowMgrTest, EffectsStartFromTheirAwayState) {
@@ -409,9 +414,9 @@ TEST_F(WindowMgrTest, CustomEffectCompletesAtOnceWithAnError) {
     });
     Mgr().OpenWindow<AlphaWindow>();
     Mgr().CloseWindow<AlphaWindow>();
-    EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:InitCtrl", "AlphaWindow:OnPreOpen", "AlphaWindow:InitMsg",
-                              "AlphaWindow:OnOpen", "AlphaWindow:ClearMsg", "AlphaWindow:OnPreClose",
-                              "AlphaWindow:OnClose"}));
+    EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:InitCtrl", "AlphaWindow:OnPreOpen",
+                                "AlphaWindow:InitMsg", "AlphaWindow:OnOpen", "AlphaWindow:ClearMsg",
+                                "AlphaWindow:OnPreClose", "AlphaWindow:OnClose"}));
     EXPECT_EQ(log->Count("未实现", Platform::LogLevel::Error), 2);
     EXPECT_FALSE(AlphaWindow::Instance()->gameObject().ActiveSelf());
 }
@@ -466,7 +471,8 @@ TEST_F(WindowMgrTest, LogicUpdateReachesOnlyOpenWindowsAndSurvivesChangesOnTheWa
     Mgr().LogicUpdate();
     const Hooks& h = HookLog();
     EXPECT_EQ(std::count(h.begin(), h.end(), "AlphaWindow:LogicUpdate"), 1);
-    EXPECT_EQ(std::count(h.begin(), h.end(), "BetaWindow:LogicUpdate"), 0) << "closed before its turn";
+    EXPECT_EQ(std::count(h.begin(), h.end(), "BetaWindow:LogicUpdate"), 0)
+        << "closed before its turn";
     EXPECT_EQ(std::count(h.begin(), h.end(), "GammaWindow:LogicUpdate"), 1) << "open by its turn";
     AlphaWindow::Instance()->mOnUpdate = nullptr;
     HookLog().clear();
@@ -492,7 +498,8 @@ TEST_F(WindowMgrTest, ClickOutsideClosesThroughTheWindowsCloseWindow) {
 TEST_F(WindowMgrTest, ABackdropTakesThePointerAwayFromWhatIsBehind) {
     Platform::Subscriptions subs;  // the listeners below, for the test
     RegisterProbe<AlphaWindow>([](WindowInfo& i) { i.mask = true; });
-    Platform::Button* behind = Platform::UiFactory::CreateButton("Behind", &Tandem::UIRootTwoD::GetOrCreate()->normalCanvas->transform());
+    Platform::Button* behind = Platform::UiFactory::CreateButton(
+        "Behind", &Tandem::UIRootTwoD::GetOrCreate()->normalCanvas->transform());
     int clicks = 0;
     subs += behind->OnClick().AddListener([&] { ++clicks; });
     Frames(1);
@@ -525,7 +532,8 @@ public:
         Tandem::EventManager::AddListener<Tandem::LGEventOpenWindow>(this, &ListeningWindow::OnAny);
     }
     void ClearMsg() override {
-        Tandem::EventManager::RemoveListener<Tandem::LGEventOpenWindow>(this, &ListeningWindow::OnAny);
+        Tandem::EventManager::RemoveListener<Tandem::LGEventOpenWindow>(this,
+                                                                        &ListeningWindow::OnAny);
     }
     void OnAny(const Tandem::LGEventOpenWindow&) { ++mHeard; }
     int mHeard = 0;

@@ -138,7 +138,8 @@ TEST_F(ZrButtonTest, TheSqueezeTakesTenFramesAtAnyFrameRate) {
             seen.push_back(Scale());
         }
         for (int i = 0; i < 9; ++i) {
-            EXPECT_NEAR(seen[i], 1.f - 0.1f * (i + 1) * 0.02f / 0.2f, 1e-4f) << dt << " frame " << i;
+            EXPECT_NEAR(seen[i], 1.f - 0.1f * (i + 1) * 0.02f / 0.2f, 1e-4f)
+                << dt << " frame " << i;
         }
         EXPECT_FLOAT_EQ(seen[9], mButton->_downScale) << dt;
         EXPECT_FALSE(mButton->IsAnimating());
@@ -167,7 +168,8 @@ TEST_F(ZrButtonTest, LongPressNeverFiresWhileTheGameIsStopped) {
     RunFor(2.f);
     EXPECT_EQ(mLongPresses, 0);
     EXPECT_EQ(mTicks, 0);
-    EXPECT_FLOAT_EQ(Scale(), mButton->_downScale) << "the squeeze does not depend on the time scale";
+    EXPECT_FLOAT_EQ(Scale(), mButton->_downScale)
+        << "the squeeze does not depend on the time scale";
     Up(kCentre);
     EXPECT_EQ(mClicks, 1);
 }

@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Send.h"
+#include "core/Toast.h"
 #include "economy/Util.h"
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
@@ -18,7 +19,6 @@
 #include "support/FlyUiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/fly/FlyRewardWindow.h"
-#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {

@@ -40,7 +40,9 @@ protected:
 
     static CoinWindow* Win() { return CoinWindow::Instance(); }
     static std::string CoinText() { return Win()->mTxtCoin->GetText(); }
-    static Platform::Vector3 CentreOf(Platform::UiImage* img) { return img->GetRectTransform()->WorldCenter(); }
+    static Platform::Vector3 CentreOf(Platform::UiImage* img) {
+        return img->GetRectTransform()->WorldCenter();
+    }
     static std::vector<Platform::GameObject*> FlyingCoins() {
         std::vector<Platform::GameObject*> out;
         Platform::Transform& system = Tandem::UIRootTwoD::Instance()->systemCanvas->transform();
@@ -125,7 +127,8 @@ TEST_F(CoinWindowTest, DiamondsFlyToTheDiamondIconEvenWhileItsCounterIsHidden) {
     EXPECT_EQ(log->Count("OnCoinFly Diamond"), 1);
     std::vector<Platform::GameObject*> coins = FlyingCoins();
     ASSERT_EQ(coins.size(), 1u);
-    EXPECT_EQ(coins[0]->GetComponent<Tandem::FxCoinProxy>()->targetPos, CentreOf(Win()->mImgDiamond.Get()));
+    EXPECT_EQ(coins[0]->GetComponent<Tandem::FxCoinProxy>()->targetPos,
+              CentreOf(Win()->mImgDiamond.Get()));
 }
 
 TEST_F(CoinWindowTest, NoCoinFliesForACountOfZeroOrLess) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Toast.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
 #include "ui/hud/MsgTipWindow.h"
-#include "core/Toast.h"
 
 namespace PylonTest {
 namespace {
@@ -34,7 +34,12 @@ TEST_F(MsgTipWindowTest, ShowsTheMessageAndClosesItselfAfterTheCloseAnimation) {
     EXPECT_TRUE(Win()->IsClosePending()) << "the close starts after 1.5 s";
     EXPECT_TRUE(Win()->hasOpen) << "while the 0.5 s close animation plays";
     RunFor(0.3f);
-    EXPECT_LT(Win()->transform().Find("Panel")->gameObject().GetComponent<Platform::CanvasGroup>()->Alpha(),
+    EXPECT_LT(Win()
+                  ->transform()
+                  .Find("Panel")
+                  ->gameObject()
+                  .GetComponent<Platform::CanvasGroup>()
+                  ->Alpha(),
               1.f)
         << "the panel fades out";
     RunFor(0.25f);
@@ -59,7 +64,8 @@ TEST_F(MsgTipWindowTest, AMessageAfterTheCloseOpensAFreshToast) {
     ASSERT_FALSE(Win()->hasOpen);
     MsgTipWindow::ShowTip("again");
     EXPECT_TRUE(Win()->hasOpen);
-    Platform::CanvasGroup* panel = Win()->transform().Find("Panel")->gameObject().GetComponent<Platform::CanvasGroup>();
+    Platform::CanvasGroup* panel =
+        Win()->transform().Find("Panel")->gameObject().GetComponent<Platform::CanvasGroup>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->Alpha(), 1.f) << "the faded panel is visible again";
     RunFor(0.3f);  // the pop-in effect

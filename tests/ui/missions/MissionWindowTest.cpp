@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/GameEvents.h"
-#include "support/MissionWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"

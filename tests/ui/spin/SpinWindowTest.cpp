@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
+#include "core/Toast.h"
 #include "economy/Util.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "core/Toast.h"
 #include "support/ShopSpinWindowFixture.h"
 #include "ui/spin/SpinWindow.h"
 
