@@ -17,7 +17,8 @@ void WalkGroups(const GameObject& object, F visit) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject().Components()) {
-            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            const Component& component = *c;
+            if (typeid(component) != typeid(CanvasGroup)) continue;
             const CanvasGroup* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->Enabled()) continue;
             if (!visit(*g)) return;
