@@ -1,15 +1,20 @@
 // Game hours simulated per wall second: the real binary playing headless with the built-in
 // player, as the balance tool runs it, one process per core. The "per core" figure is one
 // process alone; the "all cores" run starts one process per hardware thread at once, so it
-// shows what a balance run gets from the machine. Arguments: game seconds per process, and
-// the frame time in milliseconds (0 = the game's own 1/60 s).
+// shows what a balance run gets from the machine. On a machine shared with other work the
+// wall figures drop with its load; the games' own CPU time does not, so the figure per CPU
+// second (and the minute of a machine whose every core plays) is reported beside them.
+// Arguments: game seconds per process, and the frame time in milliseconds (0 = the game's own
+// 1/60 s).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,11 +56,27 @@ pid_t StartGame(int seed, double seconds, int dtMs, const std::string& dataDir) 
     return pid;
 }
 
-// Runs `processes` games at once and returns the wall seconds until the last one ended.
-double RunGames(benchmark::State& state, int processes, double seconds, int dtMs) {
+// CPU seconds (user and system) of the ended child processes so far.
+double ChildCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto secs = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return secs(usage.ru_utime) + secs(usage.ru_stime);
+}
+
+struct Spent {
+    double wall = 0;  // seconds until the last game ended
+    double cpu = 0;   // CPU seconds of all the games
+};
+
+// Runs `processes` games at once.
+Spent RunGames(benchmark::State& state, int processes, double seconds, int dtMs) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("pylon-bench-" + std::to_string(getpid()));
     fs::remove_all(root);
+    const double cpuBefore = ChildCpuSeconds();
     auto start = std::chrono::steady_clock::now();
     std::vector<pid_t> pids;
     for (int i = 0; i < processes; ++i) {
@@ -70,24 +91,31 @@ double RunGames(benchmark::State& state, int processes, double seconds, int dtMs
             state.SkipWithError("a game run failed");
         }
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Spent spent;
+    spent.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    spent.cpu = ChildCpuSeconds() - cpuBefore;
     fs::remove_all(root);
-    return wall;
+    return spent;
 }
 
-void Report(benchmark::State& state, int processes, double seconds, double wall) {
+void Report(benchmark::State& state, int processes, double seconds, const Spent& spent) {
     const double gameHours = processes * seconds / 3600.0;
-    state.counters["game_h_per_wall_s_per_core"] = gameHours / wall / processes;
-    state.counters["game_h_per_minute"] = gameHours / wall * 60;
+    const double cores = std::max(1u, std::thread::hardware_concurrency());
+    state.counters["game_h_per_wall_s_per_core"] = gameHours / spent.wall / processes;
+    state.counters["game_h_per_minute"] = gameHours / spent.wall * 60;
+    state.counters["game_h_per_cpu_s"] = spent.cpu > 0 ? gameHours / spent.cpu : 0.0;
+    // What a minute of this machine gives with every core playing and nothing else running.
+    state.counters["game_h_per_minute_all_cores_free"] =
+        spent.cpu > 0 ? gameHours / spent.cpu * 60 * cores : 0.0;
     state.counters["processes"] = processes;
 }
 
 void BM_AutoplayOneCore(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0));
     const int dtMs = static_cast<int>(state.range(1));
-    double wall = 0;
-    for (auto _ : state) wall = RunGames(state, 1, seconds, dtMs);
-    Report(state, 1, seconds, wall);
+    Spent spent;
+    for (auto _ : state) spent = RunGames(state, 1, seconds, dtMs);
+    Report(state, 1, seconds, spent);
 }
 BENCHMARK(BM_AutoplayOneCore)
     ->Args({1800, 0})
@@ -99,9 +127,9 @@ void BM_AutoplayAllCores(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0));
     const int dtMs = static_cast<int>(state.range(1));
     const int processes = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    double wall = 0;
-    for (auto _ : state) wall = RunGames(state, processes, seconds, dtMs);
-    Report(state, processes, seconds, wall);
+    Spent spent;
+    for (auto _ : state) spent = RunGames(state, processes, seconds, dtMs);
+    Report(state, processes, seconds, spent);
 }
 BENCHMARK(BM_AutoplayAllCores)
     ->Args({1800, 0})

@@ -26,8 +26,9 @@ struct KillCounter {
 void BM_BroadcastTenMemberListeners(benchmark::State& state) {
     EventManager::Clear();
     std::vector<KillCounter> counters(10);
+    Platform::Subscriptions subs;
     for (KillCounter& c : counters)
-        EventManager::AddListener<LGEventKillEnemy>(&c, &KillCounter::OnKill);
+        subs += EventManager::Subscribe<LGEventKillEnemy>(&c, &KillCounter::OnKill);
     const LGEventKillEnemy evt(1);
     EventManager::Broadcast(evt);  // warm the snapshot buffer
     {
@@ -42,9 +43,10 @@ BENCHMARK(BM_BroadcastTenMemberListeners);
 void BM_BroadcastTenCallableListeners(benchmark::State& state) {
     EventManager::Clear();
     std::vector<KillCounter> counters(10);
+    Platform::Subscriptions subs;
     for (KillCounter& c : counters) {
-        EventManager::AddListener<LGEventKillEnemy>(
-            &c, [&c](const LGEventKillEnemy& e) { c.OnKill(e); });
+        subs += EventManager::Subscribe<LGEventKillEnemy>(
+            [&c](const LGEventKillEnemy& e) { c.OnKill(e); });
     }
     const LGEventKillEnemy evt(1);
     EventManager::Broadcast(evt);

@@ -24,17 +24,18 @@ public:
         Platform::Prefs::Use(nullptr);
         Platform::Prefs::DeleteAll();
         CoinMgr::Create();
-        EventManager::AddListener<LGCoinChange>(
-            this, [this](const LGCoinChange& e) { mSum += e.mChangeVal; });
+        mHeard = EventManager::Subscribe<LGCoinChange>(
+            [this](const LGCoinChange& e) { mSum += e.mChangeVal; });
         CoinMgr::Instance()->mCoinBean().ForceSetCoin(start);
         for (int i = 0; i < 8; ++i) CoinMgr::Instance()->AddCoin(i % 2 ? -1.0 : 1.0);  // warm-up
     }
     ~CoinWorld() {
-        EventManager::RemoveAllListeners(this);
+        mHeard.Reset();
         CoinMgr::DestroyInstance();
         Platform::Prefs::DeleteAll();
     }
     double mSum = 0;
+    Platform::Subscription mHeard;  // the coin changes summed in mSum
 };
 
 // Reports the allocations made while the timed loop ran, per iteration.

@@ -50,14 +50,18 @@ constexpr int kHeroes = 15;
 constexpr int kEnemies = 51;
 constexpr float kStep = 0.02f;
 constexpr int kWarmFrames = 1500;  // 30 s: the sides meet after about 3 s
+constexpr int kCrowdColumns = 50;  // a crowd's width in enemies (see FightField::Build)
 
 // A floor with the units placed as the floor places them, all fighting.
 struct FightField {
     Pylon::Floor* floor = nullptr;
     std::vector<Pylon::Agent*> units;
 
-    // `spacing`: between the rows behind each spawn point (the default wave stands close).
-    void Build(int enemies = kEnemies, float spacing = 0.3f) {
+    // `spacing`: between the rows behind each spawn point (the default wave stands close). A
+    // `crowd` stands instead in one block kCrowdColumns wide behind the spawn points, `spacing`
+    // apart each way: rows behind each of the 25 points would overlap the next point's rows
+    // (the points are 1.8 apart), piling dozens of enemies onto every spot of the field.
+    void Build(int enemies = kEnemies, float spacing = 0.3f, bool crowd = false) {
         units.clear();  // the old field's units die with the scene
         Scene::Active().Clear();
         Tandem::DataMgr::Instance()->Init();  // the data manager is a scene object
@@ -84,13 +88,21 @@ struct FightField {
         }
         Transform* poses = floor->mEnemyPoses.Get();
         for (int i = 0; i < enemies; ++i) {
-            Transform* spawn = poses->GetChild(i % poses->ChildCount());
+            Transform* spawn =
+                crowd ? poses->GetChild(0) : poses->GetChild(i % poses->ChildCount());
             GameObject* go =
                 Tandem::ObjectPool::Instance().Get("Pylon/Enemy", "Enemy_01", spawn, true);
-            // Rows behind each spawn point; large waves fill a block ten deep.
-            const int row = i / poses->ChildCount();
-            go->transform().SetLocalPosition(Vector3(spacing * static_cast<float>(row % 10), 0,
-                                                     spacing * static_cast<float>(row / 10)));
+            if (crowd) {
+                const int column = i % kCrowdColumns, row = i / kCrowdColumns;
+                go->transform().SetLocalPosition(
+                    Vector3(spacing * static_cast<float>(column - kCrowdColumns / 2), 0,
+                            spacing * static_cast<float>(row)));
+            } else {
+                // Rows behind each spawn point; large waves fill a block ten deep.
+                const int row = i / poses->ChildCount();
+                go->transform().SetLocalPosition(Vector3(spacing * static_cast<float>(row % 10), 0,
+                                                         spacing * static_cast<float>(row / 10)));
+            }
             auto* enemy = go->GetComponent<Pylon::Enemy>();
             enemy->SetData(floor, 1 << 30, 1, false);
             floor->mEnemies.emplace_back(enemy);
@@ -178,8 +190,10 @@ double MeanTouching(const std::vector<int>& counts) {
     return counts.empty() ? 0.0 : sum / static_cast<double>(counts.size());
 }
 
+// Argument: 1 for a frame that is drawn (the figures posed), 0 for a headless one.
 void BM_FightFrame(benchmark::State& state) {
     const double touching = MeanTouching(FightRecording().mProjectTouching);
+    Application::Get().SetDrawsFrames(state.range(0) != 0);
     FightField field;
     Melee(field);
     long long allocations = 0;
@@ -194,22 +208,37 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["touching"] = touching;
     state.counters["bodies"] = static_cast<double>(FightRecording().mBodies.size());
     Scene::Active().Clear();
+    Application::Get().SetDrawsFrames(true);
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // 15 heroes against waves of 100 to 5,000 enemies, from a short warm-up (the sides have met):
-// how the frame grows with the wave. 60 frames a second is 16.7 ms a frame.
+// how the frame grows with the wave, headless (no figure posed: no frame is drawn). 60 frames
+// a second is 16.7 ms a frame.
 void BM_FightScale(benchmark::State& state) {
     InstallLoop();
+    Application::Get().SetDrawsFrames(false);
     FightField field;
-    field.Build(static_cast<int>(state.range(0)), 0.85f);  // apart: enemies are 0.8 wide
+    // Apart: enemies are 0.8 wide.
+    field.Build(static_cast<int>(state.range(0)), 0.85f, state.range(1) != 0);
     for (int i = 0; i < 250; ++i) field.Frame();
-    for (auto _ : state) field.Frame();
+    PhysicsWorld& world = PhysicsSystem::Get().World();
+    double contacts = 0;
+    for (auto _ : state) {
+        field.Frame();
+        contacts += world.Box2DWorld().GetContactCount();
+    }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Box2D's pairs whose boxes overlap, touching or not.
+    state.counters["box2d_pairs"] = contacts / static_cast<double>(state.iterations());
     Scene::Active().Clear();
+    Application::Get().SetDrawsFrames(true);
 }
-BENCHMARK(BM_FightScale)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+// Arguments: enemies, and 1 for a crowd in one block (0: rows behind every spawn point).
+BENCHMARK(BM_FightScale)
+    ->ArgsProduct({{100, 1000, 2000, 5000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The recorded fight in bare Box2D 2.4: its own API, no project code. The world is built
 // again from the recording every kRecordedSteps steps (outside the timing).

@@ -1,30 +1,58 @@
 // Cost of one battle-like frame through the software GL stack: ~66 lit meshes (floor, slots,
-// heroes, enemies, props), ~40 UI rectangles and 10 text lines at 540x960. And the game's own
+// heroes, enemies, props), ~40 UI rectangles and 10 text lines at 540x960. The game's own
 // fight scene through the render system (the arena template with its ground shadow, the unit
-// templates, the scene's camera and light, a HUD), with the shadow on and off.
+// templates, the scene's camera and light, a HUD), with the shadow on and off. And the game
+// itself as a player sees a fight: the launcher, its windows and HUD, the built-in player.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/AutoPlayer.h"
+#include "battle/GameLaunch.h"
 #include "battle/floor/CameraMgr.h"
 #include "content/Content.h"
 #include "content/GameScene.h"
+#include "core/CoDelegator.h"
+#include "core/EventManager.h"
+#include "core/GlobalState.h"
+#include "core/Init.h"
+#include "core/Simulation.h"
 #include "platform/Application.h"
+#include "platform/AudioDevice.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/PlatformState.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Script.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/WallClock.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene3d/RenderSystem.h"
+#include "platform/scene3d/RenderTexture.h"
+#include "platform/services/Services.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "presentation/DebugMgr.h"
 #include "presentation/ObjectPool.h"
 #include "presentation/ProjectorShadow.h"
 
@@ -226,7 +254,157 @@ void BM_RenderFightScene(benchmark::State& state) {
     RenderSystem::Get().Reset();
 }
 
+// The game as `pylon --headless` plays it, in this process: a store in a fresh data folder, the
+// assets, the services' stand-ins, the launcher, and the built-in player or a script of input
+// lines, with the game clock of a headless run. Play runs without drawing; the render system
+// then draws into the rig's window.
+class GameRun {
+public:
+    GameRun(uint32_t seed, bool autoplay, std::string_view script) {
+        mDir = (std::filesystem::temp_directory_path() /
+                ("pylon-render-bench-" + std::to_string(::getpid())))
+                   .string();
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir);
+        Forget();
+        Log::SetLevel(LogLevel::Error);
+        mOpened = mStore.Open(mDir).Ok();
+        Prefs::Use(&mStore);
+        Resources::SetRoot(PYLON_ASSETS_DIR);
+        Services::Start(mDir, true);
+        AudioDevice::Get().Open(true);
+        InputScript::RegisterScriptCommands();
+        ScriptCommands::Register("debug", [](const std::vector<std::string>& a) {
+            std::string label = a.empty() ? "" : a[0];
+            for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
+            return Tandem::DebugMgr::Instance()->RunMenu(label) ? std::string()
+                                                                : "no debug action " + label;
+        });
+        Application& app = Application::Get();
+        std::string error;
+        if (std::optional<Script> lines = Script::Parse(script, ScriptCommands::Names(), error))
+            app.SetScript(std::move(*lines));
+        else
+            mOpened = false;
+        app.SetFrameTime(1.f / 60.f);
+        Screen::SetSize(540, 960);
+        Input::InstallHook();
+        PhysicsSystem::InstallHook();
+        app.AddAfterUpdateHook([] { Tandem::CoDelegator::Host().Update(); });
+        TweenManager::Install();
+        WallClock::StartGameClock(static_cast<double>(WallClock::SecondsOf({2027, 1, 1})));
+        Tandem::Init::SetSeed(seed);
+        Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
+        Pylon::Content::RegisterAll();
+        Pylon::GameScene::Build();
+        if (autoplay) Pylon::AutoPlayer::Install();
+        GameObject::Create("GameLaunch")->AddComponent<Pylon::GameLaunch>();
+    }
+    ~GameRun() {
+        RenderSystem::Get().Reset();
+        Scene::Active().Clear();
+        AudioDevice::Get().Close();
+        Services::Stop();
+        Prefs::Use(nullptr);
+        mStore.Close();
+        Forget();
+        std::filesystem::remove_all(mDir);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    bool Opened() const { return mOpened; }
+
+    // Plays until the game clock reaches `seconds`.
+    void PlayTo(double seconds) {
+        while (Time::UnscaledNow() + 1e-6 < seconds) Frame();
+    }
+    void Frame() {
+        const float dt = Application::Get().FrameTime();
+        WallClock::StepGame(dt);
+        Application::Get().Frame(dt);
+    }
+
+private:
+    // The process as fresh: what one run leaves must not reach the next benchmark.
+    static void Forget() {
+        Tandem::CoDelegator::Host().StopAll();
+        PlatformState::Reset();
+        Tandem::GlobalState::ForgetAll();
+        Tandem::EventManager::Clear();
+        Tandem::Simulation::Clear();
+    }
+
+    std::string mDir;
+    KeyValueStore mStore;
+    bool mOpened = false;
+};
+
+// The crowded fight: the debug actions raise the level to the first boss floor and fill the 15
+// slots with heroes of random levels; "End" and the end window's button bring its ready screen,
+// and the fight starts at 4.5 s (the README's boss animation).
+constexpr std::string_view kBossScript =
+    "at 0.5 debug Up\nat 0.6 debug Up\nat 0.7 debug Up\nat 0.8 debug Up\nat 0.9 debug Up\n"
+    "at 1.0 click UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnNo\n"
+    "at 1.2 debug 满级随机-B\nat 1.3 debug 满级随机-B\nat 1.4 debug 满级随机-B\n"
+    "at 1.5 debug 满级随机-B\nat 1.6 debug 满级随机-B\nat 1.7 debug 满级随机-B\n"
+    "at 2.0 debug End\nat 3.0 click UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnRestart\n"
+    "at 3.5 ad complete\nat 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n";
+
+// A fight frame of the game at 540x960, drawn with a GL finish: the HUD, the units with their
+// health bars and the ground shadow. Argument 0 picks the fight: 0 is `--autoplay --seed 5` at
+// 14 s (a few heroes on the second floor), 1 the boss floor's crowd at 5.5 s (seed 1). Argument
+// 1: 0 draws that frame again and again; 1 plays on, one game frame and its drawing per
+// iteration. A fixed count of iterations, so that every build draws the same frames. With
+// PYLON_RENDER_BENCH_SHOTS=DIR the first frame measured is saved there as a PNG.
+void BM_RenderGameFight(benchmark::State& state) {
+    RenderRig& rig = Rig();
+    if (!rig.mReady) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    const bool boss = state.range(0) != 0;
+    GameRun run(boss ? 1 : 5, !boss, boss ? kBossScript : std::string_view());
+    if (!run.Opened()) {
+        state.SkipWithError("the game could not start");
+        return;
+    }
+    run.PlayTo(boss ? 5.5 : 14.0);
+    RenderSystem::Get().SetRenderer(&rig.mRenderer);
+    for (int i = 0; i < 3; ++i) {  // the shadow's texture and the sprites are made
+        run.Frame();
+        RenderSystem::Get().Render();
+    }
+    const bool play = state.range(1) != 0;
+    if (const char* dir = std::getenv("PYLON_RENDER_BENCH_SHOTS")) {
+        RenderSystem::Get().RequestScreenshot(std::string(dir) + "/fight" +
+                                              std::to_string(state.range(0)) + "-" +
+                                              std::to_string(state.range(1)) + ".png");
+    }
+    for (auto _ : state) {
+        if (play) run.Frame();
+        RenderSystem::Get().Render();
+        rig.mRenderer.Finish();
+    }
+    state.counters["draw_calls"] = rig.mRenderer.DrawCallsLastFrame();
+    state.counters["triangles"] = static_cast<double>(rig.mRenderer.TrianglesLastFrame());
+    const Tandem::ProjectorShadow* shadow =
+        Tandem::ProjectorShadow::HasInstance() ? Tandem::ProjectorShadow::Instance() : nullptr;
+    state.counters["shadow_map"] =
+        shadow && shadow->UseShadow && shadow->mShadowRT ? shadow->mShadowRT->Width() : 0;
+    RenderSystem::Get().SetRenderer(nullptr);
+}
+
 }  // namespace
+
+BENCHMARK(BM_RenderGameFight)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Arguments: shadow on (1) or off (0); the shadow texture's size (0: the arena's own).
 BENCHMARK(BM_RenderFightScene)

@@ -1,6 +1,8 @@
 // The game's own row classes over random table text: every shipped table kind reads the same
 // input (seeded from the tables under assets/), which must never crash, hang or leak, and
-// must never leave a unit row without hit points.
+// must never leave a unit row without hit points. The text is split into its raw table once
+// and every row class reads that table: the name a table is loaded under only labels its log
+// lines, and the splitting has its own target (fuzz_table_parser).
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +26,7 @@
 namespace {
 
 template <class Cache>
-void Load(Cache& cache, std::string_view name, const std::string& text) {
-    Tandem::RawTable raw = Tandem::D2TableMgr::LoadTableByText(name, text, 2, 3);
+void Load(Cache& cache, const Tandem::RawTable& raw) {
     Tandem::D2TableMgr::LoadByTable(cache, raw);
     if (cache.Size() > raw.Size()) __builtin_trap();
     if (Tandem::RefBase::RowError()) __builtin_trap();  // no failure leaks past a line
@@ -39,18 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    Load(Pylon::RefHero::cacheMap, "Hero", text);
-    Load(Pylon::RefEnemy::cacheMap, "Enemy", text);
-    Load(Pylon::RefFloor::cacheMap, "Floor", text);
-    Load(Tandem::RefUpgrade::cacheMap, "upgrade", text);
-    Load(Tandem::RefMission::cacheMap, "mission", text);
-    Load(Tandem::RefAchievement::cacheMap, "achievement", text);
-    Load(Tandem::RefShop::cacheMap, "shop", text);
-    Load(Tandem::RefSpin::cacheMap, "spin", text);
-    Load(Tandem::RefTipGift::cacheMap, "tipgift", text);
-    Load(Tandem::RefTipGuide::cacheMap, "tipguide", text);
-    Load(Tandem::RefTipNew::cacheMap, "tipnew", text);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Tandem::RawTable raw = Tandem::D2TableMgr::LoadTableByText("fuzz", text, 2, 3);
+    Load(Pylon::RefHero::cacheMap, raw);
+    Load(Pylon::RefEnemy::cacheMap, raw);
+    Load(Pylon::RefFloor::cacheMap, raw);
+    Load(Tandem::RefUpgrade::cacheMap, raw);
+    Load(Tandem::RefMission::cacheMap, raw);
+    Load(Tandem::RefAchievement::cacheMap, raw);
+    Load(Tandem::RefShop::cacheMap, raw);
+    Load(Tandem::RefSpin::cacheMap, raw);
+    Load(Tandem::RefTipGift::cacheMap, raw);
+    Load(Tandem::RefTipGuide::cacheMap, raw);
+    Load(Tandem::RefTipNew::cacheMap, raw);
 
     // A fight needs hit points on every unit, wherever a level lands.
     for (const auto& [key, row] : Pylon::RefHero::cacheMap) {

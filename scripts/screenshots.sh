@@ -24,8 +24,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/docs"
 
 # Script points are pixels of the 540 x 960 screen from its top-left corner; (175, 615) and
-# (365, 615) are floor slots 1 and 3, where the first two heroes stand. The new-hero window's
-# OK brings an interstitial, which is closed before the shots.
+# (365, 615) are floor slots 1 and 3, where the first two heroes stand. The merge brings the
+# new-hero window, closed with its OK before the shots.
 cat > "$work/script.txt" <<SCRIPT
 at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnSummonHero
 at 1.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnSummonHero
@@ -34,7 +34,6 @@ at 2.1 move 270 615
 at 2.2 move 365 615
 at 2.3 release 365 615
 at 3 click UIRoot/ModalCanvas/Win_NewFloorWindow/Root/BG/btnOK
-at 3.5 ad complete
 at 4 screenshot $root/docs/ready.png
 at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight
 at 6.6 screenshot $root/docs/fight.png
@@ -42,15 +41,12 @@ SCRIPT
 echo "at 7 quit" >> "$work/script.txt"
 
 # The animation: a boss fight of many heroes, a frame every 0.1 s from the charge to the boss's end. The
-# debug actions raise the level to the first boss level (6) and summon heroes of random levels;
-# "End" and the end window's button bring the ready screen of the boss floor.
+# debug actions raise the level to the first boss level (6), which shows the boss floor's ready
+# screen, and summon heroes of random levels.
 {
   for t in 0.5 0.6 0.7 0.8 0.9; do echo "at $t debug Up"; done
   echo "at 1.0 click UIRoot/ModalCanvas/Win_RateWindow/Root/BG/btnNo"
   for t in 1.2 1.3 1.4 1.5 1.6 1.7; do echo "at $t debug 满级随机-B"; done
-  echo "at 2.0 debug End"
-  echo "at 3.0 click UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnRestart"
-  echo "at 3.5 ad complete"
   echo "at 4.5 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight"
   for i in $(seq 0 17); do
     printf 'at %s screenshot %s/frame-%02d.png\n' "$(awk -v i="$i" 'BEGIN { printf "%.1f", 5.0 + i * 0.1 }')" "$work" "$i"

@@ -139,8 +139,10 @@ void DeclareSaveCommands(CLI::App& app, CommandLine& cl) {
     AddValue(app, "--restore", "NAME", "replace the save with the backup NAME (see --recover)",
              NonEmpty("--restore", cl.restoreName));
     app.add_flag("--recover", cl.recover,
-                 "list the backups with their level, coins, heroes, play time\n"
-                 "and date; at a terminal, pick one to restore or keep the save");
+                 "in a window, the recovery screen before the game: the backups\n"
+                 "with their level, coins, heroes, play time and date, to restore\n"
+                 "one or keep the save; with --headless, list them and, at a\n"
+                 "terminal, pick one to restore or keep the save");
 }
 
 // At most one save command per run.
@@ -266,7 +268,9 @@ void Declare(CLI::App& app, CommandLine& cl) {
     AddValue(app, "--stats", "FILE", "write one CSV row per fight to FILE", Text(cl.stats));
     AddValue(app, "--clock-start", "YYYY-MM-DDTHH:MM:SS",
              "wall clock at start of a clock that runs with the game\n"
-             "(headless runs have one; default: the device's time at start)",
+             "(headless runs have one, by default from the save's last time, or\n"
+             "2026-01-01T00:00:00 for a new data folder; a recorded run's starts at the\n"
+             "device's time)",
              [&cl](const std::string& v) {
                  cl.clockStart = ParseLocalTime(v);
                  if (!cl.clockStart) {

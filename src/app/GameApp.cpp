@@ -21,8 +21,12 @@
 #include "content/Content.h"
 #include "content/GameScene.h"
 #include "core/CoDelegator.h"
+#include "core/EventManager.h"
+#include "core/GlobalState.h"
 #include "core/Init.h"
+#include "core/Simulation.h"
 #include "core/Toast.h"
+#include "persistence/LocalSave.h"
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
 #include "platform/Input.h"
@@ -44,16 +48,35 @@
 #include "platform/scene3d/RenderSystem.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 #include "presentation/DebugMgr.h"
 #include "presentation/DevMenuView.h"
+#include "ui/recovery/SaveSwap.h"
+#include "ui/settings/SettingsUi.h"
 
 namespace Pylon {
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
+// The first day of a headless run's clock on a fresh data folder (local midnight).
+constexpr int kFixedClockYear = 2026;
+
 void OnStopSignal(int signal) {
     gStopSignal = signal;
+}
+
+// Set when the save was replaced during the run (a restore or an import from the settings):
+// the frame loop ends and the game is built again on the replaced save.
+bool& RestartAsked() {
+    static bool asked = false;
+    return asked;
+}
+
+// What the player is told once the game is up again on the replaced save.
+std::string& SwapNote() {
+    static std::string note;
+    return note;
 }
 
 // The run's window while it is open (not owned), for the script's "close".
@@ -215,13 +238,13 @@ void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
             break;
         }
         if (cl.frames && frames >= *cl.frames) break;
-        if (cl.seconds && Platform::Time::UnscaledNow() + 1e-6 >= *cl.seconds) break;
+        if (cl.seconds && Platform::Time::UnscaledSeconds() + 1e-6 >= *cl.seconds) break;
         // The last frame of a --seconds run is the one after which the next would pass the
         // limit (a headless run knows its frame time; a windowed one takes a 60th).
         const double nextDt = realTime ? 1.0 / 60.0 : static_cast<double>(app.FrameTime());
         bool lastFrame =
             (cl.frames && frames + 1 == *cl.frames) ||
-            (cl.seconds && Platform::Time::UnscaledNow() + nextDt + 1e-6 >= *cl.seconds);
+            (cl.seconds && Platform::Time::UnscaledSeconds() + nextDt + 1e-6 >= *cl.seconds);
         if (!cl.screenshot.empty() && (cl.atFrame ? frames == *cl.atFrame : lastFrame)) {
             Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
             shotRequested = true;
@@ -244,12 +267,12 @@ void RunFrames(const CommandLine& cl, bool realTime, FrameLog& log) {
             app.Frame(dt);
         }
         ++frames;
-        if (app.QuitRequested()) break;
+        if (app.QuitRequested() || RestartAsked()) break;
     }
     // A run that stopped before its predicted last frame (a slow windowed frame, --seconds 0)
     // still writes the screenshot it was asked for: one more frame draws it.
     if (!cl.screenshot.empty() && !cl.atFrame && !shotRequested && gStopSignal == 0 &&
-        !app.QuitRequested()) {
+        !app.QuitRequested() && !RestartAsked()) {
         Platform::RenderSystem::Get().RequestScreenshot(cl.screenshot);
         app.Frame();
     }
@@ -311,6 +334,16 @@ int UnsavedExitCode(const Platform::KeyValueStore& store) {
 // A copy of the save as it was left, before this run writes anything; named "version" when
 // this build is another version than the one that wrote it. A save that could not be read
 // (set aside, fresh start) has nothing to copy: the player is told where the backups are.
+// The wall clock of a headless run given no --clock-start: the save's last recorded time, or a
+// fixed day for a fresh data folder. Either way two runs from the same save repeat exactly, and
+// a continued save neither sees its clock go back nor earns offline time it never spent away.
+double DefaultGameClockStart() {
+    const auto fixedDay = Platform::WallClock::Date{kFixedClockYear, 1, 1};
+    const int64_t fixed = Platform::WallClock::SecondsOf(fixedDay);
+    const int64_t saved = Tandem::LocalSave::GetLong("Global_LastTime", 0);
+    return static_cast<double>(std::max(fixed, saved));
+}
+
 void BackupAtStart(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
                    const Platform::StoreOpenResult& opened) {
     if (opened.mStatus == Platform::StoreOpenStatus::Recovered) {
@@ -331,6 +364,35 @@ void BackupAtStart(Platform::KeyValueStore& store, Tandem::BackupMgr& backups,
     std::string error;
     backups.Create(store, !stored.empty() && stored != Platform::kAppVersion ? "version" : "start",
                    error);
+}
+
+// The save was replaced under the running game: from now on its managers write into a copy
+// that nobody reads, so that nothing of the old progress reaches the replaced save, and the
+// frame loop ends to build the game again.
+void InstallSaveSwap(Platform::KeyValueStore& store, Platform::KeyValueStore& scratch) {
+    Tandem::SaveSwap::SetHandler([&store, &scratch](const std::string& what,
+                                                    const std::string& note) {
+        Platform::Log::Warning("The save was replaced by {0}: the game starts again on it", what);
+        SwapNote() = note;
+        scratch.ReplaceAll(store.Items());
+        Platform::Prefs::Use(&scratch);
+        RestartAsked() = true;
+    });
+}
+
+// Takes the game down to what the app set up (the window, the store, the frame hooks, the
+// script and the clocks stay): its objects, singletons, routines, listeners, scheduled calls,
+// tweens and bodies. Whatever is written meanwhile goes to the scratch copy.
+void DropGame() {
+    Tandem::CoDelegator::Host().StopAll();
+    Tandem::SettingsUi::Uninstall();
+    Platform::Scene::Active().Clear();
+    Platform::TweenManager::Get().Reset();
+    Platform::PhysicsSystem::Get().Reset();
+    Platform::EventSystem::Get().Reset();
+    Tandem::GlobalState::ForgetAll();
+    Tandem::EventManager::Clear();
+    Tandem::Simulation::Clear();
 }
 
 }  // namespace
@@ -402,6 +464,7 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     }
     // A run draws when it has a window, or headless when it must write a screenshot.
     bool draws = !cl.headless || !cl.screenshot.empty();
+    app.SetDrawsFrames(draws);
     Display display;
     // A run that does not draw still lays out for the window's shape.
     Platform::Screen::SetSize(cl.windowWidth, cl.windowHeight);
@@ -416,9 +479,12 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     Platform::RecordingWriter recorder;
     const std::string recordPath = RunRecording::RecordPath(cl, dataDir);
     std::optional<double> clockStart = cl.clockStart;
-    if (cl.headless || !recordPath.empty()) {
-        clockStart = clockStart.value_or(static_cast<double>(Platform::WallClock::DeviceTicks() /
-                                                             Platform::WallClock::kTicksPerSecond));
+    if (cl.headless && !clockStart) {
+        clockStart = DefaultGameClockStart();
+    } else if (!recordPath.empty() && !clockStart) {
+        // A recorded window run starts from the device's time; the recording keeps it.
+        clockStart = static_cast<double>(Platform::WallClock::DeviceTicks() /
+                                         Platform::WallClock::kTicksPerSecond);
     }
     if (replay) {
         Platform::Screen::SetSize(replay->width, replay->height);
@@ -465,25 +531,6 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
     // A headless run's wall clock runs with the game, so that its times repeat.
     if (clockStart) Platform::WallClock::StartGameClock(*clockStart);
     if (cl.seed) Tandem::Init::SetSeed(*cl.seed);
-    Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
-    Content::RegisterAll();
-    GameScene::Build();
-    if (cl.autoplay)
-        AutoPlayer::Install(AutoPlayPolicyOf(cl.policy).value_or(AutoPlayPolicy::Default));
-    if (!cl.stats.empty()) {
-        if (!FightStats::Install(cl.stats, error)) {
-            std::fprintf(stderr, "pylon: %s\n", error.c_str());
-            display.Close();
-            Platform::Services::Stop();
-            Platform::Prefs::Use(nullptr);
-            return 1;
-        }
-    }
-    // The first scene: the launcher's object, which the engine would load.
-    GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
-    launch->mExtraFeatures = cl.features;
-    // A developer run offers the debug menu on screen and its keys; players never see it.
-    if (cl.dev) Tandem::DevMenuView::Install();
     const std::string reportDir = cl.report.empty() ? dataDir + "/reports" : cl.report;
     auto report = [&] {
         recorder.Flush();
@@ -496,9 +543,56 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
             Platform::Log::Info("Report written to {0}", path);
         }
     };
-    if (cl.dev) Tandem::DebugMgr::Instance()->AddDebugMenu("Report", report);
+    // The game on the store: built at start, and again whenever the save is replaced during
+    // the run. The statistics file is written by the first build's fights only (a second one
+    // would start it over).
+    auto buildGame = [&](bool first) {
+        Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
+        Content::RegisterAll();
+        GameScene::Build();
+        if (cl.autoplay)
+            AutoPlayer::Install(AutoPlayPolicyOf(cl.policy).value_or(AutoPlayPolicy::Default));
+        if (first && !cl.stats.empty() && !FightStats::Install(cl.stats, error)) return false;
+        // The first scene: the launcher's object, which the engine would load.
+        GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
+        launch->mExtraFeatures = cl.features;
+        if (!first) launch->mStartNote = SwapNote();
+        // A save that could not be read, or --recover, in a window: the player chooses first.
+        if (first && !cl.headless &&
+            (opened.mStatus == Platform::StoreOpenStatus::Recovered || cl.recover)) {
+            launch->mRecovery = Tandem::Launch::RecoveryStart{
+                opened.mStatus == Platform::StoreOpenStatus::Recovered, opened.mSetAsidePath};
+        }
+        // A developer run offers the debug menu on screen and its keys; players never see it.
+        if (cl.dev) Tandem::DevMenuView::Install();
+        if (cl.dev) Tandem::DebugMgr::Instance()->AddDebugMenu("Report", report);
+        return true;
+    };
+    if (!buildGame(true)) {
+        std::fprintf(stderr, "pylon: %s\n", error.c_str());
+        display.Close();
+        Platform::Services::Stop();
+        Platform::Prefs::Use(nullptr);
+        return 1;
+    }
+    Platform::KeyValueStore scratch;  // memory only: where a replaced save's old game writes
+    InstallSaveSwap(store, scratch);
 
     RunFrames(cl, !cl.headless, frameLog);
+    while (RestartAsked() && gStopSignal == 0 && !app.QuitRequested()) {
+        RestartAsked() = false;
+        DropGame();
+        Platform::Prefs::Use(&store);
+        Platform::Log::Info("The game starts again on the replaced save");
+        buildGame(false);
+        RunFrames(cl, !cl.headless, frameLog);
+    }
+    Tandem::SaveSwap::SetHandler(nullptr);
+    // A swap asked in the last frame: the old game's quit must not write either.
+    if (RestartAsked()) {
+        RestartAsked() = false;
+        Platform::Prefs::Use(&scratch);
+    }
 
     app.Quit();
     Platform::Scene::Active().FlushDestroyed();

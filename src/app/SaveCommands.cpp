@@ -36,8 +36,9 @@ int Report(const Tandem::SaveTransfer::Outcome& outcome) {
 }  // namespace
 
 bool SaveCommands::Wanted(const CommandLine& cl) {
+    // --recover in a window shows the recovery screen before the game instead.
     return !cl.exportFile.empty() || !cl.importFile.empty() || !cl.restoreName.empty() ||
-           cl.recover;
+           (cl.recover && cl.headless);
 }
 
 int SaveCommands::Run(const CommandLine& cl, Platform::KeyValueStore& store,

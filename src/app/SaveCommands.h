@@ -13,7 +13,8 @@ namespace Pylon {
 // failed.
 class SaveCommands {
 public:
-    // True when the command line asks for one of them.
+    // True when the command line asks for one of them (--recover only in a headless run: a
+    // window shows the recovery screen).
     static bool Wanted(const CommandLine& cl);
     static int Run(const CommandLine& cl, Platform::KeyValueStore& store,
                    Tandem::BackupMgr& backups);

@@ -21,6 +21,7 @@
 #include "economy/GameSubStatus.h"
 #include "economy/UpgradeInfo.h"
 #include "economy/UpgradeType.h"
+#include "economy/Util.h"
 #include "meta/achievements/AchievementData.h"
 #include "meta/ads/AdsMgr.h"
 #include "meta/ads/MockAdsUI.h"
@@ -48,6 +49,7 @@
 #include "ui/missions/MissionItemView.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/rate/RateWindow.h"
+#include "ui/recovery/RecoveryWindow.h"
 #include "ui/settings/PauseWindow.h"
 #include "ui/shop/ShopGroupView.h"
 #include "ui/shop/ShopWindow.h"
@@ -137,6 +139,17 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::Act() {
+    // The recovery screen before start-up: play on with the save as it is (a fresh one after
+    // an unreadable save); the backups stay for a player to choose from.
+    if (Tandem::WindowMgr::Instance().IsOpen(
+            Tandem::WindowMgr::WindowName<Tandem::RecoveryWindow>())) {
+        if (Tandem::RecoveryWindow* recovery = Tandem::RecoveryWindow::Instance()) {
+            auto* goOn = Tandem::Util::GetChildControl<Tandem::ZrButton>(recovery->gameObject(),
+                                                                         "Root/btnGoOn");
+            if (goOn && goOn->gameObject().ActiveInHierarchy()) Click(goOn);
+        }
+        return;
+    }
     if (!Tandem::DataMgr::HasInstance() || !GameViewMgr::HasInstance()) return;
     if (AnswerPopup()) return;
     Tandem::DataMgr* data = Tandem::DataMgr::Instance();

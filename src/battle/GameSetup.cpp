@@ -122,7 +122,13 @@ void GameSetup::AddDebugCommands() {
         data->ChangeStatus(Tandem::GameSubStatus::EndSuccess);
     });
     debug->AddDebugMenu("Up", [] {
-        if (FactoryDataMgr* roster = FactoryDataMgr::Instance()) roster->UpMainLevel();
+        FactoryDataMgr* roster = FactoryDataMgr::Instance();
+        if (!roster) return;
+        roster->UpMainLevel();
+        // The ready screen shows the new level's floor and wave, not the old one's.
+        Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+        if (data->SubStatus() == Tandem::GameSubStatus::Ready)
+            data->ChangeStatus(Tandem::GameSubStatus::Ready);
     });
     debug->AddDebugMenu("满级-V", "V", [] { SummonTopLevelHeroes(); });
     debug->AddDebugMenu("满级随机-B", "B", [] { SummonRandomLevelHeroes(); });

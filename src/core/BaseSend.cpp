@@ -1,15 +1,9 @@
 #include "core/BaseSend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tandem {
-
-namespace {
-
-// The owner of subscribed actions: no receiver passes it, so they never equal another callback.
-const char kSubscribedOwner = 0;
-
-}  // namespace
 
 void BaseSend::BaseSendMsg(SendType type, MsgArgs args) {
     auto list = broadcastTable.find(type);
@@ -26,7 +20,7 @@ uint64_t BaseSend::Append(SendType type, BroadcastCallBack callback) {
 }
 
 Subscription BaseSend::BaseSubscribe(SendType type, BroadcastCallBack::Action action) {
-    const uint64_t id = Append(type, BroadcastCallBack(&kSubscribedOwner, 0, std::move(action)));
+    const uint64_t id = Append(type, BroadcastCallBack(std::move(action)));
     return Subscription(mAnchor.Token(), &BaseSend::Unsubscribe, this, id);
 }
 
@@ -37,24 +31,6 @@ void BaseSend::Unsubscribe(void* source, uint64_t id) {
     auto& entries = self.broadcastTable[type->second];
     std::erase_if(entries, [id](const Entry& entry) { return entry.mId == id; });
     self.mTypeById.erase(type);
-}
-
-void BaseSend::BaseRegisterMsg(SendType type, BroadcastCallBack callback) {
-    const std::vector<Entry>& entries = broadcastTable[type];
-    auto equal = [&callback](const Entry& entry) { return entry.mCallback == callback; };
-    if (std::any_of(entries.begin(), entries.end(), equal)) return;
-    Append(type, std::move(callback));
-}
-
-void BaseSend::BaseUnregisterMsg(SendType type, const BroadcastCallBack& callback) {
-    auto list = broadcastTable.find(type);
-    if (list == broadcastTable.end()) return;
-    auto& entries = list->second;
-    auto at = std::find_if(entries.begin(), entries.end(),
-                           [&callback](const Entry& entry) { return entry.mCallback == callback; });
-    if (at == entries.end()) return;
-    mTypeById.erase(at->mId);
-    entries.erase(at);
 }
 
 size_t BaseSend::CallbackCount(SendType type) const {

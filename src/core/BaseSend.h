@@ -36,12 +36,6 @@ public:
     // Appends the action as a callback of its own; the subscription removes it again.
     Subscription BaseSubscribe(SendType type, BroadcastCallBack::Action action);
 
-    // Appends the callback unless an equal one is registered for the type.
-    void BaseRegisterMsg(SendType type, BroadcastCallBack callback);
-
-    // Removes the equal callback, if any; the (possibly empty) list stays.
-    void BaseUnregisterMsg(SendType type, const BroadcastCallBack& callback);
-
     // Number of callbacks registered for the type.
     size_t CallbackCount(SendType type) const;
 

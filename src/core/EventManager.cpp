@@ -120,7 +120,7 @@ Subscription EventManager::Subscribed(uint64_t id) {
 void EventManager::Unsubscribe(void*, uint64_t id) {
     State& state = GetState();
     auto found = state.mById.find(id);
-    if (found == state.mById.end()) return;  // removed by identity or by Clear meanwhile
+    if (found == state.mById.end()) return;  // forgotten by Clear meanwhile
     const Handler key = found->second;
     Remove(key);
 }

@@ -26,17 +26,15 @@ concept ListenerFor = (std::is_invocable_v<std::decay_t<F>&, const E&>);
 //   EventManager::Broadcast(LGEventMergeHero(factoryID, heroID, {a, b}));
 //
 // Subscribe registers a handler and returns the Subscription that unregisters it when reset or
-// destroyed; this is how the program listens. AddListener / RemoveListener register and
-// unregister a handler by its identity instead (the subscription is then kept by the bus).
+// destroyed; it is the one way to listen.
 // Handlers take the event as `const E&`. Forms of handler:
 //   - a member function with its target object; identity = target + function + class, where
 //     the target is the pointer as passed (for an object with several bases, pass the same
-//     pointer type, normally `this` of the same class, to add and remove);
+//     pointer type, normally `this` of the same class);
 //   - a free function; identity = function + class;
-//   - any callable: Subscribe gives each one an identity of its own; AddListener takes it
-//     under an owner key (identity = owner + class, so an owner has at most one per class).
-// Adding a handler that is already registered does nothing (Subscribe then returns an empty
-// subscription); removing one that is not does nothing. Contracts:
+//   - any callable: each one has an identity of its own.
+// Subscribing a handler that is already registered does nothing and returns an empty
+// subscription. Contracts:
 //   - dispatch is by the event's exact runtime class: a listener for GameEvent, or for a base
 //     class, hears nothing of derived events;
 //   - listeners run in registration order; the set called is the one registered when the
@@ -72,45 +70,6 @@ public:
         auto callable = std::make_unique<CallableOf<E, std::decay_t<F>>>(std::forward<F>(handler));
         void* object = callable.get();
         return Subscribed(Add(CallableKey<E>(object), object, std::move(callable)));
-    }
-
-    template <class E, class C, class B>
-    static void AddListener(C* target, void (B::*handler)(const E&)) {
-        B* object = target;  // the class that declares the handler may be a base of C
-        Add(MemberKey<E, B>(target, handler), object, nullptr);
-    }
-    template <class E, class C, class B>
-    static void AddListener(const C* target, void (B::*handler)(const E&) const) {
-        const B* object = target;
-        Add(MemberKey<E, const B>(target, handler), const_cast<B*>(object), nullptr);
-    }
-    template <class E>
-    static void AddListener(void (*handler)(const E&)) {
-        Add(FreeKey<E>(handler), nullptr, nullptr);
-    }
-    template <class E, ListenerFor<E> F>
-    static void AddListener(const void* owner, F&& handler) {
-        auto callable = std::make_unique<CallableOf<E, std::decay_t<F>>>(std::forward<F>(handler));
-        void* object = callable.get();
-        Add(CallableKey<E>(owner), object, std::move(callable));
-    }
-
-    template <class E, class C, class B>
-    static void RemoveListener(C* target, void (B::*handler)(const E&)) {
-        Remove(MemberKey<E, B>(target, handler));
-    }
-    template <class E, class C, class B>
-    static void RemoveListener(const C* target, void (B::*handler)(const E&) const) {
-        Remove(MemberKey<E, const B>(target, handler));
-    }
-    template <class E>
-    static void RemoveListener(void (*handler)(const E&)) {
-        Remove(FreeKey<E>(handler));
-    }
-    // Removes the callable that `owner` registered for E.
-    template <class E>
-    static void RemoveListener(const void* owner) {
-        Remove(CallableKey<E>(owner));
     }
 
     // Delivers `evt` to the listeners of its exact class.

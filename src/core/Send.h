@@ -40,13 +40,6 @@ public:
     static Subscription Subscribe(SendType type, BroadcastCallBack::Action action) {
         return BaseSend::Instance().BaseSubscribe(type, std::move(action));
     }
-
-    static void RegisterMsg(SendType type, BroadcastCallBack callback) {
-        BaseSend::Instance().BaseRegisterMsg(type, std::move(callback));
-    }
-    static void UnregisterMsg(SendType type, const BroadcastCallBack& callback) {
-        BaseSend::Instance().BaseUnregisterMsg(type, callback);
-    }
 };
 
 }  // namespace Tandem

@@ -108,7 +108,7 @@ void DataMgr::OpenBoost() {
 }
 
 void DataMgr::UpdateBoost(float dt) {
-    if (!BoostOpen) return;
+    if (!BoostOpen || SubStatus() != GameSubStatus::Running) return;
     boostTime += dt;
     if (boostTime < mRealMaxBoostTime) return;
     boostTime = 0;
@@ -212,6 +212,14 @@ std::string DataMgr::InterstitialPacing() const {
         return fmt::format("{0:.0f} s since the last one, {1:.0f} s needed",
                            played - *mLastInterstitialAt, InterstitialMinIntervalSecs);
     }
+    return {};
+}
+
+std::string DataMgr::InterstitialRefusal() const {
+    if (IsNoAd()) return "ad-free";
+    std::string pacing = InterstitialPacing();
+    if (!pacing.empty()) return pacing;
+    if (!Platform::AdService::IsInterstitialReady()) return "no interstitial loaded";
     return {};
 }
 

@@ -112,8 +112,11 @@ public:
     void SaveData();
 
     // ---- Boost and tap speed ----
+    // The boost speeds up fights, so its seconds are spent only while one runs (sub-status
+    // Running): one bought on the ready screen waits for the next fight.
     void OpenBoost();
     float GetBoostSpeedMul() const;
+    // Seconds of boost left (fight seconds).
     float GetBoostTime() const;
     void ResetMaxBoostTimeByAdd(float addSecs);
     void AddTouchAcc();
@@ -136,8 +139,12 @@ public:
     // Asks for an interstitial unless ad-free, or declined (logged) for pacing: within
     // InterstitialGraceSecs of total play, or InterstitialMinIntervalSecs after the last one.
     void ShowIntertitialAd();
-    // Why an interstitial would be declined now ("" when it may be shown).
+    // Why an interstitial would be declined now for pacing ("" when it may be shown).
     std::string InterstitialPacing() const;
+    // Why an interstitial asked for now would not reach the screen ("" when it would): the
+    // ad-free state, the pacing, or no interstitial the service could show. Pacing only eases
+    // as play goes on, so an answer of "" holds until another ad comes.
+    std::string InterstitialRefusal() const;
     int CommonAD2LimitCount(CommonAdType adType) const;
 
     // ---- Haptics ----
@@ -149,6 +156,7 @@ public:
     // ---- Text layout ----
     float GetSpace(char c) const;
 
+    // Spends `dt` of the running boost while a fight runs; ends it when its time is spent.
     void UpdateBoost(float dt);
     void UpdateTouchSpeed(float dt);
 

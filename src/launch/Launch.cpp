@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/Simulation.h"
+#include "core/Toast.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
@@ -43,6 +44,7 @@
 #include "ui/base/WindowMgr.h"
 #include "ui/fly/FlyWrapperWindow.h"
 #include "ui/hud/FlashTxtWindow.h"
+#include "ui/recovery/RecoveryWindow.h"
 #include "ui/settings/SettingsUi.h"
 
 namespace Tandem {
@@ -91,10 +93,23 @@ void Launch::Start() {
 }
 
 Platform::Routine Launch::InitClient() {
+    if (mRecovery) co_await CoDelegator::Start(AskRecovery(), "AskRecovery");
     WindowMgr::Instance().OpenWindow<LoadingWindow>();
     co_await CoDelegator::Start(InitRefDatas(), "InitRefDatas");
     InitLogic();
     CheckVersion();
+}
+
+Platform::Routine Launch::AskRecovery() {
+    const RecoveryWindow::Use use =
+        mRecovery->mUnreadable ? RecoveryWindow::Use::Unreadable : RecoveryWindow::Use::Asked;
+    if (!RecoveryWindow::Show(use, mRecovery->mSetAside)) {
+        Platform::Log::Error("Launch: the recovery screen cannot open; the game goes on");
+        co_return;
+    }
+    while (!RecoveryWindow::StartAnswered()) co_await Platform::NextFrame{};
+    // The version of the save now in the store (a restored one's), for the version check.
+    mGameVersion = std::make_unique<StringCfgKey>("Game_Version", "");
 }
 
 void Launch::CheckVersion() {
@@ -186,6 +201,7 @@ void Launch::InitLogic() {
     if (mEnableOffline) OfflineMgr::Instance()->OnPause(false);
     DataMgr::Instance()->Ready();
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
+    if (!mStartNote.empty()) Toast::Show(mStartNote);
     inited = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,17 @@ public:
     // choice (the command line's --features).
     std::vector<std::string> mExtraFeatures;
 
+    // A recovery screen before start-up goes on (the app asks for it: the save could not be
+    // read and was set aside, or --recover in a window). Start-up waits for the player's answer,
+    // before anything reads the save.
+    struct RecoveryStart {
+        bool mUnreadable = false;  // the save could not be read; else the player asked
+        std::string mSetAside;     // where the unreadable save was kept
+    };
+    std::optional<RecoveryStart> mRecovery;
+    // A toast once start-up is done (the app's note after the save was replaced during play).
+    std::string mStartNote;
+
     // Broadcasts one save request (LGEventGameSave).
     void SaveData();
 
@@ -74,6 +86,7 @@ protected:
 
     Platform::Routine InitRefDatas();
     Platform::Routine InitClient();
+    Platform::Routine AskRecovery();
     void InitLogic();
     void InitBaseCommands();
 

@@ -229,8 +229,9 @@ std::optional<BackupInfo> BackupMgr::Find(const std::string& name) const {
     return std::nullopt;
 }
 
-bool BackupMgr::Restore(Platform::KeyValueStore& store, const std::string& name,
-                        std::string& error) {
+bool BackupMgr::Restore(Platform::KeyValueStore& store, const std::string& name, std::string& error,
+                        bool* replaced) {
+    if (replaced) *replaced = false;
     std::optional<BackupInfo> info = Find(name);
     if (!info) {
         error = "no backup named \"" + name + "\" in " + mFolder;
@@ -243,6 +244,7 @@ bool BackupMgr::Restore(Platform::KeyValueStore& store, const std::string& name,
     }
     if (store.Count() > 0 && !Create(store, "restore", error)) return false;
     store.ReplaceAll(items);
+    if (replaced) *replaced = true;
     if (!store.Save()) {
         error = "the restored values could not be saved";
         return false;

@@ -65,8 +65,11 @@ public:
     // The backup of that name (as listed), or none.
     std::optional<BackupInfo> Find(const std::string& name) const;
     // Replaces the store's values with the backup's, after a backup of the current ones; the
-    // store is saved. False with the reason when the backup cannot be read.
-    bool Restore(Platform::KeyValueStore& store, const std::string& name, std::string& error);
+    // store is saved. False with the reason when the backup cannot be read or the restored
+    // values not saved; `replaced` (when given) tells whether the store's values were replaced
+    // (a failed save is retried by the store).
+    bool Restore(Platform::KeyValueStore& store, const std::string& name, std::string& error,
+                 bool* replaced = nullptr);
     // Removes the copies past the retention rule.
     void Prune();
     // Call every frame with the unscaled time: a periodic copy once kPlaySeconds have passed.

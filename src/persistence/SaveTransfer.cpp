@@ -167,8 +167,13 @@ SaveTransfer::Outcome SaveTransfer::ImportFromFile(Platform::KeyValueStore& stor
         }
     }
     store.ReplaceAll(parsed.mItems);
-    if (!store.Save()) return Failed("Import failed: the imported values could not be saved");
+    if (!store.Save()) {
+        Outcome failed = Failed("Import failed: the imported values could not be saved yet");
+        failed.mReplaced = true;
+        return failed;
+    }
     Outcome out;
+    out.mReplaced = true;
     out.mOk = true;
     out.mLines.push_back(
         fmt::format("Imported {0} values from {1} ({2}){3}", parsed.mItems.size(), file,

@@ -36,6 +36,8 @@ public:
     // What an export or an import to or from a file did: the lines to show the player.
     struct Outcome {
         bool mOk = false;
+        bool mReplaced = false;  // the store's values were replaced (even when saving failed:
+                                 // the store retries it)
         std::vector<std::string> mLines;  // the result, or what was refused and why
     };
     // Writes the store's values to `file` (atomically: a temporary file, then a rename).

@@ -24,6 +24,12 @@ public:
     float FrameTime() const { return mFrameTime; }
     void SetScript(Script script) { mScript = std::move(script); }
     bool HasScript() const { return mScript.has_value(); }
+    // Whether any frame of this run is drawn (true by default). A run that draws none (headless,
+    // no screenshot) says so before its scene is built, and work that only changes the picture
+    // (posing figures, turning bars to the camera) is skipped; what the game decides must never
+    // depend on it.
+    void SetDrawsFrames(bool draws) { mDrawsFrames = draws; }
+    bool DrawsFrames() const { return mDrawsFrames; }
 
     void AddInputHook(Hook hook) { mInput.push_back(std::move(hook)); }
     void AddPhysicsHook(Hook hook) { mPhysics.push_back(std::move(hook)); }
@@ -58,6 +64,7 @@ private:
     float mFrameTime = 1.f / 60.f;
     float mFixedAccumulator = 0;
     bool mFocus = true;
+    bool mDrawsFrames = true;
     bool mQuitRequested = false;
     bool mQuitDelivered = false;
     int mExitCode = 0;  // the process's exit code once the loop ends

@@ -8,6 +8,7 @@ namespace {
 struct Clock {
     float delta = 0, unscaledDelta = 0, now = 0, unscaledNow = 0, fixedNow = 0;
     float scale = 1;
+    double unscaledSeconds = 0;
     int64_t frames = 0;
     bool inFixed = false;
 };
@@ -31,6 +32,9 @@ float Time::Now() {
 float Time::UnscaledNow() {
     return C().unscaledNow;
 }
+double Time::UnscaledSeconds() {
+    return C().unscaledSeconds;
+}
 float Time::TimeScale() {
     return C().scale;
 }
@@ -47,6 +51,7 @@ void Time::BeginFrame(float unscaledDelta) {
     c.delta = std::min(c.unscaledDelta * c.scale, kMaxDelta);
     c.now += c.delta;
     c.unscaledNow += c.unscaledDelta;
+    c.unscaledSeconds += c.unscaledDelta;
     ++c.frames;
 }
 

@@ -16,6 +16,9 @@ public:
     static float UnscaledDeltaTime();  // real frame time
     static float Now();                // scaled seconds since start
     static float UnscaledNow();        // unscaled seconds since start
+    // The same sum of frame times kept in double: a float falls seconds behind within an hour,
+    // so reports of long runs (the stats rows) read this one.
+    static double UnscaledSeconds();
     static float TimeScale();
     static void SetTimeScale(float scale);
     static int64_t FrameCount();

@@ -25,7 +25,16 @@ bool SameBits(const T& a, const T& b) {
 
 void Transform::Changed() {
     ++mVersion;
+    // Nothing at or below was read since the last change (ancestors of a read transform are
+    // marked too): every kept value below is already out of date and every version below
+    // already differs from what anyone saw.
+    if (!mObserved) return;
+    mObserved = false;
     for (Transform* child : mChildren) child->Changed();
+}
+
+void Transform::MarkObserved() const {
+    for (const Transform* t = this; t && !t->mObserved; t = t->mParent) t->mObserved = true;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -36,10 +36,13 @@ public:
     Vector3 LocalEulerAngles() const { return mLocalRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
-    // Moves on every change of this transform's world pose or scale: of its own local values
-    // or parent, or of any ancestor's. While it stays, so do Position(), Rotation() and
-    // LossyScale(), which are kept from their last computation until then.
-    uint64_t Version() const { return mVersion; }
+    // Differs from every value read before a change of this transform's world pose or scale: of
+    // its own local values or parent, or of any ancestor's. While it stays, so do Position(),
+    // Rotation() and LossyScale(), which are kept from their last computation until then.
+    uint64_t Version() const {
+        Observe();
+        return mVersion;
+    }
     // Moves on every change of parent anywhere in the scene.
     static uint64_t HierarchyEpoch() { return sHierarchyEpoch; }
     // Moves whenever something below this transform (or on it) changed in a way that lists of
@@ -50,16 +53,21 @@ public:
     void TouchSubtree();
 
     Vector3 Position() const {
+        Observe();
         return mPositionVersion == mVersion ? mPosition : ComputePosition();
     }
     void SetPosition(Vector3 world);
     Quaternion Rotation() const {
+        Observe();
         return mRotationVersion == mVersion ? mRotation : ComputeRotation();
     }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
-    Vector3 LossyScale() const { return mScaleVersion == mVersion ? mLossyScale : ComputeScale(); }
+    Vector3 LossyScale() const {
+        Observe();
+        return mScaleVersion == mVersion ? mLossyScale : ComputeScale();
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -74,8 +82,16 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
-    // This transform's world values changed, and with them its descendants'.
+    // This transform's world values changed, and with them its descendants'. The change goes
+    // down only as far as world values were read since the last one: a subtree that nobody
+    // looked at since holds no kept value and no version anyone saw, so one more change needs
+    // no walk through it (a unit's figure under its moving body, when nothing draws it).
     void Changed();
+    // Marks this transform and its ancestors as read since their last change (see Changed()).
+    void Observe() const {
+        if (!mObserved) MarkObserved();
+    }
+    void MarkObserved() const;
     // The world values through the parent chain, kept until the next change.
     Vector3 ComputePosition() const;
     Quaternion ComputeRotation() const;
@@ -90,7 +106,10 @@ private:
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
-    uint64_t mVersion = 1;                  // see Version()
+    uint64_t mVersion = 1;  // see Version()
+    // A world value or the version of this transform or of a descendant was read since this
+    // transform's last change. Held by every ancestor of a transform that holds it.
+    mutable bool mObserved = false;
     mutable uint64_t mPositionVersion = 0;  // the version mPosition was computed at
     mutable uint64_t mRotationVersion = 0;  // the same for mRotation
     mutable uint64_t mScaleVersion = 0;     // the same for mLossyScale

@@ -1,7 +1,12 @@
 #include "presentation/ProjectorShadow.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/CommandBuffer.h"
@@ -41,16 +46,43 @@ void ProjectorShadow::Start() {
     SwitchCommandBuffer();
 }
 
-void ProjectorShadow::CreateShadowTexture() {
+int ProjectorShadow::ShadowTexSizeFor(int width, int height) {
+    constexpr float kTexelsPerPixel = 1024.f / 540.f;
+    const float pixels = std::min(static_cast<float>(std::max(width, 1)),
+                                  static_cast<float>(std::max(height, 1)) * 9.f / 16.f);
+    const int side = static_cast<int>(std::ceil(pixels * kTexelsPerPixel / 64.f - 1e-3f)) * 64;
+    return std::clamp(side, 512, 2048);
+}
+
+int ProjectorShadow::WantedTexSize() {
+    if (mRenderTexSize == 0)
+        return ShadowTexSizeFor(Platform::Screen::Width(), Platform::Screen::Height());
     if (mRenderTexSize < 16 || mRenderTexSize > 8192) {
-        Platform::Log::Error("ProjectorShadow: shadow texture size {0} is not 16..8192; using 2048",
-                             mRenderTexSize);
-        mRenderTexSize = 2048;
+        Platform::Log::Error(
+            "ProjectorShadow: shadow texture size {0} is not 16..8192; sized to the screen",
+            mRenderTexSize);
+        mRenderTexSize = 0;
+        return WantedTexSize();
     }
-    mShadowRT = std::make_shared<Platform::RenderTexture>(mRenderTexSize, mRenderTexSize, 0,
-                                                          Platform::TextureFormat::R8);
+    return mRenderTexSize;
+}
+
+void ProjectorShadow::CreateShadowTexture() {
+    const int side = WantedTexSize();
+    mShadowRT =
+        std::make_shared<Platform::RenderTexture>(side, side, 0, Platform::TextureFormat::R8);
     mShadowRT->mName = kShadowTexName;
     mShadowRT->Create();  // at once when there is a renderer; else on first use
+}
+
+void ProjectorShadow::FollowScreenSize() {
+    if (mShadowRT && mShadowRT->Width() == WantedTexSize()) return;
+    CreateShadowTexture();
+    if (Platform::Projector* projector = mProjector.Get()) {
+        if (projector->GetMaterial())
+            projector->GetMaterial()->SetTexture(Platform::Projector::kShadowTexture, mShadowRT);
+    }
+    if (Platform::Camera* camera = mShadowCam.Get()) camera->SetTargetTexture(mShadowRT);
 }
 
 void ProjectorShadow::SetUpProjector() {
@@ -127,6 +159,7 @@ void ProjectorShadow::Update() {
         return;
     }
     SetEnabled(true);
+    FollowScreenSize();
     if (!(ProjectorSize > 0.f)) {
         Platform::Log::Warning("ProjectorShadow: projector size {0} must be above 0; keeping {1}",
                                ProjectorSize, mProjectorSize);
@@ -143,7 +176,8 @@ void ProjectorShadow::Update() {
         mUseCommandBuf = UseCommandBuf;
         SwitchCommandBuffer();
     }
-    if (mUseCommandBuf) FillCommandBuffer();
+    // The casters' list is only ever drawn.
+    if (mUseCommandBuf && Platform::Application::Get().DrawsFrames()) FillCommandBuffer();
 }
 
 void ProjectorShadow::FillCommandBuffer() {

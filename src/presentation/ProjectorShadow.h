@@ -29,6 +29,8 @@ class RenderVis;
 //   shadow->UseShadow = false;       // next frame: camera and projector off, texture kept
 //   shadow->ProjectorSize = 30;      // next frame: both cover more ground
 //   shadow->UseCommandBuf = false;   // next frame: replacement mode, the list disposed
+// The texture follows the screen's size (ShadowTexSizeFor) unless mRenderTexSize fixes it; a
+// new screen size brings a new texture in the next frame.
 // Without a renderer (a headless run) the same bookkeeping happens and nothing is drawn.
 class ProjectorShadow : public ZrSceneSingleton<ProjectorShadow> {
 public:
@@ -38,7 +40,7 @@ public:
     bool UseShadow = true;              // read every frame
     float mProjectorSize = 23.f;        // the size applied to projector and camera
     float ProjectorSize = 23.f;         // the size asked for; applied in the next frame
-    int mRenderTexSize = 2048;          // width and height of the shadow texture
+    int mRenderTexSize = 0;             // the shadow texture's side; 0: ShadowTexSizeFor the screen
     uint32_t mLayerCaster = 0;          // layers drawn as casters in replacement mode
     uint32_t mLayerIgnoreReceiver = 0;  // layers the projector leaves alone
     bool mUseCommandBuf = true;         // the mode applied: command list or replacement shader
@@ -60,8 +62,19 @@ public:
     // nothing but a new command list (the previous one removed and released).
     void SwitchCommandBuffer();
 
+    // The shadow texture's side for a screen of `width` x `height` pixels: a multiple of 64
+    // from 512 to 2048, 1024 at 540 x 960. The game's camera keeps the arena's width on screens
+    // taller than 9:16 and its height on wider ones, so the ground's pixels per unit follow the
+    // smaller of the width and 9/16 of the height; the texture gets about one texel for two of
+    // those pixels across the projector's square (its filter hides the steps).
+    static int ShadowTexSizeFor(int width, int height);
+
 private:
     void CreateShadowTexture();
+    // The side the texture should have now.
+    int WantedTexSize();
+    // A texture of the wanted side when the screen asks for another one.
+    void FollowScreenSize();
     void SetUpProjector();
     void SetUpCamera();
     void SetEnabled(bool enabled);

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
+
 namespace Tandem {
 
 void RenderVis::Update() {
+    // No camera sees anything in a run that draws no frame.
+    if (!Platform::Application::Get().DrawsFrames()) {
+        mIsVisible = false;
+        return;
+    }
     bool seen = false;
     ForEachRenderer(
         [&seen](const Platform::MeshRenderer& renderer) { seen = seen || renderer.InView(); });

@@ -17,6 +17,7 @@
 #include "meta/shop/ShopMgr.h"
 #include "support/FightWorld.h"
 #include "support/FixedProviders.h"
+#include "support/MetaTables.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/WindowMgr.h"
@@ -102,14 +103,9 @@ protected:
             Tandem::D2TableMgr::LoadTableByText(
                 "upgrade", PylonTest::ReadFile(std::string(PYLON_ASSETS) + "/refdata/upgrade.txt"),
                 2, 3));
-        Tandem::D2TableMgr::LoadByTable(
-            Tandem::RefAchievement::cacheMap,
-            Tandem::D2TableMgr::LoadTableByText(
-                "achievement",
-                "achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
-                "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
-                "2\t1\tDefeat {0} enemies\t0\t6\t0.2\t1\n",
-                2, 3));
+        PylonTest::Meta::LoadAchievements(
+            "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
+            "2\t1\tDefeat {0} enemies\t0\t6\t0.2\t1\n");
         Tandem::FactoryMgr::Instance().RegFactory(&world);
         Tandem::UpgradeMgr::Create();
         Tandem::AchievementMgr::Create();

@@ -15,9 +15,8 @@ TEST(EventBusNestingTest, EndlessReBroadcastIsCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            int owner = 0;
-            EventManager::AddListener<LGEventKillBoss>(
-                &owner, [](const LGEventKillBoss& e) { EventManager::Broadcast(e); });
+            Subscription echo = EventManager::Subscribe<LGEventKillBoss>(
+                [](const LGEventKillBoss& e) { EventManager::Broadcast(e); });
             EventManager::Broadcast(LGEventKillBoss());
         },
         "event broadcasts nested without end");

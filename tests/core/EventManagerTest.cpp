@@ -45,15 +45,19 @@ protected:
     std::vector<std::string> mJournal;
 };
 
-TEST_F(EventManagerTest, SameHandlerAddedTwiceIsCalledOnceAndRemovedOnce) {
+TEST_F(EventManagerTest, SameHandlerSubscribedTwiceIsCalledOnceAndRemovedOnce) {
     Recorder a(mJournal, "a");
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    Subscription first = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    Subscription again = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    EXPECT_TRUE(first.Active());
+    EXPECT_FALSE(again.Active()) << "the same handler: refused, nothing to hold";
     EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 1u);
     EventManager::Broadcast(LGEventKillEnemy(3));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:3"}));
 
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    again.Reset();  // holds nothing: the registration stays
+    EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 1u);
+    first.Reset();
     EventManager::Broadcast(LGEventKillEnemy(4));
     EXPECT_EQ(mJournal.size(), 1u);
     EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 0u);
@@ -61,50 +65,50 @@ TEST_F(EventManagerTest, SameHandlerAddedTwiceIsCalledOnceAndRemovedOnce) {
 
 TEST_F(EventManagerTest, IdentityIsTargetFunctionAndClass) {
     Recorder a(mJournal, "a"), b(mJournal, "b");
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::AddListener<LGEventKillEnemy>(&b, &Recorder::OnKill);   // other target
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);  // other function
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnConst);  // const member
-    EventManager::AddListener<LGEventKillEnemy>(&FreeKill);
-    EventManager::AddListener<LGEventKillEnemy>(&FreeKill);
+    Subscriptions kept;
+    kept += EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    kept += EventManager::Subscribe<LGEventKillEnemy>(&b, &Recorder::OnKill);  // other target
+    Subscription other = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    Subscription constant = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnConst);
+    Subscription free = EventManager::Subscribe<LGEventKillEnemy>(&FreeKill);
+    Subscription freeAgain = EventManager::Subscribe<LGEventKillEnemy>(&FreeKill);
+    EXPECT_FALSE(freeAgain.Active()) << "the same free function";
     EventManager::Broadcast(LGEventKillEnemy(1));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "b:1", "a:other", "a:const", "free:1"}));
 
     mJournal.clear();
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnConst);
-    EventManager::RemoveListener<LGEventKillEnemy>(&FreeKill);
+    other.Reset();
+    constant.Reset();
+    free.Reset();
     EventManager::Broadcast(LGEventKillEnemy(2));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "b:2"}));
 }
 
-TEST_F(EventManagerTest, CallableFormIsKeyedByOwnerAndClass) {
-    int owner = 0;
-    EventManager::AddListener<LGEventKillEnemy>(&owner, [this](const LGEventKillEnemy& e) {
-        mJournal.push_back("first:" + std::to_string(e.mNum));
-    });
-    EventManager::AddListener<LGEventKillEnemy>(&owner, [this](const LGEventKillEnemy&) {
-        mJournal.push_back("second");  // refused: the owner already has one for this class
-    });
-    EventManager::AddListener<LGEventKillBoss>(
-        &owner, [this](const LGEventKillBoss&) { mJournal.push_back("boss"); });
+TEST_F(EventManagerTest, ACallableListensToItsOwnClassOnly) {
+    Subscription enemy =
+        EventManager::Subscribe<LGEventKillEnemy>([this](const LGEventKillEnemy& e) {
+            mJournal.push_back("enemy:" + std::to_string(e.mNum));
+        });
+    Subscription boss = EventManager::Subscribe<LGEventKillBoss>(
+        [this](const LGEventKillBoss&) { mJournal.push_back("boss"); });
     EventManager::Broadcast(LGEventKillEnemy(7));
     EventManager::Broadcast(LGEventKillBoss());
-    EXPECT_EQ(mJournal, (std::vector<std::string>{"first:7", "boss"}));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"enemy:7", "boss"}));
 
-    EventManager::RemoveListener<LGEventKillEnemy>(&owner);
+    enemy.Reset();
     EventManager::Broadcast(LGEventKillEnemy(8));
     EventManager::Broadcast(LGEventKillBoss());
-    EXPECT_EQ(mJournal, (std::vector<std::string>{"first:7", "boss", "boss"}));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"enemy:7", "boss", "boss"}));
 }
 
 TEST_F(EventManagerTest, DispatchIsByExactRuntimeClass) {
     Recorder a(mJournal, "a");
-    EventManager::AddListener<GameEvent>(&a, &Recorder::OnAny);
-    EventManager::AddListener<BaseTestEvent>(
-        &a, [this](const BaseTestEvent&) { mJournal.push_back("base"); });
-    EventManager::AddListener<DerivedTestEvent>(
-        &mJournal, [this](const DerivedTestEvent&) { mJournal.push_back("derived"); });
+    Subscriptions subs;
+    subs += EventManager::Subscribe<GameEvent>(&a, &Recorder::OnAny);
+    subs += EventManager::Subscribe<BaseTestEvent>(
+        [this](const BaseTestEvent&) { mJournal.push_back("base"); });
+    subs += EventManager::Subscribe<DerivedTestEvent>(
+        [this](const DerivedTestEvent&) { mJournal.push_back("derived"); });
     EventManager::Broadcast(LGEventKillEnemy(1));
     EXPECT_TRUE(mJournal.empty());
 
@@ -118,12 +122,12 @@ TEST_F(EventManagerTest, DispatchIsByExactRuntimeClass) {
 
 TEST_F(EventManagerTest, ListenersRunInRegistrationOrderWithTheEventFields) {
     std::vector<int> seen;
-    int first = 0, second = 0;
-    EventManager::AddListener<LGEventMergeHero>(&first, [&](const LGEventMergeHero& e) {
+    Subscriptions subs;
+    subs += EventManager::Subscribe<LGEventMergeHero>([&](const LGEventMergeHero& e) {
         seen.push_back(1);
         seen.insert(seen.end(), e.mDelHeroIds.begin(), e.mDelHeroIds.end());
     });
-    EventManager::AddListener<LGEventMergeHero>(&second, [&](const LGEventMergeHero& e) {
+    subs += EventManager::Subscribe<LGEventMergeHero>([&](const LGEventMergeHero& e) {
         seen.push_back(2);
         seen.push_back(e.mFactoryID);
         seen.push_back(e.mNewHeroID);
@@ -134,18 +138,17 @@ TEST_F(EventManagerTest, ListenersRunInRegistrationOrderWithTheEventFields) {
 
 TEST_F(EventManagerTest, ListenersCalledAreThoseRegisteredWhenTheBroadcastBegan) {
     Recorder late(mJournal, "late");
-    int self = 0, other = 0;
+    Subscription self, other, lateOne;
     // "self" removes itself, then removes "other" and adds "late"; all within one broadcast.
-    EventManager::AddListener<LGEventKillEnemy>(&self, [&](const LGEventKillEnemy&) {
+    self = EventManager::Subscribe<LGEventKillEnemy>([&](const LGEventKillEnemy&) {
         mJournal.push_back("self");
-        EventManager::RemoveListener<LGEventKillEnemy>(&self);  // frees this very lambda later
-        EventManager::RemoveListener<LGEventKillEnemy>(&other);
-        EventManager::AddListener<LGEventKillEnemy>(&late, &Recorder::OnKill);
+        self.Reset();  // frees this very lambda later
+        other.Reset();
+        lateOne = EventManager::Subscribe<LGEventKillEnemy>(&late, &Recorder::OnKill);
     });
     std::string capture = "other, with a heap-allocated capture to catch a use after free";
-    EventManager::AddListener<LGEventKillEnemy>(&other, [this, capture](const LGEventKillEnemy&) {
-        mJournal.push_back(capture.substr(0, 5));
-    });
+    other = EventManager::Subscribe<LGEventKillEnemy>(
+        [this, capture](const LGEventKillEnemy&) { mJournal.push_back(capture.substr(0, 5)); });
     EventManager::Broadcast(LGEventKillEnemy(1));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"self", "other"}));
 
@@ -157,23 +160,21 @@ TEST_F(EventManagerTest, ListenersCalledAreThoseRegisteredWhenTheBroadcastBegan)
 TEST_F(EventManagerTest, NestedBroadcastsKeepEachSnapshot) {
     // The inner class has many listeners, so nested broadcasts grow the snapshot buffer
     // while the outer one is still walking its part of it.
-    int bossOwners[100] = {};
+    Subscriptions subs;
     int bossCalls = 0;
-    for (int& owner : bossOwners) {
-        EventManager::AddListener<LGEventKillBoss>(&owner,
-                                                   [&](const LGEventKillBoss&) { ++bossCalls; });
+    for (int i = 0; i < 100; ++i) {
+        subs +=
+            EventManager::Subscribe<LGEventKillBoss>([&](const LGEventKillBoss&) { ++bossCalls; });
     }
     Recorder late(mJournal, "late");
-    int first = 0, second = 0;
-    EventManager::AddListener<LGEventKillEnemy>(&first, [&](const LGEventKillEnemy& e) {
+    subs += EventManager::Subscribe<LGEventKillEnemy>([&](const LGEventKillEnemy& e) {
         mJournal.push_back("first:" + std::to_string(e.mNum));
-        EventManager::AddListener<LGEventKillEnemy>(&late, &Recorder::OnKill);
+        subs += EventManager::Subscribe<LGEventKillEnemy>(&late, &Recorder::OnKill);
         if (e.mNum == 1) EventManager::Broadcast(LGEventKillEnemy(2));  // begins after the add
         EventManager::Broadcast(LGEventKillBoss());
     });
-    EventManager::AddListener<LGEventKillEnemy>(&second, [&](const LGEventKillEnemy& e) {
-        mJournal.push_back("second:" + std::to_string(e.mNum));
-    });
+    subs += EventManager::Subscribe<LGEventKillEnemy>(
+        [&](const LGEventKillEnemy& e) { mJournal.push_back("second:" + std::to_string(e.mNum)); });
     EventManager::Broadcast(LGEventKillEnemy(1));
     EXPECT_EQ(mJournal,
               (std::vector<std::string>{"first:1", "first:2", "second:2", "late:2", "second:1"}));
@@ -182,14 +183,14 @@ TEST_F(EventManagerTest, NestedBroadcastsKeepEachSnapshot) {
 
 TEST_F(EventManagerTest, ThrowingListenerStopsTheRestAndLeavesTheBusConsistent) {
     Recorder a(mJournal, "a"), c(mJournal, "c");
-    int thrower = 0;
     bool fail = true;
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::AddListener<LGEventKillEnemy>(&thrower, [&](const LGEventKillEnemy&) {
+    Subscriptions subs;
+    subs += EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    subs += EventManager::Subscribe<LGEventKillEnemy>([&](const LGEventKillEnemy&) {
         mJournal.push_back("b");
         if (fail) throw std::runtime_error("listener failed");
     });
-    EventManager::AddListener<LGEventKillEnemy>(&c, &Recorder::OnKill);
+    subs += EventManager::Subscribe<LGEventKillEnemy>(&c, &Recorder::OnKill);
     EXPECT_THROW(EventManager::Broadcast(LGEventKillEnemy(1)), std::runtime_error);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1", "b"}));
     EXPECT_EQ(EventManager::ListenerCount<LGEventKillEnemy>(), 3u);
@@ -200,14 +201,16 @@ TEST_F(EventManagerTest, ThrowingListenerStopsTheRestAndLeavesTheBusConsistent) 
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:2", "b", "c:2"}));
 }
 
-TEST_F(EventManagerTest, RemovingWhatIsNotRegisteredDoesNothing) {
+TEST_F(EventManagerTest, ResettingWhatHoldsNothingDoesNothing) {
     Recorder a(mJournal, "a");
-    int owner = 0;
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::RemoveListener<LGEventKillEnemy>(&owner);
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
-    EventManager::RemoveListener<LGEventKillBoss>(&owner);
+    Subscription empty;
+    empty.Reset();
+    Subscription kept = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    Subscription refused = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    refused.Reset();
+    Subscription gone = EventManager::Subscribe<LGEventKillBoss>([](const LGEventKillBoss&) {});
+    gone.Reset();
+    gone.Reset();
     EventManager::Broadcast(LGEventKillEnemy(1));
     EventManager::Broadcast(LGEventKillBoss());  // nobody listens: nothing happens
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1"}));
@@ -216,11 +219,11 @@ TEST_F(EventManagerTest, RemovingWhatIsNotRegisteredDoesNothing) {
 TEST_F(EventManagerTest, ClassesComingAndGoingAreSeenByLaterBroadcasts) {
     Recorder a(mJournal, "a");
     EventManager::Broadcast(LGEventKillEnemy(1));  // nobody listens yet
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);
+    Subscription kill = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
     EventManager::Broadcast(LGEventKillEnemy(2));
-    EventManager::RemoveListener<LGEventKillEnemy>(&a, &Recorder::OnKill);  // the class goes
+    kill.Reset();  // the class goes
     EventManager::Broadcast(LGEventKillEnemy(3));
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnOther);
+    Subscription other = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnOther);
     EventManager::Broadcast(LGEventKillEnemy(4));
     EventManager::Clear();
     EventManager::Broadcast(LGEventKillEnemy(5));
@@ -234,7 +237,7 @@ TEST_F(EventManagerTest, ClearingAnOwnersSubscriptionsDropsEveryHandlerOfIt) {
     ofA += EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnOther);
     ofA += EventManager::Subscribe<LGEventKillBoss>(
         [this](const LGEventKillBoss&) { mJournal.push_back("a:boss"); });
-    EventManager::AddListener<LGEventKillEnemy>(&b, &Recorder::OnKill);
+    Subscription ofB = EventManager::Subscribe<LGEventKillEnemy>(&b, &Recorder::OnKill);
     EXPECT_EQ(ofA.Count(), 3u);
     ofA.Clear();
     EventManager::Broadcast(LGEventKillEnemy(1));
@@ -244,15 +247,14 @@ TEST_F(EventManagerTest, ClearingAnOwnersSubscriptionsDropsEveryHandlerOfIt) {
 }
 
 TEST_F(EventManagerTest, ClearDuringABroadcastStillFinishesItsSnapshot) {
-    int first = 0, second = 0;
     std::string capture = "second listener text kept on the heap";
-    EventManager::AddListener<LGEventKillEnemy>(&first, [this](const LGEventKillEnemy&) {
+    Subscriptions subs;
+    subs += EventManager::Subscribe<LGEventKillEnemy>([this](const LGEventKillEnemy&) {
         mJournal.push_back("first");
         EventManager::Clear();
     });
-    EventManager::AddListener<LGEventKillEnemy>(&second, [this, capture](const LGEventKillEnemy&) {
-        mJournal.push_back(capture.substr(0, 6));
-    });
+    subs += EventManager::Subscribe<LGEventKillEnemy>(
+        [this, capture](const LGEventKillEnemy&) { mJournal.push_back(capture.substr(0, 6)); });
     EventManager::Broadcast(LGEventKillEnemy(1));
     EventManager::Broadcast(LGEventKillEnemy(2));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"first", "second"}));
@@ -279,7 +281,7 @@ TEST_F(EventManagerTest, BaseClassHandlerThroughADerivedTarget) {
     EXPECT_EQ(window.mOpened, (std::vector<std::string>{"Win_ReadyWindow"}));
     same.Reset();  // holds nothing: the registration stays
     EXPECT_EQ(EventManager::ListenerCount<LGEventOpenWindow>(), 1u);
-    EventManager::RemoveListener<LGEventOpenWindow>(&window, &ReadyWindow::OnOpen);  // by identity
+    first.Reset();
     first.Reset();  // already gone: nothing happens
     EventManager::Broadcast(LGEventOpenWindow("again"));
     EXPECT_EQ(window.mOpened.size(), 1u);
@@ -367,7 +369,8 @@ TEST_F(EventManagerTest, ASubscriptionOutlivingClearUnregistersNothingElse) {
     Recorder a(mJournal, "a");
     Subscription old = EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);
     EventManager::Clear();
-    EventManager::AddListener<LGEventKillEnemy>(&a, &Recorder::OnKill);  // the same handler anew
+    Subscription anew =
+        EventManager::Subscribe<LGEventKillEnemy>(&a, &Recorder::OnKill);  // the same handler
     old.Reset();  // its registration went with Clear: the new one stays
     EventManager::Broadcast(LGEventKillEnemy(1));
     EXPECT_EQ(mJournal, (std::vector<std::string>{"a:1"}));

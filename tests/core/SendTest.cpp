@@ -12,8 +12,9 @@ protected:
     void SetUp() override { BaseSend::DestroyInstance(); }  // a fresh, empty table
     void TearDown() override { BaseSend::DestroyInstance(); }
 
-    BroadcastCallBack Journal(int id, std::string text) {
-        return BroadcastCallBack(this, id, [this, text](MsgArgs) { mJournal.push_back(text); });
+    // An action that writes `text` into the journal.
+    BroadcastCallBack::Action Journal(std::string text) {
+        return [this, text](MsgArgs) { mJournal.push_back(text); };
     }
 
     std::vector<std::string> mJournal;
@@ -25,23 +26,21 @@ TEST_F(SendTest, MessageWithoutReceiversIsDropped) {
     EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowFlyReward), 0u);
 }
 
-TEST_F(SendTest, EqualCallbackIsRegisteredOnceAndOrderIsKept) {
-    Send::RegisterMsg(SendType::ShowFlyReward, Journal(1, "one"));
-    Send::RegisterMsg(SendType::ShowFlyReward, Journal(1, "one again"));  // same owner and id
-    Send::RegisterMsg(SendType::ShowFlyReward, Journal(2, "two"));
-    int otherOwner = 0;
-    Send::RegisterMsg(SendType::ShowFlyReward, BroadcastCallBack(&otherOwner, 1, [this](MsgArgs) {
-                          mJournal.push_back("other");
-                      }));
+TEST_F(SendTest, ReceiversHearInOrderUntilTheirSubscriptionGoes) {
+    Subscription one = Send::Subscribe(SendType::ShowFlyReward, Journal("one"));
+    Subscription two = Send::Subscribe(SendType::ShowFlyReward, Journal("two"));
+    Subscription other = Send::Subscribe(SendType::ShowFlyReward, Journal("other"));
     Send::SendMsg(SendType::ShowFlyReward);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"one", "two", "other"}));
 
     mJournal.clear();
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 1));
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack(this, 9));    // not registered
-    Send::UnregisterMsg(SendType::ResearchRefresh, BroadcastCallBack(this, 1));  // no list
+    one.Reset();
+    one.Reset();        // already gone: nothing happens
+    Subscription none;  // holds nothing
+    none.Reset();
     Send::SendMsg(SendType::ShowFlyReward);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"two", "other"}));
+    EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowFlyReward), 2u);
 }
 
 TEST_F(SendTest, EveryCallbackGetsTheSameArguments) {
@@ -52,8 +51,9 @@ TEST_F(SendTest, EveryCallbackGetsTheSameArguments) {
         seen.push_back(std::to_string(args.size()) + ":" + (kind ? std::to_string(*kind) : "-") +
                        ":" + (open ? (*open ? "open" : "closed") : "-"));
     };
-    Send::RegisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 1, reader));
-    Send::RegisterMsg(SendType::ShowFlyBtn, BroadcastCallBack(this, 2, reader));
+    Subscriptions subs;
+    subs += Send::Subscribe(SendType::ShowFlyBtn, reader);
+    subs += Send::Subscribe(SendType::ShowFlyBtn, reader);
     Send::SendMsg(SendType::ShowFlyBtn, 2, true);
     Send::SendMsg(SendType::ShowFlyBtn, std::string("wrong"));  // mistyped and missing arguments
     std::vector<std::any> packed{std::any(4), std::any(false)};
@@ -63,13 +63,14 @@ TEST_F(SendTest, EveryCallbackGetsTheSameArguments) {
 }
 
 TEST_F(SendTest, ChangesDuringDeliveryAffectOnlyLaterMessages) {
-    Send::RegisterMsg(SendType::BuffChange, BroadcastCallBack(this, 1, [this](MsgArgs) {
-                          mJournal.push_back("first");
-                          Send::UnregisterMsg(SendType::BuffChange, BroadcastCallBack(this, 1));
-                          Send::UnregisterMsg(SendType::BuffChange, BroadcastCallBack(this, 2));
-                          Send::RegisterMsg(SendType::BuffChange, Journal(3, "third"));
-                      }));
-    Send::RegisterMsg(SendType::BuffChange, Journal(2, "second"));
+    Subscription first, second, third;
+    first = Send::Subscribe(SendType::BuffChange, [&, this](MsgArgs) {
+        mJournal.push_back("first");
+        first.Reset();
+        second.Reset();
+        third = Send::Subscribe(SendType::BuffChange, Journal("third"));
+    });
+    second = Send::Subscribe(SendType::BuffChange, Journal("second"));
     Send::SendMsg(SendType::BuffChange, true);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"first", "second"}));
 
@@ -79,8 +80,8 @@ TEST_F(SendTest, ChangesDuringDeliveryAffectOnlyLaterMessages) {
 }
 
 TEST_F(SendTest, CallbackWithoutActionIsHarmless) {
-    Send::RegisterMsg(SendType::ResearchRefresh, BroadcastCallBack(this, 1));
-    Send::RegisterMsg(SendType::ResearchRefresh, Journal(2, "ran"));
+    Subscription empty = Send::Subscribe(SendType::ResearchRefresh, {});
+    Subscription ran = Send::Subscribe(SendType::ResearchRefresh, Journal("ran"));
     Send::SendMsg(SendType::ResearchRefresh);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"ran"}));
 }
@@ -106,14 +107,14 @@ TEST_F(SendTest, ASubscribedActionReceivesUntilItsSubscriptionGoes) {
         const int* n = BroadcastCallBack::Arg<int>(args, 0);
         mJournal.push_back("first:" + std::to_string(n ? *n : -1));
     });
-    Send::RegisterMsg(SendType::ShowTip, Journal(1, "registered"));
+    Subscription registered = Send::Subscribe(SendType::ShowTip, Journal("registered"));
     {
         Subscription second =
             Send::Subscribe(SendType::ShowTip, [this](MsgArgs) { mJournal.push_back("second"); });
         EXPECT_EQ(BaseSend::Instance().CallbackCount(SendType::ShowTip), 3u);
         Send::SendMsg(SendType::ShowTip, 4);
     }
-    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack(this, 1));
+    registered.Reset();
     Send::SendMsg(SendType::ShowTip, 5);
     first.Reset();
     Send::SendMsg(SendType::ShowTip, 6);

@@ -23,16 +23,17 @@ protected:
         Listen();
     }
     void Listen() {
-        EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& e) {
+        mListening += EventManager::Subscribe<LGCoinChange>([this](const LGCoinChange& e) {
             changes.push_back({e.mNewVal, e.mOldVal, e.mChangeVal});
             events.push_back(&e);
         });
-        EventManager::AddListener<LGCoinOptChange>(this,
-                                                   [this](const LGCoinOptChange&) { ++redraws; });
+        mListening +=
+            EventManager::Subscribe<LGCoinOptChange>([this](const LGCoinOptChange&) { ++redraws; });
     }
     std::vector<Change> changes;
     std::vector<const LGCoinChange*> events;
     int redraws = 0;
+    Platform::Subscriptions mListening;  // the coin notices recorded above
 };
 
 TEST_F(CoinMgrTest, ChangesChainAndOneRedrawNoticeEndsThePeriod) {

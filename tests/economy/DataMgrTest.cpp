@@ -7,6 +7,7 @@
 #include "core/GameEvents.h"
 #include "core/Observer.h"
 #include "core/Send.h"
+#include "economy/GameSubStatus.h"
 #include "economy/Util.h"
 #include "persistence/LocalSave.h"
 #include "platform/services/Haptics.h"
@@ -19,15 +20,17 @@ namespace {
 
 // The bool arguments a message type carried, in order.
 struct MessageLog {
-    explicit MessageLog(SendType type) : mType(type) {
-        Send::RegisterMsg(type, BroadcastCallBack(this, 0, [this](MsgArgs args) {
-                              const bool* v = BroadcastCallBack::Arg<bool>(args, 0);
-                              values.push_back(v && *v);
-                          }));
-    }
-    ~MessageLog() { Send::UnregisterMsg(mType, BroadcastCallBack(this, 0)); }
-    SendType mType;
+    explicit MessageLog(SendType type)
+        : mHeard(Send::Subscribe(type, [this](MsgArgs args) {
+              const bool* v = BroadcastCallBack::Arg<bool>(args, 0);
+              values.push_back(v && *v);
+          })) {}
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
     std::vector<bool> values;
+
+private:
+    Subscription mHeard;  // the type's messages, while the log lives
 };
 
 struct CountingObserver : Observer {
@@ -72,12 +75,18 @@ TEST_F(DataMgrTest, AGoneDataManagerHearsNoMoreSaveEvents) {
     EXPECT_EQ(log->Count("DataMgr SaveData"), 0);
 }
 
+// The boost's seconds are fight seconds: it speeds up fights, and a boost bought on the ready
+// screen used to run out there with nothing sped up.
 TEST_F(DataMgrTest, BoostRunsItsDurationAndReopeningRestartsIt) {
     MessageLog boost(SendType::SpeedBoostOpen);
     DataMgr* data = Data();
     EXPECT_EQ(data->GetBoostSpeedMul(), 1);
     data->OpenBoost();
     EXPECT_EQ(data->GetBoostSpeedMul(), 2);
+    TickFor(120.f);  // on the ready screen: nothing spent
+    EXPECT_TRUE(data->BoostOpen);
+    EXPECT_FLOAT_EQ(data->GetBoostTime(), 60);
+    data->ChangeStatus(GameSubStatus::Running);
     TickFor(30.f);
     EXPECT_FLOAT_EQ(data->GetBoostTime(), 30);
     data->OpenBoost();

@@ -129,7 +129,7 @@ TEST_F(GameStatusTest, DiamondsGoBelowZeroAndAnnounceEveryChange) {
     Platform::Subscriptions subs;  // the listeners below, for the test
     DataMgr* data = Data();
     int broadcasts = 0, raised = 0;
-    EventManager::AddListener<LGDiamondChange>(this, [&](const LGDiamondChange&) { ++broadcasts; });
+    subs += EventManager::Subscribe<LGDiamondChange>([&](const LGDiamondChange&) { ++broadcasts; });
     subs += data->OnDiamondChange0.Add([&] { ++raised; });
     data->AddDiamond(3);
     data->AddDiamond(-5);

@@ -7,6 +7,7 @@
 #include "core/Observer.h"
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
+#include "economy/GameSubStatus.h"
 #include "economy/UpgradeMgr.h"
 #include "meta/fly/FlyMgr.h"
 #include "platform/Prefs.h"
@@ -33,13 +34,11 @@ protected:
     void SetUp() override {
         EconomyWorld::SetUp();
         Tandem::FactoryMgr::Instance().RegFactory(&mFactory);
-        Tandem::Send::RegisterMsg(
-            Tandem::SendType::ResearchRefresh,
-            Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) { ++mRefreshes; }));
+        mRefreshHeard = Tandem::Send::Subscribe(Tandem::SendType::ResearchRefresh,
+                                                [this](Tandem::MsgArgs) { ++mRefreshes; });
     }
     void TearDown() override {
-        Tandem::Send::UnregisterMsg(Tandem::SendType::ResearchRefresh,
-                                    Tandem::BroadcastCallBack(this, 0));
+        mRefreshHeard.Reset();
         Tandem::FactoryMgr::Instance().RegFactory(nullptr);
         EconomyWorld::TearDown();
     }
@@ -57,7 +56,8 @@ protected:
     }
 
     FixedFactory mFactory;
-    int mRefreshes = 0;  // ResearchRefresh messages seen
+    int mRefreshes = 0;                    // ResearchRefresh messages seen
+    Platform::Subscription mRefreshHeard;  // counts them
 };
 
 // ---- Prices ----
@@ -386,6 +386,7 @@ TEST_F(UpgradeWorld, BoostTimeItemsLengthenTheBoostNowAndAfterARestart) {
         << "only items for every factory lengthen the boost";
 
     Data()->OpenBoost();
+    Data()->ChangeStatus(Tandem::GameSubStatus::Running);  // a fight spends it
     TickFor(170);
     EXPECT_TRUE(Data()->BoostOpen);
     TickFor(11);

@@ -109,7 +109,8 @@ TEST_F(LaunchTest, FramesDuringLoadingTickOnlyTheScheduler) {
 
 TEST_F(LaunchTest, FocusLossSavesAndRegainDoesNot) {
     int saves = 0;
-    EventManager::AddListener<LGEventGameSave>(&saves, [&](const LGEventGameSave&) { ++saves; });
+    Platform::Subscription heard =
+        EventManager::Subscribe<LGEventGameSave>([&](const LGEventGameSave&) { ++saves; });
     RunUntilInited(Boot());
     Platform::Application::Get().SetFocus(false);
     EXPECT_EQ(saves, 1);

@@ -7,7 +7,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "support/HeadlessFixture.h"
+#include "support/PlatformFixture.h"
 
 namespace PylonTest {
 namespace {
@@ -15,25 +15,13 @@ namespace {
 using Platform::RatePrompt;
 
 // The rating prompt's stand-in in a headless world whose pointer reaches the UI.
-class RatePromptTest : public HeadlessFixture {
+class RatePromptTest : public PlatformFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
+        PlatformFixture::SetUp();
         Platform::Input::InstallHook();
     }
 
-    void RunFor(float seconds) {
-        const float dt = Platform::Application::Get().FrameTime();
-        for (float t = 0; t < seconds - 1e-4f; t += dt) Platform::Application::Get().Frame();
-    }
-    static void Tap(Platform::Vector2 at) {
-        Platform::InputEvent e;
-        e.mPosition = at;
-        e.mType = Platform::InputEventType::PointerDown;
-        Platform::Input::Feed(e);
-        e.mType = Platform::InputEventType::PointerUp;
-        Platform::Input::Feed(e);
-    }
     static Platform::Canvas* Overlay() {
         Platform::GameObject* go = Platform::Scene::Active().Find(RatePrompt::kObjectName);
         return go ? go->GetComponent<Platform::Canvas>() : nullptr;

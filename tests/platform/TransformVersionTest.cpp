@@ -95,6 +95,57 @@ TEST_F(TransformVersionTest, EveryChangeAboveOrHereMovesTheVersionAndTheKeptValu
     }
 }
 
+// A change reaches down only as far as values were read since the last one; what is read
+// later, after any mix of changes and reads above it, is still what the definitions give, and
+// a version read before any of those changes differs.
+TEST_F(TransformVersionTest, ChangesBetweenReadsStillReachEveryTransformBelow) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", &root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+    GameObject* deep = GameObject::Create("Deep", &leaf->transform());
+    mid->transform().SetLocalPosition({0, 0, 2});
+    leaf->transform().SetLocalPosition({0.5f, 0, 0});
+    deep->transform().SetLocalPosition({0, 1, 0});
+    Transform& t = deep->transform();
+    // The position alone: reading it reads nothing above (a kept scale would).
+    auto expectCurrent = [&t] {
+        ExpectSame(t.Position(), t.LocalToWorld().MultiplyPoint({0, 0, 0}));
+    };
+    expectCurrent();
+    std::vector<uint64_t> seen = {t.Version()};
+    // Several changes above with nothing read between them.
+    root->transform().SetLocalPosition({3, 0, 0});
+    root->transform().SetLocalEulerAngles({0, 30, 0});
+    mid->transform().SetLocalScale({2, 2, 2});
+    expectCurrent();
+    for (uint64_t v : seen) EXPECT_NE(t.Version(), v);
+    seen.push_back(t.Version());
+    // Only a transform halfway down read between two changes above.
+    root->transform().SetLocalPosition({-1, 0, 4});
+    (void)mid->transform().Position();
+    root->transform().SetLocalScale({1, 3, 1});
+    leaf->transform().SetLocalEulerAngles({10, 0, 0});
+    expectCurrent();
+    for (uint64_t v : seen) EXPECT_NE(t.Version(), v);
+    seen.push_back(t.Version());
+    // Moved under another parent after a change nobody read.
+    GameObject* other = GameObject::Create("Other");
+    other->transform().SetLocalPosition({0, 5, 0});
+    root->transform().SetLocalPosition({7, 0, 0});
+    leaf->transform().SetParent(&other->transform(), false);
+    other->transform().SetLocalPosition({0, 6, 0});
+    expectCurrent();
+    for (uint64_t v : seen) EXPECT_NE(t.Version(), v);
+    Vector3 scale = t.LocalScale();
+    for (Transform* p = t.Parent(); p; p = p->Parent())
+        scale = Vector3::Scale(p->LocalScale(), scale);
+    ExpectSame(t.LossyScale(), scale);
+    // And nothing read, nothing changed: the version holds.
+    const uint64_t now = t.Version();
+    (void)t.Position();
+    EXPECT_EQ(t.Version(), now);
+}
+
 TEST_F(TransformVersionTest, ReadingOrWritingTheSameValuesLeavesTheVersion) {
     GameObject* root = GameObject::Create("Root");
     GameObject* leaf = GameObject::Create("Leaf", &root->transform());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/WallClock.h"
 
 namespace {
@@ -215,3 +216,20 @@ TEST_F(WallClockTest, OffsetAppliesToTheDeviceClock) {
 }
 
 }  // namespace
+
+// A float sum of frame times falls behind within an hour; the double one the reports read
+// keeps up with the game clock.
+TEST(TimeTest, TheDoubleFrameSumKeepsAnHourExact) {
+    Platform::Time::Reset();
+    const float dt = 1.f / 60.f;
+    const int frames = 60 * 3600;
+    double exact = 0;
+    for (int i = 0; i < frames; ++i) {
+        Platform::Time::BeginFrame(dt);
+        exact += static_cast<double>(dt);
+    }
+    EXPECT_DOUBLE_EQ(Platform::Time::UnscaledSeconds(), exact);
+    EXPECT_NEAR(Platform::Time::UnscaledSeconds(), 3600.0, 1e-3);
+    EXPECT_GT(std::abs(Platform::Time::UnscaledNow() - 3600.f), 0.5f) << "float drift expected";
+    Platform::Time::Reset();
+}

@@ -21,11 +21,7 @@ class DevMenuViewTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        // Keys queued by Key() arrive in the next frame's input phase, as a window's do.
-        Platform::Application::Get().AddInputHook([this] {
-            for (const Platform::InputEvent& e : mKeys) Platform::Input::Feed(e);
-            mKeys.clear();
-        });
+        HookKeys();  // keys queued by Key() arrive in the next frame's input phase
     }
 
     void Register(int count, int from = 1) {
@@ -53,18 +49,10 @@ protected:
     }
 
     // A press and release of the key `name` in the next frame.
-    void Key(const std::string& name) {
-        Platform::InputEvent e;
-        e.mKey = name;
-        e.mType = Platform::InputEventType::KeyDown;
-        mKeys.push_back(e);
-        e.mType = Platform::InputEventType::KeyUp;
-        mKeys.push_back(e);
-    }
+    void Key(const std::string& name) { QueueKey(name); }
 
     using Labels = std::vector<std::string>;
     std::vector<std::string> mRuns;
-    std::vector<Platform::InputEvent> mKeys;
 };
 
 TEST_F(DevMenuViewTest, StartsFoldedWithTheToggleInTheFirstCellAndTheReadout) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/CommandBuffer.h"
@@ -69,8 +70,8 @@ TEST_F(ProjectorShadowTest, StartSetsUpTextureProjectorAndCameraInCommandMode) {
     ASSERT_TRUE(shadow->mShadowRT);
     const Platform::RenderTexture& rt = *shadow->mShadowRT;
     EXPECT_EQ(rt.mName, "ShadowRT");
-    EXPECT_EQ(rt.Width(), 2048);
-    EXPECT_EQ(rt.Height(), 2048);
+    EXPECT_EQ(rt.Width(), 1024) << "sized to the 540 x 960 screen";
+    EXPECT_EQ(rt.Height(), 1024);
     EXPECT_EQ(rt.DepthBits(), 0);
     EXPECT_EQ(rt.Format(), Platform::TextureFormat::R8);
     EXPECT_EQ(rt.AntiAliasing(), 1);
@@ -96,7 +97,7 @@ TEST_F(ProjectorShadowTest, StartSetsUpTextureProjectorAndCameraInCommandMode) {
     EXPECT_FLOAT_EQ(cam->NearClipPlane(), 1.f);
     EXPECT_FLOAT_EQ(cam->FarClipPlane(), 60.f);
     EXPECT_EQ(cam->TargetTexture(), shadow->mShadowRT);
-    EXPECT_EQ(cam->PixelViewport().mWidth, 2048.f) << "the camera draws the whole texture";
+    EXPECT_EQ(cam->PixelViewport().mWidth, 1024.f) << "the camera draws the whole texture";
     EXPECT_EQ(Platform::Camera::Main(), nullptr)
         << "a camera drawing into a texture is no main view";
 
@@ -244,16 +245,62 @@ TEST_F(ProjectorShadowTest, MissingPartsAreReportedAndReplaced) {
     Platform::Object::Destroy(rig);
     Frames(1);
     auto* lone = bare->AddComponent<ProjectorShadow>();
-    lone->mRenderTexSize = 0;
+    lone->mRenderTexSize = 5;
     Frames(1);
     EXPECT_TRUE(log->Contains("no caster shader set"));
     EXPECT_TRUE(log->Contains("has no projector; one is added"));
     EXPECT_TRUE(log->Contains("the projector has no material"));
-    EXPECT_TRUE(log->Contains("shadow texture size 0 is not 16..8192"));
+    EXPECT_TRUE(log->Contains("shadow texture size 5 is not 16..8192; sized to the screen"));
     ASSERT_NE(lone->mProjector.Get(), nullptr);
     EXPECT_EQ(lone->mProjector->GetMaterial()->GetTexture("_ShadowTex"), lone->mShadowRT);
-    EXPECT_EQ(lone->mShadowRT->Width(), 2048);
+    EXPECT_EQ(lone->mShadowRT->Width(), 1024);
+    EXPECT_EQ(lone->mRenderTexSize, 0);
     EXPECT_EQ(lone->replaceshader, Platform::Shader::Find(Platform::Shader::kShadowCaster));
+}
+
+// The texture's side follows the screen: about one texel for two of the ground's pixels, from
+// the width on tall screens and 9/16 of the height on wide ones, in steps of 64 from 512 to 2048.
+TEST(ProjectorShadowSizeTest, TheTextureIsSizedToTheScreen) {
+    struct Case {
+        int width, height, side;
+    };
+    const Case cases[] = {
+        {540, 960, 1024},   {720, 1600, 1408},  {1080, 2400, 2048}, {1280, 720, 768},
+        {1920, 1080, 1152}, {360, 640, 704},    {100, 100, 512},    {0, 0, 512},
+        {-5, 960, 512},     {8000, 8000, 2048}, {960, 540, 576},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(ProjectorShadow::ShadowTexSizeFor(c.width, c.height), c.side);
+    }
+}
+
+// A new screen size brings a texture of the new side in the next frame, on the projector and
+// the camera alike; a side fixed by the setting stays.
+TEST_F(ProjectorShadowTest, TheTextureFollowsTheScreenUnlessItsSizeIsSet) {
+    Frames(1);
+    const std::shared_ptr<Platform::RenderTexture> first = shadow->mShadowRT;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 1024);
+    Frames(1);
+    EXPECT_EQ(shadow->mShadowRT, first) << "the same screen keeps its texture";
+
+    Platform::Screen::SetSize(720, 1600);
+    Frames(1);
+    ASSERT_NE(shadow->mShadowRT, first);
+    EXPECT_EQ(shadow->mShadowRT->Width(), 1408);
+    EXPECT_EQ(shadow->mShadowRT->Height(), 1408);
+    EXPECT_EQ(shadow->mShadowRT->mName, "ShadowRT");
+    EXPECT_EQ(projector->GetMaterial()->GetTexture("_ShadowTex"), shadow->mShadowRT);
+    EXPECT_EQ(Cam()->TargetTexture(), shadow->mShadowRT);
+    EXPECT_EQ(Cam()->PixelViewport().mWidth, 1408.f);
+
+    shadow->mRenderTexSize = 300;
+    Frames(1);
+    EXPECT_EQ(shadow->mShadowRT->Width(), 300);
+    Platform::Screen::SetSize(540, 960);
+    Frames(1);
+    EXPECT_EQ(shadow->mShadowRT->Width(), 300) << "a set size does not follow the screen";
 }
 
 TEST(RenderVisTest, HeadlessCastersAreNeverSeen) {

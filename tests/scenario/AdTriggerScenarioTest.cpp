@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioSave.h"
 #include "platform/KeyValueStore.h"
 #include "support/RunPylon.h"
 
@@ -17,14 +18,7 @@ constexpr const char* kRequested = "DataMgr  ShowInterstitialAD ";
 constexpr const char* kServiceShows = "AdService ShowInterstitial\n";
 
 RunResult Play(const TempDir& dir, const std::string& script, double seconds) {
-    return RunPylon({"--headless", "--seed", "1", "--data-dir", dir.Path(), "--seconds",
-                     fmt::format("{0}", seconds), "--script", dir.Write("play.txt", script)});
-}
-
-int CountOf(const RunResult& r, const std::string& part) {
-    int n = 0;
-    for (size_t at = r.Find(part); at != std::string::npos; at = r.Find(part, at + 1)) ++n;
-    return n;
+    return PlayScript(dir, script, {"--seconds", fmt::format("{0}", seconds)});
 }
 
 // A player past the first five minutes of play, when interstitials may start.
@@ -80,12 +74,18 @@ TEST(AdTriggerScenario, NothingComesBeforeTwoMinutesAndTheWarning) {
     EXPECT_FALSE(r.Has(kServiceShows)) << r.out;
 }
 
-// Without the rating prompt the trigger fires but asks for nothing.
+// Without the rating prompt the trigger fires but asks for nothing, and warns of nothing.
 TEST(AdTriggerScenario, BeforeTheRatingPromptTheTriggerRequestsNoInterstitial) {
     TempDir dir;
+    SeedPlayedTime(dir, 600);
     RunResult r = Play(dir, "at 1 focus on\n", 126);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(CountOf(r, kTriggered), 1) << r.out;
+    EXPECT_EQ(CountOf(r,
+                      "AdTriggerMgr timed interstitial skipped: the rating prompt was not "
+                      "shown yet"),
+              1)
+        << r.out;
+    EXPECT_FALSE(r.Has(kTriggered)) << r.out;
     EXPECT_FALSE(r.Has(kRequested)) << r.out;
     EXPECT_FALSE(r.Has(kServiceShows)) << r.out;
 }

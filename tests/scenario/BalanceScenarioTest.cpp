@@ -7,48 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioSave.h"
 #include "platform/WallClock.h"
 #include "support/RunPylon.h"
 
 using namespace PylonTest;
 
 namespace {
-
-// Every key of a save with its kind and value as text, by name.
-std::map<std::string, std::string> SaveRows(const std::string& path) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name, kind, quote(value) FROM kv", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            auto text = [&](int col) {
-                const unsigned char* t = sqlite3_column_text(stmt, col);
-                return std::string(t ? reinterpret_cast<const char*>(t) : "");
-            };
-            rows[text(0)] = text(1) + ":" + text(2);
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
-
-std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
-        rows.push_back(cells);
-    }
-    return rows;
-}
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -89,6 +54,48 @@ TEST(BalanceScenario, SameSeedAndClockStartWriteTheSameSaveTimeKeysIncluded) {
     EXPECT_EQ(ReadFile(dir.File("a/analytics.jsonl")), ReadFile(dir.File("b/analytics.jsonl")));
     EXPECT_NE(ReadFile(dir.File("a/analytics.jsonl")).find("\"time\":\"2030-06-01T08:0"),
               std::string::npos);
+}
+
+// With no --clock-start a fresh folder's clock starts on a fixed day, and a continued save's
+// clock at the save's last time: both repeat, and a continued run is never "away".
+TEST(BalanceScenario, WithoutClockStartRunsRepeatAndContinueFromTheSavedTime) {
+    TempDir dir;
+    std::vector<std::string> logs;
+    for (const char* run : {"a", "b"}) {
+        std::vector<std::string> args = AutoplayArgs(dir, run, "60");
+        args.resize(args.size() - 2);  // no --clock-start
+        RunResult r = RunPylon(args);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        logs.push_back(ReadFile(dir.File(std::string(run) + "/pylon.log")));
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(SaveRows(dir.File("a/save.db")), SaveRows(dir.File("b/save.db")));
+    EXPECT_NE(ReadFile(dir.File("a/analytics.jsonl")).find("\"time\":\"2026-01-01T00:0"),
+              std::string::npos);
+
+    std::vector<std::string> again = AutoplayArgs(dir, "a", "30");
+    again.resize(again.size() - 2);
+    RunResult r = RunPylon(again);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("the clock went back"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("behind the last saved time"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("passTime 0"), std::string::npos) << r.out;
+}
+
+// --seconds counts the frame times in double: a float sum falls behind, and a long run went on
+// past its time (with 0.1 s frames an hour ran 1.1 s short; ten hours of 60ths, 581 s short).
+TEST(BalanceScenario, SecondsStopARunAtItsGameTime) {
+    TempDir dir;
+    RunResult r =
+        RunPylon({"--headless", "--seconds", "3600", "--dt", "0.1", "--features", "offline",
+                  "--clock-start", "2026-03-01T00:00:00", "--data-dir", dir.File("d")});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::map<std::string, std::string> save = SaveRows(dir.File("d/save.db"));
+    ASSERT_TRUE(save.count("Global_LastTime")) << "no Global_LastTime";
+    std::string last = save["Global_LastTime"].substr(save["Global_LastTime"].find(':') + 1);
+    if (!last.empty() && last.front() == '\'') last = last.substr(1, last.size() - 2);
+    const int64_t start = Platform::WallClock::SecondsOf({2026, 3, 1});
+    EXPECT_NEAR(std::stod(last), static_cast<double>(start + 3600), 0.5) << last;
 }
 
 TEST(BalanceScenario, StatsWriteOneRowPerCollectedFight) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioSave.h"
 #include "ScenarioScreen.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Math.h"
@@ -15,41 +16,8 @@ namespace {
 
 using Platform::Vector2;
 
-struct SeedHero {
-    int id, level, slot;
-};
-
-// A save as the game would have left it: set up, at `mainLV`, with these heroes and coins,
-// the tutorial done.
-void SeedSave(const TempDir& dir, int mainLV, const std::vector<SeedHero>& heroes, double coins) {
-    Platform::KeyValueStore store;
-    ASSERT_TRUE(store.Open(dir.Path()).Ok());
-    store.SetInt("FactoryDataMgr_Inited", 1);
-    store.SetInt("FactoryDataMgr_MainLV", mainLV);
-    store.SetInt("Global_GuideLevel", 4);
-    std::string ids;
-    int maxId = 0;
-    for (const SeedHero& h : heroes) {
-        if (!ids.empty()) ids += ",";
-        ids += std::to_string(h.id);
-        store.SetInt(fmt::format("Hero_{0}_LV", h.id), h.level);
-        store.SetInt(fmt::format("Hero_{0}_Pos", h.id), h.slot);
-        maxId = std::max(maxId, h.id);
-    }
-    store.SetString("FactoryDataMgr_HeroIDs", ids);
-    store.SetInt("Global_MaxItemID", maxId);
-    store.SetString("Global_Coin", fmt::format("{0}", coins));
-    ASSERT_TRUE(store.Save());
-    store.Close();
-}
-
-struct SaveView {
-    Platform::KeyValueStore store;
-    explicit SaveView(const TempDir& dir) { EXPECT_TRUE(store.Open(dir.Path()).Ok()); }
-    ~SaveView() { store.Close(); }
-    int Int(const std::string& key) { return store.GetInt(key, -999); }
-    std::string Text(const std::string& key) { return store.GetString(key, "<none>"); }
-};
+using SeedHero = StoredHero;
+using SaveView = StoredGame;
 
 // The information line `text`, whole, at or after `from`; npos when absent.
 size_t FindLine(const RunResult& r, const std::string& text, size_t from = 0) {
@@ -126,7 +94,7 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        SeedSave(dir, 2, c.heroes, 0);
+        SeedGame(dir, 2, c.heroes, 0);
         Vector2 from = SlotInScript(c.from);
         Vector2 to = c.to == kGround   ? OpenGroundInScript()
                      : c.to == kTapped ? from
@@ -184,7 +152,7 @@ TEST(FightScenario, DragsMergeMoveOrPutTheHeroBack) {
 // summon without coins nor merge a single hero); the boss is still far off a second later.
 TEST(FightScenario, PressingOnAFightingHeroIsATapAndPicksNothingUp) {
     TempDir dir;
-    SeedSave(dir, 6, {{1, 1, 3}}, 0);
+    SeedGame(dir, 6, {{1, 1, 3}}, 0);
     Vector2 slot = SlotInScript(3);
     std::string script = dir.Write(
         "press.txt", fmt::format("at 1.0 press {0:.1f} {1:.1f}\nat 1.1 release {0:.1f} {1:.1f}\n"
@@ -219,7 +187,7 @@ TEST(FightScenario, AutoplayedFightsRaiseTheLevelOnAWinAndKeepItOnALoss) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        SeedSave(dir, c.mainLV, c.heroes, 0);
+        SeedGame(dir, c.mainLV, c.heroes, 0);
         RunResult r = RunPylon({"--headless", "--seconds", "40", "--seed", "7", "--autoplay",
                                 "--data-dir", dir.Path()});
         ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioSave.h"
 #include "platform/KeyValueStore.h"
 #include "support/RunPylon.h"
 
@@ -28,18 +29,7 @@ constexpr double kFirstRunCoins = 75;
 constexpr double kFirstSummonCost = 22.5;  // 15 x 1.5: the first-run hero counts as a summon
 constexpr double kSecondSummonCost = 33.75;
 
-struct SaveView {
-    Platform::KeyValueStore store;
-    explicit SaveView(const TempDir& dir) { EXPECT_TRUE(store.Open(dir.Path()).Ok()); }
-    ~SaveView() { store.Close(); }
-    int Int(const std::string& key) { return store.GetInt(key, -999); }
-    std::string Text(const std::string& key) { return store.GetString(key, "<none>"); }
-    double Coins() { return std::strtod(Text("Global_Coin").c_str(), nullptr); }
-    size_t HeroCount() {
-        const std::string ids = Text("FactoryDataMgr_HeroIDs");
-        return ids.empty() || ids == "<none>" ? 0 : 1 + std::count(ids.begin(), ids.end(), ',');
-    }
-};
+using SaveView = StoredGame;
 
 // The number written right after `prefix` in the output (NaN when the prefix is missing).
 double NumberAfter(const RunResult& r, const std::string& prefix, size_t from = 0) {
@@ -48,43 +38,10 @@ double NumberAfter(const RunResult& r, const std::string& prefix, size_t from = 
     return std::strtod(r.out.c_str() + at + prefix.size(), nullptr);
 }
 
-RunResult Play(const TempDir& dir, const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless",
-                                     "--seed",
-                                     "1",
-                                     "--data-dir",
-                                     dir.Path(),
-                                     "--script",
-                                     dir.Write("play.txt", script)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunPylon(args);
-}
-
 // Every scripted click landed on its button and every command ran.
 void ExpectCleanScript(const RunResult& r) {
     EXPECT_FALSE(r.Has("lands on")) << r.out;
     EXPECT_FALSE(r.Has("script line")) << r.out;
-}
-
-// A save left by a game at `mainLV` with heroes (id, level, slot), coins and the tutorial done.
-void SeedSave(const TempDir& dir, int mainLV, const std::vector<std::array<int, 3>>& heroes,
-              double coins) {
-    Platform::KeyValueStore store;
-    ASSERT_TRUE(store.Open(dir.Path()).Ok());
-    store.SetInt("FactoryDataMgr_Inited", 1);
-    store.SetInt("FactoryDataMgr_MainLV", mainLV);
-    store.SetInt("Global_GuideLevel", 4);
-    std::string ids;
-    for (const auto& [id, level, slot] : heroes) {
-        ids += (ids.empty() ? "" : ",") + std::to_string(id);
-        store.SetInt(fmt::format("Hero_{0}_LV", id), level);
-        store.SetInt(fmt::format("Hero_{0}_Pos", id), slot);
-        store.SetInt("Global_MaxItemID", id);
-    }
-    store.SetString("FactoryDataMgr_HeroIDs", ids);
-    store.SetString("Global_Coin", fmt::format("{0}", coins));
-    ASSERT_TRUE(store.Save());
-    store.Close();
 }
 
 TEST(FightWindowsScenario, SummonFightAndCollectByClicksPayTheFightTotalTimesFive) {
@@ -95,7 +52,7 @@ TEST(FightWindowsScenario, SummonFightAndCollectByClicksPayTheFightTotalTimesFiv
         "at 15 click {2}\n"
         "at 16 quit\n",
         kSummon, kFight, kCollect);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ExpectCleanScript(r);
 
@@ -133,7 +90,7 @@ TEST(FightWindowsScenario, VideoOnTheEndWindowPaysTheRewardTimesTheDial) {
         "at 16.3 ad complete\n"
         "at 17 quit\n",
         kFight, kVideo);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ExpectCleanScript(r);
     EXPECT_TRUE(r.Has("AdService ShowRewardedVideo CommonAD_Multi")) << r.out;
@@ -164,7 +121,7 @@ TEST(FightWindowsScenario, AbandonedEndVideoPaysNothingUntilCollect) {
         "at 16 click {2}\n"
         "at 17 quit\n",
         kFight, kVideo, kCollect);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ExpectCleanScript(r);
     EXPECT_TRUE(r.Has("AdService RewardedVideo CommonAD_Multi abandoned")) << r.out;
@@ -186,7 +143,7 @@ TEST(FightWindowsScenario, SummonFallsBackToAVideoWhenCoinsRunShort) {
         "at 2.0 ad complete\n"
         "at 2.5 quit\n",
         kSummon);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ExpectCleanScript(r);
     EXPECT_TRUE(r.Has("AdService ShowRewardedVideo CommonAD_Runner")) << r.out;
@@ -206,7 +163,7 @@ TEST(FightWindowsScenario, WithoutVideosTheShortSummonIsRefused) {
         "at 1.6 click {0}\n"
         "at 2.0 quit\n",
         kSummon);
-    RunResult r = Play(dir, script, {"--ads", "unavailable"});
+    RunResult r = PlayScript(dir, script, {"--ads", "unavailable"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_FALSE(r.Has("ShowRewardedVideo")) << r.out;
     SaveView save(dir);
@@ -225,7 +182,7 @@ bool NotShownAt(const RunResult& r, size_t at) {
 // Nothing opens over the end window: the level-up window of a boss win waits for COLLECT.
 TEST(FightWindowsScenario, BossWinOpensTheLevelUpWindowAfterCollect) {
     TempDir dir;
-    SeedSave(dir, 6, {{1, 20, 3}, {2, 21, 1}, {3, 22, 7}}, 0);
+    SeedGame(dir, 6, {{1, 20, 3}, {2, 21, 1}, {3, 22, 7}}, 0);
     const std::string script = fmt::format(
         "at 1.0 click {0}\n"
         "at 20 click {1}\n"
@@ -233,7 +190,7 @@ TEST(FightWindowsScenario, BossWinOpensTheLevelUpWindowAfterCollect) {
         "at 21 click {1}\n"
         "at 21.5 quit\n",
         kFight, kLevelUpOK, kCollect);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const size_t end = r.Find("EndWindow EndSuccess attack ");
     ASSERT_NE(end, std::string::npos) << r.out;
@@ -260,7 +217,7 @@ TEST(FightWindowsScenario, BossWinOpensTheLevelUpWindowAfterCollect) {
 // A first win at the rating level shows VICTORY, and the rating prompt only after COLLECT.
 TEST(FightWindowsScenario, TheRatingPromptOfTheFirstWinAtLevelThreeWaitsForCollect) {
     TempDir dir;
-    SeedSave(dir, 2, {{1, 8, 3}, {2, 8, 1}, {3, 8, 7}}, 0);
+    SeedGame(dir, 2, {{1, 8, 3}, {2, 8, 1}, {3, 8, 7}}, 0);
     const std::string script = fmt::format(
         "at 1.0 click {0}\n"
         "at 14 click {1}\n"
@@ -269,7 +226,7 @@ TEST(FightWindowsScenario, TheRatingPromptOfTheFirstWinAtLevelThreeWaitsForColle
         "at 15 click {1}\n"
         "at 15.5 quit\n",
         kFight, kRateNo, kVictory, kCollect);
-    RunResult r = Play(dir, script);
+    RunResult r = PlayScript(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const size_t end = r.Find("EndWindow EndSuccess attack ");
     ASSERT_NE(end, std::string::npos) << r.out;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ScenarioSave.h"
-#include "economy/Util.h"
+#include "platform/WallClock.h"
 #include "support/RunPylon.h"
 
 using namespace PylonTest;
@@ -83,15 +83,17 @@ TEST(MetaRewardScenario, AFullSpinPaysWhenTheWheelStops) {
 // epic) now reach the fight reward and every income-based payment.
 TEST(MetaRewardScenario, HitValueAndIncomeUpgradesPayWhatTheyShow) {
     TempDir dir;
-    const int64_t away = Tandem::Util::CurrentSeconds() - 600;
-    SeedGame(dir, 1, {{1, 20, 3}}, 100, {{"Global_LastTime", std::to_string(away)}},
+    // Saved at noon, started ten minutes later.
+    const int64_t noon = Platform::WallClock::SecondsOf({2026, 6, 1}, 12);
+    SeedGame(dir, 1, {{1, 20, 3}}, 100, {{"Global_LastTime", std::to_string(noon)}},
              {{"UpgradeLv_2", 20},      // Sharp Blades: every hit worth +80 %
               {"UpgradeLv_3", 20},      // War Chest: income +100 %
               {"UpgradeLv_102", 10}});  // Royal Treasury: income +100 %
-    RunResult r = PlayScript(dir,
-                             "at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n"
-                             "at 12 quit\n",
-                             {"--features", "upgrade,offline"});
+    RunResult r =
+        PlayScript(dir,
+                   "at 1 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n"
+                   "at 12 quit\n",
+                   {"--features", "upgrade,offline", "--clock-start", "2026-06-01T12:10:00"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const size_t at = r.Find("EndWindow EndSuccess attack ");
     ASSERT_NE(at, std::string::npos) << r.out;
@@ -103,4 +105,19 @@ TEST(MetaRewardScenario, HitValueAndIncomeUpgradesPayWhatTheyShow) {
     // Ten minutes away at level 1 pay 10 % of 300 s of 1.1 coins a second, tripled.
     StoredGame save(dir);
     EXPECT_NEAR(save.Coins(), 100 + 1.1 * 3 * 300 * 0.1, 1e-6) << r.out;
+}
+
+// "Auto collect lasts {0} longer": four levels of the Quartermaster (+2 min) keep the reward
+// paying the income twice a second for three minutes instead of one.
+TEST(MetaRewardScenario, TheQuartermasterKeepsAutoCollectPayingLonger) {
+    TempDir dir;
+    SeedGame(dir, 1, {{1, 1, 3}}, 0, {}, {{"UpgradeLv_6", 4}});
+    RunResult r = PlayScript(dir,
+                             "at 1 debug Auto-U\n"
+                             "at 151 quit\n",
+                             {"--features", "upgrade,fly"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    StoredGame save(dir);
+    // 150 s of 1.1 coins a second; one minute alone would have paid 66.
+    EXPECT_NEAR(save.Coins(), 1.1 * 150, 1.1) << r.out;
 }

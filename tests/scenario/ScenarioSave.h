@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,35 @@ struct StoredGame {
         return text.empty() ? absent : std::strtod(text.c_str(), nullptr);
     }
     double Coins() { return Number("Global_Coin"); }
+    size_t HeroCount() {
+        const std::string ids = Text("FactoryDataMgr_HeroIDs");
+        return ids.empty() || ids == "<none>" ? 0 : 1 + std::count(ids.begin(), ids.end(), ',');
+    }
 };
+
+// Every key of a save with its kind and value as text, by name (empty when it cannot be read).
+inline std::map<std::string, std::string> SaveRows(const std::string& path) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, kind, quote(value) FROM kv", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            auto text = [&](int col) {
+                const unsigned char* t = sqlite3_column_text(stmt, col);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "");
+            };
+            rows[text(0)] = text(1) + ":" + text(2);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
 
 // A headless run on `dir` with the seed 1, the script `script` and more arguments.
 inline RunResult PlayScript(const TempDir& dir, const std::string& script,

@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "presentation/ObjectPool.h"
-#include "support/UiFixture.h"
+#include "support/GameUiFixture.h"
 #include "ui/hud/IFlyTxtChild.h"
 #include "ui/hud/IFlyTxtParent.h"
 
@@ -30,10 +30,10 @@ public:
 };
 
 // The interface world with the effect templates, the data manager and the object pool.
-class EarnTextFixture : public UiFixture {
+class EarnTextFixture : public GameUiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        GameUiFixture::SetUp();
         Pylon::EffectTemplates::Register();
         Tandem::DataMgr::Instance()->Init();
         Tandem::ObjectPool::Instance().Init();

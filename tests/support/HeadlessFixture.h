@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+#include "support/PlatformFixture.h"
 
 namespace PylonTest {
 
@@ -29,28 +30,16 @@ inline void ForgetProcessState() {
 
 // A clean headless world per test: the process as fresh (ForgetProcessState), the frame loop
 // with AfterUpdate and then the routine host after every frame's updates, and a log capture.
-class HeadlessFixture : public ::testing::Test {
+class HeadlessFixture : public PlatformFixture {
 protected:
-    void SetUp() override {
-        ForgetProcessState();
-        Platform::Application::Get().AddAfterUpdateHook([this] {
-            AfterUpdate();
-            Tandem::CoDelegator::Host().Update();
-        });
-    }
-
-    // What a world runs after every frame's updates, before the routines.
-    virtual void AfterUpdate() {}
-
-    void TearDown() override { ForgetProcessState(); }
-
     static void ResetDisplaySettings() { Platform::Text::SetGlobalScale(1.f); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Platform::Application::Get().Frame();
+private:
+    void Forget() override { ForgetProcessState(); }
+    void RunAfterUpdate() override {
+        AfterUpdate();
+        Tandem::CoDelegator::Host().Update();
     }
-
-    Platform::ScopedCapture log;
 };
 
 }  // namespace PylonTest

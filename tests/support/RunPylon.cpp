@@ -111,4 +111,16 @@ RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t b
     return Run(args, 0, 0, bytes);
 }
 
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
 }  // namespace PylonTest

@@ -42,4 +42,7 @@ RunResult RunPylonWithFileLimit(const std::vector<std::string>& args, uint64_t b
 
 std::string ReadFile(const std::string& path);
 
+// The cells of comma-separated `text`, a row per line (no quoting: the game writes none).
+std::vector<std::vector<std::string>> CsvRows(const std::string& text);
+
 }  // namespace PylonTest

@@ -81,21 +81,20 @@ inline std::string NewsTable(int count) {
 // Records the tips announced with ShowTip while it lives.
 class ShowTipRecorder {
 public:
-    ShowTipRecorder() {
-        Tandem::Send::RegisterMsg(Tandem::SendType::ShowTip,
-                                  Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs args) {
-                                      Tandem::TipInfo* const* tip =
-                                          Tandem::BroadcastCallBack::Arg<Tandem::TipInfo*>(args, 0);
-                                      shown.push_back(tip ? *tip : nullptr);
-                                  }));
-    }
-    ~ShowTipRecorder() {
-        Tandem::Send::UnregisterMsg(Tandem::SendType::ShowTip, Tandem::BroadcastCallBack(this, 0));
-    }
+    ShowTipRecorder()
+        : mListening(
+              Tandem::Send::Subscribe(Tandem::SendType::ShowTip, [this](Tandem::MsgArgs args) {
+                  Tandem::TipInfo* const* tip =
+                      Tandem::BroadcastCallBack::Arg<Tandem::TipInfo*>(args, 0);
+                  shown.push_back(tip ? *tip : nullptr);
+              })) {}
     ShowTipRecorder(const ShowTipRecorder&) = delete;
     ShowTipRecorder& operator=(const ShowTipRecorder&) = delete;
 
     std::vector<Tandem::TipInfo*> shown;  // in order of announcement
+
+private:
+    Platform::Subscription mListening;  // the announcements, while the recorder lives
 };
 
 // A resources root of its own while it lives, holding the pictures "RefTextures/<name>.png"

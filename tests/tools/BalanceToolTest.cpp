@@ -96,18 +96,6 @@ TEST(BalanceSummary, BadStatsFilesAreRefusedWithTheLine) {
     EXPECT_EQ(StatsProgress(dir.File("g.csv")), 1.5);
 }
 
-std::vector<std::vector<std::string>> Csv(const std::string& path) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(ReadFile(path));
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 int RunTool(const std::string& args, const std::string& outputFile) {
     std::string cmd = std::string(PYLON_BALANCE_BINARY) + " --pylon " + PYLON_BINARY + " " + args +
                       " > " + outputFile + " 2>&1";
@@ -137,7 +125,8 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
     std::map<std::pair<std::string, int>, std::pair<int, int>> counted;  // (policy, level)
     for (const char* policy : {"default", "no-videos"}) {
         for (int seed : {1, 2}) {
-            auto rows = Csv(out + "/runs/" + policy + "-seed" + std::to_string(seed) + ".csv");
+            auto rows = CsvRows(
+                ReadFile(out + "/runs/" + policy + "-seed" + std::to_string(seed) + ".csv"));
             ASSERT_GE(rows.size(), 3u) << policy << seed;
             for (size_t i = 1; i < rows.size(); ++i) {
                 auto& c = counted[{policy, std::stoi(rows[i][2])}];
@@ -146,7 +135,7 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
             }
         }
     }
-    auto summary = Csv(out + "/summary.csv");
+    auto summary = CsvRows(ReadFile(out + "/summary.csv"));
     ASSERT_GT(summary.size(), 2u);
     EXPECT_EQ(summary[0][0], "policy");
     size_t checked = 0;
@@ -164,7 +153,7 @@ TEST(BalanceTool, SmallRunWritesRunsSummariesAndPlotsThatAgreeWithTheRuns) {
     }
     EXPECT_EQ(checked, counted.size());
     // Walls: exactly the levels of the summary whose median time spent exceeds 6 s.
-    auto walls = Csv(out + "/walls.csv");
+    auto walls = CsvRows(ReadFile(out + "/walls.csv"));
     size_t expected = 0;
     for (size_t i = 1; i < summary.size(); ++i)
         expected += std::stoi(summary[i][3]) > 0 && std::stod(summary[i][10]) > 6 ? 1 : 0;

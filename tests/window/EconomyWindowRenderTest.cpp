@@ -12,8 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "support/EconomyWindowFixture.h"
 #include "support/UpgradeTables.h"
+#include "support/WindowWorld.h"
 #include "ui/offline/OfflineWindow.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -30,15 +30,14 @@ const Color kBackground = Color::Rgb(40, 120, 60);
 
 // The upgrade and offline windows drawn by the real renderer into a hidden 540 x 960 window.
 // With PYLON_SHOT_DIR set, each drawn frame is also written there as a PNG.
-class EconomyWindowRenderTest : public EconomyWindowTest {
+class EconomyWindowRenderTest : public WindowWorld {
 protected:
+    EconomyWindowRenderTest() { setup = WindowWorldSetup::Economy(); }
+
     void SetUp() override {
-        EconomyWindowTest::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
-        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
-        Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
-        cam->SetTag(Platform::Camera::kMainCameraTag);
-        cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
+        WindowWorld::SetUp();
+        ASSERT_TRUE(mGl.OpenForScene()) << mGl.mError;
+        MakeMainCamera(kBackground);
     }
 
     Image Draw(const std::string& shotName) {

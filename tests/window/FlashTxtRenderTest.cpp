@@ -35,32 +35,6 @@ const Color kBackground = Color::Rgb(30, 40, 80);
 
 // Pixels of one kind of colour: how many and their bounding box (canvas pixels, origin
 // bottom-left).
-struct Ink {
-    int count = 0;
-    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
-    float CentreX() const { return (left + right) * 0.5f; }
-    float CentreY() const { return (bottom + top) * 0.5f; }
-    int Width() const { return count ? right - left + 1 : 0; }
-    int Height() const { return count ? top - bottom + 1 : 0; }
-};
-
-template <class Pred>
-Ink FindInk(const Image& image, Pred pred) {
-    Ink ink;
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (!pred(image.At(x, y))) continue;
-            const int cy = image.Height() - 1 - y;
-            ++ink.count;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.bottom = std::min(ink.bottom, cy);
-            ink.top = std::max(ink.top, cy);
-        }
-    }
-    return ink;
-}
-
 bool IsGold(Color c) {
     return c.r > 0.8f && c.g > 0.6f && c.g < 0.95f && c.b < 0.4f;
 }
@@ -74,8 +48,7 @@ class FlashTxtRenderTest : public EarnTextFixture {
 protected:
     void SetUp() override {
         EarnTextFixture::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
-        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
+        ASSERT_TRUE(mGl.OpenForScene()) << mGl.mError;
         Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
         cam->SetTag(Platform::Camera::kMainCameraTag);
         const float pitch = 55 * Platform::kDeg2Rad;

@@ -11,6 +11,10 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/scene3d/RenderSystem.h"
+
 namespace PylonTest {
 namespace {
 
@@ -73,6 +77,21 @@ void UseHeadlessVideo() {
     PinGlLibraries();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+}
+
+Platform::Camera* MakeMainCamera(Platform::Color background, Platform::Vector3 at) {
+    Platform::GameObject* go = Platform::GameObject::Create("Main Camera");
+    go->SetTag(Platform::Camera::kMainCameraTag);
+    go->transform().SetPosition(at);
+    Platform::Camera* camera = go->AddComponent<Platform::Camera>();
+    camera->SetBackgroundColor(background);
+    return camera;
+}
+
+bool GlTestContext::OpenForScene(int width, int height) {
+    if (!Open(false, width, height)) return false;
+    Platform::RenderSystem::Get().SetRenderer(&mRenderer);
+    return true;
 }
 
 bool GlTestContext::Open(bool gles, int width, int height) {

@@ -17,7 +17,7 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 #include "tables/BaseRefDataMgr.h"
 #include "window/GlTestContext.h"
 
@@ -30,21 +30,20 @@ using Platform::Rect;
 
 // The hero book over the shipped hero table and its shipped pictures, drawn by the real
 // renderer: the assets root is the project's, so sprites resolve as in the game.
-class HeroBookRenderTest : public FightWindowTest {
+class HeroBookRenderTest : public WindowWorld {
 protected:
+    HeroBookRenderTest() { setup = WindowWorldSetup::Fight(); }
+
     void SetUp() override {
-        FightWindowTest::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
-        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
+        WindowWorld::SetUp();
+        ASSERT_TRUE(mGl.OpenForScene()) << mGl.mError;
         Platform::Resources::SetRoot(PYLON_ASSETS);
         Pylon::RefHero::cacheMap.Clear();  // the shipped heroes instead of the small table
         Platform::RoutineHost host;
         host.Start(
             Tandem::BaseRefDataMgr::Co_LoadGeneric(Pylon::RefHero::cacheMap, "Pylon/Refdata/Hero"));
         ASSERT_GE(Pylon::RefHero::cacheMap.Size(), 3u);
-        Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
-        cam->SetTag(Platform::Camera::kMainCameraTag);
-        cam->AddComponent<Platform::Camera>()->SetBackgroundColor(Color::Black());
+        MakeMainCamera(Color::Black());
     }
 
     Image Draw() {

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/ObjectPool.h"
-#include "support/UiFixture.h"
+#include "support/GameUiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/ZrButton.h"
 #include "ui/hud/MsgTipWindow.h"
@@ -38,18 +38,14 @@ constexpr const char* kSlab = "Test/Hero/Slab";
 
 // The framework's windows drawn by the real renderer into a hidden 540 x 960 window, over a
 // scene camera that clears to a plain green.
-class MetaWindowRenderTest : public UiFixture {
+class MetaWindowRenderTest : public GameUiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
-        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
+        GameUiFixture::SetUp();
+        ASSERT_TRUE(mGl.OpenForScene()) << mGl.mError;
         Tandem::ObjectPool::Instance().Init();
         Tandem::NoAdMgr::Create();
-        Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
-        cam->SetTag(Platform::Camera::kMainCameraTag);
-        cam->transform().SetPosition({0, 10, -10});
-        cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
+        MakeMainCamera(kBackground, {0, 10, -10});
         // A hero model that is wide one way and thin the other, so its turn shows.
         Platform::Templates::Register(kSlab, [](Platform::Transform* parent) {
             Platform::GameObject* go = Platform::GameObject::Create("Slab", parent);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -143,6 +144,115 @@ TEST_P(RenderTargetContextTest, AProjectedShadowDarkensTheReceiversItCovers) {
     EXPECT_TRUE(Near(r.ReadPixels().At(135, 480), {0.8f, 0.8f, 0.8f, 1}));
 }
 
+// A scene pass begun with the shadow darkens the receivers as it draws them, as a projected
+// pass over them would, in one draw call; others, see-through ones and faces turned away from
+// the projector keep their colour.
+TEST_P(RenderTargetContextTest, ASceneShadowDarkensTheReceiversAsTheyAreDrawn) {
+    Renderer& r = mGl.mRenderer;
+    const RenderTargetId mask = r.CreateRenderTarget(64, 64, TextureFormat::R8, false);
+    ASSERT_NE(mask, 0u);
+    auto drawMask = [&] {
+        r.BeginTarget(mask, {0, 0, 0, 1});
+        r.BeginScenePass(FrontView(1.f));  // the left half of the projector's square
+        r.DrawMesh(MeshShape::Box, Matrix4::TRS({-2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}),
+                   Color::White(), false);
+        r.EndScenePass();
+        r.EndTarget();
+    };
+    ProjectedShadow shadow;
+    shadow.mViewProjection = FrontView(1.f);
+    shadow.mForward = {0, 0, 1};
+    shadow.mTexture = r.RenderTargetTexture(mask);
+    shadow.mStrength = 0.5f;
+    const Matrix4 camera = FrontView(540.f / 960.f);
+    const Matrix4 wall = Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {20, 20, 1});
+    struct Case {
+        const char* name;
+        Color color;
+        bool receives;
+        Vector3 forward;
+        Color covered;  // at (135, 480); the lit side (405, 480) keeps the wall's colour
+    };
+    const Case cases[] = {
+        {"receiver", {0.8f, 0.8f, 0.8f, 1}, true, {0, 0, 1}, {0.4f, 0.4f, 0.4f, 1}},
+        {"not a receiver", {0.8f, 0.8f, 0.8f, 1}, false, {0, 0, 1}, {0.8f, 0.8f, 0.8f, 1}},
+        {"facing away", {0.8f, 0.8f, 0.8f, 1}, true, {0, 0, -1}, {0.8f, 0.8f, 0.8f, 1}},
+        // Half of 0.8 over the white frame.
+        {"see-through", {0.8f, 0.8f, 0.8f, 0.5f}, true, {0, 0, 1}, {0.9f, 0.9f, 0.9f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.BeginFrame(540, 960, {1, 1, 1, 1});
+        drawMask();
+        shadow.mForward = c.forward;
+        r.BeginScenePass(camera, {}, true, &shadow);
+        r.DrawMesh(MeshShape::Box, wall, c.color, false, SurfacePattern::Plain, c.receives);
+        r.EndScenePass();
+        r.EndFrame();
+        EXPECT_EQ(r.DrawCallsLastFrame(), 2) << "the mask and the wall";
+        const Image frame = r.ReadPixels();
+        EXPECT_TRUE(Near(frame.At(135, 480), c.covered)) << Describe(frame.At(135, 480));
+        const Color lit = c.color.a < 1.f ? Color{0.9f, 0.9f, 0.9f, 1} : c.color;
+        EXPECT_TRUE(Near(frame.At(405, 480), lit)) << Describe(frame.At(405, 480));
+    }
+    // A texture the renderer did not make is no shadow.
+    shadow.mForward = {0, 0, 1};
+    shadow.mTexture = 987654;
+    r.BeginFrame(540, 960, {1, 1, 1, 1});
+    r.BeginScenePass(camera, {}, true, &shadow);
+    r.DrawMesh(MeshShape::Box, wall, {0.8f, 0.8f, 0.8f, 1}, false, SurfacePattern::Plain, true);
+    r.EndScenePass();
+    r.EndFrame();
+    EXPECT_TRUE(Near(r.ReadPixels().At(135, 480), {0.8f, 0.8f, 0.8f, 1}));
+}
+
+// The shadow's edge is filtered over more than the one texel plain bilinear sampling blends:
+// across the mask's edge (15 pixels a texel here) the wall goes from shadowed to lit through a
+// band over 1.5 texels wide, without steps back.
+TEST_P(RenderTargetContextTest, TheShadowsEdgeIsFilteredOverSeveralTexels) {
+    Renderer& r = mGl.mRenderer;
+    const RenderTargetId mask = r.CreateRenderTarget(64, 64, TextureFormat::R8, false);
+    ASSERT_NE(mask, 0u);
+    ProjectedShadow shadow;
+    shadow.mViewProjection = FrontView(1.f);
+    shadow.mTexture = r.RenderTargetTexture(mask);
+    shadow.mStrength = 0.5f;
+    const Matrix4 wall = Matrix4::TRS({0, 0, 0}, Quaternion::Identity(), {20, 20, 1});
+    for (const bool projected : {false, true}) {
+        SCOPED_TRACE(projected ? "projected pass" : "scene pass");
+        r.BeginFrame(540, 960, {0, 0, 0, 1});
+        r.BeginTarget(mask, {0, 0, 0, 1});
+        r.BeginScenePass(FrontView(1.f));
+        r.DrawMesh(MeshShape::Box, Matrix4::TRS({-2.5f, 0, 0}, Quaternion::Identity(), {5, 10, 1}),
+                   Color::White(), false);
+        r.EndScenePass();
+        r.EndTarget();
+        r.BeginScenePass(FrontView(540.f / 960.f), {}, true, projected ? nullptr : &shadow);
+        r.DrawMesh(MeshShape::Box, wall, {0.8f, 0.8f, 0.8f, 1}, false, SurfacePattern::Plain,
+                   !projected);
+        r.EndScenePass();
+        if (projected) {
+            r.BeginProjectedPass(FrontView(540.f / 960.f), shadow);
+            r.DrawMesh(MeshShape::Box, wall, {0.8f, 0.8f, 0.8f, 1}, false);
+            r.EndProjectedPass();
+        }
+        r.EndFrame();
+        const Image frame = r.ReadPixels();
+        int between = 0;
+        int previous = 0;
+        for (int x = 200; x < 340; ++x) {
+            const int value = static_cast<int>(std::lround(frame.At(x, 480).r * 255.f));
+            EXPECT_GE(value, previous - 1) << "at x " << x;
+            previous = value;
+            if (value > 102 + 3 && value < 204 - 3) ++between;
+        }
+        EXPECT_GT(between, 22) << "a band of 1.5 texels";
+        EXPECT_LT(between, 60) << "and not a blur of the whole shape";
+        EXPECT_TRUE(Near(frame.At(135, 480), {0.4f, 0.4f, 0.4f, 1}));
+        EXPECT_TRUE(Near(frame.At(405, 480), {0.8f, 0.8f, 0.8f, 1}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CoreAndEs, RenderTargetContextTest, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "Gles3" : "Core33"; });
 
@@ -266,6 +376,50 @@ TEST_F(SceneTargetTest, CommandListsDrawTheirRenderersWithTheirMaterial) {
 
 // The rig as the battle uses it: a unit above the ground between the light and the ground; its
 // shadow falls on the ground below it, not on the unit and not beside it.
+// Two projectors straight down, each with a camera filling its texture from a caster layer of
+// its own: the first darkens the ground as the scene pass draws it, the second in a pass of its
+// own, and both shadows fall under their casters.
+TEST_F(SceneTargetTest, EveryProjectorCastsItsShadowTheFirstWithTheScenePass) {
+    TopCamera()->SetCullingMask(1u);  // the ground's layer: the casters stay out of view
+    Mesh("Ground", MeshShape::Plane, {0, 0, 0}, {1, 1, 1}, kGround);
+    for (const int side : {-1, 1}) {
+        const int layer = side < 0 ? 9 : 10;
+        const float x = 2.f * static_cast<float>(side);
+        Mesh("Caster", MeshShape::Box, {x, 1, 0}, {1, 1, 1}, Color::White(), layer);
+        GameObject* rig = GameObject::Create("Rig");
+        rig->transform().SetPosition({x, 30, 0});
+        rig->transform().SetEulerAngles({90, 0, 0});
+        auto texture = std::make_shared<RenderTexture>(64, 64, 0, TextureFormat::R8);
+        auto* projector = rig->AddComponent<Projector>();
+        projector->SetOrthographic(true);
+        projector->SetOrthographicSize(1.5f);
+        projector->SetClipPlanes(1, 60);
+        projector->SetIgnoreLayers((1u << 9) | (1u << 10));
+        projector->SetMaterial(std::make_shared<Material>(Shader::Find(Shader::kProjectorShadow)));
+        projector->GetMaterial()->SetFloat(Projector::kStrength, 0.5f);
+        projector->GetMaterial()->SetTexture(Projector::kShadowTexture, texture);
+        auto* camera = rig->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1.5f);
+        camera->SetClipPlanes(1, 60);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0, 0, 0, 1});
+        camera->SetCullingMask(1u << layer);
+        camera->SetReplacementShader(Shader::Find(Shader::kShadowCaster), "RenderType");
+        camera->SetTargetTexture(texture);
+    }
+    Frame();
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, {-2, 0, 0}), {0.3f, 0.3f, 0.3f, 1}))
+        << Describe(At(image, {-2, 0, 0}));
+    EXPECT_TRUE(Near(At(image, {2, 0, 0}), {0.3f, 0.3f, 0.3f, 1}))
+        << Describe(At(image, {2, 0, 0}));
+    EXPECT_TRUE(Near(At(image, {0, 0, 0}), kGround)) << Describe(At(image, {0, 0, 0}));
+    EXPECT_TRUE(Near(At(image, {2, 0, 1}), kGround)) << "beside the caster";
+    // Each texture's caster, the ground with the first shadow, the second shadow's pass.
+    EXPECT_EQ(mGl.mRenderer.DrawCallsLastFrame(), 4);
+}
+
 TEST_F(SceneTargetTest, TheProjectedShadowFallsUnderTheCasterOnlyWhileOn) {
     TopCamera();
     Mesh("Ground", MeshShape::Plane, {0, 0, 0}, {1, 1, 1}, kGround);
@@ -292,13 +446,14 @@ TEST_F(SceneTargetTest, TheProjectedShadowFallsUnderTheCasterOnlyWhileOn) {
     shadow->mRenderTarget = &units->transform();
 
     // Seen from above the ball hides its own shadow: look at the ring just outside it (the
-    // ball's silhouette in the texture is the same disc, so compare with a lower camera).
+    // ball's silhouette in the texture is the same disc, so compare with a lower camera), a few
+    // texels inside the shadow's edge, which the filter softens.
     Camera::Main()->transform().SetPosition({0, 20, -20});
     Camera::Main()->transform().SetEulerAngles({45, 0, 0});
     Frame();
     Image image = Frame();
-    const Color under = At(image, {2, 0, -0.45f});
-    const Color beside = At(image, {-2, 0, -0.45f});
+    const Color under = At(image, {2, 0, -0.3f});
+    const Color beside = At(image, {-2, 0, -0.3f});
     EXPECT_TRUE(Near(beside, kGround)) << Describe(beside);
     EXPECT_TRUE(Near(under, {0.3f, 0.3f, 0.3f, 1}, 10.f / 255.f)) << Describe(under);
     EXPECT_TRUE(Near(At(image, {2, 1.5f, 0}), {0, 0, 1, 1}))
@@ -311,12 +466,12 @@ TEST_F(SceneTargetTest, TheProjectedShadowFallsUnderTheCasterOnlyWhileOn) {
     shadow->UseCommandBuf = false;
     Frame();
     image = Frame();
-    EXPECT_TRUE(Near(At(image, {2, 0, -0.45f}), {0.3f, 0.3f, 0.3f, 1}, 10.f / 255.f));
+    EXPECT_TRUE(Near(At(image, {2, 0, -0.3f}), {0.3f, 0.3f, 0.3f, 1}, 10.f / 255.f));
 
     shadow->UseShadow = false;
     Frame();
     image = Frame();
-    EXPECT_TRUE(Near(At(image, {2, 0, -0.45f}), kGround)) << "off: no shadow";
+    EXPECT_TRUE(Near(At(image, {2, 0, -0.3f}), kGround)) << "off: no shadow";
     EXPECT_TRUE(shadow->mShadowRT->IsCreated()) << "the texture stays";
 }
 

@@ -28,25 +28,11 @@ Color AtCanvas(const Image& image, int x, int y) {
     return image.At(x, image.Height() - 1 - y);
 }
 
-struct InkBox {
-    int count = 0;
-    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;  // canvas coordinates
-};
+using InkBox = PylonTest::Ink;
 
+// What differs from `background` in the drawn frame.
 InkBox FindInk(const Image& image, Color background) {
-    InkBox box;
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (Near(image.At(x, y), background, 2.f / 255.f)) continue;
-            int cy = image.Height() - 1 - y;
-            ++box.count;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.bottom = std::min(box.bottom, cy);
-            box.top = std::max(box.top, cy);
-        }
-    }
-    return box;
+    return PylonTest::FindInk(image, background, 2.f / 255.f);
 }
 
 class RendererTest : public ::testing::Test {
@@ -636,6 +622,51 @@ TEST_F(RendererTest, DrawCallsAreBatchedAndCountedPerFrame) {
         EXPECT_EQ(R().DrawCallsLastFrame(), c.expected);
         R().EndFrame();
     }
+}
+
+// A round shape is drawn with the level of detail its size on screen needs: the camera sees
+// 831 / d pixels per unit at distance d in the 960-pixel frame, and a target of a tenth of the
+// height sees a tenth of that.
+TEST_F(RendererTest, RoundShapesTakeTheFacesTheirSizeOnScreenNeeds) {
+    auto triangles = [](MeshShape shape, int level) {
+        return static_cast<long>(MeshBuilder::BuildLod(shape, level).mIndices.size() / 3);
+    };
+    const RenderTargetId small = R().CreateRenderTarget(54, 96, TextureFormat::RGBA8, true);
+    ASSERT_NE(small, 0u);
+    struct Case {
+        const char* name;
+        MeshShape shape;
+        float scale;  // at the origin, 5 units from the eye
+        bool inSmallTarget;
+        int level;
+    };
+    const Case cases[] = {
+        {"large sphere", MeshShape::Sphere, 2.f, false, 0},            // 166 px radius
+        {"middling sphere", MeshShape::Sphere, 0.3f, false, 1},        // 25 px
+        {"small sphere", MeshShape::Sphere, 0.15f, false, 2},          // 12.5 px
+        {"tiny sphere", MeshShape::Sphere, 0.05f, false, 3},           // 4 px
+        {"middling, small target", MeshShape::Sphere, 0.3f, true, 3},  // 2.5 px
+        {"large capsule", MeshShape::Capsule, 2.f, false, 0},
+        {"tiny capsule", MeshShape::Capsule, 0.05f, false, 3},
+        {"tiny bead", MeshShape::Bead, 0.04f, false, 0},
+        {"tiny ball", MeshShape::Ball, 0.05f, false, 1},
+        {"large ball stays a ball", MeshShape::Ball, 2.f, false, 0},
+        {"box", MeshShape::Box, 0.05f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R().BeginFrame(kWidth, kHeight, kBackground);
+        if (c.inSmallTarget) R().BeginTarget(small, kBackground);
+        R().BeginScenePass(TestCamera());
+        R().DrawMesh(c.shape, Matrix4::TRS({}, Quaternion::Identity(), Vector3::One() * c.scale),
+                     {1, 1, 1, 1});
+        R().EndScenePass();
+        if (c.inSmallTarget) R().EndTarget();
+        R().EndFrame();
+        EXPECT_EQ(R().TrianglesLastFrame(), triangles(c.shape, c.level));
+    }
+    EXPECT_LT(triangles(MeshShape::Sphere, 3), triangles(MeshShape::Sphere, 0) / 5);
+    R().DestroyRenderTarget(small);
 }
 
 TEST_F(RendererTest, BadRequestsAreReportedAndIgnored) {

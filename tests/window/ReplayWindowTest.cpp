@@ -10,34 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "scenario/ScenarioSave.h"
 #include "support/RunPylon.h"
 #include "window/GlTestContext.h"
 
 using namespace PylonTest;
 
 namespace {
-
-// Every key of a save with its kind and value, by name.
-std::map<std::string, std::string> SaveRows(const std::string& path) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name, kind, quote(value) FROM kv", -1, &stmt, nullptr) ==
-            SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                auto text = [&](int col) {
-                    const unsigned char* t = sqlite3_column_text(stmt, col);
-                    return std::string(t ? reinterpret_cast<const char*>(t) : "");
-                };
-                rows[text(0)] = text(1) + ":" + text(2);
-            }
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 // The log without what only a window prints (its driver and renderer).
 std::string GameLog(const std::string& path) {

@@ -24,6 +24,7 @@
 
 using namespace Platform;
 using PylonTest::Describe;
+using PylonTest::Ink;
 using PylonTest::Near;
 
 namespace {
@@ -31,31 +32,9 @@ namespace {
 const Color kBackground = Color::Rgb(20, 20, 40);
 
 // Canvas coordinates (origin bottom-left) of the pixels that differ from the background.
-struct Ink {
-    int count = 0;
-    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
-    double sumX = 0, sumY = 0;
-    Vector2 Center() const {
-        return {static_cast<float>(sumX / count), static_cast<float>(sumY / count)};
-    }
-};
-
+// What differs from `background` in the drawn frame.
 Ink FindInk(const Image& image, Color background) {
-    Ink ink;
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (Near(image.At(x, y), background, 3.f / 255.f)) continue;
-            const int cy = image.Height() - 1 - y;
-            ++ink.count;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.bottom = std::min(ink.bottom, cy);
-            ink.top = std::max(ink.top, cy);
-            ink.sumX += x + 0.5;
-            ink.sumY += cy + 0.5;
-        }
-    }
-    return ink;
+    return PylonTest::FindInk(image, background, 3.f / 255.f);
 }
 
 Color AtCanvas(const Image& image, int x, int y) {

@@ -18,7 +18,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "presentation/ObjectPool.h"
-#include "support/UiFixture.h"
+#include "support/GameUiFixture.h"
 #include "ui/base/ModelShowView.h"
 #include "ui/base/UIRootTwoD.h"
 #include "window/GlTestContext.h"
@@ -34,17 +34,13 @@ const Color kBackground = Color::Rgb(40, 120, 60);
 
 // The level-up window drawn by the real renderer over an opaque full-screen panel on the
 // normal layer (as the end window lies under it after a won boss fight).
-class UpgradeLevelWindowRenderTest : public UiFixture {
+class UpgradeLevelWindowRenderTest : public GameUiFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        ASSERT_TRUE(mGl.Open()) << mGl.mError;
-        Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
+        GameUiFixture::SetUp();
+        ASSERT_TRUE(mGl.OpenForScene()) << mGl.mError;
         Tandem::ObjectPool::Instance().Init();
-        Platform::GameObject* cam = Platform::GameObject::Create("Main Camera");
-        cam->SetTag(Platform::Camera::kMainCameraTag);
-        cam->transform().SetPosition({0, 10, -10});
-        cam->AddComponent<Platform::Camera>()->SetBackgroundColor(kBackground);
+        MakeMainCamera(kBackground, {0, 10, -10});
         Show("Red", {1, 0, 0, 1});
         Show("Blue", {0, 0, 1, 1});
     }

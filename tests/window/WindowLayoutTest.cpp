@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "meta/fly/FlyMgr.h"
 #include "meta/fly/FlyRewardType.h"
 #include "meta/rate/RateMgr.h"
+#include "meta/settings/SettingsMgr.h"
 #include "meta/tips/TipGift.h"
 #include "meta/tips/TipGiftInfo.h"
 #include "meta/tips/TipGuide.h"
@@ -48,8 +50,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "support/BattleTables.h"
+#include "support/GameWorld.h"
 #include "support/TipTestSupport.h"
-#include "support/UiFixture.h"
 #include "ui/base/BaseWindow.h"
 #include "ui/base/MaskItemView.h"
 #include "ui/fly/FlyRewardView.h"
@@ -60,6 +62,8 @@
 #include "ui/hud/NewWorldWindow.h"
 #include "ui/missions/MissionWindow.h"
 #include "ui/offline/OfflineWindow.h"
+#include "ui/settings/ExactValueWindow.h"
+#include "ui/settings/SaveIndicatorWindow.h"
 #include "ui/tips/TipBtnPanel.h"
 #include "ui/tips/TipGiftWindow.h"
 #include "ui/tips/TipGoldItemWindow.h"
@@ -100,32 +104,20 @@ struct WindowCase {
 // The whole game started in this process with every feature on and drawn by the real
 // renderer into a hidden window of the shape under test. With PYLON_WINDOW_SHOTS set to a
 // folder, each window's frame is also written there as <shape>-<name>.png, for a look by eye.
-class WindowLayoutTest : public UiFixture, public testing::WithParamInterface<Shape> {
+class WindowLayoutTest : public GameWorld, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        GameWorld::SetUp();
         mShape = GetParam();
         ASSERT_TRUE(mGl.Open(false, mShape.mWidth, mShape.mHeight)) << mGl.mError;
         Platform::Screen::SetSize(mShape.mWidth, mShape.mHeight);
         Platform::RenderSystem::Get().SetRenderer(&mGl.mRenderer);
-        mOldRoot = Platform::Resources::Root();
-        Platform::Resources::SetRoot(PYLON_ASSETS);
-        Platform::AdService::Start(true);
-        Platform::PhysicsSystem::Get().Reset();
-        Platform::PhysicsSystem::InstallHook();
-        Pylon::GameSetup::Forget();
-        Pylon::Content::RegisterAll();
-        Pylon::GameScene::Build();
-        mLaunch = Platform::GameObject::Create("GameLaunch")->AddComponent<AllFeaturesLaunch>();
-        for (int i = 0; i < 300 && !mLaunch->inited; ++i) Frames(1);
+        BuildGame();
+        StartGame<AllFeaturesLaunch>();
         ASSERT_TRUE(mLaunch->inited);
         RunFor(1.f);
     }
-    void TearDown() override {
-        // Every manager and table of the all-features start-up: the fixture forgets them all.
-        UiFixture::TearDown();
-        Platform::Resources::SetRoot(mOldRoot);
-    }
+    // Every manager and table of the all-features start-up: the fixture forgets them all.
 
     Rect ScreenRect() const {
         return {0, 0, static_cast<float>(mShape.mWidth), static_cast<float>(mShape.mHeight)};
@@ -215,6 +207,7 @@ protected:
         std::vector<Control> controls;
         Collect(&win->transform(), "", controls);
         EXPECT_FALSE(controls.empty());
+        CheckTextsFit(win);
         for (const Control& ctl : controls) {
             if (ctl.mClip) {
                 const Rect area = ctl.mClip->WorldRect();
@@ -233,6 +226,38 @@ protected:
         ExpectNoOverlap(controls);
         Tandem::WindowMgr::Instance().CloseWindow(c.mName);
         RunFor(0.5f);
+    }
+
+    // With the player's text size above 100%, no text of the window runs over its rectangle
+    // further than it did at its own size: enlarged texts shrink back where they would not fit.
+    void CheckTextsFit(Tandem::BaseWindow* win) {
+        const float scale = Platform::Text::GlobalScale();
+        if (scale <= 1.f) return;
+        int grown = 0;
+        const auto texts = win->gameObject().GetComponentsInChildren<Platform::Text>();
+        for (const Platform::Text* text : texts) {
+            if (!text->gameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
+            const Platform::RectTransform* rt = text->GetRectTransform();
+            if (!rt) continue;
+            Platform::TextDraw draw;
+            draw.mText = text->GetText();
+            draw.mRect = rt->LocalRect();
+            draw.mFont = text->Font();
+            draw.mWrap = text->Wrap();
+            draw.mSize = text->FontSize() * scale;
+            draw.mMinSize = text->FontSize();
+            const int fitted = mGl.mRenderer.FitTextSize(draw);
+            const float wrapAt = draw.mWrap ? draw.mRect.width : 0.f;
+            const Platform::Vector2 big = mGl.mRenderer.MeasureText(
+                draw.mText, static_cast<float>(fitted), draw.mFont, wrapAt);
+            const Platform::Vector2 own =
+                mGl.mRenderer.MeasureText(draw.mText, text->FontSize(), draw.mFont, wrapAt);
+            const std::string what = text->gameObject().Name() + " \"" + draw.mText + "\"";
+            EXPECT_LE(big.x, std::max(draw.mRect.width, own.x) + kSlack) << what;
+            EXPECT_LE(big.y, std::max(draw.mRect.height, own.y) + kSlack) << what;
+            if (static_cast<float>(fitted) > text->FontSize() + 0.5f) ++grown;
+        }
+        EXPECT_GT(grown, 0) << "some text of the window grew with the setting";
     }
 
     // No two controls the player presses cover each other (a press would hit the wrong one).
@@ -394,13 +419,21 @@ protected:
         }
     }
 
+    // Every window of the game, with how it is opened with the data it shows.
+    void AllWindows(std::vector<WindowCase>& cases);
+
+    // Where a finger holds a value down for its exact view: in the top band, left of the
+    // middle, above the HUD's counters and on nothing.
+    Platform::Vector2 HoldPoint() const {
+        return {static_cast<float>(mShape.mWidth) * 235.f / 540.f,
+                static_cast<float>(mShape.mHeight) - 5.f};
+    }
+
     Shape mShape{};
     GlTestContext mGl;
-    std::filesystem::path mOldRoot;
-    Pylon::GameLaunch* mLaunch = nullptr;
 };
 
-TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+void WindowLayoutTest::AllWindows(std::vector<WindowCase>& cases) {
     Tandem::TipMgr* tips = Tandem::TipMgr::Instance();
     ASSERT_NE(tips, nullptr);
     ASSERT_FALSE(tips->tipGift.infoList.empty());
@@ -413,8 +446,9 @@ TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
     ASSERT_NE(chest, nullptr) << "a chest among the gifts";
     const auto hero1 = Pylon::RefHero::GetRef(1);
     const auto hero2 = Pylon::RefHero::GetRef(2);
+    const Platform::Vector2 hold = HoldPoint();
 
-    const std::vector<WindowCase> cases = {
+    cases = {
         {"MissionWindow", [] { Open("MissionWindow"); }},
         {"AchievementWindow", [] { Open("AchievementWindow"); }},
         {"SpinWindow", [] { Open("SpinWindow"); }},
@@ -462,9 +496,73 @@ TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
          }},
         {"MsgTipWindow", [] { Tandem::MsgTipWindow::ShowTip("Not enough coins"); }, "Panel", false},
         {"EndWindow", [] { Open("EndWindow"); }, "Panel"},
+        {"SettingsWindow", [] { Open("SettingsWindow"); }},
+        {"StatsWindow", [] { Open("StatsWindow"); }},
+        {"PauseWindow", [] { Open("PauseWindow"); }},
+        // Shown while a finger is held down (above the HUD's counters, on nothing).
+        {"ExactValueWindow",
+         [hold] {
+             Down(hold);
+             Tandem::ExactValueWindow::Show(1234567, "coins");
+         }},
     };
+}
+
+TEST_P(WindowLayoutTest, EveryWindowKeepsItsControlsOnScreenAndOnItsCard) {
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
     for (const WindowCase& c : cases) Check(c);
+    Up(HoldPoint());
     SaveShot("ReadyWindow");
+}
+
+TEST_P(WindowLayoutTest, At150PercentTextEveryWindowStillFits) {
+    Tandem::SettingsMgr::Instance()->SetTextSize(150);
+    ASSERT_FLOAT_EQ(Platform::Text::GlobalScale(), 1.5f);
+    std::vector<WindowCase> cases;
+    AllWindows(cases);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const WindowCase& c : cases) Check(c);
+    Up(HoldPoint());
+    SaveShot("ReadyWindow150");
+}
+
+TEST_P(WindowLayoutTest, TheSaveFailureMessageLiesOnScreenClearOfTheHudAndTheReadyButtons) {
+    Tandem::SaveIndicatorWindow* save = Tandem::SaveIndicatorWindow::Instance();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->hasOpen) << "the indicator is up from the start";
+    save->OnWrite(false);
+    RunFor(0.1f);
+    ASSERT_TRUE(save->FailureShown());
+    SaveShot("SaveFailure");
+    const Rect message = save->transform()
+                             .Find("SaveError")
+                             ->gameObject()
+                             .GetComponent<Platform::RectTransform>()
+                             ->WorldRect();
+    EXPECT_TRUE(Inside(message, ScreenRect())) << Describe(message);
+    Tandem::BaseWindow* hud = Tandem::WindowMgr::Instance().GetWindow("CoinWindow");
+    ASSERT_NE(hud, nullptr);
+    for (const char* path : {"Coin", "Diamond", "BtnSettings"}) {
+        Platform::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    // The ready screen's buttons stay in sight while the message stays.
+    Tandem::BaseWindow* ready = Tandem::WindowMgr::Instance().GetWindow("ReadyWindow");
+    ASSERT_NE(ready, nullptr);
+    for (const char* path :
+         {"TxtLevel", "BtnMission", "BtnHero", "FeatureBtns/BtnUpgrade", "FeatureBtns/BtnShop",
+          "FeatureBtns/BtnSpin", "FeatureBtns/BtnAchievement"}) {
+        Platform::Transform* t = ready->transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        const Rect r = t->gameObject().GetComponent<Platform::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(r, message)) << path << " " << Describe(r);
+    }
+    save->OnWrite(true);
+    EXPECT_FALSE(save->FailureShown());
 }
 
 // The ready screen with everything a player can meet on it: the HUD with its profit button

@@ -216,13 +216,23 @@ void Floor::FixedUpdate() {
 void Floor::StrikeInContact() {
     // Contacts that began strike from the physics callbacks; these are the ones that last.
     // Deaths change no list here (units leave after their flight), so plain loops are safe.
+    // Blows move nobody (they set velocities; a death starts a flight), so each enemy's place
+    // and circle are read once for every hero.
+    mEnemyCircles.resize(mEnemies.size());
+    for (size_t i = 0; i < mEnemies.size(); ++i) {
+        if (const Enemy* enemy = mEnemies[i].Get())
+            mEnemyCircles[i] = {enemy->transform().Position(), enemy->ContactRadius()};
+    }
     for (auto& [id, heroHandle] : mHeros) {
         Hero* hero = heroHandle.Get();
         if (!hero || hero->CurrentState() != AgentState::Fight) continue;
+        const Vector3 at = hero->transform().Position();
+        const float radius = hero->ContactRadius();
         for (size_t i = 0; i < mEnemies.size() && hero->IsAlive(); ++i) {
             Enemy* enemy = mEnemies[i].Get();
             if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
-            if (!hero->Touches(*enemy)) continue;
+            const Circle& circle = mEnemyCircles[i];
+            if (!Agent::CirclesTouch(at, radius, circle.mAt, circle.mRadius)) continue;
             StrikePair(*hero, *enemy);
             if (enemy->CanStrike()) StrikePair(*enemy, *hero);  // both sides of one contact
         }

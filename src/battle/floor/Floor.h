@@ -107,6 +107,11 @@ private:
     void GiveEarnText(Platform::GameObject& text, double gain);
     // Units that stay in contact go on striking each other at their attack rate.
     void StrikeInContact();
+    struct Circle {
+        Platform::Vector3 mAt;
+        float mRadius = 0.f;
+    };
+    std::vector<Circle> mEnemyCircles;  // StrikeInContact's enemies' places, kept for their room
     void StrikePair(Agent& striker, Agent& victim);
     // Ends the fight as lost once the fight clock passes kFightTimeLimit.
     void CheckTimeLimit();

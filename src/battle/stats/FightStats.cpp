@@ -89,7 +89,7 @@ void FightStats::OnStatus(Tandem::GameSubStatus status) {
 
 void FightStats::OnFightStart() {
     mPhase = Phase::Fighting;
-    mStartTime = Platform::Time::UnscaledNow();
+    mStartTime = Platform::Time::UnscaledSeconds();
     mCoinsBefore = Coins();
     FactoryDataMgr* roster = FactoryDataMgr::Instance();
     mLevel = roster ? roster->mMainLV() : 0;
@@ -99,7 +99,7 @@ void FightStats::OnFightStart() {
 void FightStats::OnFightEnd(bool won) {
     mPhase = Phase::Ended;
     mWon = won;
-    mEndTime = Platform::Time::UnscaledNow();
+    mEndTime = Platform::Time::UnscaledSeconds();
 }
 
 void FightStats::WriteRow() {
@@ -117,9 +117,10 @@ void FightStats::WriteRow() {
     const double multi = end ? end->mPaidMulti : 1.0;
     std::string row = fmt::format(
         "{:.3f},{},{},{},{},{:.3f},{:.10g},{:.10g},{:.10g},{:.4f},{},{},{},{},{},{},{}\n",
-        Platform::Time::UnscaledNow(), WallTimeText(), mLevel, mBoss ? 1 : 0, mWon ? "win" : "loss",
-        mEndTime - mStartTime, mCoinsBefore, Coins(), reward, multi, heroes, best, sum, mSummons,
-        mMerges, Platform::AdService::VideosCompleted(), Platform::AdService::InterstitialsShown());
+        Platform::Time::UnscaledSeconds(), WallTimeText(), mLevel, mBoss ? 1 : 0,
+        mWon ? "win" : "loss", mEndTime - mStartTime, mCoinsBefore, Coins(), reward, multi, heroes,
+        best, sum, mSummons, mMerges, Platform::AdService::VideosCompleted(),
+        Platform::AdService::InterstitialsShown());
     mSummons = mMerges = 0;
     ++mRows;
     if (!mFile) return;

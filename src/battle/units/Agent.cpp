@@ -11,6 +11,7 @@
 #include "battle/units/AnimationPlayer.h"
 #include "battle/units/SmoothDamp.h"
 #include "economy/DataMgr.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -98,19 +99,31 @@ void Agent::Rearm() {
     mNextStrikeAt = (floor ? floor->FightClock() : 0.f) + kAttackInterval;
 }
 
+const Platform::CylinderCollider* Agent::Circle() const {
+    Platform::CylinderCollider* circle = mCircle.Get();
+    if (!circle) {
+        circle = GetComponent<Platform::CylinderCollider>();
+        mCircle = circle;
+    }
+    return circle;
+}
+
 float Agent::ContactRadius() const {
-    const auto* collider = GetComponent<Platform::CylinderCollider>();
+    const Platform::CylinderCollider* collider = Circle();
     if (!collider) return 0.5f;
     const Vector3 scale = transform().LossyScale();
     return collider->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.z));
 }
 
 bool Agent::Touches(const Agent& other) const {
-    const Vector3 a = transform().Position();
-    const Vector3 b = other.transform().Position();
+    return CirclesTouch(transform().Position(), ContactRadius(), other.transform().Position(),
+                        other.ContactRadius());
+}
+
+bool Agent::CirclesTouch(Vector3 a, float radiusA, Vector3 b, float radiusB) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
-    const float reach = ContactRadius() + other.ContactRadius() + kContactSlack;
+    const float reach = radiusA + radiusB + kContactSlack;
     return dx * dx + dz * dz <= reach * reach;
 }
 
@@ -166,6 +179,7 @@ void Agent::SetBarShown(bool shown) {
 }
 
 void Agent::FaceBarToCamera() {
+    if (!Platform::Application::Get().DrawsFrames()) return;  // only the picture changes
     Platform::GameObject* bar = mUIContainer.Get();
     if (bar && CameraMgr::HasInstance()) CameraMgr::Instance()->LookCamera(bar->transform());
 }

@@ -12,6 +12,7 @@
 
 namespace Platform {
 class GameObject;
+class CylinderCollider;
 class Rigidbody;
 }  // namespace Platform
 
@@ -100,6 +101,9 @@ public:
     float ContactRadius() const;
     // Whether this unit and `other` touch on the floor.
     bool Touches(const Agent& other) const;
+    // The same test for circles at `a` and `b` (positions and ContactRadius() of two units).
+    static bool CirclesTouch(Platform::Vector3 a, float radiusA, Platform::Vector3 b,
+                             float radiusB);
     // This unit's view of a lasting contact with `other`: the point between them, the normal
     // from `other` towards this unit.
     Platform::Collision ContactWith(Agent& other) const;
@@ -128,7 +132,12 @@ private:
     void SetBarShown(bool shown);
     void TurnTowardsTarget();
 
+    // The unit's circle on the floor, looked up again only once the last one found is gone: the
+    // contact test runs for every hero and enemy pair every step.
+    const Platform::CylinderCollider* Circle() const;
+
     Platform::Handle<AnimationPlayer> mAnimation;  // idle animation, looked up on first use
+    mutable Platform::Handle<Platform::CylinderCollider> mCircle;
     bool mAnimationLooked = false;
     Platform::Quaternion mTurnedTo{0.f, 0.f, 0.f, 0.f};  // rotation the last turn left; none yet
     float mTurnedYaw = 0.f;                              // its yaw, degrees

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -39,7 +40,8 @@ void AnimationPlayer::Update() {
             mPlaying = false;
         }
     }
-    ApplyPose();
+    // The clip only scales what is drawn; its time runs on either way.
+    if (Platform::Application::Get().DrawsFrames()) ApplyPose();
 }
 
 void AnimationPlayer::ApplyPose() {

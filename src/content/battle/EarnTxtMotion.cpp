@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
@@ -38,6 +39,7 @@ float EarnTxtMotion::RiseAt(float seconds) const {
 }
 
 void EarnTxtMotion::Update() {
+    if (!Platform::Application::Get().DrawsFrames()) return;  // a motion nobody sees
     Platform::Transform& t = transform();
     if (!mPlaced) {
         mPlaced = true;

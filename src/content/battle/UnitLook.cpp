@@ -10,6 +10,7 @@
 #include "battle/units/AnimationPlayer.h"
 #include "content/battle/DamageTxtMotion.h"
 #include "content/battle/FxBurst.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -111,14 +112,20 @@ void UnitLook::ResetPose() {
 }
 
 void UnitLook::Update() {
-    CollectPieces();  // the template sets the rig after the component woke
-    const float dt = Platform::Time::DeltaTime();
-    mTime += dt;
     Agent* agent = mAgent.Get();
     if (!agent) {
         agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
         mAgent = agent;
     }
+    // Besides the sounds of hits and deaths, everything here only changes the picture: a run
+    // that draws no frame keeps to the sounds.
+    if (!Platform::Application::Get().DrawsFrames()) {
+        if (agent) HearAgent(*agent);
+        return;
+    }
+    CollectPieces();  // the template sets the rig after the component woke
+    const float dt = Platform::Time::DeltaTime();
+    mTime += dt;
     if (!agent) return;
     ReadAgent(*agent);
     Pose(*agent, dt);
@@ -142,6 +149,19 @@ void UnitLook::Update() {
             }
         }
     }
+}
+
+// The sounds of what changed on the Agent since the last frame, as ReadAgent plays them, and
+// nothing else.
+void UnitLook::HearAgent(const Agent& agent) {
+    const int state = static_cast<int>(agent.CurrentState());
+    if (mLastHP >= 0 && agent.mCurHP < mLastHP && Tandem::SoundMgr::HasInstance())
+        Tandem::SoundMgr::Instance()->PlaySound(Tandem::SoundMgr::kHit);
+    if (state != mLastState && state == static_cast<int>(AgentState::Fly) &&
+        Tandem::SoundMgr::HasInstance())
+        Tandem::SoundMgr::Instance()->PlaySound(Tandem::SoundMgr::kDeath);
+    mLastState = state;
+    mLastHP = agent.mCurHP;
 }
 
 // What changed on the Agent since the last frame: hits taken and dealt, death, a new life.

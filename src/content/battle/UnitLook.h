@@ -57,6 +57,7 @@ private:
     void CollectPieces();
     void ResetPose();
     void ReadAgent(const Agent& agent);
+    void HearAgent(const Agent& agent);
     void ShowDamage(int amount);
     void SpawnDeath();
     void Pose(const Agent& agent, float dt);

@@ -25,8 +25,8 @@ constexpr Vector2 kGearSize{60, 60};
 constexpr float kGap = 10;  // between the gear and the diamond counter
 
 // One counter: a pill with the currency icon on the left and the amount beside it.
-void Counter(Platform::Transform* root, const std::string& name, Vector2 corner, Vector2 offset,
-             Platform::Color iconColor) {
+Platform::Transform* Counter(Platform::Transform* root, const std::string& name, Vector2 corner,
+                             Vector2 offset, Platform::Color iconColor) {
     Platform::UiImage* pill = UiStyle::Box(name, root, UiStyle::kPanel, kPillSize);
     UiStyle::Place(&pill->gameObject(), corner, corner, kPillSize, offset);
     Platform::Transform* t = &pill->transform();
@@ -35,6 +35,28 @@ void Counter(Platform::Transform* root, const std::string& name, Vector2 corner,
     Platform::Text* amount = UiStyle::Label("Txt" + name, t, "0", 28, {140, 50});
     UiStyle::Place(&amount->gameObject(), {0, 0.5f}, {0, 0.5f}, {140, 50}, {62, 0});
     amount->SetAlignment(Platform::TextAlign::Left);
+    return t;
+}
+
+// The coin counter's second line: the income per second and the upgrades' share of it. The
+// icon and the amount move up to make room; the line runs the pill's whole width.
+void IncomeLine(Platform::Transform* coin) {
+    constexpr float kIconSize = 30;
+    constexpr Vector2 kAmountSize{150, 32};
+    constexpr Vector2 kLineSize{kPillSize.x - 20, 22};
+    if (Platform::Transform* icon = coin->Find("ImgCoin")) {
+        UiStyle::Place(&icon->gameObject(), {0, 0.5f}, {0.5f, 0.5f}, {kIconSize, kIconSize},
+                       {27, 11});
+    }
+    if (Platform::Transform* amount = coin->Find("TxtCoin")) {
+        UiStyle::Place(&amount->gameObject(), {0, 0.5f}, {0, 0.5f}, kAmountSize, {50, 12});
+        if (auto* txt = amount->gameObject().GetComponent<Platform::Text>()) txt->SetFontSize(26);
+    }
+    Platform::Text* line = UiStyle::Label("TxtIncome", coin, "", 17, kLineSize);
+    UiStyle::Place(&line->gameObject(), {0, 0}, {0, 0}, kLineSize, {12, 2});
+    line->SetAlignment(Platform::TextAlign::Left);
+    line->SetWrap(false);
+    line->SetColor(UiStyle::kTextDim);
 }
 
 // The settings button: a gear drawn as a ring of teeth around a hub.
@@ -55,7 +77,7 @@ void Gear(Platform::Transform* root) {
 
 Platform::GameObject* CoinWindowTemplate::Build(Platform::Transform* parent) {
     Platform::GameObject* root = UiStyle::WindowRoot("CoinWindow", parent);
-    Counter(&root->transform(), "Coin", {0, 1}, {kMargin, -kMargin}, UiStyle::kCoin);
+    IncomeLine(Counter(&root->transform(), "Coin", {0, 1}, {kMargin, -kMargin}, UiStyle::kCoin));
     // The top-right corner holds the settings gear; the diamonds sit left of it.
     Counter(&root->transform(), "Diamond", {1, 1}, {-kMargin - kGearSize.x - kGap, -kMargin},
             UiStyle::kDiamond);

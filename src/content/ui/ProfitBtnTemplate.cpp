@@ -40,6 +40,7 @@ Tandem::ProfitBtn* ProfitBtnTemplate::Create(Platform::Transform* parent) {
     view->btnMain = btn;
     view->txtDesc = BottomLine("TxtDesc", t);
     view->txtLeftTime = BottomLine("TxtLeftTime", t);
+    view->goAdBadge = &badge->gameObject();
     return view;
 }
 

@@ -86,6 +86,8 @@ Platform::GameObject* SettingsWindowTemplate::Build(Platform::Transform* parent)
     ChoiceRow(card, "RowTextSize", 4, "Text size");
     ChoiceRow(card, "RowMotion", 5, "Reduced motion");
     ChoiceRow(card, "RowWindow", 6, "Window");
+    ChoiceRow(card, "RowBackups", 7, "Backups");
+    ChoiceRow(card, "RowTransfer", 8, "Export / Import");
     UiStyle::Button("btnStats", card, UiStyle::ButtonKind::Primary, {300, 64},
                     {0, -kCardSize.y * 0.5f + 52}, "STATISTICS", UiStyle::kButtonFont);
 

@@ -5,6 +5,7 @@
 #include "content/ui/CommonBtnTemplate.h"
 #include "content/ui/EndWindowTemplate.h"
 #include "content/ui/ExactValueWindowTemplate.h"
+#include "content/ui/ExportImportWindowTemplate.h"
 #include "content/ui/FlashTxtWindowTemplate.h"
 #include "content/ui/FlyRewardWindowTemplate.h"
 #include "content/ui/FlyWrapperWindowTemplate.h"
@@ -19,6 +20,7 @@
 #include "content/ui/PauseWindowTemplate.h"
 #include "content/ui/RateWindowTemplate.h"
 #include "content/ui/ReadyWindowTemplate.h"
+#include "content/ui/RecoveryWindowTemplate.h"
 #include "content/ui/ResetFloorWindowTemplate.h"
 #include "content/ui/RunningWindowTemplate.h"
 #include "content/ui/SaveIndicatorWindowTemplate.h"
@@ -75,6 +77,9 @@ void RegisterUiTemplates() {
     StatsWindowTemplate::Register();
     SaveIndicatorWindowTemplate::Register();
     ExactValueWindowTemplate::Register();
+    // The save's backups (at start and from the settings), its export and import.
+    RecoveryWindowTemplate::Register();
+    ExportImportWindowTemplate::Register();
 }
 
 }  // namespace Pylon

@@ -5,7 +5,6 @@
 #include "core/Simulation.h"
 #include "economy/DataMgr.h"
 #include "meta/ads/FlashTxtMgr.h"
-#include "meta/ads/NoAdMgr.h"
 #include "meta/rate/RateMgr.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -43,14 +42,18 @@ void AdTriggerMgr::OnOtherAd() {
 void AdTriggerMgr::LogicUpdate() {
     DataMgr* data = DataMgr::Instance();
     mCurShowAdTime += Platform::Time::DeltaTime();
+    if (mPendingShowAd) CallOffIfRefused();
     if (mCurShowAdTime < static_cast<float>(data->TriggerAdAfterSecs)) return;
     mCurShowAdTime = 0;
-    NoAdMgr* noAd = NoAdMgr::Instance();
-    if (!(noAd && noAd->IsNoAd())) {
-        // The flash texts exist whenever this manager does (the launcher forces them on).
-        if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
-            flash->FlashTxt(FlashTxtType::Intertitial, kWarnSecs);
+    // The warning promises an interstitial: asked first, a refusal shows no banner at all.
+    const std::string refusal = TimedRefusal();
+    if (!refusal.empty()) {
+        Platform::Log::Info("AdTriggerMgr timed interstitial skipped: {0}", refusal);
+        return;
     }
+    // The flash texts exist whenever this manager does (the launcher forces them on).
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance())
+        flash->FlashTxt(FlashTxtType::Intertitial, kWarnSecs);
     // The timer keeps running while the call waits. A replaced manager stays alive, so the
     // captured pointer is safe.
     if (mPendingShowAd) mPendingShowAd->Cancel();  // a period shorter than the warning
@@ -58,6 +61,21 @@ void AdTriggerMgr::LogicUpdate() {
         mPendingShowAd.reset();
         ShowAd();
     });
+}
+
+std::string AdTriggerMgr::TimedRefusal() {
+    if (!MayShowInterstitial()) return "the rating prompt was not shown yet";
+    return DataMgr::Instance()->InterstitialRefusal();
+}
+
+// Ad-free bought during the warning, or the service lost its ad: the banner goes with the call.
+void AdTriggerMgr::CallOffIfRefused() {
+    const std::string refusal = TimedRefusal();
+    if (refusal.empty()) return;
+    Platform::Log::Info("AdTriggerMgr timed interstitial called off: {0}", refusal);
+    mPendingShowAd->Cancel();
+    mPendingShowAd.reset();
+    if (FlashTxtMgr* flash = FlashTxtMgr::Instance()) flash->Hide(FlashTxtType::Intertitial);
 }
 
 void AdTriggerMgr::IncClickCount() {

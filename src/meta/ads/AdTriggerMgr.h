@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/LogicSingleton.h"
 #include "core/Simulation.h"
 
@@ -10,11 +12,13 @@ class LGRVRewardUser;
 
 // Asks for an interstitial after a stretch of play (DataMgr.TriggerAdAfterSecs) or after a
 // number of presses on the ad and free buttons (DataMgr.TriggerAdAfterClickCount). A timed one
-// is announced by the Intertitial flash text kWarnSecs before it comes. Interstitials wait until
-// the rating prompt has been shown once (or DataMgr.mIgnoreRate). Every ad request through the
-// data manager, every paid video and every shown interstitial starts both counts again and
-// calls off a timed interstitial still waiting behind its warning, so the timed interstitial
-// comes a full period after the last ad of any kind.
+// is announced by the Intertitial flash text kWarnSecs before it comes, and only when it will
+// come: the rating rule, the ad-free state, the data manager's pacing and the service are asked
+// first, and a refusal during the warning calls off the banner with the interstitial.
+// Interstitials wait until the rating prompt has been shown once (or DataMgr.mIgnoreRate). Every ad
+// request through the data manager, every paid video and every shown interstitial starts both
+// counts again and calls off a timed interstitial still waiting behind its warning, so the timed
+// interstitial comes a full period after the last ad of any kind.
 //
 // Created by the launcher only under mEnableMoreAd (which also makes the flash texts exist):
 //   if (launch->mEnableMoreAd) AdTriggerMgr::Instance()->IncClickCount();
@@ -41,6 +45,10 @@ private:
     void OnInterShown(const LGInterShown&);
     // Another ad came: both counts to 0, and a waiting timed interstitial with its warning goes.
     void OnOtherAd();
+    // Why a timed interstitial would not come now ("" when it would).
+    static std::string TimedRefusal();
+    // Cancels the waiting timed interstitial and its banner when it would no longer come.
+    void CallOffIfRefused();
 
     Simulation::CallPtr mPendingShowAd;  // the timed interstitial behind its warning, if any
     // Interstitials are allowed: mIgnoreRate, or the rating prompt's persisted record.

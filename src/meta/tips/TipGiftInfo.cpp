@@ -1,5 +1,7 @@
 #include "meta/tips/TipGiftInfo.h"
 
+#include <algorithm>
+
 #include "economy/DataMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/UpgradeMgr.h"
@@ -21,9 +23,12 @@ double TipGiftInfo::GetRewardCount() const {
     const DataMgr* data = DataMgr::Instance();
     const float seconds =
         Platform::Random::Range(data->FlyCashRewardMinSeconds, data->FlyCashRewardMaxSeconds);
-    // "Free cash {0}": the free-cash upgrades add their share to every cash gift.
-    const double base = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds) *
-                        (1.0 + std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::FreeCash)));
+    // "Free cash {0}" and "Gifts bring {0} more gold": both upgrades add their share to every
+    // gift (the gold ones also bring the chests sooner, TipGift::RandomGold).
+    const double share = std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::FreeCash)) +
+                         std::max(0.0, UpgradeMgr::ProfitOf(ProfitType::GoldProduct));
+    const double base =
+        FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(seconds) * (1.0 + share);
     if (refTipGift->mTipGiftType == TipGiftType::GoldProduct) return base;
     return base * static_cast<double>(0.1f);  // a single-precision tenth, widened
 }

@@ -19,7 +19,8 @@ public:
 
     // The coin reward, drawn afresh on every call: the base income per second times a uniform
     // number of seconds between the data manager's FlyCashRewardMinSeconds and ...Max. A chest
-    // gives all of it, any other gift a tenth (the gift window offers ten times that for a video).
+    // gives all of it, any other gift a tenth (the gift window offers ten times that for a video);
+    // the free-cash and gold-product upgrades add their shares to both.
     double GetRewardCount() const;
 
     TipGift* tipGift;              // the owning part; outlives the tip

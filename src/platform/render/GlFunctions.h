@@ -59,6 +59,7 @@ namespace Platform {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation, glGetUniformLocation)                \
     X(PFNGLUNIFORM1IPROC, Uniform1i, glUniform1i)                                           \
     X(PFNGLUNIFORM1FPROC, Uniform1f, glUniform1f)                                           \
+    X(PFNGLUNIFORM2FPROC, Uniform2f, glUniform2f)                                           \
     X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                                           \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)                      \
     X(PFNGLDRAWELEMENTSPROC, DrawElements, glDrawElements)                                  \

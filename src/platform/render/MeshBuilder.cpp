@@ -1,5 +1,6 @@
 #include "platform/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -60,6 +61,80 @@ const ShapeCounts& CountsOf(MeshShape shape) {
     return counts[static_cast<size_t>(i >= 0 && i < kMeshShapeCount ? i : 0)];
 }
 }  // namespace
+
+namespace {
+// Slices and stacks of each level, finest first; stacks keep at least half the slices, so the
+// outline along the axis is no coarser than round it, and slices stay a multiple of 4, so that
+// every level reaches the shape's full width along x and z. The bead (8 slices) has no coarser
+// level.
+struct Lod {
+    int mSlices;
+    int mStacks;
+};
+struct LodTable {
+    int mCount;
+    Lod mLevels[MeshBuilder::kMaxLods];
+};
+LodTable LodsOf(MeshShape shape) {
+    switch (shape) {
+        case MeshShape::Sphere:
+        case MeshShape::Capsule:
+            return {4, {{24, 16}, {16, 10}, {12, 8}, {8, 6}}};
+        case MeshShape::Ball:
+        case MeshShape::Pill:
+            return {2, {{12, 8}, {8, 6}}};
+        case MeshShape::Cylinder:
+            return {3, {{24, 0}, {16, 0}, {12, 0}}};
+        case MeshShape::Cone:
+            return {3, {{16, 0}, {12, 0}, {8, 0}}};
+        default:
+            return {1, {{0, 0}}};
+    }
+}
+}  // namespace
+
+int MeshBuilder::LodCount(MeshShape shape) {
+    return LodsOf(shape).mCount;
+}
+
+int MeshBuilder::LodSlices(MeshShape shape, int level) {
+    const LodTable table = LodsOf(shape);
+    return table.mLevels[std::clamp(level, 0, table.mCount - 1)].mSlices;
+}
+
+MeshData MeshBuilder::BuildLod(MeshShape shape, int level) {
+    const LodTable table = LodsOf(shape);
+    if (level <= 0 || level >= table.mCount) return Build(shape);
+    const Lod lod = table.mLevels[level];
+    switch (shape) {
+        case MeshShape::Sphere:
+        case MeshShape::Ball:
+        case MeshShape::Bead:
+            return Sphere(lod.mSlices, lod.mStacks);
+        case MeshShape::Capsule:
+        case MeshShape::Pill:
+            return Capsule(lod.mSlices, lod.mStacks);
+        case MeshShape::Cylinder:
+            return Cylinder(lod.mSlices);
+        case MeshShape::Cone:
+            return Cone(lod.mSlices);
+        default:
+            return Build(shape);
+    }
+}
+
+int MeshBuilder::LodFor(MeshShape shape, float radiusPixels) {
+    constexpr float kMaxGapPixels = 0.5f;
+    const LodTable table = LodsOf(shape);
+    if (!(radiusPixels < 1e6f)) return 0;  // huge, or not a number: the finest
+    int level = 0;
+    for (int i = 1; i < table.mCount; ++i) {
+        const float slices = static_cast<float>(table.mLevels[i].mSlices);
+        if (radiusPixels * (1.f - std::cos(kPi / slices)) > kMaxGapPixels) break;
+        level = i;
+    }
+    return level;
+}
 
 int MeshBuilder::TriangleCount(MeshShape shape) {
     return CountsOf(shape).mTriangles;

@@ -54,6 +54,18 @@ public:
     static int TriangleCount(MeshShape shape);
     static int VertexCount(MeshShape shape);
 
+    // Levels of detail of the round shapes: level 0 is the shape itself, each further level the
+    // same surface with fewer slices round the axis. A shape without levels has one.
+    static constexpr int kMaxLods = 4;
+    static int LodCount(MeshShape shape);
+    static MeshData BuildLod(MeshShape shape, int level);
+    // The slices round the axis of a level (0 for the box, plane and quad).
+    static int LodSlices(MeshShape shape, int level);
+    // The coarsest level whose outline stays within half a pixel of the true round outline
+    // for a shape whose largest radius covers `radiusPixels` on screen: with n slices a circle
+    // of radius r comes r (1 - cos(pi / n)) short between two corners.
+    static int LodFor(MeshShape shape, float radiusPixels);
+
 private:
     // One ring of a surface of revolution about y.
     struct Ring {

@@ -39,8 +39,12 @@ Renderer::~Renderer() {
     mUi.reset();
     mFonts.reset();
     if (mGl && mReady) {
-        for (const auto& [id, target] : mTargets) DeleteTarget(target);
-        for (unsigned int texture : mTextures) mGl->DeleteTextures(1, &texture);
+        // A target's texture is also listed in mTextures: it goes with its target, once.
+        for (const auto& [id, target] : mTargets) {
+            mTextures.erase(target.mTexture);
+            DeleteTarget(target);
+        }
+        for (const auto& [texture, size] : mTextures) mGl->DeleteTextures(1, &texture);
     }
 }
 
@@ -120,7 +124,7 @@ bool Renderer::InPass(Pass pass, const char* what) {
 }
 
 void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light,
-                              bool clearDepth) {
+                              bool clearDepth, const ProjectedShadow* shadow) {
     EndPass();
     if (!mReady) return;
     mPass = Pass::Scene;
@@ -128,23 +132,43 @@ void Renderer::BeginScenePass(const Matrix4& viewProjection, const DirectionalLi
         mGl->DepthMask(GL_TRUE);
         mGl->Clear(GL_DEPTH_BUFFER_BIT);
     }
-    mScene->Begin(viewProjection, light);
+    Vector2 texel;
+    const ProjectedShadow checked = shadow ? Checked(*shadow, texel) : ProjectedShadow{};
+    mScene->Begin(viewProjection, light, ViewportHeight(), shadow ? &checked : nullptr, texel);
 }
 
 void Renderer::DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit,
-                        SurfacePattern pattern) {
+                        SurfacePattern pattern, bool receivesShadow) {
     // Meshes are queued alike in a scene pass and in a projected pass (as receivers).
     if (mPass != Pass::Projected && !InPass(Pass::Scene, "DrawMesh")) return;
-    mScene->Add(shape, model, color, lit, pattern);
+    mScene->Add(shape, model, color, lit, pattern, receivesShadow);
 }
 
 void Renderer::BeginProjectedPass(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
     EndPass();
     if (!mReady) return;
     mPass = Pass::Projected;
+    Vector2 texel;
+    const ProjectedShadow checked = Checked(shadow, texel);
+    mScene->BeginProjected(viewProjection, checked, ViewportHeight(), texel);
+}
+
+ProjectedShadow Renderer::Checked(const ProjectedShadow& shadow, Vector2& texel) const {
     ProjectedShadow checked = shadow;
-    if (mTextures.count(checked.mTexture) == 0) checked.mTexture = 0;  // nothing to project
-    mScene->BeginProjected(viewProjection, checked);
+    auto it = mTextures.find(shadow.mTexture);
+    if (it == mTextures.end()) {
+        checked.mTexture = 0;  // nothing to project
+        return checked;
+    }
+    texel = {1.f / static_cast<float>(std::max(it->second.first, 1)),
+             1.f / static_cast<float>(std::max(it->second.second, 1))};
+    return checked;
+}
+
+// Pixels high of what the passes draw into now: the bound target, or the frame.
+int Renderer::ViewportHeight() const {
+    auto it = mTargets.find(mBoundTarget);
+    return it != mTargets.end() ? it->second.mHeight : mHeight;
 }
 
 void Renderer::EndProjectedPass() {
@@ -201,7 +225,7 @@ RenderTargetId Renderer::CreateRenderTarget(int width, int height, TextureFormat
         return 0;
     }
     mTargets[t.mFramebuffer] = t;
-    mTextures.insert(t.mTexture);
+    mTextures[t.mTexture] = {width, height};
     return t.mFramebuffer;
 }
 
@@ -490,7 +514,7 @@ TextureId Renderer::CreateTexture(const Image& image) {
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    mTextures.insert(texture);
+    mTextures[texture] = {image.Width(), image.Height()};
     return texture;
 }
 

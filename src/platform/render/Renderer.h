@@ -56,11 +56,13 @@ public:
     int FrameWidth() const { return mWidth; }
     int FrameHeight() const { return mHeight; }
 
-    // Scene pass through `viewProjection` (projection * view, column-major).
+    // Scene pass through `viewProjection` (projection * view, column-major). With `shadow`
+    // (a texture of this renderer), the meshes drawn as receivers are darkened by it as they
+    // are drawn, as a projected pass over them would.
     void BeginScenePass(const Matrix4& viewProjection, const DirectionalLight& light = {},
-                        bool clearDepth = true);
+                        bool clearDepth = true, const ProjectedShadow* shadow = nullptr);
     void DrawMesh(MeshShape shape, const Matrix4& model, Color color, bool lit = true,
-                  SurfacePattern pattern = SurfacePattern::Plain);
+                  SurfacePattern pattern = SurfacePattern::Plain, bool receivesShadow = false);
     void EndScenePass();
 
     // Receivers of a projected shadow, queued with DrawMesh like a scene pass and drawn over
@@ -124,6 +126,9 @@ private:
     };
     void DeleteTarget(const Target& target);
     void BindFrame();
+    int ViewportHeight() const;
+    // `shadow` with its texture checked (0 when not this renderer's) and its texel's size.
+    ProjectedShadow Checked(const ProjectedShadow& shadow, Vector2& texel) const;
     bool InPass(Pass pass, const char* what);
     void EndPass();
     void AddQuadCorners(const Vector2 positions[4], const Vector2 uvs[4], const UiQuad& quad,
@@ -137,7 +142,8 @@ private:
     std::unique_ptr<SceneBatch> mScene;
     std::unique_ptr<UiBatch> mUi;
     std::unique_ptr<FontAtlas> mFonts;
-    std::set<unsigned int> mTextures;           // textures made by CreateTexture and render targets
+    // Textures made by CreateTexture and render targets, with their sizes in pixels.
+    std::map<unsigned int, std::pair<int, int>> mTextures;
     std::map<RenderTargetId, Target> mTargets;  // by framebuffer name
     RenderTargetId mBoundTarget = 0;            // where passes draw now; 0 the frame
     bool mReady = false;

@@ -1,13 +1,19 @@
 #include "platform/render/SceneBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace Platform {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// The lit programs are built once per surface pattern (PATTERN 0..3) and with or without a
+// shadow to receive (SHADOW 0 or 1): the software rasteriser runs every branch of a shader for
+// every pixel, so the patterns a surface does not use must not be in its program.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -19,33 +25,57 @@ layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in float aLit;
-layout(location = 11) in float aPattern;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out float vLit;
-out float vPattern;
 out vec3 vWorld;
+#if SHADOW
+uniform mat4 uProjector;
+out vec4 vProjected;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vColor = aColor;
     vLit = aLit;
-    vPattern = aPattern;
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+#if SHADOW
+    vProjected = uProjector * world;
+#endif
     gl_Position = uViewProjection * world;
+}
+)";
+
+// How much of the projected shadow falls on a point: 0 outside the projector's volume and on
+// faces turned away from it, else the texture's value filtered over about 3 x 3 texels: two
+// bilinear taps 0.6 texel off the point on either side of a diagonal, which round off the
+// steps of edges along both axes (each tap costs the software rasteriser a few ms a frame).
+const char* kShadowSampling = R"(
+uniform sampler2D uShadowTex;
+uniform vec2 uShadowTexel;
+uniform vec3 uProjectorForward;
+uniform float uStrength;
+float ShadowAt(vec4 projected, vec3 normal) {
+    vec3 p = projected.xyz / projected.w;
+    if (any(greaterThan(abs(p), vec3(1.0))) || dot(normal, uProjectorForward) >= 0.0) return 0.0;
+    vec2 uv = p.xy * 0.5 + 0.5;
+    vec2 d = 0.6 * uShadowTexel;
+    return 0.5 * (texture(uShadowTex, uv - d).r + texture(uShadowTex, uv + d).r);
 }
 )";
 
 // The surface patterns work on the world xz position in units (one paving stone is 1.5
 // units across); embers glow on top of the light.
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in float vLit;
-in float vPattern;
 in vec3 vWorld;
+#if SHADOW
+in vec4 vProjected;
+#endif
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -88,16 +118,20 @@ void main() {
     vec3 light = mix(vec3(1.0), lit, vLit);
     vec3 base = vColor.rgb;
     vec3 glow = vec3(0.0);
-    if (vPattern > 2.5) {
-        float crack = Cracks(vWorld.xz);
-        base = Paving(base, vWorld.xz) * (1.0 - 0.6 * crack);
-        glow = vec3(1.0, 0.35, 0.08) * crack * (0.6 + 0.4 * Noise(vWorld.xz * 4.0));
-    } else if (vPattern > 1.5) {
-        base = Paving(base, vWorld.xz);
-    } else if (vPattern > 0.5) {
-        base = Grass(base, vWorld.xz);
-    }
-    oColor = vec4(min(base * light + glow, vec3(1.0)), vColor.a);
+#if PATTERN == 3
+    float crack = Cracks(vWorld.xz);
+    base = Paving(base, vWorld.xz) * (1.0 - 0.6 * crack);
+    glow = vec3(1.0, 0.35, 0.08) * crack * (0.6 + 0.4 * Noise(vWorld.xz * 4.0));
+#elif PATTERN == 2
+    base = Paving(base, vWorld.xz);
+#elif PATTERN == 1
+    base = Grass(base, vWorld.xz);
+#endif
+    vec3 color = min(base * light + glow, vec3(1.0));
+#if SHADOW
+    color *= 1.0 - uStrength * ShadowAt(vProjected, vNormal);
+#endif
+    oColor = vec4(color, vColor.a);
 }
 )";
 
@@ -125,22 +159,22 @@ void main() {
 }
 )";
 
-// Outside the projector's volume, and on faces turned away from it, nothing changes (the
-// multiplying blend keeps the colour below for 1.0).
-const char* kProjectedFragmentShader = R"(#version 330 core
+// Where no shadow falls nothing changes (the multiplying blend keeps the colour below for 1.0).
+const char* kProjectedFragmentShader = R"(
 in vec4 vProjected;
 in vec3 vNormal;
-uniform sampler2D uShadowTex;
-uniform vec3 uProjectorForward;
-uniform float uStrength;
 out vec4 oColor;
 void main() {
-    vec3 p = vProjected.xyz / vProjected.w;
-    if (any(greaterThan(abs(p), vec3(1.0))) || dot(vNormal, uProjectorForward) >= 0.0) discard;
-    float shadow = texture(uShadowTex, p.xy * 0.5 + 0.5).r;
+    float shadow = ShadowAt(vProjected, vNormal);
+    if (shadow <= 0.0) discard;
     oColor = vec4(vec3(1.0 - uStrength * shadow), 1.0);
 }
 )";
+
+std::string Variant(int pattern, bool shadow) {
+    return "#version 330 core\n#define PATTERN " + std::to_string(pattern) + "\n#define SHADOW " +
+           (shadow ? "1" : "0") + "\n";
+}
 
 // Inverse transpose of the model's 3x3 part, so that normals stay perpendicular under
 // non-uniform scale; a degenerate matrix keeps the plain 3x3 part.
@@ -185,23 +219,41 @@ SceneBatch::~SceneBatch() {
     if (mInstanceBuffer != 0) mGl.DeleteBuffers(1, &mInstanceBuffer);
 }
 
+bool SceneBatch::BuildPrograms(std::string& error) {
+    for (int pattern = 0; pattern < kPatterns; ++pattern) {
+        for (int shadow = 0; shadow < 2; ++shadow) {
+            const std::string defines = Variant(pattern, shadow != 0);
+            const std::string fragment =
+                defines + (shadow != 0 ? kShadowSampling : "") + kFragmentShader;
+            if (!mPrograms[static_cast<size_t>(pattern)][static_cast<size_t>(shadow)].Build(
+                    mGl, defines + kVertexShader, fragment, error))
+                return false;
+        }
+    }
+    return mProjectedProgram.Build(
+        mGl, kProjectedVertexShader,
+        std::string("#version 330 core\n") + kShadowSampling + kProjectedFragmentShader, error);
+}
+
 bool SceneBatch::Init(std::string& error) {
-    if (!mProgram.Build(mGl, kVertexShader, kFragmentShader, error)) return false;
-    if (!mProjectedProgram.Build(mGl, kProjectedVertexShader, kProjectedFragmentShader, error))
-        return false;
+    if (!BuildPrograms(error)) return false;
     mGl.GenBuffers(1, &mInstanceBuffer);
     for (int s = 0; s < kMeshShapeCount; ++s) {
-        if (!Upload(static_cast<MeshShape>(s))) {
-            error = "cannot upload a built-in mesh";
-            return false;
+        const MeshShape shape = static_cast<MeshShape>(s);
+        for (int level = 0; level < MeshBuilder::LodCount(shape); ++level) {
+            if (!Upload(shape, level)) {
+                error = "cannot upload a built-in mesh";
+                return false;
+            }
         }
     }
     return true;
 }
 
-bool SceneBatch::Upload(MeshShape shape) {
-    MeshData data = MeshBuilder::Build(shape);
-    MeshBuffers& mesh = mMeshes[static_cast<size_t>(shape)];
+bool SceneBatch::Upload(MeshShape shape, int level) {
+    MeshData data = MeshBuilder::BuildLod(shape, level);
+    MeshBuffers& mesh =
+        mMeshes[static_cast<size_t>(static_cast<int>(shape) * MeshBuilder::kMaxLods + level)];
     mGl.GenVertexArrays(1, &mesh.mVao);
     mGl.GenBuffers(1, &mesh.mVertices);
     mGl.GenBuffers(1, &mesh.mIndices);
@@ -236,10 +288,6 @@ bool SceneBatch::Upload(MeshShape shape) {
     mGl.EnableVertexAttribArray(10);
     mGl.VertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, mLit)));
     mGl.VertexAttribDivisor(10, 1);
-    mGl.EnableVertexAttribArray(11);
-    mGl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride,
-                            Offset(offsetof(Instance, mPattern)));
-    mGl.VertexAttribDivisor(11, 1);
     mGl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndices);
     mGl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
                    static_cast<GLsizeiptr>(data.mIndices.size() * sizeof(std::uint32_t)),
@@ -249,23 +297,76 @@ bool SceneBatch::Upload(MeshShape shape) {
     return mesh.mIndexCount > 0;
 }
 
-void SceneBatch::Begin(const Matrix4& viewProjection, const DirectionalLight& light) {
+namespace {
+// Pixels per world unit at clip w = 1 of a pass drawing through `viewProjection` into a target
+// `height` pixels high: the length of the matrix's second row (the vertical focal scale, the
+// view being a rotation) over half the height.
+float PixelsPerUnit(const Matrix4& viewProjection, int height) {
+    const float x = viewProjection.At(1, 0), y = viewProjection.At(1, 1),
+                z = viewProjection.At(1, 2);
+    return std::sqrt(x * x + y * y + z * z) * 0.5f * static_cast<float>(height);
+}
+}  // namespace
+
+void SceneBatch::Begin(const Matrix4& viewProjection, const DirectionalLight& light,
+                       int viewportHeight, const ProjectedShadow* shadow, Vector2 shadowTexel) {
     mViewProjection = viewProjection;
+    mPixelsPerUnit = PixelsPerUnit(viewProjection, viewportHeight);
+    // The eye is the point that every perspective ray leaves from: the one the inverse maps
+    // clip (0, 0, 1, 0) to; an orthographic pass has none (its w stays 0).
+    const Matrix4 inverse = viewProjection.Inverse();
+    const float w = inverse.At(3, 2);
+    mHasEye = std::fabs(w) > 1e-6f;
+    if (mHasEye) mEye = {inverse.At(0, 2) / w, inverse.At(1, 2) / w, inverse.At(2, 2) / w};
     mLight = light;
     mProjected = false;
+    mReceiving = shadow != nullptr && shadow->mTexture != 0;
+    if (mReceiving) mShadow = *shadow;
+    mShadowTexel = shadowTexel;
     for (auto& bucket : mBuckets) bucket.clear();
 }
 
-void SceneBatch::BeginProjected(const Matrix4& viewProjection, const ProjectedShadow& shadow) {
+void SceneBatch::BeginProjected(const Matrix4& viewProjection, const ProjectedShadow& shadow,
+                                int viewportHeight, Vector2 shadowTexel) {
     mViewProjection = viewProjection;
+    mPixelsPerUnit = PixelsPerUnit(viewProjection, viewportHeight);
+    mHasEye = false;
+    mShadowTexel = shadowTexel;
     mShadow = shadow;
     mProjected = true;
+    mReceiving = false;
     for (auto& bucket : mBuckets) bucket.clear();
+}
+
+// The radius that decides a round shape's level: its largest radius, from the model's axis
+// lengths (a cylinder's and a cone's height does not round their outline).
+int SceneBatch::LodFor(MeshShape shape, const Matrix4& model) const {
+    if (MeshBuilder::LodCount(shape) <= 1) return 0;
+    auto axis = [&model](int c) {
+        return std::sqrt(model.At(0, c) * model.At(0, c) + model.At(1, c) * model.At(1, c) +
+                         model.At(2, c) * model.At(2, c));
+    };
+    float radius = 0.5f * std::max(axis(0), axis(2));
+    if (shape != MeshShape::Cylinder && shape != MeshShape::Cone)
+        radius = std::max(radius, 0.5f * axis(1));
+    const float w = mViewProjection.At(3, 0) * model.At(0, 3) +
+                    mViewProjection.At(3, 1) * model.At(1, 3) +
+                    mViewProjection.At(3, 2) * model.At(2, 3) + mViewProjection.At(3, 3);
+    // Within its own size of the eye (or behind it) a shape gets every face it has.
+    if (!(w > radius)) return 0;
+    return MeshBuilder::LodFor(shape, radius * mPixelsPerUnit / w);
+}
+
+size_t SceneBatch::BucketOf(int mesh, int pattern, int kind) {
+    return static_cast<size_t>((mesh * kPatterns + pattern) * kKinds + kind);
 }
 
 void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool lit,
-                     SurfacePattern pattern) {
-    int kind = (color.a < 0.999f ? 2 : 0) | (Determinant3(model) < 0 ? 1 : 0);
+                     SurfacePattern pattern, bool receivesShadow) {
+    const bool seeThrough = color.a < 0.999f;
+    // See-through receivers take no shadow.
+    const bool receives = receivesShadow && mReceiving && !seeThrough;
+    int kind = (receives ? 4 : 0) | (seeThrough ? 2 : 0) | (Determinant3(model) < 0 ? 1 : 0);
     Instance instance{};
     std::memcpy(instance.mModel, model.m, sizeof(instance.mModel));
     NormalMatrix(model, instance.mNormal);
@@ -274,22 +375,24 @@ void SceneBatch::Add(MeshShape shape, const Matrix4& model, Color color, bool li
     instance.mColor[2] = color.b;
     instance.mColor[3] = color.a;
     instance.mLit = lit ? 1.f : 0.f;
-    instance.mPattern = static_cast<float>(pattern);
-    mBuckets[static_cast<size_t>(static_cast<int>(shape) * kKinds + kind)].push_back(instance);
+    const int mesh = static_cast<int>(shape) * MeshBuilder::kMaxLods + LodFor(shape, model);
+    const int p = std::clamp(static_cast<int>(pattern), 0, kPatterns - 1);
+    mBuckets[BucketOf(mesh, p, kind)].push_back(instance);
 }
 
-int SceneBatch::DrawBucket(int shape, int kind) {
-    std::vector<Instance>& bucket = mBuckets[static_cast<size_t>(shape * kKinds + kind)];
+int SceneBatch::DrawBucket(int mesh, int pattern, int kind) {
+    std::vector<Instance>& bucket = mBuckets[BucketOf(mesh, pattern, kind)];
     if (bucket.empty()) return 0;
-    const MeshBuffers& mesh = mMeshes[static_cast<size_t>(shape)];
+    const MeshBuffers& buffers = mMeshes[static_cast<size_t>(mesh)];
     mGl.FrontFace((kind & 1) != 0 ? GL_CCW : GL_CW);
     mGl.BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     mGl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bucket.size() * sizeof(Instance)),
                    bucket.data(), GL_STREAM_DRAW);
-    mGl.BindVertexArray(mesh.mVao);
-    mGl.DrawElementsInstanced(GL_TRIANGLES, mesh.mIndexCount, GL_UNSIGNED_INT, nullptr,
+    mGl.BindVertexArray(buffers.mVao);
+    mGl.DrawElementsInstanced(GL_TRIANGLES, buffers.mIndexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(bucket.size()));
-    mFlushedTriangles += static_cast<long>(mesh.mIndexCount / 3) * static_cast<long>(bucket.size());
+    mFlushedTriangles +=
+        static_cast<long>(buffers.mIndexCount / 3) * static_cast<long>(bucket.size());
     bucket.clear();
     return 1;
 }
@@ -299,6 +402,18 @@ int SceneBatch::Flush() {
     return mProjected ? FlushProjected() : FlushLit();
 }
 
+namespace {
+void SetShadowUniforms(const GlFunctions& gl, const ShaderProgram& program,
+                       const ProjectedShadow& shadow, Vector2 texel) {
+    gl.Uniform2f(program.Uniform("uShadowTexel"), texel.x, texel.y);
+    gl.UniformMatrix4fv(program.Uniform("uProjector"), 1, GL_FALSE, shadow.mViewProjection.m);
+    const Vector3 forward = shadow.mForward.Normalized();
+    gl.Uniform3f(program.Uniform("uProjectorForward"), forward.x, forward.y, forward.z);
+    gl.Uniform1f(program.Uniform("uStrength"), Clamp01(shadow.mStrength));
+    gl.Uniform1i(program.Uniform("uShadowTex"), 0);
+}
+}  // namespace
+
 int SceneBatch::FlushProjected() {
     if (mShadow.mTexture == 0) {
         for (auto& bucket : mBuckets) bucket.clear();
@@ -307,12 +422,7 @@ int SceneBatch::FlushProjected() {
     mProjectedProgram.Use();
     mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uViewProjection"), 1, GL_FALSE,
                          mViewProjection.m);
-    mGl.UniformMatrix4fv(mProjectedProgram.Uniform("uProjector"), 1, GL_FALSE,
-                         mShadow.mViewProjection.m);
-    const Vector3 forward = mShadow.mForward.Normalized();
-    mGl.Uniform3f(mProjectedProgram.Uniform("uProjectorForward"), forward.x, forward.y, forward.z);
-    mGl.Uniform1f(mProjectedProgram.Uniform("uStrength"), Clamp01(mShadow.mStrength));
-    mGl.Uniform1i(mProjectedProgram.Uniform("uShadowTex"), 0);
+    SetShadowUniforms(mGl, mProjectedProgram, mShadow, mShadowTexel);
     mGl.ActiveTexture(GL_TEXTURE0);
     mGl.BindTexture(GL_TEXTURE_2D, mShadow.mTexture);
 
@@ -328,11 +438,13 @@ int SceneBatch::FlushProjected() {
     mGl.Enable(GL_BLEND);
     mGl.BlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     int calls = 0;
-    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
-        calls += DrawBucket(shape, 0) + DrawBucket(shape, 1);
-        // See-through receivers take no shadow.
-        mBuckets[static_cast<size_t>(shape * kKinds + 2)].clear();
-        mBuckets[static_cast<size_t>(shape * kKinds + 3)].clear();
+    for (int mesh = 0; mesh < kMeshes; ++mesh) {
+        for (int pattern = 0; pattern < kPatterns; ++pattern) {
+            calls += DrawBucket(mesh, pattern, 0) + DrawBucket(mesh, pattern, 1);
+            // See-through receivers take no shadow.
+            for (int kind = 2; kind < kKinds; ++kind)
+                mBuckets[BucketOf(mesh, pattern, kind)].clear();
+        }
     }
     mGl.Disable(GL_POLYGON_OFFSET_FILL);
     mGl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -342,31 +454,89 @@ int SceneBatch::FlushProjected() {
     return calls;
 }
 
-int SceneBatch::FlushLit() {
-    mProgram.Use();
-    mGl.UniformMatrix4fv(mProgram.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
+// Puts the program of `pattern`, with or without the shadow, in use with this pass's uniforms.
+void SceneBatch::UseLitProgram(int pattern, bool receiving) {
+    const ShaderProgram& program = mPrograms[static_cast<size_t>(pattern)][receiving ? 1 : 0];
+    program.Use();
+    mGl.UniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, mViewProjection.m);
     Vector3 toLight = (-mLight.mDirection).Normalized();
-    mGl.Uniform3f(mProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    mGl.Uniform3f(program.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     float k = mLight.mIntensity;
-    mGl.Uniform3f(mProgram.Uniform("uLightColor"), mLight.mColor.r * k, mLight.mColor.g * k,
+    mGl.Uniform3f(program.Uniform("uLightColor"), mLight.mColor.r * k, mLight.mColor.g * k,
                   mLight.mColor.b * k);
-    mGl.Uniform3f(mProgram.Uniform("uAmbient"), mLight.mAmbient.r, mLight.mAmbient.g,
+    mGl.Uniform3f(program.Uniform("uAmbient"), mLight.mAmbient.r, mLight.mAmbient.g,
                   mLight.mAmbient.b);
+    if (receiving) SetShadowUniforms(mGl, program, mShadow, mShadowTexel);
+}
 
+namespace {
+// Meshes up to the plane's, which FlushLit draws last: the shapes after it come first.
+constexpr int kPlaneMeshes = (static_cast<int>(MeshShape::Plane) + 1) * MeshBuilder::kMaxLods;
+}  // namespace
+
+// Opaque planes facing the eye, by the eye's height above them: a plane nearer the eye hides
+// the ones below it. Planes at the same height keep the order they were queued in.
+void SceneBatch::SortPlanesNearFirst() {
+    if (!mHasEye) return;
+    auto height = [this](const Instance& i) {
+        const Vector3 normal = Vector3{i.mNormal[3], i.mNormal[4], i.mNormal[5]}.Normalized();
+        const Vector3 centre{i.mModel[12], i.mModel[13], i.mModel[14]};
+        const float h = Vector3::Dot(normal, mEye - centre);
+        return h >= 0.f ? h : std::numeric_limits<float>::max();  // turned away: culled
+    };
+    const int first = static_cast<int>(MeshShape::Plane) * MeshBuilder::kMaxLods;
+    for (int pattern = 0; pattern < kPatterns; ++pattern) {
+        for (const int kind : {0, 1, 4, 5}) {
+            std::vector<Instance>& bucket = mBuckets[BucketOf(first, pattern, kind)];
+            if (bucket.size() < 2) continue;
+            std::stable_sort(
+                bucket.begin(), bucket.end(),
+                [&](const Instance& a, const Instance& b) { return height(a) < height(b); });
+        }
+    }
+}
+
+int SceneBatch::FlushLit() {
+    SortPlanesNearFirst();
+    if (mReceiving) {
+        mGl.ActiveTexture(GL_TEXTURE0);
+        mGl.BindTexture(GL_TEXTURE_2D, mShadow.mTexture);
+    }
     mGl.Enable(GL_DEPTH_TEST);
     mGl.DepthFunc(GL_LEQUAL);
     mGl.Enable(GL_CULL_FACE);
     mGl.CullFace(GL_BACK);
-    mGl.Enable(GL_BLEND);
+    // Opaque colours replace what is below: blending them (alpha 1) would give the same pixels
+    // at the cost of reading the frame back.
+    mGl.Disable(GL_BLEND);
     mGl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     int calls = 0;
+    int current = -1;  // the program in use: pattern * 2 + receiving
+    // Kinds `kind` and `kind + 1` (mirrored); those from 4 up receive the shadow.
+    auto draw = [&](int mesh, int pattern, int kind) {
+        if (mBuckets[BucketOf(mesh, pattern, kind)].empty() &&
+            mBuckets[BucketOf(mesh, pattern, kind + 1)].empty())
+            return;
+        const bool receiving = kind >= 4;
+        const int program = pattern * 2 + (receiving ? 1 : 0);
+        if (program != current) UseLitProgram(pattern, receiving);
+        current = program;
+        calls += DrawBucket(mesh, pattern, kind) + DrawBucket(mesh, pattern, kind + 1);
+    };
+    // The ground planes go last among the opaque meshes: what stands on them hides part of
+    // them, and hidden pixels are then not shaded.
     mGl.DepthMask(GL_TRUE);
-    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
-        calls += DrawBucket(shape, 0) + DrawBucket(shape, 1);
+    for (int i = 0; i < kMeshes; ++i) {
+        const int mesh = (i + kPlaneMeshes) % kMeshes;
+        for (int pattern = 0; pattern < kPatterns; ++pattern) {
+            draw(mesh, pattern, 0);
+            draw(mesh, pattern, 4);
+        }
     }
+    mGl.Enable(GL_BLEND);
     mGl.DepthMask(GL_FALSE);
-    for (int shape = 0; shape < kMeshShapeCount; ++shape) {
-        calls += DrawBucket(shape, 2) + DrawBucket(shape, 3);
+    for (int mesh = 0; mesh < kMeshes; ++mesh) {
+        for (int pattern = 0; pattern < kPatterns; ++pattern) draw(mesh, pattern, 2);
     }
     mGl.DepthMask(GL_TRUE);
     mGl.FrontFace(GL_CW);

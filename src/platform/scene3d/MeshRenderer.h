@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,12 +44,16 @@ public:
     void OnDisable() override;
 
 private:
+    // Closes the registry's holes left by disabled renderers, keeping the enabling order.
+    static void Compact();
+
     MeshShape mShape = MeshShape::Box;
     Color mColor = Color::White();
     bool mLit = true;                                 // shaded by the light, else flat colour
     SurfacePattern mPattern = SurfacePattern::Plain;  // painted over the colour
     bool mVisible = true;                             // hidden without disabling the component
     bool mInView = false;                             // seen by a camera in the last frame drawn
+    size_t mRegistryIndex = 0;  // this renderer's slot in the registry while enabled
 };
 
 }  // namespace Platform

@@ -158,31 +158,68 @@ void RenderSystem::DrawCameras(const std::vector<Camera*>& cameras, bool targets
     }
 }
 
+// The shadow a projector casts on the receivers `camera` draws: none (false) when it is off,
+// has no texture yet, leaves every layer the camera draws alone, or projects the camera's own
+// target.
+bool RenderSystem::ShadowFor(const Camera& camera, const Projector& projector,
+                             ProjectedShadow& shadow, uint32_t& receivers) {
+    if (projector.IsPendingDestroy() || !projector.IsActiveAndEnabled()) return false;
+    const Material* material = projector.GetMaterial().get();
+    const std::shared_ptr<RenderTexture> texture =
+        material ? material->GetTexture(Projector::kShadowTexture) : nullptr;
+    if (!texture || texture == camera.TargetTexture()) return false;
+    receivers = camera.CullingMask() & ~projector.IgnoreLayers();
+    if (receivers == 0 || texture->Texture() == 0) return false;
+    shadow.mViewProjection = projector.ViewProjection();
+    shadow.mForward = projector.transform().Forward();
+    shadow.mTexture = texture->Texture();
+    shadow.mStrength = material->GetFloat(Projector::kStrength, 0.5f);
+    return true;
+}
+
 void RenderSystem::DrawCamera(Camera& camera) {
     const Matrix4 viewProjection = camera.ViewProjection();
     // Each camera starts from a clear depth buffer, whichever of its passes comes first.
     bool clearDepth = true;
     RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeOpaque), clearDepth);
-    DrawLayers(camera, viewProjection, clearDepth);
+    // The first projector's shadow falls on the receivers as the scene pass draws them, unless
+    // command lists draw after it (a projected pass then darkens what they leave on top).
+    const Projector* folded = nullptr;
+    ShadowPass shadow;
+    if (camera.GetCommandBuffers(CameraEvent::BeforeImageEffectsOpaque).empty()) {
+        for (const Projector* projector : Projector::All()) {
+            if (ShadowFor(camera, *projector, shadow.mShadow, shadow.mReceivers)) {
+                folded = projector;
+                break;
+            }
+        }
+    }
+    DrawLayers(camera, viewProjection, clearDepth, folded ? &shadow : nullptr);
     RunCommands(camera, viewProjection, static_cast<int>(CameraEvent::BeforeImageEffectsOpaque),
                 clearDepth);
-    DrawProjections(camera, viewProjection);
+    DrawProjections(camera, viewProjection, folded);
 }
 
-void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth) {
+void RenderSystem::DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth,
+                              const ShadowPass* shadow) {
     const uint32_t mask = camera.CullingMask();
     if (mask == 0) return;
     Renderer& r = *mRenderer;
     const Shader* replacement = camera.ReplacementShader();
-    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false));
+    r.BeginScenePass(viewProjection, Light::Current(), std::exchange(clearDepth, false),
+                     shadow ? &shadow->mShadow : nullptr);
+    const uint32_t receivers = shadow ? shadow->mReceivers : 0u;
     for (MeshRenderer* mesh : MeshRenderer::All()) {
         if (!Drawable(*mesh) || !OnLayer(mask, mesh->gameObject().Layer())) continue;
         const Matrix4 model = mesh->transform().LocalToWorld();
+        const bool receives = OnLayer(receivers, mesh->gameObject().Layer());
         if (replacement) {
             if (!replacement->HasTag(camera.ReplacementTag(), mesh->RenderType())) continue;
-            r.DrawMesh(mesh->Shape(), model, Color::White(), false);
+            r.DrawMesh(mesh->Shape(), model, Color::White(), false, SurfacePattern::Plain,
+                       receives);
         } else {
-            r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit(), mesh->Pattern());
+            r.DrawMesh(mesh->Shape(), model, mesh->GetColor(), mesh->Lit(), mesh->Pattern(),
+                       receives);
         }
         if (!mesh->InView() && MayBeInView(viewProjection, model, mesh->Shape()))
             mesh->SetInView(true);
@@ -211,22 +248,14 @@ void RenderSystem::RunCommands(const Camera& camera, const Matrix4& viewProjecti
     r.EndScenePass();
 }
 
-void RenderSystem::DrawProjections(const Camera& camera, const Matrix4& viewProjection) {
-    const uint32_t mask = camera.CullingMask();
-    if (mask == 0 || Projector::All().empty()) return;
+void RenderSystem::DrawProjections(const Camera& camera, const Matrix4& viewProjection,
+                                   const Projector* skip) {
+    if (camera.CullingMask() == 0 || Projector::All().empty()) return;
     Renderer& r = *mRenderer;
     for (Projector* projector : Projector::All()) {
-        if (projector->IsPendingDestroy() || !projector->IsActiveAndEnabled()) continue;
-        const Material* material = projector->GetMaterial().get();
-        RenderTexture* texture =
-            material ? material->GetTexture(Projector::kShadowTexture).get() : nullptr;
-        if (!texture || texture->Texture() == 0) continue;
         ProjectedShadow shadow;
-        shadow.mViewProjection = projector->ViewProjection();
-        shadow.mForward = projector->transform().Forward();
-        shadow.mTexture = texture->Texture();
-        shadow.mStrength = material->GetFloat(Projector::kStrength, 0.5f);
-        const uint32_t receivers = mask & ~projector->IgnoreLayers();
+        uint32_t receivers = 0;
+        if (projector == skip || !ShadowFor(camera, *projector, shadow, receivers)) continue;
         r.BeginProjectedPass(viewProjection, shadow);
         for (MeshRenderer* mesh : MeshRenderer::All()) {
             if (!Drawable(*mesh) || !OnLayer(receivers, mesh->gameObject().Layer())) continue;

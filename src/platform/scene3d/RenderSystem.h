@@ -13,6 +13,7 @@ namespace Platform {
 
 class Camera;
 class MeshRenderer;
+class Projector;
 class Renderer;
 class Window;
 
@@ -22,7 +23,8 @@ class Window;
 //   1. every other camera in ascending depth (the first one's background colour clears the
 //      frame), each drawing the visible MeshRenderers on the layers of its culling mask, lit
 //      by the scene's Light, its command lists, then the enabled Projectors' textures on the
-//      receivers among those renderers;
+//      receivers among those renderers (the first projector's while the renderers are drawn,
+//      when no command list draws after them; the others' in passes of their own);
 //   2. the world-space canvases through the main camera, farthest first;
 //   3. the overlay canvases by sorting order, one UI pass each;
 // then saves a requested screenshot and, with a window, swaps its buffers.
@@ -66,12 +68,22 @@ public:
 
 private:
     RenderSystem();
+    // A projector's shadow and the layers that receive it.
+    struct ShadowPass {
+        ProjectedShadow mShadow;
+        uint32_t mReceivers = 0;
+    };
+    static bool ShadowFor(const Camera& camera, const Projector& projector, ProjectedShadow& shadow,
+                          uint32_t& receivers);
     void DrawCameras(const std::vector<Camera*>& cameras, bool targets);
     void DrawCamera(Camera& camera);
-    void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth);
+    void DrawLayers(Camera& camera, const Matrix4& viewProjection, bool& clearDepth,
+                    const ShadowPass* shadow);
     void RunCommands(const Camera& camera, const Matrix4& viewProjection, int event,
                      bool& clearDepth);
-    void DrawProjections(const Camera& camera, const Matrix4& viewProjection);
+    // Every usable projector's pass but `skip`'s (already drawn with the scene pass).
+    void DrawProjections(const Camera& camera, const Matrix4& viewProjection,
+                         const Projector* skip);
     void DrawWorldCanvases();
     void DrawOverlayCanvases();
 

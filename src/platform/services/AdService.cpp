@@ -87,6 +87,11 @@ void AdService::ShowRewardedVideo(const std::string& placement, DoneAction done)
     }
 }
 
+bool AdService::IsInterstitialReady() {
+    const State& s = S();
+    return s.ready && s.onScreen == OnScreen::None;
+}
+
 void AdService::ShowInterstitial() {
     State& s = S();
     if (!s.ready) {

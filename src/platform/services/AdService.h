@@ -33,6 +33,8 @@ public:
     static bool IsRewardedVideoReady();
     static void ShowRewardedVideo(const std::string& placement, DoneAction done);
     static void ShowInterstitial();
+    // Whether ShowInterstitial would put one on screen now (loaded, no ad on screen).
+    static bool IsInterstitialReady();
 
     // True while a rewarded video or an interstitial is on screen.
     static bool IsShowing();

@@ -35,16 +35,19 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     mReferenceResolution = resolution;
+    ++sScaleEpoch;
     Relayout();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     mMatch = Clamp01(match);
+    ++sScaleEpoch;
     Relayout();
 }
 
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
     mScaleMode = mode;
+    ++sScaleEpoch;
     Relayout();
 }
 
@@ -102,15 +105,18 @@ std::vector<Canvas*> Canvas::RootCanvases(CanvasRenderMode mode) {
 }
 
 void Canvas::Awake() {
+    ++sScaleEpoch;
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
+    ++sScaleEpoch;
     Registry().push_back(this);
     Relayout();
 }
 
 void Canvas::OnDisable() {
+    ++sScaleEpoch;
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -49,6 +50,10 @@ public:
     void SetScaleMode(CanvasScaleMode mode);
     // Pixels per canvas unit of a root overlay canvas.
     float ScaleFactor() const;
+    // Moves whenever any canvas's reference resolution, match or scale mode changes, or a canvas
+    // is made, enabled, disabled or destroyed, so that a root canvas found earlier and its
+    // scale may be kept while it, the hierarchy and the screen's size stay.
+    static uint64_t ScaleEpoch() { return sScaleEpoch; }
 
     // No enabled canvas on an object above this one.
     bool IsRootCanvas() const;
@@ -59,12 +64,15 @@ public:
     // Enabled root canvases of one mode, in drawing order.
     static std::vector<Canvas*> RootCanvases(CanvasRenderMode mode);
 
+    ~Canvas() override { ++sScaleEpoch; }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Relayout();
+
+    static inline uint64_t sScaleEpoch = 1;
 
     int mSortingOrder = 0;  // drawing order among roots
     CanvasRenderMode mRenderMode = CanvasRenderMode::ScreenSpaceOverlay;

@@ -10,9 +10,11 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "ui/base/MaskItemView.h"
 #include "ui/base/WindowInfo.h"
 #include "ui/base/WindowMgr.h"
+#include "ui/base/ZrButton.h"
 
 namespace Tandem {
 
@@ -221,6 +223,27 @@ void BaseWindow::PlayCloseAnim() {
             Platform::Log::Error("未实现");
             break;
     }
+}
+
+std::string BaseWindow::LabelOf(const std::string& path) const {
+    const auto* text = Util::GetChildControl<Platform::Text>(gameObject(), path);
+    return text ? text->GetText() : std::string();
+}
+
+void BaseWindow::Bind(const std::string& path, std::function<void()> action) {
+    ZrButton* button = Util::GetChildControl<ZrButton>(gameObject(), path);
+    if (!button) return;
+    mWhileOpen += button->onClick().AddListener(std::move(action));
+}
+
+void BaseWindow::SetLabel(const std::string& path, const std::string& text) {
+    if (auto* label = Util::GetChildControl<Platform::Text>(gameObject(), path)) {
+        label->SetText(text);
+    }
+}
+
+void BaseWindow::ShowChild(const std::string& path, bool shown) {
+    if (Platform::Transform* t = transform().Find(path)) t->gameObject().SetActive(shown);
 }
 
 }  // namespace Tandem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,7 +70,16 @@ public:
     // lists) and drops its tweens, so that nothing calls into it afterwards.
     void OnDestroy() override;
 
+    // The text of the label at `path` under the window (empty when missing), for views and tests.
+    std::string LabelOf(const std::string& path) const;
+
 protected:
+    // Helpers for windows that reach their controls by path under the window's object; a
+    // missing control is skipped. Bind's click subscription lasts while the window is open.
+    void Bind(const std::string& path, std::function<void()> action);
+    void SetLabel(const std::string& path, const std::string& text);
+    void ShowChild(const std::string& path, bool shown);
+
     Subscriptions mWhileOpen;   // what InitMsg subscribed: reset at every close and on destroy
     Subscriptions mWhileAlive;  // subscribed once (InitCtrl, the click catcher): reset on destroy
 

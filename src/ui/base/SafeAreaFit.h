@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
+#include "platform/Object.h"
 #include "platform/Screen.h"
+
+namespace Platform {
+class Canvas;
+class RectTransform;
+}  // namespace Platform
 
 namespace Tandem {
 
@@ -20,8 +28,25 @@ public:
     void Fit(bool force = false);
 
 private:
-    Platform::SafeInsets mApplied{-1, -1, -1, -1};  // no real value: the first Fit applies
-    float mScale = 0;                               // the canvas's scale at the last Fit
+    // Whether nothing the fit reads (hierarchy, enabled flags, canvas settings, screen size,
+    // insets) moved since the last Fit.
+    bool Unchanged() const;
+    Platform::RectTransform* Rect();
+    const Platform::Canvas* RootCanvas();
+
+    Platform::SafeInsets mApplied{-1, -1, -1, -1};    // no real value: the first Fit applies
+    float mScale = 0;                                 // the canvas's scale at the last Fit
+    Platform::Handle<Platform::RectTransform> mRect;  // this object's rect, once found
+    Platform::Handle<Platform::Canvas> mCanvas;       // the root canvas, found again on a change
+    uint64_t mCanvasHierarchy = 0;  // the hierarchy epoch mCanvas was found at (0: never)
+    uint64_t mCanvasEnabled = 0;    // the enabled epoch the same
+    uint64_t mCanvasEpoch = 0;      // and the canvases' epoch
+    // What the last Fit read, to skip the next one when nothing moved.
+    uint64_t mSeenHierarchy = 0;
+    uint64_t mSeenEnabled = 0;
+    uint64_t mSeenScaleEpoch = 0;
+    int mSeenWidth = -1;
+    int mSeenHeight = -1;
 };
 
 }  // namespace Tandem

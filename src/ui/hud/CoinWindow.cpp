@@ -1,9 +1,13 @@
 #include "ui/hud/CoinWindow.h"
 
 #include "core/EventManager.h"
+#include "core/Send.h"
 #include "economy/CoinMgr.h"
 #include "economy/DataMgr.h"
+#include "economy/GameStatusData.h"
+#include "economy/IncomeLine.h"
 #include "economy/Util.h"
+#include "meta/fly/FlyMgr.h"
 #include "meta/settings/SettingsMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -47,6 +51,8 @@ void CoinWindow::InitCtrl() {
         mGoDiamond = &diamond->gameObject();
     mImgDiamond = Util::GetChildControl<Platform::UiImage>(go, "Diamond/ImgDiamond");
     mTxtDiamond = Util::GetChildControl<Platform::Text>(go, "Diamond/TxtDiamond");
+    if (Platform::Transform* line = transform().Find("Coin/TxtIncome"))
+        mTxtIncome = line->gameObject().GetComponent<Platform::Text>();
 }
 
 void CoinWindow::OnPreOpen() {
@@ -63,6 +69,18 @@ void CoinWindow::InitMsg() {
     mWhileOpen += EventManager::Subscribe<LGCoinOptChange>(this, &CoinWindow::OnCoinOptChange);
     mWhileOpen += EventManager::Subscribe<LGDiamondChange>(this, &CoinWindow::OnDiamondChange);
     mWhileOpen += EventManager::Subscribe<LGCoinFly>(this, &CoinWindow::OnCoinFly);
+    mWhileOpen += EventManager::Subscribe<LGEventFloorUnlock>(this, &CoinWindow::OnFloorUnlock);
+    Platform::Handle<CoinWindow> self(this);
+    // Start-up registers the factory after the HUD opens; each status change (the first Ready
+    // among them) catches up.
+    mWhileOpen += DataMgr::Instance()->ActGameStatusChange.Add([self](const GameStatusData&) {
+        if (CoinWindow* w = self.Get()) w->RefreshIncome();
+    });
+    for (SendType type : {SendType::ResearchRefresh, SendType::AutoCollectOpen}) {
+        mWhileOpen += Send::Subscribe(type, [self](MsgArgs) {
+            if (CoinWindow* w = self.Get()) w->RefreshIncome();
+        });
+    }
 }
 
 void CoinWindow::Refresh() {
@@ -74,6 +92,16 @@ void CoinWindow::Refresh() {
     if (Platform::Text* txt = mTxtDiamond.Get()) {
         txt->SetText(Util::ShortStr(data->mDiamond(), data->mShowDecimal));
     }
+    RefreshIncome();
+}
+
+void CoinWindow::RefreshIncome() {
+    Platform::Text* txt = mTxtIncome.Get();
+    if (!txt) return;
+    const FlyMgr* fly = FlyMgr::HasInstance() ? FlyMgr::Instance() : nullptr;
+    const bool collecting = fly && fly->AutoCollectOpen;
+    txt->SetText(IncomeLine::Text(IncomeLine::Now(), collecting));
+    txt->SetColor(collecting ? kCollectingColor : kIncomeColor);
 }
 
 void CoinWindow::OnCoinFly(const LGCoinFly& evt) {

@@ -13,22 +13,28 @@ namespace Tandem {
 
 class ZrButton;
 
-// The head-up display's offer of the profit buff: shown while no profit buff runs, a click
-// opens the flying-reward window for the profit reward. Follows the data manager's profit
-// subject, so it hides when the buff starts and comes back when it ends. The offer belongs to
-// the flying rewards: without them (mEnableFly off) the button stays hidden.
+// The head-up display's profit buff: while none runs, the offer of one (a click opens the
+// flying-reward window for the profit reward; only with flying rewards, mEnableFly); while one
+// runs, however it was bought, the button says so and counts down its time left, without the
+// video badge (a press shows the toast "Buff Is In Effect!"). Follows the data manager's profit
+// subject, so it changes at the buff's start and end.
 class ProfitBtn : public Platform::Component, public Observer {
 public:
-    Platform::Handle<ZrButton> btnMain;            // opens the offer
-    Platform::Handle<Platform::Text> txtDesc;      // hidden while offered
-    Platform::Handle<Platform::Text> txtLeftTime;  // hidden while offered
+    Platform::Handle<ZrButton> btnMain;                // opens the offer
+    Platform::Handle<Platform::Text> txtDesc;          // hidden while offered
+    Platform::Handle<Platform::Text> txtLeftTime;      // time left of a running buff
+    Platform::Handle<Platform::GameObject> goAdBadge;  // the video badge of the offer, optional
 
     void Start() override;
+    // Counts down a running buff's time left.
+    void Update() override;
 
-    // Shown and interactable, texts hidden, while the profit multiplier is exactly 1 (and
-    // flying rewards are on); otherwise the whole button is hidden.
+    // Offered (badge on, texts hidden) while the profit multiplier is exactly 1 and flying
+    // rewards are on; running (time left shown, no badge) while a buff is in effect; otherwise
+    // hidden.
     void RefreshView();
-    void SetLeftTime(float) {}
+    // The time left as the button shows it ("00:45"; whole seconds, rounded up).
+    void SetLeftTime(float leftTime);
     void OnClick();
 
     void ReCompute() override { RefreshView(); }

@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "ui/base/WindowMgr.h"
 #include "ui/base/ZrButton.h"
+#include "ui/recovery/ExportImportWindow.h"
+#include "ui/recovery/RecoveryWindow.h"
 #include "ui/settings/StatsWindow.h"
 
 namespace Tandem {
@@ -93,19 +95,23 @@ void SettingsWindow::Layout() {
 void SettingsWindow::InitMsg() {
     SettingsMgr* s = SettingsMgr::Instance();
     if (!s) return;
-    Bind("RowSound/btnToggle", [s] { s->SetSound(!s->SoundOn()); });
-    Bind("RowSound/btnDown", [s] { s->SetSoundVolume(s->SoundVolume() - kVolumeStep); });
-    Bind("RowSound/btnUp", [s] { s->SetSoundVolume(s->SoundVolume() + kVolumeStep); });
-    Bind("RowMusic/btnToggle", [s] { s->SetMusic(!s->MusicOn()); });
-    Bind("RowMusic/btnDown", [s] { s->SetMusicVolume(s->MusicVolume() - kVolumeStep); });
-    Bind("RowMusic/btnUp", [s] { s->SetMusicVolume(s->MusicVolume() + kVolumeStep); });
-    Bind("RowVibration/btnToggle", [s] { s->SetVibration(!s->VibrationOn()); });
-    Bind("RowNotation/btnToggle", [s] { s->SetNotation(NextNotation(s->Notation())); });
-    Bind("RowTextSize/btnToggle", [s] { s->SetTextSize(s->NextTextSize()); });
-    Bind("RowMotion/btnToggle", [s] { s->SetReducedMotion(!s->ReducedMotion()); });
-    Bind("RowWindow/btnToggle", [s] { s->SetFullscreen(!s->Fullscreen()); });
-    Bind("btnStats", [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
-    Bind("btnClose", [this] { CloseWindow(); });
+    Bind("Root/BG/RowSound/btnToggle", [s] { s->SetSound(!s->SoundOn()); });
+    Bind("Root/BG/RowSound/btnDown", [s] { s->SetSoundVolume(s->SoundVolume() - kVolumeStep); });
+    Bind("Root/BG/RowSound/btnUp", [s] { s->SetSoundVolume(s->SoundVolume() + kVolumeStep); });
+    Bind("Root/BG/RowMusic/btnToggle", [s] { s->SetMusic(!s->MusicOn()); });
+    Bind("Root/BG/RowMusic/btnDown", [s] { s->SetMusicVolume(s->MusicVolume() - kVolumeStep); });
+    Bind("Root/BG/RowMusic/btnUp", [s] { s->SetMusicVolume(s->MusicVolume() + kVolumeStep); });
+    Bind("Root/BG/RowVibration/btnToggle", [s] { s->SetVibration(!s->VibrationOn()); });
+    Bind("Root/BG/RowNotation/btnToggle", [s] { s->SetNotation(NextNotation(s->Notation())); });
+    Bind("Root/BG/RowTextSize/btnToggle", [s] { s->SetTextSize(s->NextTextSize()); });
+    Bind("Root/BG/RowMotion/btnToggle", [s] { s->SetReducedMotion(!s->ReducedMotion()); });
+    Bind("Root/BG/RowWindow/btnToggle", [s] { s->SetFullscreen(!s->Fullscreen()); });
+    Bind("Root/BG/RowBackups/btnToggle",
+         [] { RecoveryWindow::Show(RecoveryWindow::Use::Settings); });
+    Bind("Root/BG/RowTransfer/btnToggle",
+         [] { WindowMgr::Instance().OpenWindow<ExportImportWindow>(); });
+    Bind("Root/BG/btnStats", [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
+    Bind("Root/BG/btnClose", [this] { CloseWindow(); });
     Platform::Handle<SettingsWindow> self(this);
     mWhileOpen += s->OnChange.Add([self](SettingsMgr::Setting) {
         if (SettingsWindow* w = self.Get()) w->Refresh();
@@ -115,32 +121,17 @@ void SettingsWindow::InitMsg() {
 void SettingsWindow::Refresh() {
     const SettingsMgr* s = SettingsMgr::Find();
     if (!s) return;
-    SetLabel("RowSound/btnToggle/Text", OnOff(s->SoundOn()));
-    SetLabel("RowSound/txtVolume", Percent(s->SoundVolume()));
-    SetLabel("RowMusic/btnToggle/Text", OnOff(s->MusicOn()));
-    SetLabel("RowMusic/txtVolume", Percent(s->MusicVolume()));
-    SetLabel("RowVibration/btnToggle/Text", OnOff(s->VibrationOn()));
-    SetLabel("RowNotation/btnToggle/Text", NotationLabel(s->Notation()));
-    SetLabel("RowTextSize/btnToggle/Text", std::to_string(s->TextSize()) + "%");
-    SetLabel("RowMotion/btnToggle/Text", OnOff(s->ReducedMotion()));
-    SetLabel("RowWindow/btnToggle/Text", s->Fullscreen() ? "FULLSCREEN" : "WINDOWED");
-}
-
-std::string SettingsWindow::LabelOf(const std::string& path) const {
-    const auto* text = Util::GetChildControl<Platform::Text>(gameObject(), "Root/BG/" + path);
-    return text ? text->GetText() : std::string();
-}
-
-void SettingsWindow::Bind(const std::string& path, std::function<void()> action) {
-    ZrButton* button = Util::GetChildControl<ZrButton>(gameObject(), "Root/BG/" + path);
-    if (!button) return;
-    mWhileOpen += button->onClick().AddListener(std::move(action));
-}
-
-void SettingsWindow::SetLabel(const std::string& path, const std::string& text) {
-    if (auto* label = Util::GetChildControl<Platform::Text>(gameObject(), "Root/BG/" + path)) {
-        label->SetText(text);
-    }
+    SetLabel("Root/BG/RowSound/btnToggle/Text", OnOff(s->SoundOn()));
+    SetLabel("Root/BG/RowSound/txtVolume", Percent(s->SoundVolume()));
+    SetLabel("Root/BG/RowMusic/btnToggle/Text", OnOff(s->MusicOn()));
+    SetLabel("Root/BG/RowMusic/txtVolume", Percent(s->MusicVolume()));
+    SetLabel("Root/BG/RowVibration/btnToggle/Text", OnOff(s->VibrationOn()));
+    SetLabel("Root/BG/RowNotation/btnToggle/Text", NotationLabel(s->Notation()));
+    SetLabel("Root/BG/RowTextSize/btnToggle/Text", std::to_string(s->TextSize()) + "%");
+    SetLabel("Root/BG/RowMotion/btnToggle/Text", OnOff(s->ReducedMotion()));
+    SetLabel("Root/BG/RowWindow/btnToggle/Text", s->Fullscreen() ? "FULLSCREEN" : "WINDOWED");
+    SetLabel("Root/BG/RowBackups/btnToggle/Text", "OPEN");
+    SetLabel("Root/BG/RowTransfer/btnToggle/Text", "OPEN");
 }
 
 }  // namespace Tandem

@@ -15,8 +15,9 @@ class ZrButton;
 // The player's settings, one row each: sound effects and music (on/off, volume in tenths),
 // vibration, how numbers are written, text size, reduced motion, and the window mode (only
 // where the window can switch). Every press changes the setting at once (SettingsMgr saves and
-// applies it) and the labels follow. STATISTICS opens the statistics page.
-// Rows a later feature adds (backups, export and import) go below the window row.
+// applies it) and the labels follow. Below the window row, "Backups" opens the list of the
+// save's backups (RecoveryWindow) and "Export / Import" the save's export and import
+// (ExportImportWindow). STATISTICS opens the statistics page.
 class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
 public:
     static constexpr float kVolumeStep = 0.1f;  // one press of "-" or "+"
@@ -33,13 +34,9 @@ public:
 
     // Writes every row's current state into its labels.
     void Refresh();
-    // The label of a control below "Root/BG" (empty when missing), for the views and tests.
-    std::string LabelOf(const std::string& path) const;
 
 private:
     void Layout();
-    void Bind(const std::string& path, std::function<void()> action);
-    void SetLabel(const std::string& path, const std::string& text);
 };
 
 }  // namespace Tandem

@@ -13,7 +13,7 @@
 #include "meta/achievements/AchievementMgr.h"
 #include "meta/achievements/RefAchievement.h"
 #include "platform/Prefs.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 #include "tables/D2TableMgr.h"
 
 namespace Pylon {
@@ -21,34 +21,31 @@ namespace {
 
 // The feed over the fight windows' world, with achievements of the roster's world: 3 kills on
 // any level, one on level 6, one on level 7, and one of another world.
-class AchievementFeedTest : public PylonTest::FightWindowTest {
+class AchievementFeedTest : public PylonTest::WindowWorld {
 protected:
+    AchievementFeedTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+
     void SetUp() override {
-        FightWindowTest::SetUp();
-        Tandem::D2TableMgr::LoadByTable(
-            Tandem::RefAchievement::cacheMap,
-            Tandem::D2TableMgr::LoadTableByText(
-                "achievement",
-                "achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
-                "1\t1\tDefeat {0} enemies\t0\t3\t0.1\t1\n"
-                "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n"
-                "3\t1\tDefeat {0} boss on level 7\t7\t1\t0.2\t1\n"
-                "4\t2\tDefeat {0} elsewhere\t0\t1\t0.2\t1\n",
-                2, 3));
+        WindowWorld::SetUp();
+        PylonTest::Meta::LoadAchievements(
+            "1\t1\tDefeat {0} enemies\t0\t3\t0.1\t1\n"
+            "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n"
+            "3\t1\tDefeat {0} boss on level 7\t7\t1\t0.2\t1\n"
+            "4\t2\tDefeat {0} elsewhere\t0\t1\t0.2\t1\n");
         achievements = &Tandem::AchievementMgr::Create();
-        Tandem::Send::RegisterMsg(Tandem::SendType::AchievementCanComplete,
-                                  Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs args) {
-                                      const int32_t* fac =
-                                          Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
-                                      canComplete.push_back(fac ? *fac : -1);
-                                  }));
+        mCanCompleteHeard = Tandem::Send::Subscribe(
+            Tandem::SendType::AchievementCanComplete, [this](Tandem::MsgArgs args) {
+                const int32_t* fac = Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
+                canComplete.push_back(fac ? *fac : -1);
+            });
     }
 
     void TearDown() override {
-        Tandem::Send::UnregisterMsg(Tandem::SendType::AchievementCanComplete,
-                                    Tandem::BroadcastCallBack(this, 0));
-        FightWindowTest::TearDown();
+        mCanCompleteHeard.Reset();
+        WindowWorld::TearDown();
     }
+
+    Platform::Subscription mCanCompleteHeard;  // the messages recorded in canComplete
 
     static void Kill(int32_t n) { Tandem::EventManager::Broadcast(Tandem::LGEventKillEnemy(n)); }
     Tandem::AchievementData& Row(int32_t world, size_t i) {

@@ -347,6 +347,66 @@ TEST_F(RosterTest, WavesFollowTheLevel) {
     }
 }
 
+// The soft-lock past the hero table's end: at the level whose default summon is the top hero
+// (6 x 20 with these tables), a level rise raised every hero to the next level, which wrapped
+// onto the table's first row (a level-1 hero), and summons landed there too. A level rise never
+// weakens a hero, a summon is never weaker than the top, and the waves stop growing where the
+// heroes do; no number overflows at the largest levels.
+TEST_F(RosterTest, PastTheTopHeroALevelRiseNeverWeakensAHero) {
+    constexpr int kTop = 20;  // the small hero table's last row and merge cap
+    Platform::Prefs::SetInt("FactoryDataMgr_Inited", 1);
+    Platform::Prefs::SetInt("FactoryDataMgr_MainLV", 6 * kTop);
+    Platform::Prefs::SetString("FactoryDataMgr_HeroIDs", "1");
+    Platform::Prefs::SetInt("Hero_1_LV", kTop);
+    Platform::Prefs::SetInt("Hero_1_Pos", 3);
+    Platform::Prefs::SetInt("Global_MaxItemID", 1);
+    FactoryDataMgr& roster = MakeRoster();
+    const HeroPtr hero = roster.mHeros().front();
+    const int32_t topHP = hero->MaxHP();
+    const int32_t topAttack = hero->Attack();
+    ASSERT_GT(topHP, 0);
+    const RefEnemy* first = RefEnemy::cacheMap.Find(1);
+    ASSERT_NE(first, nullptr);
+    const auto enemyAtTop = roster.EnemyStrength(*first);
+
+    for (int rise = 1; rise <= 7; ++rise) {
+        roster.UpMainLevel();
+        SCOPED_TRACE(fmt::format("main level {0}", roster.mMainLV()));
+        EXPECT_EQ(hero->mLevel(), kTop);
+        EXPECT_GE(hero->MaxHP(), topHP);
+        EXPECT_GE(hero->Attack(), topAttack);
+        EXPECT_EQ(roster.mSummonDefaultLV(), kTop);
+        EXPECT_EQ(roster.EnemyStrength(*first), enemyAtTop) << "the waves stop growing too";
+    }
+    const HeroPtr summoned = roster.OnSuccessUpSummon(0, 0);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(summoned->mLevel(), kTop);
+    EXPECT_EQ(summoned->MaxHP(), topHP);
+
+    // Far past the top the waves are composed for the top's budget (10 hit points a level of
+    // 6 x 20), not for the main level's.
+    LocalSave::SetInt("FactoryDataMgr_MainLV", 6 * kTop + 600);
+    FactoryDataMgr::DestroyInstance();
+    FactoryDataMgr& later = MakeRoster();
+    int32_t biggest = 0;
+    for (const auto& [id, row] : RefEnemy::cacheMap) biggest = std::max(biggest, row.MaxHP);
+    for (int draw = 0; draw < 20; ++draw) {
+        int64_t total = 0;
+        for (int32_t id : later.RondomLevels()) total += RefEnemy::cacheMap.Find(id)->MaxHP;
+        EXPECT_LE(total, 10 * 6 * kTop + biggest) << "draw " << draw;
+    }
+
+    // The largest level a save can hold: heroes at the top, enemies and bosses still positive.
+    LocalSave::SetInt("FactoryDataMgr_MainLV", 2147483647);
+    FactoryDataMgr::DestroyInstance();
+    FactoryDataMgr& far = MakeRoster();
+    ASSERT_EQ(far.mMainLV(), 2147483647);
+    EXPECT_EQ(far.mSummonDefaultLV(), kTop);
+    const auto [hp, attack] = far.EnemyStrength(*first);
+    EXPECT_GT(hp, 0);
+    EXPECT_GT(attack, 0);
+}
+
 TEST_F(RosterTest, FightRewardCountsEveryHitInFull) {
     FactoryDataMgr& roster = MakeRoster();
     roster.AccumulateHP(3);

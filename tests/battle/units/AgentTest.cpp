@@ -149,10 +149,11 @@ TEST_F(AgentTest, TheDeadFlyAwayFromTheHitAndLeaveAfterOneSecond) {
     Enemy* enemy = MakeEnemy(3, 1);
     Hero* hero = MakeHero(10, 5, {0, 0, -2});
     int kills = 0, bosses = 0;
-    Tandem::EventManager::AddListener<Tandem::LGEventKillEnemy>(
-        this, [&](const Tandem::LGEventKillEnemy& e) { kills += e.mNum; });
-    Tandem::EventManager::AddListener<Tandem::LGEventKillBoss>(
-        this, [&](const Tandem::LGEventKillBoss&) { ++bosses; });
+    Platform::Subscriptions subs;  // the listeners below, for the test
+    subs += Tandem::EventManager::Subscribe<Tandem::LGEventKillEnemy>(
+        [&](const Tandem::LGEventKillEnemy& e) { kills += e.mNum; });
+    subs += Tandem::EventManager::Subscribe<Tandem::LGEventKillBoss>(
+        [&](const Tandem::LGEventKillBoss&) { ++bosses; });
 
     enemy->OnHitBy(*hero, Contact(hero, Vector3(0, 0, 1)));  // normal from the hero to the enemy
     EXPECT_EQ(kills, 1);

@@ -13,7 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 
 namespace Pylon {
 namespace {
@@ -71,8 +71,10 @@ TEST(EndWindowDial, MultiplierStaysBetweenTwoAndFiveAllRound) {
     }
 }
 
-class EndWindowTest : public PylonTest::FightWindowTest {
+class EndWindowTest : public PylonTest::WindowWorld {
 protected:
+    EndWindowTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+
     // A fight that landed `attack` points has ended with `status`; the end window is open.
     EndWindow* OpenAfterFight(int attack, GameSubStatus status = GameSubStatus::EndSuccess) {
         Roster().mTotalAttack = attack;
@@ -132,7 +134,7 @@ TEST_F(EndWindowTest, CollectPaysTheRewardOnceAndReturnsToReady) {
     EXPECT_DOUBLE_EQ(Coins(), 10 + 185.0);
     EXPECT_EQ(Data()->SubStatus(), GameSubStatus::Ready);
     EXPECT_FALSE(win->hasOpen);
-    EXPECT_EQ(flights, std::vector<int>{EndWindow::kCoinFlyCount});
+    EXPECT_EQ(FlightCounts(), std::vector<int>{EndWindow::kCoinFlyCount});
     EXPECT_TRUE(log->Contains("EndWindow collect 185"));
 
     // The button is gone with the window; a direct second press pays nothing either.
@@ -190,7 +192,7 @@ TEST_F(EndWindowTest, VideoPaysTheRewardTimesTheDialWhereItWasPressed) {
     EXPECT_DOUBLE_EQ(Coins(), 185.0 * 4.25);
     EXPECT_EQ(Data()->SubStatus(), GameSubStatus::Ready);
     EXPECT_FALSE(win->hasOpen);
-    EXPECT_EQ(flights, std::vector<int>{EndWindow::kAdCoinFlyCount});
+    EXPECT_EQ(FlightCounts(), std::vector<int>{EndWindow::kAdCoinFlyCount});
 }
 
 TEST_F(EndWindowTest, AbandonedVideoPaysNothingAndCollectStillWorks) {

@@ -7,13 +7,15 @@
 #include "platform/ui/CircularScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 
 namespace Pylon {
 namespace {
 
-class HeroWindowTest : public PylonTest::FightWindowTest {
+class HeroWindowTest : public PylonTest::WindowWorld {
 protected:
+    HeroWindowTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+
     HeroItemView* Card(HeroWindow* win, int level) {
         Platform::GameObject* cell = win->mCircularScroll->CellAt(level);
         return cell ? cell->GetComponent<HeroItemView>() : nullptr;

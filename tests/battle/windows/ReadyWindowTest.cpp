@@ -25,8 +25,8 @@
 #include "platform/Transform.h"
 #include "platform/WallClock.h"
 #include "platform/ui/Text.h"
-#include "support/FightWindowFixture.h"
 #include "support/UpgradeTables.h"
+#include "support/WindowWorld.h"
 #include "tables/D2TableMgr.h"
 #include "ui/achievements/AchievementWindow.h"
 #include "ui/base/CommonBtn.h"
@@ -44,8 +44,10 @@ using Platform::AdService;
 using Tandem::CheckStatus;
 using Tandem::CommonAdType;
 
-class ReadyWindowTest : public PylonTest::FightWindowTest {
+class ReadyWindowTest : public PylonTest::WindowWorld {
 protected:
+    ReadyWindowTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+
     ReadyWindow* OpenReady() {
         Roster();
         ReadyWindow* win = Open<ReadyWindow>();
@@ -433,15 +435,9 @@ protected:
 
     // Achievements of the roster's world: 2 kills anywhere, 1 kill on level 6.
     Tandem::AchievementMgr& StartAchievements() {
-        Tandem::RefAchievement::cacheMap.Clear();
-        Tandem::D2TableMgr::LoadByTable(
-            Tandem::RefAchievement::cacheMap,
-            Tandem::D2TableMgr::LoadTableByText(
-                "achievement",
-                "achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n"
-                "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
-                "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n",
-                2, 3));
+        PylonTest::Meta::LoadAchievements(
+            "1\t1\tDefeat {0} enemies\t0\t2\t0.1\t1\n"
+            "2\t1\tDefeat {0} boss on level 6\t6\t1\t0.2\t1\n");
         return Tandem::AchievementMgr::Create();
     }
 

@@ -2,12 +2,15 @@
 
 #include "battle/windows/RunningWindow.h"
 #include "platform/ui/Text.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 
 namespace Pylon {
 namespace {
 
-using RunningWindowTest = PylonTest::FightWindowTest;
+class RunningWindowTest : public PylonTest::WindowWorld {
+protected:
+    RunningWindowTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+};
 
 TEST_F(RunningWindowTest, ShowsLevelAndCoinsOfTheFightsStartOnly) {
     Roster().UpMainLevel();

@@ -4,16 +4,18 @@
 #include "battle/windows/UpgradeLevelWindow.h"
 #include "platform/Templates.h"
 #include "platform/ui/Text.h"
-#include "support/FightWindowFixture.h"
+#include "support/WindowWorld.h"
 #include "ui/base/ModelShowView.h"
 
 namespace Pylon {
 namespace {
 
-class UpgradeLevelWindowTest : public PylonTest::FightWindowTest {
+class UpgradeLevelWindowTest : public PylonTest::WindowWorld {
 protected:
+    UpgradeLevelWindowTest() { setup = PylonTest::WindowWorldSetup::Fight(); }
+
     void SetUp() override {
-        FightWindowTest::SetUp();
+        WindowWorld::SetUp();
         // The show models of the small hero table.
         for (int level = 1; level <= 20; ++level) {
             Platform::Templates::Register("Pylon/Hero/S" + std::to_string(level),

@@ -9,14 +9,17 @@
 #include "battle/units/Hero.h"
 #include "content/Content.h"
 #include "content/battle/CharacterModels.h"
+#include "content/battle/DamageTxtMotion.h"
 #include "content/battle/UnitLook.h"
 #include "content/battle/UnitTemplates.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "presentation/ObjectPool.h"
+#include "presentation/SoundMgr.h"
 #include "support/HeadlessFixture.h"
 
 namespace PylonTest {
@@ -135,6 +138,49 @@ TEST_F(UnitFiguresTest, HitsFlashAndDeathsBurst) {
     Platform::GameObject* again =
         Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
     ASSERT_EQ(again, go) << "the pool hands the same unit out again";
+    EXPECT_FLOAT_EQ(look->DeathAmount(), 0.f);
+    EXPECT_TRUE(rig->gameObject().ActiveSelf());
+}
+
+// A run that draws no frame keeps only the sounds of the look: a hit is heard but neither
+// flashes nor throws up a number, a death is heard but the figure is not shrunk or hidden.
+TEST_F(UnitFiguresTest, WithoutFramesOnlyTheSoundsRemain) {
+    Platform::Application::Get().SetDrawsFrames(false);
+    Tandem::SoundMgr* sound = Tandem::SoundMgr::Instance();
+    Platform::GameObject* go =
+        Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
+    ASSERT_NE(go, nullptr);
+    auto* enemy = go->GetComponent<Pylon::Enemy>();
+    auto* look = go->GetComponent<Pylon::UnitLook>();
+    ASSERT_NE(look, nullptr);
+    Platform::Transform* rig = go->transform().Find("Model/Rig");
+    ASSERT_NE(rig, nullptr);
+    enemy->SetData(nullptr, 20, 3, false);
+    enemy->ChangeState(Pylon::AgentState::None);
+    Frames(2);
+    const Platform::Quaternion pose = rig->LocalRotation();
+    const int heard = sound->SoundsLetThrough();
+    // One damage number waits in the pool, where a drawn hit would take it from.
+    Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
+    Platform::GameObject* txt =
+        pool.Get(Pylon::BattleRes::kParticle, Pylon::DamageTxtMotion::kTemplate, nullptr, true);
+    ASSERT_NE(txt, nullptr);
+    const std::string txtKey = txt->Name();
+    pool.Recycle(txt, true);
+    ASSERT_EQ(pool.IdleCount(txtKey), 1);
+
+    enemy->mCurHP = 12;
+    Frames(1);
+    EXPECT_EQ(sound->SoundsLetThrough(), heard + 1) << "the hit is heard";
+    EXPECT_FLOAT_EQ(look->FlashAmount(), 0.f) << "but nothing flashes";
+    EXPECT_EQ(pool.IdleCount(txtKey), 1) << "and no damage number leaves the pool";
+    Frames(20);
+    EXPECT_EQ(rig->LocalRotation(), pose) << "the idle figure is not posed";
+
+    enemy->mCurHP = 0;
+    enemy->ChangeState(Pylon::AgentState::Fly);
+    Frames(30);
+    EXPECT_EQ(sound->SoundsLetThrough(), heard + 3) << "the last blow and the death are heard";
     EXPECT_FLOAT_EQ(look->DeathAmount(), 0.f);
     EXPECT_TRUE(rig->gameObject().ActiveSelf());
 }

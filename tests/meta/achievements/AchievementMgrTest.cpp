@@ -14,6 +14,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Prefs.h"
 #include "support/HeadlessFixture.h"
+#include "support/MetaTables.h"
 #include "support/RunPylon.h"
 #include "tables/D2TableMgr.h"
 
@@ -45,37 +46,26 @@ protected:
         Load(kRows);
         for (SendType type :
              {SendType::AchievementCanComplete, SendType::AchievementProfitChange}) {
-            Tandem::Send::RegisterMsg(
-                type, Tandem::BroadcastCallBack(
-                          this, static_cast<int>(type), [this, type](Tandem::MsgArgs args) {
-                              const int32_t* fac = Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
-                              messages.push_back(std::to_string(static_cast<int>(type)) + ":" +
-                                                 (fac ? std::to_string(*fac) : "-"));
-                          }));
+            mMessagesHeard += Tandem::Send::Subscribe(type, [this, type](Tandem::MsgArgs args) {
+                const int32_t* fac = Tandem::BroadcastCallBack::Arg<int32_t>(args, 0);
+                messages.push_back(std::to_string(static_cast<int>(type)) + ":" +
+                                   (fac ? std::to_string(*fac) : "-"));
+            });
         }
     }
     void TearDown() override {
-        for (SendType type : {SendType::AchievementCanComplete, SendType::AchievementProfitChange})
-            Tandem::Send::UnregisterMsg(type,
-                                        Tandem::BroadcastCallBack(this, static_cast<int>(type)));
+        mMessagesHeard.Clear();
         HeadlessFixture::TearDown();
     }
 
-    static void Load(const std::string& rows) {
-        Tandem::RefAchievement::cacheMap.Clear();
-        const std::string text =
-            "test achievements\nIndex\tFactoryID\tDesc\tFloorNum\tCondition\tProfit\tDifficulty\n" +
-            rows;
-        Tandem::D2TableMgr::LoadByTable(
-            Tandem::RefAchievement::cacheMap,
-            Tandem::D2TableMgr::LoadTableByText("achievement", text, 2, 3));
-    }
+    static void Load(const std::string& rows) { Meta::LoadAchievements(rows); }
 
     static AchievementData& Data(int facID, size_t i) {
         return AchievementMgr::Instance()->GetDataList(facID).at(i);
     }
 
-    std::vector<std::string> messages;  // "type:factory" of each message, "-" without argument
+    std::vector<std::string> messages;       // "type:factory" of each message, "-" without argument
+    Platform::Subscriptions mMessagesHeard;  // the messages recorded above
 };
 
 TEST_F(AchievementMgrTest, BuildsOneListPerFactoryInTableOrder) {

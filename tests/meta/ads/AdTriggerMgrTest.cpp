@@ -40,10 +40,10 @@ protected:
         EconomyWorld::SetUp();
         Tandem::FlashTxtMgr::Create();
         Tandem::AdTriggerMgr::Create();
-        Tandem::EventManager::AddListener<Tandem::LGInterShown>(
-            this, [this](const Tandem::LGInterShown&) { ++interstitials; });
-        Tandem::EventManager::AddListener<Tandem::LGFlashTxt>(
-            this, [this](const Tandem::LGFlashTxt& e) {
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGInterShown>(
+            [this](const Tandem::LGInterShown&) { ++interstitials; });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGFlashTxt>(
+            [this](const Tandem::LGFlashTxt& e) {
                 flashes.emplace_back(e.mFlashTxtType, e.mIsShow);
             });
     }
@@ -74,6 +74,7 @@ protected:
 
     int interstitials = 0;                               // LGInterShown heard
     std::vector<std::pair<FlashTxtType, bool>> flashes;  // LGFlashTxt heard
+    Platform::Subscriptions mListening;                  // the two above
 };
 
 using Flashes = std::vector<std::pair<FlashTxtType, bool>>;
@@ -125,19 +126,24 @@ TEST_F(AdTriggerMgrTest, TwoMinutesOfPlayWarnThreeSecondsBeforeTheInterstitial) 
 }
 
 TEST_F(AdTriggerMgrTest, BeforeTheRatingPromptNothingIsRequested) {
+    PlayedPastTheInterstitialPacing();
     Play(123.f);
-    EXPECT_EQ(flashes.size(), 2u) << "the warning still flashes";
-    EXPECT_EQ(TriggerLogs(), 1);
+    EXPECT_TRUE(flashes.empty()) << "no warning of an interstitial that cannot come";
+    EXPECT_EQ(log->Count("AdTriggerMgr timed interstitial skipped: the rating prompt was not "
+                         "shown yet"),
+              1);
+    EXPECT_EQ(TriggerLogs(), 0);
     EXPECT_EQ(RequestLogs(), 0);
     EXPECT_EQ(interstitials, 0);
+    EXPECT_FLOAT_EQ(Trigger().mCurShowAdTime, 3.f) << "the period starts again all the same";
 
     // Twenty presses reset the counts and request nothing either.
     Play(10.f);
     for (int i = 0; i < 19; ++i) Trigger().IncClickCount();
     EXPECT_EQ(Trigger().mClickCount, 19);
-    EXPECT_EQ(TriggerLogs(), 1);
+    EXPECT_EQ(TriggerLogs(), 0);
     Trigger().IncClickCount();
-    EXPECT_EQ(TriggerLogs(), 2);
+    EXPECT_EQ(TriggerLogs(), 1);
     EXPECT_EQ(Trigger().mClickCount, 0);
     EXPECT_FLOAT_EQ(Trigger().mCurShowAdTime, 0.f);
     EXPECT_EQ(RequestLogs(), 0);
@@ -174,10 +180,111 @@ TEST_F(AdTriggerMgrTest, AdFreeModeShowsNoWarningAndNoInterstitial) {
     NoAd()->NoAd();
     Play(124.f);
     EXPECT_TRUE(flashes.empty());
-    EXPECT_EQ(TriggerLogs(), 1) << "the trigger still fires";
-    EXPECT_EQ(RequestLogs(), 1);
+    EXPECT_EQ(log->Count("AdTriggerMgr timed interstitial skipped: ad-free"), 1)
+        << "the trigger still fires";
+    EXPECT_EQ(TriggerLogs(), 0);
+    EXPECT_EQ(RequestLogs(), 0);
     EXPECT_EQ(interstitials, 0);
     EXPECT_EQ(log->Count("AdService ShowInterstitial"), 0);
+}
+
+// The warning promises an interstitial three seconds later: whenever the interstitial would be
+// declined (pacing, nothing loaded), the banner does not show either, and the next period
+// asks again.
+TEST_F(AdTriggerMgrTest, AnInterstitialThatWouldBeDeclinedIsNotAnnounced) {
+    struct Case {
+        const char* name;
+        void (*arrange)();
+        const char* reason;  // in the logged refusal
+    };
+    const Case cases[] = {
+        {"a new player's first minutes", [] { Data()->InterstitialMinIntervalSecs = 0; },
+         "s of play, none before 300 s"},
+        {"too soon after the last interstitial",
+         [] {
+             Data()->InterstitialGraceSecs = 0;
+             Data()->InterstitialMinIntervalSecs = 600;
+             Data()->ShowIntertitialAd();  // shown now: the next may come ten minutes on
+             if (AdService::IsShowing()) AdService::EndAd(true);
+         },
+         "s since the last one, 600 s needed"},
+        {"no interstitial loaded",
+         [] {
+             PlayedPastTheInterstitialPacing();
+             AdService::SetReady(false);
+         },
+         "no interstitial loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::Prefs::DeleteAll();
+        Data()->InterstitialGraceSecs = 300;
+        Data()->InterstitialMinIntervalSecs = 90;
+        Data()->mLastInterstitialAt.reset();
+        AdService::SetReady(true);
+        RateShown();
+        c.arrange();
+        Trigger().ResetTrigger();
+        interstitials = 0;
+        flashes.clear();
+        log->Clear();
+        Play(120.f + AdTriggerMgr::kWarnSecs + 1);
+        EXPECT_TRUE(flashes.empty()) << "a warning of nothing";
+        EXPECT_EQ(interstitials, 0);
+        EXPECT_EQ(log->Count("AdTriggerMgr timed interstitial skipped: "), 1);
+        const int line = log->Find("AdTriggerMgr timed interstitial skipped: ");
+        ASSERT_GE(line, 0);
+        EXPECT_NE(log->Lines()[static_cast<size_t>(line)].text.find(c.reason), std::string::npos)
+            << log->Lines()[static_cast<size_t>(line)].text;
+        EXPECT_EQ(TriggerLogs(), 0);
+    }
+
+    // Once the pacing allows it, the next period warns and the interstitial comes.
+    PlayedPastTheInterstitialPacing();
+    AdService::SetReady(true);
+    flashes.clear();
+    Play(120.f - AdTriggerMgr::kWarnSecs - 1 + AdTriggerMgr::kWarnSecs + kDt);
+    EXPECT_EQ(flashes.size(), 2u);
+    EXPECT_EQ(interstitials, 1);
+}
+
+// Ad-free play bought while the warning is up, or the service losing its ad: the banner goes at
+// once with the interstitial it announced.
+TEST_F(AdTriggerMgrTest, ARefusalDuringTheWarningTakesTheBannerDown) {
+    PlayedPastTheInterstitialPacing();
+    RateShown();
+    struct Case {
+        const char* name;
+        void (*act)();
+        void (*undo)();
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a day of ad-free play bought", [] { NoAd()->IncNoAdForSecs(86400); },
+         [] { NoAd()->mNoAdEndTime->Val(0); },
+         "AdTriggerMgr timed interstitial called off: ad-free"},
+        {"the service has no ad any more", [] { AdService::SetReady(false); },
+         [] { AdService::SetReady(true); },
+         "AdTriggerMgr timed interstitial called off: no interstitial loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flashes.clear();
+        interstitials = 0;
+        Trigger().ResetTrigger();
+        Play(120.f);
+        ASSERT_EQ(flashes, (Flashes{{FlashTxtType::Intertitial, true}}));
+        log->Clear();
+        c.act();
+        Play(kDt);
+        EXPECT_EQ(flashes,
+                  (Flashes{{FlashTxtType::Intertitial, true}, {FlashTxtType::Intertitial, false}}));
+        EXPECT_EQ(log->Count(c.line), 1);
+        Play(AdTriggerMgr::kWarnSecs);
+        EXPECT_EQ(interstitials, 0);
+        EXPECT_EQ(TriggerLogs(), 0);
+        c.undo();
+    }
 }
 
 TEST_F(AdTriggerMgrTest, EveryAdOfAnyKindStartsBothCountsAgain) {

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         mgr = &FlashTxtMgr::Create();
-        Tandem::EventManager::AddListener<Tandem::LGFlashTxt>(
-            this, [this](const Tandem::LGFlashTxt& e) {
+        mListening = Tandem::EventManager::Subscribe<Tandem::LGFlashTxt>(
+            [this](const Tandem::LGFlashTxt& e) {
                 heard.emplace_back(e.mFlashTxtType, e.mIsShow);
             });
     }
@@ -38,6 +38,7 @@ protected:
 
     FlashTxtMgr* mgr = nullptr;
     Flashes heard;
+    Platform::Subscription mListening;  // the flashes recorded in heard
 };
 
 TEST_F(FlashTxtMgrTest, AFlashShowsForItsDurationThenHides) {

@@ -15,10 +15,11 @@ class NoAdMgrTest : public PylonTest::EconomyWorld {
 protected:
     void SetUp() override {
         EconomyWorld::SetUp();
-        EventManager::AddListener<LGEventGameSave>(this,
-                                                   [this](const LGEventGameSave&) { ++saves; });
+        mSavesHeard =
+            EventManager::Subscribe<LGEventGameSave>([this](const LGEventGameSave&) { ++saves; });
     }
     int saves = 0;
+    Platform::Subscription mSavesHeard;  // the save notices counted in saves
 };
 
 TEST_F(NoAdMgrTest, OffOnFirstStart) {

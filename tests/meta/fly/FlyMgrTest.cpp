@@ -34,33 +34,25 @@ protected:
         Platform::Application::Get().SetFrameTime(kDt);
         DataMgr::Instance()->Init();
         fly = &FlyMgr::Create();
-        Tandem::Send::RegisterMsg(
-            SendType::ShowFlyReward,
-            Tandem::BroadcastCallBack(this, 0, [this](Tandem::MsgArgs) { ++flyShown; }));
-        Tandem::Send::RegisterMsg(
-            SendType::ShowFlyBtn, Tandem::BroadcastCallBack(this, 1, [this](Tandem::MsgArgs a) {
-                const auto* type = Tandem::BroadcastCallBack::Arg<FlyRewardType>(a, 0);
-                const auto* open = Tandem::BroadcastCallBack::Arg<bool>(a, 1);
-                ASSERT_TRUE(type && open);
-                flyBtnMsgs.emplace_back(*type, *open);
-            }));
-        Tandem::Send::RegisterMsg(SendType::AutoCollectOpen,
-                                  Tandem::BroadcastCallBack(this, 2, [this](Tandem::MsgArgs a) {
-                                      const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 0);
-                                      ASSERT_NE(open, nullptr);
-                                      autoMsgs.push_back(*open);
-                                  }));
-        Tandem::EventManager::AddListener<Tandem::LGEventAutoCollectTrigger>(
-            this, [this](const Tandem::LGEventAutoCollectTrigger&) { ++autoTriggers; });
+        mListening += Tandem::Send::Subscribe(SendType::ShowFlyReward,
+                                              [this](Tandem::MsgArgs) { ++flyShown; });
+        mListening += Tandem::Send::Subscribe(SendType::ShowFlyBtn, [this](Tandem::MsgArgs a) {
+            const auto* type = Tandem::BroadcastCallBack::Arg<FlyRewardType>(a, 0);
+            const auto* open = Tandem::BroadcastCallBack::Arg<bool>(a, 1);
+            ASSERT_TRUE(type && open);
+            flyBtnMsgs.emplace_back(*type, *open);
+        });
+        mListening += Tandem::Send::Subscribe(SendType::AutoCollectOpen, [this](Tandem::MsgArgs a) {
+            const bool* open = Tandem::BroadcastCallBack::Arg<bool>(a, 0);
+            ASSERT_NE(open, nullptr);
+            autoMsgs.push_back(*open);
+        });
+        mListening += Tandem::EventManager::Subscribe<Tandem::LGEventAutoCollectTrigger>(
+            [this](const Tandem::LGEventAutoCollectTrigger&) { ++autoTriggers; });
     }
 
     void TearDown() override {
-        for (int id = 0; id < 3; ++id) {
-            for (SendType t :
-                 {SendType::ShowFlyReward, SendType::ShowFlyBtn, SendType::AutoCollectOpen}) {
-                Tandem::Send::UnregisterMsg(t, Tandem::BroadcastCallBack(this, id));
-            }
-        }
+        mListening.Clear();
         HeadlessFixture::TearDown();
     }
 
@@ -78,6 +70,7 @@ protected:
     int autoTriggers = 0;
     std::vector<std::pair<FlyRewardType, bool>> flyBtnMsgs;
     std::vector<bool> autoMsgs;
+    Platform::Subscriptions mListening;  // the messages and triggers recorded above
 };
 
 TEST_F(FlyMgrTest, AFlyingObjectComesAfterEveryMinuteWithoutOne) {

@@ -399,6 +399,40 @@ TEST_F(TipMgrTest, TheRewardIsSecondsOfIncomeAndAChestIsWorthTenGifts) {
     EXPECT_DOUBLE_EQ(cash.GetRewardCount(), 150.0 * 0.10000000149011612);
 }
 
+// "Free cash {0}": the Lucky Coin's share is added to every cash gift and chest.
+TEST_F(TipMgrTest, FreeCashUpgradesAddTheirShareToEveryGift) {
+    FixedIncome income;
+    income.mPerSec = 2.0;
+    Tandem::FactoryMgr::Instance().RegIncome(&income);
+    Tandem::UpgradeMgr::DestroyInstance();
+    LoadUpgradeRows({{5, 1, "Common", 180, "0.05", "FreeCash", 20, "0.1"}});
+    Tandem::UpgradeMgr::Create();
+    Buy(5, 20);  // +100 %
+    Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+    data->FlyCashRewardMinSeconds = data->FlyCashRewardMaxSeconds = 75;
+    TipMgr& mgr = Make();
+    EXPECT_DOUBLE_EQ(mgr.tipGift.infoList[1]->GetRewardCount(), 2.0 * 75 * 2);
+    EXPECT_DOUBLE_EQ(mgr.tipGift.infoList[0]->GetRewardCount(), 2.0 * 75 * 2 * 0.10000000149011612);
+}
+
+// "Gifts bring {0} more gold" used to bring only the chests sooner, so that +100 % showed on
+// the item paid less than that: the gold-product share of this factory and of every factory
+// is added to every gift's gold, and the chests still come sooner.
+TEST_F(TipMgrTest, GoldProductUpgradesAddTheirShareToEveryGift) {
+    FixedIncome income;
+    income.mPerSec = 2.0;
+    Tandem::FactoryMgr::Instance().RegIncome(&income);
+    Buy(1, 2);  // +100 % for factory 1
+    Buy(2, 1);  // another factory's: not counted
+    Buy(3, 1);  // +25 % for every factory
+    Tandem::DataMgr* data = Tandem::DataMgr::Instance();
+    data->FlyCashRewardMinSeconds = data->FlyCashRewardMaxSeconds = 75;
+    TipMgr& mgr = Make();
+    EXPECT_DOUBLE_EQ(mgr.tipGift.infoList[1]->GetRewardCount(), 2.0 * 75 * 2.25);
+    EXPECT_DOUBLE_EQ(mgr.tipGift.infoList[0]->GetRewardCount(),
+                     2.0 * 75 * 2.25 * 0.10000000149011612);
+}
+
 TEST_F(TipMgrTest, TipsShowTheirRowsPictureFromRefTexturesAndNoneWhenItIsMissing) {
     IconFolder pictures({"GiftIcon2", "GuideIcon1", "NewsIcon2"});
     TipMgr& mgr = Make();

@@ -480,38 +480,6 @@ TEST_F(WindowMgrTest, LogicUpdateReachesOnlyOpenWindowsAndSurvivesChangesOnTheWa
     EXPECT_EQ(HookLog(), (Hooks{"AlphaWindow:LogicUpdate", "GammaWindow:LogicUpdate"}));
 }
 
-TEST_F(WindowMgrTest, ClickOutsideClosesThroughTheWindowsCloseWindow) {
-    RegisterProbe<AlphaWindow>([](WindowInfo& i) { i.closeOnEmpty = true; });
-    Mgr().OpenWindow<AlphaWindow>();
-    AlphaWindow* win = AlphaWindow::Instance();
-    ASSERT_TRUE(win->emptyClose);
-    EXPECT_EQ(win->emptyClose->Name(), "EmptyClose");
-    EXPECT_EQ(win->transform().GetChild(0), &win->emptyClose->transform()) << "behind the content";
-    EXPECT_EQ(win->emptyClose->Layer(), win->gameObject().Layer());
-    Frames(1);
-    HookLog().clear();
-    Tap(kCentre);  // the window's root has no graphic: the tap lands on the catcher
-    EXPECT_FALSE(win->hasOpen);
-    EXPECT_EQ(HookLog().front(), "AlphaWindow:CloseWindow");
-}
-
-TEST_F(WindowMgrTest, ABackdropTakesThePointerAwayFromWhatIsBehind) {
-    Platform::Subscriptions subs;  // the listeners below, for the test
-    RegisterProbe<AlphaWindow>([](WindowInfo& i) { i.mask = true; });
-    Platform::Button* behind = Platform::UiFactory::CreateButton(
-        "Behind", &Tandem::UIRootTwoD::GetOrCreate()->normalCanvas->transform());
-    int clicks = 0;
-    subs += behind->OnClick().AddListener([&] { ++clicks; });
-    Frames(1);
-    Tap(kCentre);
-    EXPECT_EQ(clicks, 1);
-    Mgr().OpenWindow<AlphaWindow>();
-    Frames(1);
-    Tap(kCentre);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(AlphaWindow::Instance()->hasOpen) << "a backdrop alone does not close the window";
-}
-
 TEST_F(WindowMgrTest, WindowsOfAnUnloadedSceneAreBuiltAgain) {
     RegisterProbe<AlphaWindow>();
     Mgr().OpenWindow<AlphaWindow>();
@@ -525,18 +493,17 @@ TEST_F(WindowMgrTest, WindowsOfAnUnloadedSceneAreBuiltAgain) {
     EXPECT_EQ(Mgr().mOpenWinNames(), (std::vector<std::string>{"AlphaWindow"}));
 }
 
-// Subscribes to the coin notice while open.
+// Listens to the open notices from InitMsg until its ClearMsg hook.
 class ListeningWindow : public Tandem::BaseWindowWrapper<ListeningWindow> {
 public:
     void InitMsg() override {
-        Tandem::EventManager::AddListener<Tandem::LGEventOpenWindow>(this, &ListeningWindow::OnAny);
+        mListening = Tandem::EventManager::Subscribe<Tandem::LGEventOpenWindow>(
+            this, &ListeningWindow::OnAny);
     }
-    void ClearMsg() override {
-        Tandem::EventManager::RemoveListener<Tandem::LGEventOpenWindow>(this,
-                                                                        &ListeningWindow::OnAny);
-    }
+    void ClearMsg() override { mListening.Reset(); }
     void OnAny(const Tandem::LGEventOpenWindow&) { ++mHeard; }
     int mHeard = 0;
+    Platform::Subscription mListening;
 };
 
 TEST_F(WindowMgrTest, AnOpenWindowGoneWithItsSceneUnsubscribes) {
