@@ -10,7 +10,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libgl-dev libgl1-mesa-dri libegl-mesa0
   fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth imagemagick valgrind
+  xvfb xauth imagemagick valgrind gnuplot-nox
+  clang-format clang-tidy
 )
 
 missing=()
