@@ -111,8 +111,22 @@ const Platform::CylinderCollider* Agent::Circle() const {
 float Agent::ContactRadius() const {
     const Platform::CylinderCollider* collider = Circle();
     if (!collider) return 0.5f;
-    const Vector3 scale = transform().LossyScale();
-    return collider->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    // The lossy scale is the parent's (fixed by its version) times the unit's own: while
+    // neither moved, neither did the radius, and a unit that only walked reads it here.
+    const Platform::Transform& t = transform();
+    const float colliderRadius = collider->Radius();
+    const Vector3 localScale = t.LocalScale();
+    Platform::Transform* parent = t.Parent();
+    const uint64_t parentVersion = parent ? parent->Version() : 0;
+    RadiusInputs& kept = mRadiusInputs;
+    if (kept.mKnown && kept.mParent.Get() == parent && kept.mParentVersion == parentVersion &&
+        std::memcmp(&kept.mColliderRadius, &colliderRadius, sizeof colliderRadius) == 0 &&
+        std::memcmp(&kept.mLocalScale, &localScale, sizeof localScale) == 0)
+        return kept.mRadius;
+    const Vector3 scale = t.LossyScale();
+    const float radius = colliderRadius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    kept = {true, colliderRadius, localScale, parent, parentVersion, radius};
+    return radius;
 }
 
 bool Agent::Touches(const Agent& other) const {
@@ -141,14 +155,14 @@ Platform::Collision Agent::ContactWith(Agent& other) const {
     return c;
 }
 
-void Agent::LogicFixedUpdate() {
+void Agent::LogicFixedUpdate(float speedMul) {
     if (!mTarget || CurrentState() != AgentState::Fight) return;
     Platform::Rigidbody* body = mRigidBody.Get();
     if (!body) return;
     Vector3 d = TargetDir();
     Vector3 v = body->Velocity();
     // A faster battle moves every unit faster: speeds and accelerations by the same factor.
-    const float mul = SpeedMul();
+    const float mul = speedMul;
     float step = Platform::Time::FixedDeltaTime() * mul;
     const float speed = mAgentSpeed * mul * mMarchMul;
 
@@ -225,19 +239,38 @@ void Agent::TurnTowardsTarget() {
     }
     // The yaw this unit turned to last frame, unless something else turned it since; only then
     // is it read back from the rotation.
-    const Platform::Quaternion q = transform().Rotation();
+    Platform::Transform& t = transform();
     float yaw = mTurnedYaw;
-    if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
-        yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
-              Platform::kRad2Deg;
+    if (!StillTurnedAsLeft()) {
+        const Platform::Quaternion q = t.Rotation();
+        if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
+            yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
+                  Platform::kRad2Deg;
+        }
     }
     const float next = SmoothDamp::Angle(yaw, wanted, _refRotationVelocity, mRotationTime,
                                          SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
     // A turn about the up axis alone: (0, sin, 0, cos) of the half angle.
     const float half = next * Platform::kDeg2Rad * 0.5f;
-    transform().SetRotation(Platform::Quaternion{0.f, std::sin(half), 0.f, std::cos(half)});
-    mTurnedTo = transform().Rotation();
+    t.SetRotation(Platform::Quaternion{0.f, std::sin(half), 0.f, std::cos(half)});
+    // Read once here, where the physics sync reads it next anyway.
+    mTurnedTo = t.Rotation();
     mTurnedYaw = SmoothDamp::DeltaAngle(0.f, next);  // kept within one turn
+    Platform::Transform* parent = t.Parent();
+    mTurnInputs = {true, t.LocalRotation(), parent, parent ? parent->Version() : 0};
+}
+
+bool Agent::StillTurnedAsLeft() const {
+    // The world rotation is the product of the local rotations up the chain: with the unit's
+    // own unchanged and the parent at the version seen, it is the one the last turn left.
+    const TurnInputs& kept = mTurnInputs;
+    if (!kept.mKnown) return false;
+    const Platform::Transform& t = transform();
+    Platform::Transform* parent = t.Parent();
+    if (kept.mParent.Get() != parent) return false;
+    if (parent && parent->Version() != kept.mParentVersion) return false;
+    const Platform::Quaternion local = t.LocalRotation();
+    return std::memcmp(&local, &kept.mLocal, sizeof local) == 0;
 }
 
 void Agent::Fly_EnterState() {

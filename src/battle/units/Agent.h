@@ -14,6 +14,7 @@ namespace Platform {
 class GameObject;
 class CylinderCollider;
 class Rigidbody;
+class Transform;
 }  // namespace Platform
 
 namespace Pylon {
@@ -86,8 +87,10 @@ public:
     void OnBorned();
     // Unit vector towards the target; forward without one; zero when the two coincide.
     Platform::Vector3 TargetDir() const;
-    // The physics-step steering (called by the floor).
-    void LogicFixedUpdate();
+    // The physics-step steering (called by the floor), at the battle's speed factor `speedMul`
+    // (SpeedMul(), which the floor reads once for all its units); without it, at SpeedMul().
+    void LogicFixedUpdate(float speedMul);
+    void LogicFixedUpdate() { LogicFixedUpdate(SpeedMul()); }
     // Lands one hit on `other`, an opponent (heroes hit enemies, enemies heroes); `collision`
     // as this unit sees the contact. Re-arms the unit. False when `other` is no opponent.
     virtual bool Strike(Agent& /*other*/, const Platform::Collision& /*collision*/) {
@@ -98,6 +101,7 @@ public:
     // This unit's own factor on its movement (heroes: the march-speed upgrades).
     float mMarchMul = 1.f;
     // Radius of the unit's circle on the floor (its collider's, scaled); 0.5 without one.
+    // Kept while the collider's radius, the unit's own scale and its parent's pose stay.
     float ContactRadius() const;
     // Whether this unit and `other` touch on the floor.
     bool Touches(const Agent& other) const;
@@ -141,6 +145,30 @@ private:
     bool mAnimationLooked = false;
     Platform::Quaternion mTurnedTo{0.f, 0.f, 0.f, 0.f};  // rotation the last turn left; none yet
     float mTurnedYaw = 0.f;                              // its yaw, degrees
+
+    // What the world rotation the last turn left was made of: this unit's local rotation and
+    // its parent at a version. While all three stay, so does the rotation, bit for bit, and the
+    // next turn need not read it back (after a physics step moved the unit, that read would
+    // walk the parent chain again).
+    struct TurnInputs {
+        bool mKnown = false;
+        Platform::Quaternion mLocal;
+        Platform::Handle<Platform::Transform> mParent;
+        uint64_t mParentVersion = 0;
+    };
+    bool StillTurnedAsLeft() const;
+    TurnInputs mTurnInputs;
+
+    // ContactRadius() as last worked out, with what it was worked out from.
+    struct RadiusInputs {
+        bool mKnown = false;
+        float mColliderRadius = 0.f;
+        Platform::Vector3 mLocalScale;
+        Platform::Handle<Platform::Transform> mParent;
+        uint64_t mParentVersion = 0;
+        float mRadius = 0.f;
+    };
+    mutable RadiusInputs mRadiusInputs;
 };
 
 }  // namespace Pylon
