@@ -111,22 +111,8 @@ const Platform::CylinderCollider* Agent::Circle() const {
 float Agent::ContactRadius() const {
     const Platform::CylinderCollider* collider = Circle();
     if (!collider) return 0.5f;
-    // The lossy scale is the parent's (fixed by its version) times the unit's own: while
-    // neither moved, neither did the radius, and a unit that only walked reads it here.
-    const Platform::Transform& t = transform();
-    const float colliderRadius = collider->Radius();
-    const Vector3 localScale = t.LocalScale();
-    Platform::Transform* parent = t.Parent();
-    const uint64_t parentVersion = parent ? parent->Version() : 0;
-    RadiusInputs& kept = mRadiusInputs;
-    if (kept.mKnown && kept.mParent.Get() == parent && kept.mParentVersion == parentVersion &&
-        std::memcmp(&kept.mColliderRadius, &colliderRadius, sizeof colliderRadius) == 0 &&
-        std::memcmp(&kept.mLocalScale, &localScale, sizeof localScale) == 0)
-        return kept.mRadius;
-    const Vector3 scale = t.LossyScale();
-    const float radius = colliderRadius * std::max(std::fabs(scale.x), std::fabs(scale.z));
-    kept = {true, colliderRadius, localScale, parent, parentVersion, radius};
-    return radius;
+    const Vector3 scale = transform().LossyScale();
+    return collider->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.z));
 }
 
 bool Agent::Touches(const Agent& other) const {

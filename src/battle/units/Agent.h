@@ -101,7 +101,6 @@ public:
     // This unit's own factor on its movement (heroes: the march-speed upgrades).
     float mMarchMul = 1.f;
     // Radius of the unit's circle on the floor (its collider's, scaled); 0.5 without one.
-    // Kept while the collider's radius, the unit's own scale and its parent's pose stay.
     float ContactRadius() const;
     // Whether this unit and `other` touch on the floor.
     bool Touches(const Agent& other) const;
@@ -158,17 +157,6 @@ private:
     };
     bool StillTurnedAsLeft() const;
     TurnInputs mTurnInputs;
-
-    // ContactRadius() as last worked out, with what it was worked out from.
-    struct RadiusInputs {
-        bool mKnown = false;
-        float mColliderRadius = 0.f;
-        Platform::Vector3 mLocalScale;
-        Platform::Handle<Platform::Transform> mParent;
-        uint64_t mParentVersion = 0;
-        float mRadius = 0.f;
-    };
-    mutable RadiusInputs mRadiusInputs;
 };
 
 }  // namespace Pylon
