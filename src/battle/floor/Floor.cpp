@@ -221,11 +221,12 @@ void Floor::StrikeInContact() {
     // Blows move nobody (they set velocities; a death starts a flight), so each enemy's place
     // and circle are read once for every hero. Only enemies alive and fighting now can strike
     // or be struck in this step (a blow never brings one back), so the rest are left out.
+    // Objects are destroyed only between frames, so the enemies found here stay for the step.
     mEnemyCircles.clear();
     for (const Platform::Handle<Enemy>& handle : mEnemies) {
-        const Enemy* enemy = handle.Get();
+        Enemy* enemy = handle.Get();
         if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
-        mEnemyCircles.push_back({handle, enemy->transform().Position(), enemy->ContactRadius()});
+        mEnemyCircles.push_back({enemy, enemy->transform().Position(), enemy->ContactRadius()});
     }
     for (auto& [id, heroHandle] : mHeros) {
         Hero* hero = heroHandle.Get();
@@ -234,9 +235,9 @@ void Floor::StrikeInContact() {
         const float radius = hero->ContactRadius();
         for (size_t i = 0; i < mEnemyCircles.size() && hero->IsAlive(); ++i) {
             const Circle& circle = mEnemyCircles[i];
-            Enemy* enemy = circle.mEnemy.Get();
-            if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
             if (!Agent::CirclesTouch(at, radius, circle.mAt, circle.mRadius)) continue;
+            Enemy* enemy = circle.mEnemy;
+            if (!enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
             StrikePair(*hero, *enemy);
             if (enemy->CanStrike()) StrikePair(*enemy, *hero);  // both sides of one contact
         }

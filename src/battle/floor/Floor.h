@@ -108,7 +108,7 @@ private:
     // Units that stay in contact go on striking each other at their attack rate.
     void StrikeInContact();
     struct Circle {
-        Platform::Handle<Enemy> mEnemy;
+        Enemy* mEnemy = nullptr;
         Platform::Vector3 mAt;
         float mRadius = 0.f;
     };

@@ -120,13 +120,6 @@ bool Agent::Touches(const Agent& other) const {
                         other.ContactRadius());
 }
 
-bool Agent::CirclesTouch(Vector3 a, float radiusA, Vector3 b, float radiusB) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    const float reach = radiusA + radiusB + kContactSlack;
-    return dx * dx + dz * dz <= reach * reach;
-}
-
 Platform::Collision Agent::ContactWith(Agent& other) const {
     const Vector3 a = transform().Position();
     const Vector3 b = other.transform().Position();

@@ -105,8 +105,14 @@ public:
     // Whether this unit and `other` touch on the floor.
     bool Touches(const Agent& other) const;
     // The same test for circles at `a` and `b` (positions and ContactRadius() of two units).
+    // Inline: the floor runs it for every hero and enemy pair in every step.
     static bool CirclesTouch(Platform::Vector3 a, float radiusA, Platform::Vector3 b,
-                             float radiusB);
+                             float radiusB) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        const float reach = radiusA + radiusB + kContactSlack;
+        return dx * dx + dz * dz <= reach * reach;
+    }
     // This unit's view of a lasting contact with `other`: the point between them, the normal
     // from `other` towards this unit.
     Platform::Collision ContactWith(Agent& other) const;

@@ -120,7 +120,8 @@ void UnitLook::Update() {
     // Besides the sounds of hits and deaths, everything here only changes the picture: a run
     // that draws no frame keeps to the sounds.
     if (!Platform::Application::Get().DrawsFrames()) {
-        if (agent) HearAgent(*agent);
+        // Most frames nothing changed: no sound, and nothing to note.
+        if (agent && (agent->mCurHP != mLastHP || !SameState(*agent))) HearAgent(*agent);
         return;
     }
     CollectPieces();  // the template sets the rig after the component woke
@@ -149,6 +150,10 @@ void UnitLook::Update() {
             }
         }
     }
+}
+
+bool UnitLook::SameState(const Agent& agent) const {
+    return static_cast<int>(agent.CurrentState()) == mLastState;
 }
 
 // The sounds of what changed on the Agent since the last frame, as ReadAgent plays them, and

@@ -58,6 +58,8 @@ private:
     void ResetPose();
     void ReadAgent(const Agent& agent);
     void HearAgent(const Agent& agent);
+    // Whether the Agent's state is the one noted last frame.
+    bool SameState(const Agent& agent) const;
     void ShowDamage(int amount);
     void SpawnDeath();
     void Pose(const Agent& agent, float dt);
