@@ -113,10 +113,7 @@ void UnitLook::ResetPose() {
 
 void UnitLook::Update() {
     Agent* agent = mAgent.Get();
-    if (!agent) {
-        agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
-        mAgent = agent;
-    }
+    if (!agent) agent = FindAgent();
     // Besides the sounds of hits and deaths, everything here only changes the picture: a run
     // that draws no frame keeps to the sounds.
     if (!Platform::Application::Get().DrawsFrames()) {
@@ -124,6 +121,16 @@ void UnitLook::Update() {
         if (agent && (agent->mCurHP != mLastHP || !SameState(*agent))) HearAgent(*agent);
         return;
     }
+    Show(agent);
+}
+
+Agent* UnitLook::FindAgent() {
+    Agent* agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
+    mAgent = agent;
+    return agent;
+}
+
+void UnitLook::Show(Agent* agent) {
     CollectPieces();  // the template sets the rig after the component woke
     const float dt = Platform::Time::DeltaTime();
     mTime += dt;

@@ -54,6 +54,11 @@ private:
         Platform::MeshRenderer* mMesh;
         Platform::Color mColor;  // as built
     };
+    // A drawn frame's work for `agent` (may be null); out of line, so that the per-frame call
+    // of a run that draws nothing stays small.
+    [[gnu::noinline]] void Show(Agent* agent);
+    // The unit on this object, looked up and kept.
+    [[gnu::noinline]] Agent* FindAgent();
     void CollectPieces();
     void ResetPose();
     void ReadAgent(const Agent& agent);
