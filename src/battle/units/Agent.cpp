@@ -220,12 +220,10 @@ void Agent::TurnTowardsTarget() {
     // is it read back from the rotation.
     Platform::Transform& t = transform();
     float yaw = mTurnedYaw;
-    if (!StillTurnedAsLeft()) {
-        const Platform::Quaternion q = t.Rotation();
-        if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
-            yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
-                  Platform::kRad2Deg;
-        }
+    const Platform::Quaternion q = t.Rotation();
+    if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
+        yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
+              Platform::kRad2Deg;
     }
     const float next = SmoothDamp::Angle(yaw, wanted, _refRotationVelocity, mRotationTime,
                                          SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
@@ -235,21 +233,6 @@ void Agent::TurnTowardsTarget() {
     // Read once here, where the physics sync reads it next anyway.
     mTurnedTo = t.Rotation();
     mTurnedYaw = SmoothDamp::DeltaAngle(0.f, next);  // kept within one turn
-    Platform::Transform* parent = t.Parent();
-    mTurnInputs = {true, t.LocalRotation(), parent, parent ? parent->Version() : 0};
-}
-
-bool Agent::StillTurnedAsLeft() const {
-    // The world rotation is the product of the local rotations up the chain: with the unit's
-    // own unchanged and the parent at the version seen, it is the one the last turn left.
-    const TurnInputs& kept = mTurnInputs;
-    if (!kept.mKnown) return false;
-    const Platform::Transform& t = transform();
-    Platform::Transform* parent = t.Parent();
-    if (kept.mParent.Get() != parent) return false;
-    if (parent && parent->Version() != kept.mParentVersion) return false;
-    const Platform::Quaternion local = t.LocalRotation();
-    return std::memcmp(&local, &kept.mLocal, sizeof local) == 0;
 }
 
 void Agent::Fly_EnterState() {

@@ -14,7 +14,6 @@ namespace Platform {
 class GameObject;
 class CylinderCollider;
 class Rigidbody;
-class Transform;
 }  // namespace Platform
 
 namespace Pylon {
@@ -150,19 +149,6 @@ private:
     bool mAnimationLooked = false;
     Platform::Quaternion mTurnedTo{0.f, 0.f, 0.f, 0.f};  // rotation the last turn left; none yet
     float mTurnedYaw = 0.f;                              // its yaw, degrees
-
-    // What the world rotation the last turn left was made of: this unit's local rotation and
-    // its parent at a version. While all three stay, so does the rotation, bit for bit, and the
-    // next turn need not read it back (after a physics step moved the unit, that read would
-    // walk the parent chain again).
-    struct TurnInputs {
-        bool mKnown = false;
-        Platform::Quaternion mLocal;
-        Platform::Handle<Platform::Transform> mParent;
-        uint64_t mParentVersion = 0;
-    };
-    bool StillTurnedAsLeft() const;
-    TurnInputs mTurnInputs;
 };
 
 }  // namespace Pylon
