@@ -62,7 +62,8 @@ private:
     void CollectPieces();
     void ResetPose();
     void ReadAgent(const Agent& agent);
-    void HearAgent(const Agent& agent);
+    // Out of line, as Show: most frames a run that draws nothing does not get here.
+    [[gnu::noinline]] void HearAgent(const Agent& agent);
     // Whether the Agent's state is the one noted last frame.
     bool SameState(const Agent& agent) const;
     void ShowDamage(int amount);
