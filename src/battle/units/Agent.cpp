@@ -100,11 +100,13 @@ void Agent::Rearm() {
 }
 
 const Platform::CylinderCollider* Agent::Circle() const {
-    Platform::CylinderCollider* circle = mCircle.Get();
-    if (!circle) {
-        circle = GetComponent<Platform::CylinderCollider>();
-        mCircle = circle;
-    }
+    const Platform::CylinderCollider* circle = mCircle.Get();
+    return circle ? circle : FindCircle();
+}
+
+const Platform::CylinderCollider* Agent::FindCircle() const {
+    Platform::CylinderCollider* circle = GetComponent<Platform::CylinderCollider>();
+    mCircle = circle;
     return circle;
 }
 

@@ -143,6 +143,8 @@ private:
     // The unit's circle on the floor, looked up again only once the last one found is gone: the
     // contact test runs for every hero and enemy pair every step.
     const Platform::CylinderCollider* Circle() const;
+    // The look-up behind Circle(); out of line, so that the contact test's path stays short.
+    [[gnu::noinline]] const Platform::CylinderCollider* FindCircle() const;
 
     Platform::Handle<AnimationPlayer> mAnimation;  // idle animation, looked up on first use
     mutable Platform::Handle<Platform::CylinderCollider> mCircle;
