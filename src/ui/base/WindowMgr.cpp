@@ -136,11 +136,26 @@ Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
 }
 
 bool WindowMgr::mBlockCtrl() const {
-    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
-        BaseWindow* win = handle.Get();
+    // No window opened or closed since the last answer: a "no" stands (a window that goes
+    // away unblocks nothing), a "yes" stands while its window is still there and open.
+    if (mBlockerKnown && mBlockerEpoch == BaseWindow::OpenEpoch() &&
+        mBlockerWindows == mCachedOrderWins.size()) {
+        if (mBlocker == Platform::Handle<BaseWindow>()) return false;
+        BaseWindow* win = mBlocker.Get();
         if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
     }
-    return false;
+    mBlocker.Reset();
+    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
+        BaseWindow* win = handle.Get();
+        if (win && win->hasOpen && win->windowInfo().mBlockCtrl) {
+            mBlocker = win;
+            break;
+        }
+    }
+    mBlockerKnown = true;
+    mBlockerEpoch = BaseWindow::OpenEpoch();
+    mBlockerWindows = mCachedOrderWins.size();
+    return mBlocker.Get() != nullptr;
 }
 
 BaseWindow* WindowMgr::CachedWindow(const std::string& name) const {
@@ -180,6 +195,7 @@ void WindowMgr::Clear() {
     mCachedWins.clear();
     mCachedOrder.clear();
     mCachedOrderWins.clear();
+    mBlockerKnown = false;
     mOpenNames.clear();
     maskItemViewList.clear();
     ModalQueue::Instance().Clear();

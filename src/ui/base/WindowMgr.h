@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -113,6 +114,12 @@ private:
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
     std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot buffer
     bool mUpdating = false;                                       // inside LogicUpdate
+    // mBlockCtrl's last answer: the blocking window it found (none for "no"), valid while no
+    // window opened or closed and the list stayed as it was. Asked every frame.
+    mutable Platform::Handle<BaseWindow> mBlocker;
+    mutable uint64_t mBlockerEpoch = 0;
+    mutable size_t mBlockerWindows = 0;
+    mutable bool mBlockerKnown = false;
 };
 
 }  // namespace Tandem
