@@ -86,7 +86,9 @@ public:
 
     template <class T>
     static std::string WindowName() {
-        return std::string(Platform::TypeName::ShortOf<T>());
+        // Found while compiling: the autoplayer asks for names many times a frame.
+        static constexpr std::string_view kName = Platform::TypeName::ShortOf<T>();
+        return std::string(kName);
     }
 
 private:
