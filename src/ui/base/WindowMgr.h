@@ -114,8 +114,14 @@ private:
     std::vector<Platform::Handle<BaseWindow>> mCachedOrderWins;
     std::vector<std::string> mOpenNames;                          // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
-    std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot buffer
-    bool mUpdating = false;                                       // inside LogicUpdate
+    std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot
+    uint64_t mOrderVersion = 0;       // moves on every change of mCachedOrderWins
+    uint64_t mUpdateListVersion = 0;  // mOrderVersion when the snapshot was taken
+    bool mUpdateListTaken = false;    // the snapshot was taken at least once
+    std::vector<size_t> mOpenAt;      // places of the snapshot's open windows
+    uint64_t mOpenAtEpoch = 0;        // BaseWindow::OpenEpoch() when mOpenAt was found
+    bool mOpenAtTaken = false;        // mOpenAt was found for the current snapshot
+    bool mUpdating = false;           // inside LogicUpdate
     // mBlockCtrl's last answer: the blocking window it found (none for "no"), valid while no
     // window opened or closed and the list stayed as it was. Asked every frame.
     mutable Platform::Handle<BaseWindow> mBlocker;
