@@ -57,6 +57,11 @@ private:
     bool mHasFoundOwner = false;    // mFoundOwner was set (it may have gone since)
     uint64_t mOwnerHierarchy = 0;   // Transform::HierarchyEpoch() when it was looked up
     uint64_t mOwnerBodies = 0;      // the physics system's bodies epoch then
+    // The last sync left a shape in the world: at the bodies epoch `mSyncedBodies` (0: none),
+    // on layer `mBuiltLayer` (as the world keeps it), on the rigidbody's own object or not.
+    uint64_t mSyncedBodies = 0;
+    int mBuiltLayer = 0;
+    bool mOnOwnerObject = false;
 };
 
 }  // namespace Platform

@@ -195,7 +195,25 @@ void PhysicsSystem::Detach(Collider& collider) {
     collider.mOwnerBody = {};
 }
 
+// Shapes and bodies leave the world only through this system: a collider's own detaching, or a
+// rigidbody going (which moves the bodies epoch). While the epoch stays, the shape built at the
+// last sync is still there on the same body, and the owner found then is still the nearest one
+// unless it left play or the parent chain changed, which the transform's version tells.
+bool PhysicsSystem::InSync(const Collider& collider) const {
+    if (collider.mSyncedBodies != mBodiesEpoch || collider.mChanged) return false;
+    if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
+    if (Rigidbody* owner = collider.mOwner.Get(); owner && !owner->IsActiveAndEnabled()) {
+        return false;
+    }
+    const Transform& t = collider.transform();
+    // On its rigidbody's own object the shape depends on the scale alone, however the body
+    // moves; anywhere else on the transform's pose.
+    return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
+                                   : t.Version() == collider.mSyncedVersion;
+}
+
 void PhysicsSystem::SyncCollider(Collider& collider) {
+    if (InSync(collider)) return;
     Rigidbody* owner = CachedOwnerOf(collider);
     bool attached =
         mWorld->IsValid(collider.mShape) && collider.mOwner.Get() == owner &&
@@ -208,6 +226,9 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
         const bool onOwner = owner && &owner->gameObject() == &collider.gameObject();
         if (onOwner ? t.LossyScale() == collider.mBuiltScale
                     : t.Version() == collider.mSyncedVersion) {
+            collider.mSyncedBodies = mBodiesEpoch;  // the owner and the shape were checked
+            collider.mBuiltLayer = collider.gameObject().Layer();
+            collider.mOnOwnerObject = onOwner;
             return;
         }
     }
@@ -258,6 +279,10 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     collider.mBuiltScale = t.LossyScale();
     collider.mBuiltOffset = offset;
     collider.mSyncedVersion = t.Version();
+    const bool built = mWorld->IsValid(collider.mShape);
+    collider.mSyncedBodies = built ? mBodiesEpoch : 0;
+    collider.mBuiltLayer = mWorld->GetShapeLayer(collider.mShape);
+    collider.mOnOwnerObject = owner && &owner->gameObject() == &collider.gameObject();
 }
 
 void PhysicsSystem::WriteBack() {

@@ -65,6 +65,8 @@ private:
 
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Nothing the collider's shape depends on changed since its last sync (see SyncCollider()).
+    bool InSync(const Collider& collider) const;
     void Detach(Collider& collider);
     ShapeDef ShapeFor(const Collider& collider, Rigidbody* owner, Vector3& offset) const;
     static Rigidbody* OwnerOf(const Collider& collider);
