@@ -385,3 +385,31 @@ TEST_F(PhysicsSystemTest, ColliderFindsItsOwnerAgainWhenRigidbodiesComeAndGo) {
     Steps(1);
     EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
 }
+
+// A collider left alone since its last sync keeps its shape as it is; a move to another body
+// that keeps the world pose, or a new layer on a unit's own collider, still reaches the world.
+TEST_F(PhysicsSystemTest, SettledCollidersFollowAMoveToAnotherBodyAndANewLayer) {
+    GameObject* first = Unit("First", {1.f, 0.f, 0.f}, {}, true);
+    GameObject* second = Unit("Second", {1.f, 0.f, 0.f}, {}, true);
+    GameObject* part = GameObject::Create("Part", &first->transform());
+    auto* collider = part->AddComponent<SphereCollider>();
+    Steps(3);
+    ASSERT_EQ(collider->AttachedRigidbody(), first->GetComponent<Rigidbody>());
+    const ShapeId settled = collider->Shape();
+    Steps(2);
+    EXPECT_EQ(collider->Shape(), settled);
+
+    part->transform().SetParent(&second->transform());  // the same world pose
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), second->GetComponent<Rigidbody>());
+    EXPECT_EQ(Physics().World().GetShapeBody(collider->Shape()),
+              second->GetComponent<Rigidbody>()->Body());
+
+    auto* own = first->GetComponent<CylinderCollider>();
+    first->SetLayer(5);
+    Steps(1);
+    EXPECT_EQ(Physics().World().GetShapeLayer(own->Shape()), 5);
+    first->transform().SetLocalScale({2.f, 1.f, 2.f});
+    Steps(1);
+    EXPECT_NEAR(Physics().World().GetShapeDef(own->Shape()).mRadius, 1.f, 1e-6f);
+}

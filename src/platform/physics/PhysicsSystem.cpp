@@ -71,9 +71,31 @@ void PhysicsSystem::FixedStep() {
     mWorld->DeliverContacts([this](const ContactEvent& e) { Deliver(e); });
 }
 
+// Shapes and bodies leave the world only through this system: a collider's own detaching, or a
+// rigidbody going (which moves the bodies epoch). While the epoch stays, the shape built at the
+// last sync is still there on the same body, and the owner found then is still the nearest one
+// unless it left play or the parent chain changed, which the transform's version tells.
+inline bool PhysicsSystem::InSync(const Collider& collider) const {
+    if (collider.mSyncedBodies != mBodiesEpoch || collider.mChanged) return false;
+    if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
+    if (Rigidbody* owner = collider.mOwner.Get(); owner && !owner->IsActiveAndEnabled()) {
+        return false;
+    }
+    const Transform& t = collider.transform();
+    // On its rigidbody's own object the shape depends on the scale alone, however the body
+    // moves; anywhere else on the transform's pose.
+    return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
+                                   : t.Version() == collider.mSyncedVersion;
+}
+
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody* body : mRigidbodies) SyncBody(*body);
-    for (Collider* collider : mColliders) SyncCollider(*collider);
+    // Most bodies were moved by the last step alone, and most colliders were left as they were.
+    for (Rigidbody* body : mRigidbodies) {
+        if (body->transform().Version() != body->mSyncedVersion) SyncBody(*body);
+    }
+    for (Collider* collider : mColliders) {
+        if (!InSync(*collider)) SyncCollider(*collider);
+    }
 }
 
 void PhysicsSystem::Add(Rigidbody* body) {
@@ -119,7 +141,6 @@ void PhysicsSystem::Remove(Collider* collider) {
 
 void PhysicsSystem::SyncBody(Rigidbody& body) {
     Transform& t = body.transform();
-    if (t.Version() == body.mSyncedVersion) return;  // not moved since body and transform agreed
     body.mSyncedVersion = t.Version();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
@@ -195,25 +216,7 @@ void PhysicsSystem::Detach(Collider& collider) {
     collider.mOwnerBody = {};
 }
 
-// Shapes and bodies leave the world only through this system: a collider's own detaching, or a
-// rigidbody going (which moves the bodies epoch). While the epoch stays, the shape built at the
-// last sync is still there on the same body, and the owner found then is still the nearest one
-// unless it left play or the parent chain changed, which the transform's version tells.
-bool PhysicsSystem::InSync(const Collider& collider) const {
-    if (collider.mSyncedBodies != mBodiesEpoch || collider.mChanged) return false;
-    if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
-    if (Rigidbody* owner = collider.mOwner.Get(); owner && !owner->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Transform& t = collider.transform();
-    // On its rigidbody's own object the shape depends on the scale alone, however the body
-    // moves; anywhere else on the transform's pose.
-    return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
-                                   : t.Version() == collider.mSyncedVersion;
-}
-
 void PhysicsSystem::SyncCollider(Collider& collider) {
-    if (InSync(collider)) return;
     Rigidbody* owner = CachedOwnerOf(collider);
     bool attached =
         mWorld->IsValid(collider.mShape) && collider.mOwner.Get() == owner &&
