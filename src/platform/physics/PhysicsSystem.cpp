@@ -78,10 +78,8 @@ void PhysicsSystem::FixedStep() {
 inline bool PhysicsSystem::InSync(const Collider& collider) const {
     if (collider.mSyncedBodies != mBodiesEpoch || collider.mChanged) return false;
     if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
-    if (Rigidbody* owner = collider.mOwner.Get(); owner && !owner->IsActiveAndEnabled()) {
-        return false;
-    }
-    const Transform& t = collider.transform();
+    if (collider.mSyncedOwner && !collider.mSyncedOwner->IsActiveAndEnabled()) return false;
+    const Transform& t = collider.gameObject().transform();
     // On its rigidbody's own object the shape depends on the scale alone, however the body
     // moves; anywhere else on the transform's pose.
     return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
@@ -91,7 +89,7 @@ inline bool PhysicsSystem::InSync(const Collider& collider) const {
 void PhysicsSystem::SyncTransforms() {
     // Most bodies were moved by the last step alone, and most colliders were left as they were.
     for (Rigidbody* body : mRigidbodies) {
-        if (body->transform().Version() != body->mSyncedVersion) SyncBody(*body);
+        if (body->gameObject().transform().Version() != body->mSyncedVersion) SyncBody(*body);
     }
     for (Collider* collider : mColliders) {
         if (!InSync(*collider)) SyncCollider(*collider);
@@ -231,6 +229,7 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
                     : t.Version() == collider.mSyncedVersion) {
             collider.mSyncedBodies = mBodiesEpoch;  // the owner and the shape were checked
             collider.mBuiltLayer = collider.gameObject().Layer();
+            collider.mSyncedOwner = owner;
             collider.mOnOwnerObject = onOwner;
             return;
         }
@@ -285,6 +284,7 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     const bool built = mWorld->IsValid(collider.mShape);
     collider.mSyncedBodies = built ? mBodiesEpoch : 0;
     collider.mBuiltLayer = mWorld->GetShapeLayer(collider.mShape);
+    collider.mSyncedOwner = owner;
     collider.mOnOwnerObject = owner && &owner->gameObject() == &collider.gameObject();
 }
 
