@@ -413,3 +413,36 @@ TEST_F(PhysicsSystemTest, SettledCollidersFollowAMoveToAnotherBodyAndANewLayer) 
     Steps(1);
     EXPECT_NEAR(Physics().World().GetShapeDef(own->Shape()).mRadius, 1.f, 1e-6f);
 }
+
+// Units coming and going leave the others' shapes as they are, but a unit whose rigidbody went
+// out of play and came back between two steps has a new body, which its collider must join.
+TEST_F(PhysicsSystemTest, AUnitsColliderFollowsItsRigidbodyThroughOthersComingAndGoing) {
+    GameObject* unit = Unit("Unit", {0.f, 0.5f, 0.f}, {});
+    auto* shape = unit->GetComponent<CylinderCollider>();
+    Rigidbody* body = unit->GetComponent<Rigidbody>();
+    Steps(1);
+    const ShapeId first = shape->Shape();
+
+    GameObject* passer = Unit("Passer", {5.f, 0.5f, 0.f}, {});
+    Steps(1);
+    EXPECT_EQ(shape->Shape(), first);
+    passer->GetComponent<Rigidbody>()->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(shape->Shape(), first);
+
+    body->SetEnabled(false);
+    body->SetEnabled(true);
+    Steps(1);
+    ASSERT_TRUE(Physics().World().IsValid(shape->Shape()));
+    EXPECT_EQ(Physics().World().GetShapeBody(shape->Shape()), body->Body());
+    EXPECT_EQ(shape->AttachedRigidbody(), body);
+
+    // It still collides: pushed by a kinematic unit moving into it, and told of the hit.
+    Unit("Pusher", {-2.f, 0.5f, 0.f}, {3.f, 0.f, 0.f}, true);
+    gHits.clear();
+    Steps(50);
+    EXPECT_GT(unit->transform().Position().x, 0.5f);
+    EXPECT_TRUE(std::any_of(gHits.begin(), gHits.end(), [](const Hit& h) {
+        return h.receiver == "Unit" && h.other == "Pusher";
+    }));
+}

@@ -75,8 +75,9 @@ void PhysicsSystem::FixedStep() {
 // rigidbody going (which moves the bodies epoch). While the epoch stays, the shape built at the
 // last sync is still there on the same body, and the owner found then is still the nearest one
 // unless it left play or the parent chain changed, which the transform's version tells.
-inline bool PhysicsSystem::InSync(const Collider& collider) const {
-    if (collider.mSyncedBodies != mBodiesEpoch || collider.mChanged) return false;
+inline bool PhysicsSystem::InSync(Collider& collider) const {
+    if (collider.mSyncedBodies != mBodiesEpoch && !KeepsOwnBody(collider)) return false;
+    if (collider.mChanged) return false;
     if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
     if (collider.mSyncedOwner && !collider.mSyncedOwner->IsActiveAndEnabled()) return false;
     const Transform& t = collider.gameObject().transform();
@@ -84,6 +85,21 @@ inline bool PhysicsSystem::InSync(const Collider& collider) const {
     // moves; anywhere else on the transform's pose.
     return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
                                    : t.Version() == collider.mSyncedVersion;
+}
+
+// Units come and go all through a fight. A collider on its rigidbody's own object keeps that
+// rigidbody whatever happens elsewhere, as long as it is still the object's first one (the only
+// one the owner search looks at there) and in play on the body the shape was built on.
+bool PhysicsSystem::KeepsOwnBody(Collider& collider) const {
+    if (!collider.mOnOwnerObject || collider.mSyncedBodies == 0) return false;
+    Rigidbody* owner = collider.mOwner.Get();
+    if (!owner || owner->mBody != collider.mOwnerBody || !owner->IsActiveAndEnabled() ||
+        collider.gameObject().GetComponent<Rigidbody>() != owner) {
+        return false;
+    }
+    collider.mSyncedBodies = mBodiesEpoch;
+    collider.mSyncedOwner = owner;
+    return true;
 }
 
 void PhysicsSystem::SyncTransforms() {
