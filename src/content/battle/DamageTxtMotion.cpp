@@ -16,9 +16,12 @@ namespace Pylon {
 using Platform::Color;
 using Platform::Vector3;
 
-void DamageTxtMotion::Show(int amount, bool overHero) {
+void DamageTxtMotion::Show(double amount, bool overHero) {
     Platform::Transform& t = transform();
-    if (!mPlaying) mBaseScale = t.LocalScale();
+    if (!mPlaying) {
+        mBaseScale = t.LocalScale();
+        ++sLive;
+    }
     mStart = t.Position();
     const float side = FxRandom::Next01() < 0.5f ? -1.f : 1.f;
     mVelocity = t.Right() * (side * FxRandom::Range(0.6f, 1.2f)) + Vector3(0, 3.2f, 0);
@@ -49,10 +52,20 @@ void DamageTxtMotion::Update() {
     if (Platform::Text* shadow = mShadow.Get()) shadow->SetAlpha(fade);
     mTime += Platform::Time::DeltaTime();
     if (t >= kLifeSecs) {
-        mPlaying = false;
-        transform().SetLocalScale(mBaseScale);
+        Stop();
         Tandem::ObjectPool::Instance().Recycle(&gameObject(), true);
     }
+}
+
+// Taken away mid-flight (the floor torn down, the scene gone): it no longer counts.
+void DamageTxtMotion::OnDisable() {
+    if (mPlaying) Stop();
+}
+
+void DamageTxtMotion::Stop() {
+    mPlaying = false;
+    --sLive;
+    transform().SetLocalScale(mBaseScale);
 }
 
 }  // namespace Pylon

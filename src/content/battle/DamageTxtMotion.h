@@ -24,10 +24,18 @@ public:
     Platform::Handle<Platform::Text> mShadow;
 
     // Starts the number `amount` where the object stands now.
-    void Show(int amount, bool overHero);
+    void Show(double amount, bool overHero);
     void Update() override;
+    void OnDisable() override;
+
+    // Numbers on their way now, over every unit: a crowd keeps to a readable few.
+    static int LiveCount() { return sLive; }
 
 private:
+    void Stop();
+
+    static inline int sLive = 0;
+
     Platform::Vector3 mStart;
     Platform::Vector3 mVelocity;
     Platform::Vector3 mBaseScale{1, 1, 1};

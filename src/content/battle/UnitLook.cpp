@@ -98,6 +98,8 @@ void UnitLook::OnEnable() {
     mBornPlaying = false;
     mMoving = 0.f;
     mYaw = mIdleYaw;
+    mPendingDamage = 0;
+    mNextNumberAt = 0.f;
     ResetPose();
 }
 
@@ -136,6 +138,7 @@ void UnitLook::Show(Agent* agent) {
     mTime += dt;
     if (!agent) return;
     ReadAgent(*agent);
+    ShowPendingDamage(agent->CurrentState() == AgentState::Fly);
     Pose(*agent, dt);
     Paint();
     if (Platform::UiImage* fill = mBarFill.Get()) {
@@ -181,7 +184,7 @@ void UnitLook::ReadAgent(const Agent& agent) {
     const int state = static_cast<int>(agent.CurrentState());
     if (mLastHP >= 0 && agent.mCurHP < mLastHP) {
         mFlash = 1.f;
-        ShowDamage(mLastHP - agent.mCurHP);
+        mPendingDamage += static_cast<double>(mLastHP) - agent.mCurHP;
         if (mSwing >= 1.f) mSwing = 0.f;  // both sides of a contact strike
         if (Tandem::SoundMgr::HasInstance())
             Tandem::SoundMgr::Instance()->PlaySound(Tandem::SoundMgr::kHit);
@@ -276,7 +279,15 @@ void UnitLook::Paint() {
     }
 }
 
-void UnitLook::ShowDamage(int amount) {
+void UnitLook::ShowPendingDamage(bool now) {
+    if (mPendingDamage <= 0) return;
+    if (!now && (mTime < mNextNumberAt || DamageTxtMotion::LiveCount() >= kMaxLiveNumbers)) return;
+    ShowDamage(mPendingDamage);
+    mPendingDamage = 0;
+    mNextNumberAt = mTime + kNumberGap;
+}
+
+void UnitLook::ShowDamage(double amount) {
     Platform::GameObject* txt = Tandem::ObjectPool::Instance().Get(
         BattleRes::kParticle, DamageTxtMotion::kTemplate, nullptr, true);
     if (!txt) return;

@@ -36,7 +36,10 @@ public:
     Platform::Handle<Platform::GameObject>
         mBornColumn;                              // the born effect's light column; may be absent
     Platform::Handle<Platform::GameObject> mBar;  // set for a badge that sits left of the shown bar
-    float mIdleYaw = 0.f;      // degrees the figure turns while idle (heroes face the camera)
+    float mIdleYaw = 0.f;  // degrees the figure turns while idle (heroes face the camera)
+    static constexpr float kNumberGap = 0.3f;   // seconds between one unit's damage numbers
+    static constexpr int kMaxLiveNumbers = 14;  // damage numbers in the air at once
+
     float mHeadHeight = 1.5f;  // where damage numbers start, above the unit's feet
     bool mHero = true;         // damage numbers of heroes are red, of enemies white
 
@@ -66,7 +69,10 @@ private:
     [[gnu::noinline]] void HearAgent(const Agent& agent);
     // Whether the Agent's state is the one noted last frame.
     bool SameState(const Agent& agent) const;
-    void ShowDamage(int amount);
+    // The hits taken since the last number rise as one, at most every kNumberGap per unit and
+    // while fewer than kMaxLiveNumbers are in the air; `now` (the last blow) skips both waits.
+    void ShowPendingDamage(bool now);
+    void ShowDamage(double amount);
     void SpawnDeath();
     void Pose(const Agent& agent, float dt);
     void Paint();
@@ -97,6 +103,8 @@ private:
     float mPop = 1.f;     // 0 .. 1 through the born pop; 1 when none
     bool mBornPlaying = false;
     float mTime = 0.f;
+    double mPendingDamage = 0;  // hit points lost and not shown as a number yet
+    float mNextNumberAt = 0.f;  // mTime from which the next number may rise
 };
 
 }  // namespace Pylon

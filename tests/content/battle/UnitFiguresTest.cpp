@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "battle/BattleRes.h"
 #include "battle/units/Enemy.h"
@@ -14,10 +16,12 @@
 #include "content/battle/UnitTemplates.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/ui/Text.h"
 #include "presentation/ObjectPool.h"
 #include "presentation/SoundMgr.h"
 #include "support/HeadlessFixture.h"
@@ -140,6 +144,47 @@ TEST_F(UnitFiguresTest, HitsFlashAndDeathsBurst) {
     ASSERT_EQ(again, go) << "the pool hands the same unit out again";
     EXPECT_FLOAT_EQ(look->DeathAmount(), 0.f);
     EXPECT_TRUE(rig->gameObject().ActiveSelf());
+}
+
+// A unit struck again and again throws up one number per short while, carrying every hit
+// since the last one; the last blow shows at once.
+TEST_F(UnitFiguresTest, QuickHitsRiseAsOneNumberAndTheLastBlowAtOnce) {
+    Platform::GameObject* go =
+        Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
+    ASSERT_NE(go, nullptr);
+    auto* enemy = go->GetComponent<Pylon::Enemy>();
+    enemy->SetData(nullptr, 100, 3, false);
+    enemy->ChangeState(Pylon::AgentState::None);
+    Frames(2);
+    const int before = Pylon::DamageTxtMotion::LiveCount();
+    auto shown = [&] {
+        std::vector<std::string> labels;
+        for (auto* motion : Platform::Scene::Active().FindObjectsOfType<Pylon::DamageTxtMotion>()) {
+            labels.push_back(motion->mText.Get()->GetText());
+        }
+        return labels;
+    };
+    enemy->mCurHP = 90;
+    Frames(1);
+    EXPECT_EQ(Pylon::DamageTxtMotion::LiveCount(), before + 1);
+    enemy->mCurHP = 85;
+    Frames(1);
+    enemy->mCurHP = 80;
+    Frames(1);
+    EXPECT_EQ(Pylon::DamageTxtMotion::LiveCount(), before + 1) << "the next hits wait";
+    Frames(20);  // past the gap
+    EXPECT_EQ(Pylon::DamageTxtMotion::LiveCount(), before + 2);
+    std::vector<std::string> labels = shown();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "-10"), 2) << "5 + 5 rise together";
+
+    enemy->mCurHP = 70;
+    Frames(1);
+    enemy->mCurHP = 0;
+    enemy->ChangeState(Pylon::AgentState::Fly);
+    Frames(1);
+    labels = shown();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "-80"), labels.end())
+        << "the last blow does not wait, and brings the waiting 10 along";
 }
 
 // Damage numbers are written in the player's notation: late hits run to millions.
