@@ -32,10 +32,6 @@ void Component::SetEnabledCalled(bool called) {
     Scene::Active().RefreshPasses(this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return mEnabled && mGameObject->ActiveInHierarchy();
-}
-
 std::string Component::ToString() const {
     return mGameObject->Name() + " (" + std::string(TypeName::Short(TypeName::Of(typeid(*this)))) +
            ")";

@@ -11,6 +11,7 @@ namespace Platform {
 GameObject::GameObject(std::string name) : mName(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->mHooks = 0;  // no frame hooks
+    transform->mClassIndex = ComponentCast::IndexOf<Transform>();
     mTransform = transform.get();
     Attach(std::move(transform));
 }

@@ -59,6 +59,11 @@ void Scene::List(Pass& pass, Component* c, bool& listed, bool wanted) {
     ++pass.mChanges;
 }
 
+void Scene::Empty(Pass& pass) {
+    pass.mItems.clear();
+    ++pass.mChanges;
+}
+
 void Scene::RefreshPasses(Component* c) {
     const bool live = c->mEnabledCalled;
     const bool startDue = !c->mStarted && (c->mHooks & Component::kHookStart);
@@ -68,23 +73,27 @@ void Scene::RefreshPasses(Component* c) {
          live && (startDue || (c->mHooks & Component::kHookFixedUpdate)));
 }
 
-void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
+template <uint8_t kHook>
+void Scene::RunPass(Pass& pass) {
     const uint64_t end = mNextOrder;
     uint64_t seen = pass.mChanges;
     uint64_t last = 0;  // creation order of the component visited last
+    Component* const* items = pass.mItems.data();
+    size_t count = pass.mItems.size();
     size_t i = 0;
     for (;;) {
-        auto& items = pass.mItems;
         if (pass.mChanges != seen) {
             // A callback changed the list: go on after the last one visited.
             seen = pass.mChanges;
-            i = static_cast<size_t>(std::upper_bound(items.begin(), items.end(), last,
+            items = pass.mItems.data();
+            count = pass.mItems.size();
+            i = static_cast<size_t>(std::upper_bound(items, items + count, last,
                                                      [](uint64_t order, const Component* a) {
                                                          return order < a->mOrder;
                                                      }) -
-                                    items.begin());
+                                    items);
         }
-        if (i >= items.size()) break;
+        if (i >= count) break;
         Component* c = items[i++];
         if (c->mOrder >= end) break;
         last = c->mOrder;
@@ -97,16 +106,21 @@ void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
             RefreshPasses(c);
             if (!c->IsActiveAndEnabled()) continue;
         }
-        if (c->mHooks & hook) (c->*call)();
+        if (!(c->mHooks & kHook)) continue;
+        if constexpr (kHook == Component::kHookUpdate) {
+            c->Update();
+        } else {
+            c->FixedUpdate();
+        }
     }
 }
 
 void Scene::FixedUpdate() {
-    RunPass(mFixedPass, Component::kHookFixedUpdate, &Component::FixedUpdate);
+    RunPass<Component::kHookFixedUpdate>(mFixedPass);
 }
 
 void Scene::Update() {
-    RunPass(mUpdatePass, Component::kHookUpdate, &Component::Update);
+    RunPass<Component::kHookUpdate>(mUpdatePass);
 }
 
 void Scene::BroadcastFocus(bool focus) {
@@ -202,8 +216,8 @@ void Scene::Clear() {
     mObjects.clear();
     mComponents.clear();
     mHasForgotten = false;
-    mUpdatePass = Pass{};
-    mFixedPass = Pass{};
+    Empty(mUpdatePass);
+    Empty(mFixedPass);
     mPending.clear();
     mClearing = false;
 }

@@ -28,7 +28,7 @@ public:
         for (Component* c : mComponents) {
             if (!c || c->IsPendingDestroy()) continue;
             if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = GameObject::As<T>(c)) return t;
         }
         return nullptr;
     }
@@ -38,7 +38,7 @@ public:
         for (Component* c : mComponents) {
             if (!c || c->IsPendingDestroy()) continue;
             if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = GameObject::As<T>(c)) out.push_back(t);
         }
         return out;
     }
@@ -66,7 +66,7 @@ private:
     // pass's hook, or that still wait for Start. Kept in creation order, so a pass runs in it.
     struct Pass {
         std::vector<Component*> mItems;  // sorted by Component::mOrder
-        uint64_t mChanges = 0;           // counts insertions and removals
+        uint64_t mChanges = 0;           // counts every change of mItems
     };
 
     void RegisterComponent(Component* c);
@@ -77,10 +77,13 @@ private:
     // Puts `c` into or takes it out of the passes after its enabled or started state changed.
     void RefreshPasses(Component* c);
     static void List(Pass& pass, Component* c, bool& listed, bool wanted);
-    // Runs `hook` of every component listed in `pass` (Start first where it is due), in
-    // creation order. Components made during the pass wait for the next one; one enabled
-    // during it is visited if its turn has not passed yet.
-    void RunPass(Pass& pass, uint8_t hook, void (Component::*call)());
+    // Runs the hook (a Component::kHook* bit) of every component listed in `pass` (Start
+    // first where it is due), in creation order. Components made during the pass wait for the
+    // next one; one enabled during it is visited if its turn has not passed yet.
+    template <uint8_t kHook>
+    void RunPass(Pass& pass);
+    // Empties `pass`; a pass running over it sees the change.
+    static void Empty(Pass& pass);
 
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<Component*> mComponents;  // creation order; null where destroyed

@@ -63,9 +63,9 @@ float Canvas::ScaleFactor() const {
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* p = transform().Parent(); p; p = p->Parent()) {
-        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
-            if (c->Enabled()) return false;
-        }
+        bool enabledAbove = false;
+        p->gameObject().ForEachComponent<Canvas>([&](Canvas* c) { enabledAbove |= c->Enabled(); });
+        if (enabledAbove) return false;
     }
     return true;
 }
@@ -73,9 +73,9 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (Transform* p = transform().Parent(); p; p = p->Parent()) {
-        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
+        p->gameObject().ForEachComponent<Canvas>([&](Canvas* c) {
             if (c->Enabled()) root = c;
-        }
+        });
     }
     return root;
 }
@@ -83,9 +83,9 @@ Canvas* Canvas::RootCanvas() {
 Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     Canvas* root = nullptr;
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+        t->gameObject().ForEachComponent<Canvas>([&](Canvas* c) {
             if (c->Enabled()) root = c;
-        }
+        });
     }
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -223,8 +224,13 @@ void RectTransform::DriveAsRootCanvas() const {
     const float height = static_cast<float>(Screen::Height()) / scale;
     Transform& t = transform();
     t.SetLocalScale({scale, scale, 1.f});
-    t.SetPosition({static_cast<float>(Screen::Width()) * mPivot.x,
-                   static_cast<float>(Screen::Height()) * mPivot.y, 0.f});
+    const Vector3 world{static_cast<float>(Screen::Width()) * mPivot.x,
+                        static_cast<float>(Screen::Height()) * mPivot.y, 0.f};
+    if (mDrivenVersion != t.Version() || std::memcmp(&world, &mDrivenTo, sizeof world) != 0) {
+        t.SetPosition(world);
+        mDrivenTo = world;
+        mDrivenVersion = t.Version();
+    }
     mSizeDelta = {width, height};
     mAnchoredPosition = {};
     mRect = {-mPivot.x * width, -mPivot.y * height, width, height};

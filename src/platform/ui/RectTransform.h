@@ -97,6 +97,10 @@ private:
     mutable Rect mRect;                        // last layout: own rectangle around the pivot
     mutable Vector3 mWritten;                  // local position the last layout wrote
     mutable bool mLaidOut = false;             // a layout has run
+    // The world position a root overlay canvas was last driven to, and the transform's version
+    // just after: while both stay, driving it there again changes nothing.
+    mutable Vector3 mDrivenTo;
+    mutable uint64_t mDrivenVersion = 0;
 };
 
 }  // namespace Platform
