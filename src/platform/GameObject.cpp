@@ -31,6 +31,7 @@ void GameObject::SetActivityTree(bool active) {
     // Below an object whose activity stays, nothing changes.
     if (mActiveInHierarchy == active) return;
     mActiveInHierarchy = active;
+    if (mActivityWatched) ++sWatchedActivityEpoch;
     for (Transform* child : mTransform->Children()) {
         GameObject& object = child->gameObject();
         object.SetActivityTree(active && object.mActive);

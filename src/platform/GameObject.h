@@ -36,6 +36,12 @@ public:
     // or of a parent, as every pass of a frame asks for it.
     bool ActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
+    // Asks that changes of this object's hierarchy activity move WatchedActivityEpoch(), for
+    // caches that depend on it. Stays for the object's life. Adding a component whose class
+    // declares `static constexpr bool kWatchesActivity` asks it (a canvas: layout depends on
+    // whether it is active).
+    void WatchActivity() { mActivityWatched = true; }
+    static uint64_t WatchedActivityEpoch() { return sWatchedActivityEpoch; }
 
     Transform& transform() const { return *mTransform; }
 
@@ -44,6 +50,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         NoteHooks<T>(raw);
+        if constexpr (requires { T::kWatchesActivity; }) WatchActivity();
         Attach(std::move(owned));
         return raw;
     }
@@ -111,6 +118,8 @@ private:
     int mLayer = 0;
     bool mActive = true;
     bool mActiveInHierarchy = true;  // mActive and the parent's mActiveInHierarchy
+    bool mActivityWatched = false;   // see WatchActivity()
+    static inline uint64_t sWatchedActivityEpoch = 1;
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
 };

@@ -41,6 +41,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::RegisterComponent(Component* c) {
     c->mOrder = mNextOrder++;
+    ++sComponentEpoch;
     mComponents.push_back(c);
 }
 
@@ -159,6 +160,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Forget(Component* c) {
+    ++sComponentEpoch;
     List(mUpdatePass, c, c->mInUpdatePass, false);
     List(mFixedPass, c, c->mInFixedPass, false);
     auto it = std::find(mComponents.begin(), mComponents.end(), c);

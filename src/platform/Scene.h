@@ -53,6 +53,9 @@ public:
     // Destroys everything at once (end of a run, tests).
     void Clear();
     int ObjectCount() const { return static_cast<int>(mObjects.size()); }
+    // Moves whenever a component is added to or destroyed on any object (caches of component
+    // lookups).
+    static uint64_t ComponentEpoch() { return sComponentEpoch; }
 
     // Components listed in the Update and FixedUpdate passes (tests, benchmarks).
     int UpdatePassSize() const { return static_cast<int>(mUpdatePass.mItems.size()); }
@@ -93,6 +96,7 @@ private:
     uint64_t mNextOrder = 1;  // creation order of the next component
     std::vector<Object*> mPending;
     bool mClearing = false;
+    static inline uint64_t sComponentEpoch = 1;
 };
 
 }  // namespace Platform

@@ -23,6 +23,7 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
     const bool leavesOverlay =
         mRenderMode == CanvasRenderMode::ScreenSpaceOverlay && mode != mRenderMode;
     mRenderMode = mode;
+    RectTransform::NoteLayoutChange();
     // While a root overlay it was placed on the screen, in world units (z = 0 in the world): a
     // canvas that leaves the overlay starts again at its parent's origin, unscaled, so that one
     // made under a unit floats with the unit and not at the world's origin plane.
