@@ -5,10 +5,6 @@
 
 namespace Platform {
 
-Transform& Component::transform() const {
-    return mGameObject->transform();
-}
-
 const std::string& Component::Name() const {
     return mGameObject->Name();
 }

@@ -109,6 +109,10 @@ private:
 
 namespace Platform {
 
+inline Transform& Component::transform() const {
+    return mGameObject->transform();
+}
+
 inline bool Component::IsActiveAndEnabled() const {
     return mEnabled && mGameObject->ActiveInHierarchy();
 }

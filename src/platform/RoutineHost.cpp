@@ -43,10 +43,8 @@ void RoutineHost::StopAll() {
 }
 
 bool RoutineHost::IsRunning(RoutineHandle handle) const {
-    for (const Entry& e : mRoutines) {
-        if (e.id == handle.id) return !e.done;
-    }
-    return false;
+    const Entry* e = At(handle.id);
+    return e && !e->done;
 }
 
 void RoutineHost::Update() {
@@ -94,12 +92,17 @@ void RoutineHost::Resume(uint32_t id) {
     Compact();
 }
 
+const RoutineHost::Entry* RoutineHost::At(uint32_t id) const {
+    // Entries are appended with growing ids and only ever erased: they stay sorted by id.
+    auto it = std::lower_bound(mRoutines.begin(), mRoutines.end(), id,
+                               [](const Entry& e, uint32_t wanted) { return e.id < wanted; });
+    return it != mRoutines.end() && it->id == id ? &*it : nullptr;
+}
+
 RoutineHost::Entry* RoutineHost::Find(uint32_t id) {
     if (id == 0) return nullptr;
-    for (Entry& e : mRoutines) {
-        if (e.id == id && !e.done) return &e;
-    }
-    return nullptr;
+    Entry* e = const_cast<Entry*>(At(id));
+    return e && !e->done ? e : nullptr;
 }
 
 void RoutineHost::Finish(uint32_t id) {

@@ -6,10 +6,11 @@
 
 namespace Platform {
 
-Scene& Scene::Active() {
+Scene& Scene::Make() {
     // Never destroyed, so that exit does not run component destructors after the statics
     // they use are gone.
     static Scene* scene = new Scene();
+    sActive = scene;
     return *scene;
 }
 

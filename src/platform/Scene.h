@@ -13,7 +13,8 @@ namespace Platform {
 // and carries out deferred destruction at the end of the frame.
 class Scene {
 public:
-    static Scene& Active();
+    // Inline: asked for many times a frame.
+    static Scene& Active() { return sActive ? *sActive : Make(); }
 
     GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
 
@@ -72,6 +73,7 @@ private:
         uint64_t mChanges = 0;           // counts every change of mItems
     };
 
+    static Scene& Make();
     void RegisterComponent(Component* c);
     void RequestDestroy(Object* o) { mPending.push_back(o); }
     void DestroyObjectNow(GameObject* go);
@@ -97,6 +99,7 @@ private:
     std::vector<Object*> mPending;
     bool mClearing = false;
     static inline uint64_t sComponentEpoch = 1;
+    static inline Scene* sActive = nullptr;  // set by the first Active()
 };
 
 }  // namespace Platform
