@@ -258,7 +258,7 @@ TEST_F(UiRectTransformTest, KeptLayoutsFollowEveryChangeTheyRead) {
     EXPECT_EQ(fill->Size(), (Vector2{200, 100})) << "read twice, unchanged";
 
     // A move of an ancestor's transform from outside.
-    panel->transform().SetLocalPosition({50, 60, 0});
+    panel->transform().SetLocalPosition(panel->transform().LocalPosition() + Vector3{50, 60, 0});
     ExpectRect(fill->WorldRect(), {50, 60, 200, 100}, "after the panel's transform moved");
     EXPECT_EQ(panel->AnchoredPosition(), (Vector2{50, 60}));
 
