@@ -117,9 +117,12 @@ void BM_AutoplayOneCore(benchmark::State& state) {
     for (auto _ : state) spent = RunGames(state, 1, seconds, dtMs);
     Report(state, 1, seconds, spent);
 }
+// The first half hour, and a whole game as the balance tool plays it: ten hours, whose later
+// levels (a full floor against the largest waves) cost several times a frame of the first.
 BENCHMARK(BM_AutoplayOneCore)
     ->Args({1800, 0})
     ->Args({1800, 50})
+    ->Args({36000, 0})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -544,15 +544,14 @@ int GameApp::Run(const CommandLine& cl, const Platform::Recording* replay) {
         }
     };
     // The game on the store: built at start, and again whenever the save is replaced during
-    // the run. The statistics file is written by the first build's fights only (a second one
-    // would start it over).
+    // the run. The statistics file goes on across a rebuild, so its rows cover the whole run.
     auto buildGame = [&](bool first) {
         Tandem::Init::OnBeforeSceneLoadRuntimeMethod();
         Content::RegisterAll();
         GameScene::Build();
         if (cl.autoplay)
             AutoPlayer::Install(AutoPlayPolicyOf(cl.policy).value_or(AutoPlayPolicy::Default));
-        if (first && !cl.stats.empty() && !FightStats::Install(cl.stats, error)) return false;
+        if (!cl.stats.empty() && !FightStats::Install(cl.stats, error, !first)) return false;
         // The first scene: the launcher's object, which the engine would load.
         GameLaunch* launch = Platform::GameObject::Create("GameLaunch")->AddComponent<GameLaunch>();
         launch->mExtraFeatures = cl.features;

@@ -249,7 +249,10 @@ bool BackupMgr::Restore(Platform::KeyValueStore& store, const std::string& name,
         error = "the restored values could not be saved";
         return false;
     }
-    Platform::Log::Info("Restored backup {0}: {1}", info->mName, Describe(PreviewOf(items)));
+    // The copy's values tell what it holds; its sidecar tells when it was taken.
+    BackupPreview restored = PreviewOf(items);
+    if (info->mHasPreview) restored.mDate = info->mPreview.mDate;
+    Platform::Log::Info("Restored backup {0}: {1}", info->mName, Describe(restored));
     return true;
 }
 

@@ -195,9 +195,49 @@ TEST(SaveTransferScenario, RecoverListsBackupsAndRestoreBringsOneBack) {
     RunResult restored = RunPylon({"--restore", name, "--data-dir", dir.Path()});
     ASSERT_EQ(restored.exitCode, 0) << restored.out;
     EXPECT_TRUE(restored.Has("Restored backup " + name)) << restored.out;
+    // The line says what came back and when it was copied.
+    EXPECT_TRUE(restored.Has(" played, 20")) << restored.out;
+    EXPECT_FALSE(restored.Has("date unknown")) << restored.out;
     RunResult unknown = RunPylon({"--restore", "save-none.db", "--data-dir", dir.Path()});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.Has("no backup named")) << unknown.out;
+}
+
+// A backup restored from the settings during a run: the game starts again on it, and the
+// statistics file goes on with the fights played after it under the one header.
+TEST(SaveTransferScenario, ARestoreDuringARunKeepsTheStatisticsFileGoing) {
+    TempDir dir;
+    for (const char* seed : {"3", "4"}) {
+        ASSERT_EQ(RunPylon({"--headless", "--autoplay", "--seed", seed, "--seconds", "40",
+                            "--data-dir", dir.Path()})
+                      .exitCode,
+                  0);
+    }
+    const std::string recovery = "UIRoot/SystemCanvas/Win_RecoveryWindow/";
+    const std::string script = dir.Write(
+        "script.txt",
+        "at 1.5 click UIRoot/NormalCanvas/Win_CoinWindow/BtnSettings\n"
+        "at 2.5 click UIRoot/ModalCanvas/Win_SettingsWindow/Root/BG/RowBackups/btnToggle\n"
+        "at 3.5 click " +
+            recovery +
+            "Root/List/Row1/btnRestore\n"
+            "at 4.5 click " +
+            recovery +
+            "Ask/Card/btnYes\n"
+            "at 6 click UIRoot/NormalCanvas/Win_ReadyWindow/BtnFight\n"
+            "at 40 click UIRoot/ModalCanvas/Win_EndWindow/Panel/BtnRestart\n");
+    const std::string stats = dir.File("stats.csv");
+    RunResult r = RunPylon({"--headless", "--seed", "5", "--seconds", "45", "--script", script,
+                            "--stats", stats, "--data-dir", dir.Path()});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(r.Has("The game starts again on the replaced save")) << r.out;
+    // The restore's line tells when the copy was taken, from the copy's preview.
+    EXPECT_TRUE(r.Has(" played, 20")) << r.out;
+    EXPECT_FALSE(r.Has("date unknown")) << r.out;
+    const std::string rows = ReadFile(stats);
+    EXPECT_EQ(rows.find("game_time,"), 0u) << rows;
+    EXPECT_EQ(rows.find("game_time,", 1), std::string::npos) << rows;
+    EXPECT_NE(rows.find(",win,"), std::string::npos) << rows;
 }
 
 }  // namespace

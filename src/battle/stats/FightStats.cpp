@@ -37,13 +37,14 @@ std::string WallTimeText() {
 
 }  // namespace
 
-FightStats* FightStats::Install(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+FightStats* FightStats::Install(const std::string& path, std::string& error, bool continuing) {
+    std::FILE* file = std::fopen(path.c_str(), continuing ? "ab" : "wb");
     if (!file) {
         error = "cannot write the statistics file \"" + path + "\"";
         return nullptr;
     }
-    std::fprintf(file, "%s\n", kHeader);
+    if (continuing) std::fseek(file, 0, SEEK_END);
+    if (std::ftell(file) == 0) std::fprintf(file, "%s\n", kHeader);
     std::fflush(file);
     auto* stats = Platform::GameObject::Create("FightStats")->AddComponent<FightStats>();
     stats->mFile = file;

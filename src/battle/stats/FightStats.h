@@ -26,9 +26,11 @@ public:
         "game_time,wall_time,level,boss,result,fight_seconds,coins_before,coins_after,reward,"
         "multiplier,heroes,best_hero_level,hero_level_sum,summons,merges,videos,interstitials";
 
-    // Puts a FightStats writing to `path` (replaced) into the scene; null, with `error` set,
-    // when the file cannot be written.
-    static FightStats* Install(const std::string& path, std::string& error);
+    // Puts a FightStats writing to `path` into the scene: a new file, or with `continuing` the
+    // rows go on after those already there (the game built again on a replaced save). Null,
+    // with `error` set, when the file cannot be written.
+    static FightStats* Install(const std::string& path, std::string& error,
+                               bool continuing = false);
 
     ~FightStats() override;
     void Awake() override;

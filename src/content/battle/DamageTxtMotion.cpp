@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/battle/FxRandom.h"
+#include "economy/Util.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -23,7 +24,8 @@ void DamageTxtMotion::Show(int amount, bool overHero) {
     mVelocity = t.Right() * (side * FxRandom::Range(0.6f, 1.2f)) + Vector3(0, 3.2f, 0);
     mTime = 0.f;
     mPlaying = true;
-    const std::string label = "-" + std::to_string(amount);
+    // In the player's notation, like every other number: late hits run to millions.
+    const std::string label = "-" + Tandem::Util::ShortStr(amount, false);
     if (Platform::Text* text = mText.Get()) {
         text->SetText(label);
         text->SetColor(overHero ? Color::Rgb(255, 70, 60) : Color::White());

@@ -142,6 +142,23 @@ TEST_F(UnitFiguresTest, HitsFlashAndDeathsBurst) {
     EXPECT_TRUE(rig->gameObject().ActiveSelf());
 }
 
+// Damage numbers are written in the player's notation: late hits run to millions.
+TEST_F(UnitFiguresTest, DamageNumbersReadInShortForm) {
+    Tandem::ObjectPool& pool = Tandem::ObjectPool::Instance();
+    Platform::GameObject* txt =
+        pool.Get(Pylon::BattleRes::kParticle, Pylon::DamageTxtMotion::kTemplate, nullptr, true);
+    ASSERT_NE(txt, nullptr);
+    auto* motion = txt->GetComponent<Pylon::DamageTxtMotion>();
+    ASSERT_NE(motion, nullptr);
+    ASSERT_NE(motion->mText.Get(), nullptr);
+    const std::pair<int, const char*> cases[] = {{7, "-7"}, {999, "-999"}, {1835202, "-1.84M"}};
+    for (const auto& [amount, shown] : cases) {
+        motion->Show(amount, true);
+        EXPECT_EQ(motion->mText.Get()->GetText(), shown);
+        EXPECT_EQ(motion->mShadow.Get()->GetText(), shown) << "the edge matches the number";
+    }
+}
+
 // A run that draws no frame keeps only the sounds of the look: a hit is heard but neither
 // flashes nor throws up a number, a death is heard but the figure is not shrunk or hidden.
 TEST_F(UnitFiguresTest, WithoutFramesOnlyTheSoundsRemain) {
