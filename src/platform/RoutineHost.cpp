@@ -43,8 +43,10 @@ void RoutineHost::StopAll() {
 }
 
 bool RoutineHost::IsRunning(RoutineHandle handle) const {
-    const Entry* e = At(handle.id);
-    return e && !e->done;
+    for (const Entry& e : mRoutines) {
+        if (e.id == handle.id) return !e.done;
+    }
+    return false;
 }
 
 void RoutineHost::Update() {
@@ -52,16 +54,19 @@ void RoutineHost::Update() {
     // Routines started during this pass wait for the next frame, as they already ran once.
     // The outermost pass reuses one list, so a steady frame does not allocate.
     std::vector<uint32_t> nested;
-    std::vector<uint32_t>& ids = mDepth == 1 ? mDue : nested;
-    ids.clear();
-    for (Entry& e : mRoutines) {
+    // By index: entries are erased only outside every pass (see Compact), so each stays where
+    // it is while the pass runs, though the list may grow.
+    std::vector<uint32_t>& due = mDepth == 1 ? mDue : nested;
+    due.clear();
+    for (size_t i = 0; i < mRoutines.size(); ++i) {
+        Entry& e = mRoutines[i];
         if (e.done) continue;
         e.handle.promise().frameWaitFresh = false;
-        ids.push_back(e.id);
+        due.push_back(static_cast<uint32_t>(i));
     }
-    for (uint32_t id : ids) {
-        Entry* e = Find(id);
-        if (e && IsDue(*e)) Resume(id);
+    for (uint32_t i : due) {
+        const Entry& e = mRoutines[i];
+        if (!e.done && IsDue(e)) Resume(e.id);
     }
     --mDepth;
     Compact();
@@ -92,17 +97,12 @@ void RoutineHost::Resume(uint32_t id) {
     Compact();
 }
 
-const RoutineHost::Entry* RoutineHost::At(uint32_t id) const {
-    // Entries are appended with growing ids and only ever erased: they stay sorted by id.
-    auto it = std::lower_bound(mRoutines.begin(), mRoutines.end(), id,
-                               [](const Entry& e, uint32_t wanted) { return e.id < wanted; });
-    return it != mRoutines.end() && it->id == id ? &*it : nullptr;
-}
-
 RoutineHost::Entry* RoutineHost::Find(uint32_t id) {
     if (id == 0) return nullptr;
-    Entry* e = const_cast<Entry*>(At(id));
-    return e && !e->done ? e : nullptr;
+    for (Entry& e : mRoutines) {
+        if (e.id == id && !e.done) return &e;
+    }
+    return nullptr;
 }
 
 void RoutineHost::Finish(uint32_t id) {

@@ -39,9 +39,7 @@ private:
 
     void Resume(uint32_t id);
     bool IsDue(const Entry& e) const;
-    // The entry of `id`, done or not; null if there is none.
-    const Entry* At(uint32_t id) const;
-    Entry* Find(uint32_t id);  // the entry of `id` if it is not done
+    Entry* Find(uint32_t id);
     void Finish(uint32_t id);
     void WakeWaitersOf(uint32_t id);
     void Compact();
