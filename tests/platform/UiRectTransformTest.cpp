@@ -256,6 +256,8 @@ TEST_F(UiRectTransformTest, KeptLayoutsFollowEveryChangeTheyRead) {
     fill->Stretch();
     EXPECT_EQ(fill->Size(), (Vector2{200, 100}));
     EXPECT_EQ(fill->Size(), (Vector2{200, 100})) << "read twice, unchanged";
+    EXPECT_EQ(panel->AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(panel->AnchoredPosition(), (Vector2{0, 0})) << "read twice, unchanged";
 
     // A move of an ancestor's transform from outside.
     panel->transform().SetLocalPosition(panel->transform().LocalPosition() + Vector3{50, 60, 0});
