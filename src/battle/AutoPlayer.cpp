@@ -105,6 +105,24 @@ bool ShopAffordable() {
     return false;
 }
 
+// The buttons below `go` (itself included) on objects named one of `names`, in the order
+// GetComponentsInChildren<ZrButton>() lists them, with no list made of the other objects.
+template <size_t N>
+void CollectNamedButtons(const Platform::GameObject& go, const char* const (&names)[N],
+                         std::vector<Tandem::ZrButton*>& out) {
+    if (!go.ActiveInHierarchy()) return;
+    const std::string& name = go.Name();
+    if (std::any_of(std::begin(names), std::end(names),
+                    [&name](const char* candidate) { return name == candidate; })) {
+        for (Tandem::ZrButton* button : go.GetComponents<Tandem::ZrButton>()) {
+            out.push_back(button);
+        }
+    }
+    for (size_t i = 0; i < go.ChildObjectCount(); ++i) {
+        CollectNamedButtons(*go.ChildObject(i), names, out);
+    }
+}
+
 }  // namespace
 
 AutoPlayer* AutoPlayer::Install(AutoPlayPolicy policy) {
@@ -204,12 +222,15 @@ bool AutoPlayer::DismissStrayWindow() {
                                            "BtnOK",    "btnEnter", "btnSell"};
     Tandem::WindowMgr& windows = Tandem::WindowMgr::Instance();
     const std::vector<std::string> open = windows.mOpenWinNames();  // a click may close one
+    std::vector<Tandem::ZrButton*> buttons;
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         if (kHandled.count(*it)) continue;
         Tandem::BaseWindow* win = windows.GetWindow(*it);
         if (!win) continue;
-        const std::vector<Tandem::ZrButton*> buttons =
-            win->gameObject().GetComponentsInChildren<Tandem::ZrButton>();
+        // Runs while a window stays up unhandled (the save icon's does): no list of every
+        // button, only of those with a name asked for below.
+        buttons.clear();
+        CollectNamedButtons(win->gameObject(), kButtons, buttons);
         for (const char* name : kButtons) {
             for (Tandem::ZrButton* button : buttons) {
                 if (button->gameObject().Name() != name) continue;

@@ -17,20 +17,10 @@ namespace Tandem {
 template <class T>
 class ZrSceneSingleton : public Platform::Component {
 public:
+    // The live instance is read inline (many lookups a frame); resolving is out of line.
     static T* Instance() {
         if (T* live = sInstance.Get()) return live;
-        T* found = Platform::Scene::Active().FindObjectOfType<T>();
-        if (!found) {
-            Platform::GameObject* go =
-                Platform::GameObject::Create(std::string(Platform::TypeName::ShortOf<T>()));
-            found = go->AddComponent<T>();
-            // The new component's wake already resolved it.
-            if (sInstance.Get() == found) return found;
-        }
-        sInstance = found;
-        GlobalState::Register(&sInstance, std::string(Platform::TypeName::ShortOf<T>()), &Forget);
-        static_cast<ZrSceneSingleton*>(found)->InitSingleton();
-        return found;
+        return Resolve();
     }
 
     // True when an instance is alive, without resolving one.
@@ -53,6 +43,20 @@ protected:
     virtual void InitSingleton() {}
 
 private:
+    [[gnu::noinline]] static T* Resolve() {
+        T* found = Platform::Scene::Active().FindObjectOfType<T>();
+        if (!found) {
+            Platform::GameObject* go =
+                Platform::GameObject::Create(std::string(Platform::TypeName::ShortOf<T>()));
+            found = go->AddComponent<T>();
+            // The new component's wake already resolved it.
+            if (sInstance.Get() == found) return found;
+        }
+        sInstance = found;
+        GlobalState::Register(&sInstance, std::string(Platform::TypeName::ShortOf<T>()), &Forget);
+        static_cast<ZrSceneSingleton*>(found)->InitSingleton();
+        return found;
+    }
     static void Forget(void*) { sInstance.Reset(); }
 
     static inline Platform::Handle<T> sInstance;

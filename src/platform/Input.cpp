@@ -87,7 +87,9 @@ bool Input::GetKey(std::string_view name) {
     return State().mKeysHeld.count(Lower(name)) > 0;
 }
 bool Input::GetKeyDown(std::string_view name) {
-    return State().mKeysDown.count(Lower(name)) > 0;
+    // Most frames have no key down: no name to lower then (asked for every frame).
+    const std::set<std::string>& down = State().mKeysDown;
+    return !down.empty() && down.count(Lower(name)) > 0;
 }
 bool Input::GetKeyUp(std::string_view name) {
     return State().mKeysUp.count(Lower(name)) > 0;

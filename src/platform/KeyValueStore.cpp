@@ -498,7 +498,10 @@ bool KeyValueStore::PrepareStatements(std::string& error) {
     bool ok = sqlite3_prepare_v2(mDb, upsert, -1, &mUpsert, nullptr) == SQLITE_OK &&
               sqlite3_prepare_v2(mDb, "DELETE FROM kv WHERE name = ?1", -1, &mDelete, nullptr) ==
                   SQLITE_OK &&
-              sqlite3_prepare_v2(mDb, "DELETE FROM kv", -1, &mDeleteEvery, nullptr) == SQLITE_OK;
+              sqlite3_prepare_v2(mDb, "DELETE FROM kv", -1, &mDeleteEvery, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(mDb, "BEGIN IMMEDIATE", -1, &mBegin, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(mDb, "COMMIT", -1, &mCommit, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(mDb, "ROLLBACK", -1, &mRollback, nullptr) == SQLITE_OK;
     if (!ok) error = DbError(mDb);
     return ok;
 }
@@ -719,7 +722,10 @@ void KeyValueStore::CloseDatabase(bool checkpoint) {
     sqlite3_finalize(mUpsert);
     sqlite3_finalize(mDelete);
     sqlite3_finalize(mDeleteEvery);
-    mUpsert = mDelete = mDeleteEvery = nullptr;
+    sqlite3_finalize(mBegin);
+    sqlite3_finalize(mCommit);
+    sqlite3_finalize(mRollback);
+    mUpsert = mDelete = mDeleteEvery = mBegin = mCommit = mRollback = nullptr;
     if (!mDb) return;
     if (checkpoint) sqlite3_db_config(mDb, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_close(mDb);
@@ -818,23 +824,27 @@ bool KeyValueStore::ReplaceLostFile(const std::string& what) {
     return WriteFresh({"replaced", "the file was " + what}, {});
 }
 
+// The transaction's own statements are prepared once (a save comes every second).
 bool KeyValueStore::WriteTransaction(std::string& error, int& code) {
-    if (!Exec(mDb, "BEGIN IMMEDIATE", error, &code)) return false;
-    if (WriteChanges(error, code) && Exec(mDb, "COMMIT", error, &code)) return true;
+    if (!Run(mBegin, error, code)) return false;
+    if (WriteChanges(error, code) && Run(mCommit, error, code)) return true;
     std::string ignored;
-    Exec(mDb, "ROLLBACK", ignored);
+    int ignoredCode = SQLITE_OK;
+    Run(mRollback, ignored, ignoredCode);
     return false;
 }
 
+bool KeyValueStore::Run(sqlite3_stmt* stmt, std::string& error, int& code) {
+    code = sqlite3_step(stmt);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+    if (code != SQLITE_OK) error = DbError(mDb);  // before the reset, which keeps the code
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return code == SQLITE_OK;
+}
+
 bool KeyValueStore::WriteChanges(std::string& error, int& code) {
-    auto run = [&](sqlite3_stmt* stmt) {
-        code = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        if (code == SQLITE_DONE) return true;
-        error = DbError(mDb);
-        return false;
-    };
+    auto run = [&](sqlite3_stmt* stmt) { return Run(stmt, error, code); };
     if (mDeleteAll && !run(mDeleteEvery)) return false;
     for (const std::string& key : mDeleted) {
         sqlite3_bind_text(mDelete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

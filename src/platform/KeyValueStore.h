@@ -180,6 +180,9 @@ private:
 
     bool WriteTransaction(std::string& error, int& code);
     bool WriteChanges(std::string& error, int& code);
+    // Steps a prepared statement once and resets it; false (with the database's message and
+    // code) unless it ran to its end.
+    bool Run(sqlite3_stmt* stmt, std::string& error, int& code);
     bool RecoverWhileSaving(const std::string& reason);
     bool ReplaceLostFile(const std::string& what);
     bool WriteFresh(const Problem& problem, const std::string& logLine);
@@ -213,6 +216,9 @@ private:
     sqlite3_stmt* mUpsert = nullptr;       // writes one key
     sqlite3_stmt* mDelete = nullptr;       // deletes one key
     sqlite3_stmt* mDeleteEvery = nullptr;  // deletes every key
+    sqlite3_stmt* mBegin = nullptr;        // starts a save's transaction
+    sqlite3_stmt* mCommit = nullptr;       // ends it
+    sqlite3_stmt* mRollback = nullptr;     // drops a failed one
     int mLockFd = -1;                      // flock'ed lock file in the data folder
     WriteListener mWriteListener;          // told the result of every write
     bool mWriteFault = false;              // SetWriteFault: writes fail

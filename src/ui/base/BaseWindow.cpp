@@ -78,7 +78,7 @@ void BaseWindow::OnDestroy() {
     KillTweens();
     ReleaseMask();
     if (hasOpen) {
-        hasOpen = false;
+        SetOpen(false);
         ClearMsg();
     }
     mWhileOpen.Clear();
@@ -95,8 +95,13 @@ void BaseWindow::ReleaseMask() {
     mask.reset();
 }
 
+void BaseWindow::SetOpen(bool open) {
+    hasOpen = open;
+    ++sOpenEpoch;
+}
+
 void BaseWindow::DoOpen() {
-    hasOpen = true;
+    SetOpen(true);
     WindowInfo& info = windowInfo();
     if (info.ResetWindow) {
         transform().SetLocalPosition(info.openPos);
@@ -114,7 +119,7 @@ void BaseWindow::DoOpen() {
 }
 
 void BaseWindow::DoClose(bool playAnim) {
-    hasOpen = false;
+    SetOpen(false);
     ClearMsg();
     mWhileOpen.Clear();
     OnPreClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class BaseWindow : public Platform::Component {
 public:
     Platform::Handle<Platform::GameObject> emptyClose;  // click catcher (closeOnEmpty), or none
     std::shared_ptr<MaskItemView> mask;                 // backdrop held while open, or none
-    bool hasOpen = false;     // from the start of an open to the start of a close
+    bool hasOpen = false;     // from the start of an open to the start of a close; written
+                              // by BaseWindow alone (see OpenEpoch)
     Platform::Tween tweener;  // the running show/hide tween (carries the completion)
 
     // The settings component on this object (fetched once; a default one is added when the
@@ -86,8 +88,15 @@ protected:
     // Releases the backdrop this window holds, if any.
     void ReleaseMask();
 
+    // Moves whenever a window's hasOpen changes, so that answers over all windows (WindowMgr's
+    // mBlockCtrl) hold until it moves.
+    static uint64_t OpenEpoch() { return sOpenEpoch; }
+
 private:
     friend class WindowMgr;
+
+    void SetOpen(bool open);
+    static inline uint64_t sOpenEpoch = 0;
 
     // One-time set-up right after instantiation: click catcher, InitCtrl, opacity group.
     void SetupOnce(const std::string& windowName);

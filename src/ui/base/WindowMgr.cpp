@@ -74,6 +74,7 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
             if (mCachedOrder[i] != name) continue;
             mCachedOrder.erase(mCachedOrder.begin() + static_cast<std::ptrdiff_t>(i));
             mCachedOrderWins.erase(mCachedOrderWins.begin() + static_cast<std::ptrdiff_t>(i));
+            ++mOrderVersion;
         }
         mCachedWins.erase(it);
     }
@@ -126,6 +127,7 @@ BaseWindow* WindowMgr::Instantiate(const std::string& name) {
     mCachedWins[name] = CachedWin{win, false};
     mCachedOrder.push_back(name);
     mCachedOrderWins.push_back(win);
+    ++mOrderVersion;
     return win;
 }
 
@@ -136,11 +138,26 @@ Platform::Transform* WindowMgr::LayerCanvas(int windowType) {
 }
 
 bool WindowMgr::mBlockCtrl() const {
-    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
-        BaseWindow* win = handle.Get();
+    // No window opened or closed since the last answer: a "no" stands (a window that goes
+    // away unblocks nothing), a "yes" stands while its window is still there and open.
+    if (mBlockerKnown && mBlockerEpoch == BaseWindow::OpenEpoch() &&
+        mBlockerWindows == mCachedOrderWins.size()) {
+        if (mBlocker == Platform::Handle<BaseWindow>()) return false;
+        BaseWindow* win = mBlocker.Get();
         if (win && win->hasOpen && win->windowInfo().mBlockCtrl) return true;
     }
-    return false;
+    mBlocker.Reset();
+    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
+        BaseWindow* win = handle.Get();
+        if (win && win->hasOpen && win->windowInfo().mBlockCtrl) {
+            mBlocker = win;
+            break;
+        }
+    }
+    mBlockerKnown = true;
+    mBlockerEpoch = BaseWindow::OpenEpoch();
+    mBlockerWindows = mCachedOrderWins.size();
+    return mBlocker.Get() != nullptr;
 }
 
 BaseWindow* WindowMgr::CachedWindow(const std::string& name) const {
@@ -159,14 +176,36 @@ void WindowMgr::LogicUpdate() {
     if (mUpdating) return;  // a window's update that runs the manager's again does nothing
     mUpdating = true;
     // A snapshot of handles, because a window's update may open, close or (rarely) destroy
-    // others; the buffer is kept so that a frame allocates nothing.
-    mUpdateList.clear();
-    for (const Platform::Handle<BaseWindow>& handle : mCachedOrderWins) {
-        if (handle) mUpdateList.push_back(handle);
+    // others; it is taken again only when the list changed (a dead handle in it stays dead).
+    if (mUpdateListVersion != mOrderVersion || !mUpdateListTaken) {
+        mUpdateList = mCachedOrderWins;
+        mUpdateListVersion = mOrderVersion;
+        mUpdateListTaken = true;
+        mOpenAtTaken = false;
     }
-    for (const Platform::Handle<BaseWindow>& handle : mUpdateList) {
-        BaseWindow* win = handle.Get();
+    // The snapshot's open windows, found again when one opened or closed since.
+    const uint64_t epoch = BaseWindow::OpenEpoch();
+    if (!mOpenAtTaken || mOpenAtEpoch != epoch) {
+        mOpenAt.clear();
+        for (size_t i = 0; i < mUpdateList.size(); ++i) {
+            BaseWindow* win = mUpdateList[i].Get();
+            if (win && win->hasOpen) mOpenAt.push_back(i);
+        }
+        mOpenAtEpoch = epoch;
+        mOpenAtTaken = true;
+    }
+    // While no update opens or closes a window, the closed ones in between need no look.
+    size_t next = 0;  // the first place of the snapshot not yet gone through
+    for (size_t k = 0; k < mOpenAt.size() && BaseWindow::OpenEpoch() == epoch; ++k) {
+        next = mOpenAt[k] + 1;
+        BaseWindow* win = mUpdateList[mOpenAt[k]].Get();
         if (win && win->hasOpen) win->LogicUpdate();
+    }
+    if (BaseWindow::OpenEpoch() != epoch) {
+        for (; next < mUpdateList.size(); ++next) {
+            BaseWindow* win = mUpdateList[next].Get();
+            if (win && win->hasOpen) win->LogicUpdate();
+        }
     }
     ModalQueue::Instance().Update();
     mUpdating = false;
@@ -180,6 +219,8 @@ void WindowMgr::Clear() {
     mCachedWins.clear();
     mCachedOrder.clear();
     mCachedOrderWins.clear();
+    ++mOrderVersion;
+    mBlockerKnown = false;
     mOpenNames.clear();
     maskItemViewList.clear();
     ModalQueue::Instance().Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,7 +86,9 @@ public:
 
     template <class T>
     static std::string WindowName() {
-        return std::string(Platform::TypeName::ShortOf<T>());
+        // Found while compiling: the autoplayer asks for names many times a frame.
+        static constexpr std::string_view kName = Platform::TypeName::ShortOf<T>();
+        return std::string(kName);
     }
 
 private:
@@ -111,8 +114,20 @@ private:
     std::vector<Platform::Handle<BaseWindow>> mCachedOrderWins;
     std::vector<std::string> mOpenNames;                          // mOpenWinNames
     std::vector<std::shared_ptr<MaskItemView>> maskItemViewList;  // backdrop pool
-    std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot buffer
-    bool mUpdating = false;                                       // inside LogicUpdate
+    std::vector<Platform::Handle<BaseWindow>> mUpdateList;        // LogicUpdate's snapshot
+    uint64_t mOrderVersion = 0;       // moves on every change of mCachedOrderWins
+    uint64_t mUpdateListVersion = 0;  // mOrderVersion when the snapshot was taken
+    bool mUpdateListTaken = false;    // the snapshot was taken at least once
+    std::vector<size_t> mOpenAt;      // places of the snapshot's open windows
+    uint64_t mOpenAtEpoch = 0;        // BaseWindow::OpenEpoch() when mOpenAt was found
+    bool mOpenAtTaken = false;        // mOpenAt was found for the current snapshot
+    bool mUpdating = false;           // inside LogicUpdate
+    // mBlockCtrl's last answer: the blocking window it found (none for "no"), valid while no
+    // window opened or closed and the list stayed as it was. Asked every frame.
+    mutable Platform::Handle<BaseWindow> mBlocker;
+    mutable uint64_t mBlockerEpoch = 0;
+    mutable size_t mBlockerWindows = 0;
+    mutable bool mBlockerKnown = false;
 };
 
 }  // namespace Tandem

@@ -56,8 +56,15 @@ void ProfitBtn::Update() {
 }
 
 void ProfitBtn::SetLeftTime(float leftTime) {
-    if (Platform::Text* txt = txtLeftTime.Get())
-        txt->SetText(Util::GetTimeDesc(std::ceil(std::max(leftTime, 0.f)), true));
+    Platform::Text* txt = txtLeftTime.Get();
+    if (!txt) return;
+    const float seconds = std::ceil(std::max(leftTime, 0.f));
+    // The same whole second on the same, untouched text: it already says so.
+    if (seconds == mShownSeconds && mShownOn.Get() == txt && txt->GetText() == mShownText) return;
+    txt->SetText(Util::GetTimeDesc(seconds, true));
+    mShownOn = txt;
+    mShownSeconds = seconds;
+    mShownText = txt->GetText();
 }
 
 void ProfitBtn::OnClick() {

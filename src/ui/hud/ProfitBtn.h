@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Observer.h"
 #include "core/Subscription.h"
 #include "platform/Component.h"
@@ -42,6 +44,10 @@ public:
 private:
     Subscription mClick;   // OnClick, once started
     Subscription mProfit;  // on the profit subject, once started
+    // What SetLeftTime last wrote, so that a frame within the same second formats nothing.
+    Platform::Handle<Platform::Text> mShownOn;
+    float mShownSeconds = 0;
+    std::string mShownText;
 };
 
 }  // namespace Tandem

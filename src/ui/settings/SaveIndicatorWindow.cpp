@@ -45,7 +45,13 @@ void SaveIndicatorWindow::LogicUpdate() {
         return;
     }
     const float alpha = std::fmod(mBlinkLeft, kBlinkPeriod) > kBlinkPeriod * 0.5f ? 1.f : 0.35f;
-    Util::AddMissingComponent<Platform::CanvasGroup>(icon->gameObject())->SetAlpha(alpha);
+    // The group is found once: a blink runs every frame of a second after each save.
+    Platform::CanvasGroup* group = mIconGroup.Get();
+    if (!group || &group->gameObject() != &icon->gameObject()) {
+        group = Util::AddMissingComponent<Platform::CanvasGroup>(icon->gameObject());
+        mIconGroup = group;
+    }
+    group->SetAlpha(alpha);
 }
 
 bool SaveIndicatorWindow::IconShown() const {

@@ -6,6 +6,7 @@
 #include "ui/base/BaseWindowWrapper.h"
 
 namespace Platform {
+class CanvasGroup;
 class GameObject;
 class Text;
 class UiImage;
@@ -37,10 +38,11 @@ public:
     std::string FailureText() const;
 
 private:
-    Platform::Handle<Platform::UiImage> mIcon;     // "SaveIcon"
-    Platform::Handle<Platform::GameObject> mFail;  // "SaveError"
-    Platform::Handle<Platform::Text> mFailText;    // "SaveError/Text"
-    float mBlinkLeft = 0;                          // unscaled seconds the icon still shows
+    Platform::Handle<Platform::UiImage> mIcon;           // "SaveIcon"
+    Platform::Handle<Platform::GameObject> mFail;        // "SaveError"
+    Platform::Handle<Platform::Text> mFailText;          // "SaveError/Text"
+    float mBlinkLeft = 0;                                // unscaled seconds the icon still shows
+    Platform::Handle<Platform::CanvasGroup> mIconGroup;  // the blink's group on the icon
 };
 
 }  // namespace Tandem

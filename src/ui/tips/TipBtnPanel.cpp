@@ -90,6 +90,8 @@ void TipBtnPanel::FollowPopups() {
 }
 
 void TipBtnPanel::Layout() {
+    // Runs every frame: a column as it was needs no rect queries (each lays out the ancestors).
+    if (LaidOut()) return;
     const Platform::Transform& t = transform();
     int shown = 0;
     for (int i = 0; i < t.ChildCount(); ++i) {
@@ -101,6 +103,37 @@ void TipBtnPanel::Layout() {
         const Platform::Vector2 place{0, -mStep * static_cast<float>(shown++)};
         if (!(rect->AnchoredPosition() == place)) rect->SetAnchoredPosition(place);
     }
+    RememberLayout();
+}
+
+bool TipBtnPanel::LaidOut() const {
+    const Platform::Transform& t = transform();
+    if (mPlaced.empty() || mPlacedStep != mStep ||
+        mPlaced.size() != static_cast<size_t>(t.ChildCount())) {
+        return false;
+    }
+    for (size_t i = 0; i < mPlaced.size(); ++i) {
+        const Platform::Transform* child = t.Children()[i];
+        const Placed& placed = mPlaced[i];
+        const Platform::GameObject& go = child->gameObject();
+        if (placed.mChild != child || placed.mActive != go.ActiveSelf() ||
+            placed.mComponentCount != go.Components().size()) {
+            return false;
+        }
+        if (placed.mActive && !(child->LocalPosition() == placed.mLocal)) return false;
+    }
+    return true;
+}
+
+void TipBtnPanel::RememberLayout() {
+    const Platform::Transform& t = transform();
+    mPlaced.resize(t.Children().size());
+    for (size_t i = 0; i < mPlaced.size(); ++i) {
+        const Platform::Transform* child = t.Children()[i];
+        const Platform::GameObject& go = child->gameObject();
+        mPlaced[i] = {child, go.ActiveSelf(), go.Components().size(), child->LocalPosition()};
+    }
+    mPlacedStep = mStep;
 }
 
 Platform::RectTransform* TipBtnPanel::RectOf(int index, Platform::GameObject& child) {

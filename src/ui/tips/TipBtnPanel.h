@@ -6,6 +6,7 @@
 #include "core/BroadcastCallBack.h"
 #include "core/Subscription.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 
 namespace Platform {
@@ -44,8 +45,13 @@ public:
 private:
     void BuildViews();
     void OnShowTip(MsgArgs args);
-    // Stacks the shown buttons in sibling order.
+    // Stacks the shown buttons in sibling order, when the column changed since the last time.
     void Layout();
+    // The column is as Layout last left it: same children in the same order, each as active,
+    // with as many components and, when shown, at the local position it was left at (a button
+    // moved from outside takes its place again).
+    bool LaidOut() const;
+    void RememberLayout();
     // Hides the column while a blocking window is open.
     void FollowPopups();
 
@@ -60,8 +66,17 @@ private:
     std::vector<std::unique_ptr<TipBtnView>> mViews;  // one per button child
     Platform::Handle<Platform::CanvasGroup> mGroup;   // FollowPopups' group, added on first use
     std::vector<ChildRect> mChildRects;               // Layout's lookups, by child index
-    Subscription mShowTip;                            // ShowTip, for the object's whole life
-    bool mBuilt = false;                              // the views were made
+    // One child as Layout left it, by child index.
+    struct Placed {
+        const Platform::Transform* mChild = nullptr;
+        bool mActive = false;
+        size_t mComponentCount = 0;
+        Platform::Vector3 mLocal;  // meaningful when active
+    };
+    std::vector<Placed> mPlaced;  // empty until the first layout
+    float mPlacedStep = 0;        // mStep of that layout
+    Subscription mShowTip;        // ShowTip, for the object's whole life
+    bool mBuilt = false;          // the views were made
 };
 
 }  // namespace Tandem

@@ -455,6 +455,27 @@ TEST_F(WindowMgrTest, BlockCtrlFollowsTheOpenWindowsThatBlock) {
     EXPECT_FALSE(Mgr().mBlockCtrl());
 }
 
+// The answer is kept between questions: it must still follow a second blocker, the close of
+// one of two, a blocking window that goes away while open and a new window opened after that.
+TEST_F(WindowMgrTest, BlockCtrlFollowsBlockersThatComeAndGoBetweenQuestions) {
+    RegisterProbe<AlphaWindow>();
+    RegisterProbe<GammaWindow>();
+    Mgr().OpenWindow<AlphaWindow>();
+    ASSERT_TRUE(Mgr().mBlockCtrl());
+    Mgr().OpenWindow<GammaWindow>();
+    EXPECT_TRUE(Mgr().mBlockCtrl());
+    Mgr().CloseWindow<AlphaWindow>();
+    EXPECT_TRUE(Mgr().mBlockCtrl()) << "Gamma still blocks";
+    Mgr().OpenWindow<AlphaWindow>();
+    EXPECT_TRUE(Mgr().mBlockCtrl());
+    Platform::Scene::Active().Clear();  // both gone while open, without a close
+    EXPECT_FALSE(Mgr().mBlockCtrl());
+    Mgr().OpenWindow<AlphaWindow>();  // built again
+    EXPECT_TRUE(Mgr().mBlockCtrl());
+    Mgr().CloseWindow<AlphaWindow>();
+    EXPECT_FALSE(Mgr().mBlockCtrl());
+}
+
 TEST_F(WindowMgrTest, LogicUpdateReachesOnlyOpenWindowsAndSurvivesChangesOnTheWay) {
     RegisterProbe<AlphaWindow>();
     RegisterProbe<BetaWindow>();

@@ -91,6 +91,22 @@ TEST_F(ProfitBtnTest, ABuffFromAnEarlierRunShowsFromTheStart) {
     EXPECT_EQ(btn->txtLeftTime->GetText(), "05:00");
 }
 
+// The time left is written again only when its second changes, yet a text changed from
+// outside in between is put right at the next frame.
+TEST_F(ProfitBtnTest, TheTimeLeftFollowsEachSecondAndAnOutsideChangeOfItsText) {
+    ProfitBtn* btn = OpenHud();
+    ASSERT_NE(btn, nullptr);
+    DataMgr::Instance()->OpenProfitBuff(-1);
+    ASSERT_TRUE(Shown(btn->txtLeftTime.Get()));
+    RunClock(1);
+    EXPECT_EQ(btn->txtLeftTime->GetText(), "00:59");
+    btn->txtLeftTime->SetText("stale");
+    Frames(1);
+    EXPECT_EQ(btn->txtLeftTime->GetText(), "00:59");
+    RunClock(1);
+    EXPECT_EQ(btn->txtLeftTime->GetText(), "00:58");
+}
+
 // Without flying rewards there is no offer; a buff bought in the shop still shows.
 TEST_F(ProfitBtnTest, WithoutFlyingRewardsThereIsNoOffer) {
     flyFlags->mEnableFly = false;

@@ -242,6 +242,31 @@ TEST_F(TipBtnViewTest, TheColumnFollowsReorderedButtonsAndAReplacedGroup) {
     EXPECT_FALSE(group->Interactable());
 }
 
+// The column is laid out again only when it changed: a button moved from outside, by its
+// anchored position or its transform, and a new step all count as changes.
+TEST_F(TipBtnViewTest, AButtonMovedFromOutsideOrANewStepPutsTheColumnBackInOrder) {
+    mTips->tipGift.RandomGift();
+    mTips->tipNews.RandomTip();
+    Frames(1);
+    auto rect = [](const TipBtnView& view) {
+        return view.go->GetComponent<Platform::RectTransform>();
+    };
+    ASSERT_FLOAT_EQ(rect(View(1))->AnchoredPosition().y, -mPanel->mStep);
+
+    rect(View(1))->SetAnchoredPosition({40, 300});
+    Frames(1);
+    EXPECT_EQ(rect(View(1))->AnchoredPosition(), Platform::Vector2(0, -mPanel->mStep));
+
+    View(0).go->transform().SetLocalPosition({25, 25, 0});
+    Frames(1);
+    EXPECT_EQ(rect(View(0))->AnchoredPosition(), Platform::Vector2(0, 0));
+
+    mPanel->mStep = 50;
+    Frames(1);
+    EXPECT_FLOAT_EQ(rect(View(1))->AnchoredPosition().y, -50);
+    EXPECT_FLOAT_EQ(rect(View(0))->AnchoredPosition().y, 0);
+}
+
 TEST_F(TipBtnViewTest, AShowTipWithoutATipIsReported) {
     Tandem::Send::SendMsg(Tandem::SendType::ShowTip);
     EXPECT_EQ(log->Count("ShowTip without a tip", Platform::LogLevel::Error), 1);
