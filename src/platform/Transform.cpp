@@ -37,17 +37,27 @@ void Transform::MarkObserved() const {
     for (const Transform* t = this; t && !t->mObserved; t = t->mParent) t->mObserved = true;
 }
 
+// A transform's world rotation and scale come from the chain's rotations and scales alone, and
+// its world position from its parent and own local position alone: a move of its own keeps the
+// rotation and scale kept, a turn of its own the position (a unit moved by the physics step, or
+// turned to its target, every frame).
 void Transform::SetLocalPosition(Vector3 p) {
     if (SameBits(p, mLocalPosition)) return;
+    const bool rotationKept = mRotationVersion == mVersion;
+    const bool scaleKept = mScaleVersion == mVersion;
     mLocalPosition = p;
     Changed();
+    if (rotationKept) mRotationVersion = mVersion;
+    if (scaleKept) mScaleVersion = mVersion;
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     if (SameBits(q, mLocalRotation)) return;
+    const bool positionKept = mPositionVersion == mVersion;
     mLocalRotation = q;
     mTurned = !IsIdentity(q);
     Changed();
+    if (positionKept) mPositionVersion = mVersion;
 }
 
 void Transform::SetLocalScale(Vector3 s) {

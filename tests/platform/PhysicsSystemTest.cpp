@@ -385,3 +385,64 @@ TEST_F(PhysicsSystemTest, ColliderFindsItsOwnerAgainWhenRigidbodiesComeAndGo) {
     Steps(1);
     EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
 }
+
+// A collider left alone since its last sync keeps its shape as it is; a move to another body
+// that keeps the world pose, or a new layer on a unit's own collider, still reaches the world.
+TEST_F(PhysicsSystemTest, SettledCollidersFollowAMoveToAnotherBodyAndANewLayer) {
+    GameObject* first = Unit("First", {1.f, 0.f, 0.f}, {}, true);
+    GameObject* second = Unit("Second", {1.f, 0.f, 0.f}, {}, true);
+    GameObject* part = GameObject::Create("Part", &first->transform());
+    auto* collider = part->AddComponent<SphereCollider>();
+    Steps(3);
+    ASSERT_EQ(collider->AttachedRigidbody(), first->GetComponent<Rigidbody>());
+    const ShapeId settled = collider->Shape();
+    Steps(2);
+    EXPECT_EQ(collider->Shape(), settled);
+
+    part->transform().SetParent(&second->transform());  // the same world pose
+    Steps(1);
+    EXPECT_EQ(collider->AttachedRigidbody(), second->GetComponent<Rigidbody>());
+    EXPECT_EQ(Physics().World().GetShapeBody(collider->Shape()),
+              second->GetComponent<Rigidbody>()->Body());
+
+    auto* own = first->GetComponent<CylinderCollider>();
+    first->SetLayer(5);
+    Steps(1);
+    EXPECT_EQ(Physics().World().GetShapeLayer(own->Shape()), 5);
+    first->transform().SetLocalScale({2.f, 1.f, 2.f});
+    Steps(1);
+    EXPECT_NEAR(Physics().World().GetShapeDef(own->Shape()).mRadius, 1.f, 1e-6f);
+}
+
+// Units coming and going leave the others' shapes as they are, but a unit whose rigidbody went
+// out of play and came back between two steps has a new body, which its collider must join.
+TEST_F(PhysicsSystemTest, AUnitsColliderFollowsItsRigidbodyThroughOthersComingAndGoing) {
+    GameObject* unit = Unit("Unit", {0.f, 0.5f, 0.f}, {});
+    auto* shape = unit->GetComponent<CylinderCollider>();
+    Rigidbody* body = unit->GetComponent<Rigidbody>();
+    Steps(1);
+    const ShapeId first = shape->Shape();
+
+    GameObject* passer = Unit("Passer", {5.f, 0.5f, 0.f}, {});
+    Steps(1);
+    EXPECT_EQ(shape->Shape(), first);
+    passer->GetComponent<Rigidbody>()->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(shape->Shape(), first);
+
+    body->SetEnabled(false);
+    body->SetEnabled(true);
+    Steps(1);
+    ASSERT_TRUE(Physics().World().IsValid(shape->Shape()));
+    EXPECT_EQ(Physics().World().GetShapeBody(shape->Shape()), body->Body());
+    EXPECT_EQ(shape->AttachedRigidbody(), body);
+
+    // It still collides: pushed by a kinematic unit moving into it, and told of the hit.
+    Unit("Pusher", {-2.f, 0.5f, 0.f}, {3.f, 0.f, 0.f}, true);
+    gHits.clear();
+    Steps(50);
+    EXPECT_GT(unit->transform().Position().x, 0.5f);
+    EXPECT_TRUE(std::any_of(gHits.begin(), gHits.end(), [](const Hit& h) {
+        return h.receiver == "Unit" && h.other == "Pusher";
+    }));
+}

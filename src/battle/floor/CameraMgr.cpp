@@ -1,6 +1,7 @@
 #include "battle/floor/CameraMgr.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "battle/floor/BattleFeedback.h"
 #include "battle/units/SmoothDamp.h"
@@ -140,7 +141,13 @@ void CameraMgr::FollowUpdate() {
     }
     mCameraTargetPos = follow->LocalPosition();
     mCameraDis = Vector3::Distance(cam->Position(), follow->Position());
-    mCameraEuler = cam->EulerAngles();
+    const Platform::Quaternion turn = cam->Rotation();
+    if (!mEulerKnown || std::memcmp(&turn, &mEulerOf, sizeof turn) != 0) {
+        mEulerKnown = true;
+        mEulerOf = turn;
+        mEulerOfValue = turn.EulerAngles();
+    }
+    mCameraEuler = mEulerOfValue;
 }
 
 void CameraMgr::RotationUpdate() {

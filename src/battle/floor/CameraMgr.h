@@ -97,6 +97,11 @@ private:
     Platform::Vector2 mLastMousePos;    // pointer at the last pan or turn step
     Platform::Vector3 mFollowVelocity;  // the follow damping's memory
     Platform::RoutineHandle mRatioRoutine;
+    // The camera's Euler angles as last worked out, and the rotation they are of: the camera
+    // seldom turns, and the angles are read every frame.
+    bool mEulerKnown = false;
+    Platform::Quaternion mEulerOf;
+    Platform::Vector3 mEulerOfValue;
 };
 
 }  // namespace Pylon

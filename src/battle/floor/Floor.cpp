@@ -201,14 +201,16 @@ void Floor::LogicUpdate() {
 }
 
 void Floor::FixedUpdate() {
+    // Steering sets velocities alone: the speed factor stays the same for every unit.
+    const float speedMul = Agent::SpeedMul();
     for (auto& [id, handle] : mHeros) {
-        if (Hero* hero = handle.Get()) hero->LogicFixedUpdate();
+        if (Hero* hero = handle.Get()) hero->LogicFixedUpdate(speedMul);
     }
     for (auto& handle : mEnemies) {
-        if (Enemy* enemy = handle.Get()) enemy->LogicFixedUpdate();
+        if (Enemy* enemy = handle.Get()) enemy->LogicFixedUpdate(speedMul);
     }
     if (!mFighting) return;
-    mFightClock += Platform::Time::FixedDeltaTime() * Agent::SpeedMul();
+    mFightClock += Platform::Time::FixedDeltaTime() * speedMul;
     StrikeInContact();
     CheckTimeLimit();
 }
@@ -217,22 +219,25 @@ void Floor::StrikeInContact() {
     // Contacts that began strike from the physics callbacks; these are the ones that last.
     // Deaths change no list here (units leave after their flight), so plain loops are safe.
     // Blows move nobody (they set velocities; a death starts a flight), so each enemy's place
-    // and circle are read once for every hero.
-    mEnemyCircles.resize(mEnemies.size());
-    for (size_t i = 0; i < mEnemies.size(); ++i) {
-        if (const Enemy* enemy = mEnemies[i].Get())
-            mEnemyCircles[i] = {enemy->transform().Position(), enemy->ContactRadius()};
+    // and circle are read once for every hero. Only enemies alive and fighting now can strike
+    // or be struck in this step (a blow never brings one back), so the rest are left out.
+    // Objects are destroyed only between frames, so the enemies found here stay for the step.
+    mEnemyCircles.clear();
+    for (const Platform::Handle<Enemy>& handle : mEnemies) {
+        Enemy* enemy = handle.Get();
+        if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
+        mEnemyCircles.push_back({enemy, enemy->transform().Position(), enemy->ContactRadius()});
     }
     for (auto& [id, heroHandle] : mHeros) {
         Hero* hero = heroHandle.Get();
         if (!hero || hero->CurrentState() != AgentState::Fight) continue;
         const Vector3 at = hero->transform().Position();
         const float radius = hero->ContactRadius();
-        for (size_t i = 0; i < mEnemies.size() && hero->IsAlive(); ++i) {
-            Enemy* enemy = mEnemies[i].Get();
-            if (!enemy || !enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
+        for (size_t i = 0; i < mEnemyCircles.size() && hero->IsAlive(); ++i) {
             const Circle& circle = mEnemyCircles[i];
             if (!Agent::CirclesTouch(at, radius, circle.mAt, circle.mRadius)) continue;
+            Enemy* enemy = circle.mEnemy;
+            if (!enemy->IsAlive() || enemy->CurrentState() != AgentState::Fight) continue;
             StrikePair(*hero, *enemy);
             if (enemy->CanStrike()) StrikePair(*enemy, *hero);  // both sides of one contact
         }

@@ -108,10 +108,12 @@ private:
     // Units that stay in contact go on striking each other at their attack rate.
     void StrikeInContact();
     struct Circle {
+        Enemy* mEnemy = nullptr;
         Platform::Vector3 mAt;
         float mRadius = 0.f;
     };
-    std::vector<Circle> mEnemyCircles;  // StrikeInContact's enemies' places, kept for their room
+    // StrikeInContact's fighting enemies and their places, kept for their room.
+    std::vector<Circle> mEnemyCircles;
     void StrikePair(Agent& striker, Agent& victim);
     // Ends the fight as lost once the fight clock passes kFightTimeLimit.
     void CheckTimeLimit();

@@ -100,11 +100,13 @@ void Agent::Rearm() {
 }
 
 const Platform::CylinderCollider* Agent::Circle() const {
-    Platform::CylinderCollider* circle = mCircle.Get();
-    if (!circle) {
-        circle = GetComponent<Platform::CylinderCollider>();
-        mCircle = circle;
-    }
+    const Platform::CylinderCollider* circle = mCircle.Get();
+    return circle ? circle : FindCircle();
+}
+
+const Platform::CylinderCollider* Agent::FindCircle() const {
+    Platform::CylinderCollider* circle = GetComponent<Platform::CylinderCollider>();
+    mCircle = circle;
     return circle;
 }
 
@@ -118,13 +120,6 @@ float Agent::ContactRadius() const {
 bool Agent::Touches(const Agent& other) const {
     return CirclesTouch(transform().Position(), ContactRadius(), other.transform().Position(),
                         other.ContactRadius());
-}
-
-bool Agent::CirclesTouch(Vector3 a, float radiusA, Vector3 b, float radiusB) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    const float reach = radiusA + radiusB + kContactSlack;
-    return dx * dx + dz * dz <= reach * reach;
 }
 
 Platform::Collision Agent::ContactWith(Agent& other) const {
@@ -141,14 +136,14 @@ Platform::Collision Agent::ContactWith(Agent& other) const {
     return c;
 }
 
-void Agent::LogicFixedUpdate() {
+void Agent::LogicFixedUpdate(float speedMul) {
     if (!mTarget || CurrentState() != AgentState::Fight) return;
     Platform::Rigidbody* body = mRigidBody.Get();
     if (!body) return;
     Vector3 d = TargetDir();
     Vector3 v = body->Velocity();
     // A faster battle moves every unit faster: speeds and accelerations by the same factor.
-    const float mul = SpeedMul();
+    const float mul = speedMul;
     float step = Platform::Time::FixedDeltaTime() * mul;
     const float speed = mAgentSpeed * mul * mMarchMul;
 
@@ -225,8 +220,9 @@ void Agent::TurnTowardsTarget() {
     }
     // The yaw this unit turned to last frame, unless something else turned it since; only then
     // is it read back from the rotation.
-    const Platform::Quaternion q = transform().Rotation();
+    Platform::Transform& t = transform();
     float yaw = mTurnedYaw;
+    const Platform::Quaternion q = t.Rotation();
     if (std::memcmp(&q, &mTurnedTo, sizeof q) != 0) {
         yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y)) *
               Platform::kRad2Deg;
@@ -235,8 +231,9 @@ void Agent::TurnTowardsTarget() {
                                          SmoothDamp::kNoSpeedLimit, Platform::Time::DeltaTime());
     // A turn about the up axis alone: (0, sin, 0, cos) of the half angle.
     const float half = next * Platform::kDeg2Rad * 0.5f;
-    transform().SetRotation(Platform::Quaternion{0.f, std::sin(half), 0.f, std::cos(half)});
-    mTurnedTo = transform().Rotation();
+    t.SetRotation(Platform::Quaternion{0.f, std::sin(half), 0.f, std::cos(half)});
+    // Read once here, where the physics sync reads it next anyway.
+    mTurnedTo = t.Rotation();
     mTurnedYaw = SmoothDamp::DeltaAngle(0.f, next);  // kept within one turn
 }
 

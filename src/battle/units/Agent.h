@@ -86,8 +86,10 @@ public:
     void OnBorned();
     // Unit vector towards the target; forward without one; zero when the two coincide.
     Platform::Vector3 TargetDir() const;
-    // The physics-step steering (called by the floor).
-    void LogicFixedUpdate();
+    // The physics-step steering (called by the floor), at the battle's speed factor `speedMul`
+    // (SpeedMul(), which the floor reads once for all its units); without it, at SpeedMul().
+    void LogicFixedUpdate(float speedMul);
+    void LogicFixedUpdate() { LogicFixedUpdate(SpeedMul()); }
     // Lands one hit on `other`, an opponent (heroes hit enemies, enemies heroes); `collision`
     // as this unit sees the contact. Re-arms the unit. False when `other` is no opponent.
     virtual bool Strike(Agent& /*other*/, const Platform::Collision& /*collision*/) {
@@ -102,8 +104,14 @@ public:
     // Whether this unit and `other` touch on the floor.
     bool Touches(const Agent& other) const;
     // The same test for circles at `a` and `b` (positions and ContactRadius() of two units).
+    // Inline: the floor runs it for every hero and enemy pair in every step.
     static bool CirclesTouch(Platform::Vector3 a, float radiusA, Platform::Vector3 b,
-                             float radiusB);
+                             float radiusB) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        const float reach = radiusA + radiusB + kContactSlack;
+        return dx * dx + dz * dz <= reach * reach;
+    }
     // This unit's view of a lasting contact with `other`: the point between them, the normal
     // from `other` towards this unit.
     Platform::Collision ContactWith(Agent& other) const;
@@ -135,6 +143,8 @@ private:
     // The unit's circle on the floor, looked up again only once the last one found is gone: the
     // contact test runs for every hero and enemy pair every step.
     const Platform::CylinderCollider* Circle() const;
+    // The look-up behind Circle(); out of line, so that the contact test's path stays short.
+    [[gnu::noinline]] const Platform::CylinderCollider* FindCircle() const;
 
     Platform::Handle<AnimationPlayer> mAnimation;  // idle animation, looked up on first use
     mutable Platform::Handle<Platform::CylinderCollider> mCircle;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/battle/FxRandom.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -56,6 +57,19 @@ void FxBurst::Update() {
     if (!mPlaying) return;
     mTime += Platform::Time::DeltaTime();
     const float k = std::min(mTime / mLife, 1.f);
+    // The pieces only show the burst; its life runs on either way.
+    if (Platform::Application::Get().DrawsFrames()) MovePieces(k);
+    if (k >= 1.f) {
+        mPlaying = false;
+        if (mRecycle) {
+            Tandem::ObjectPool::Instance().Recycle(&gameObject(), true);
+        } else {
+            for (Piece& piece : mPieces) piece.mMesh->SetVisible(false);
+        }
+    }
+}
+
+void FxBurst::MovePieces(float k) {
     for (Piece& piece : mPieces) {
         Platform::Transform& t = piece.mMesh->transform();
         Platform::Color c = piece.mMesh->GetColor();
@@ -74,14 +88,6 @@ void FxBurst::Update() {
             c.a = 0.95f * (1.f - k * k);
         }
         piece.mMesh->SetColor(c);
-    }
-    if (k >= 1.f) {
-        mPlaying = false;
-        if (mRecycle) {
-            Tandem::ObjectPool::Instance().Recycle(&gameObject(), true);
-        } else {
-            for (Piece& piece : mPieces) piece.mMesh->SetVisible(false);
-        }
     }
 }
 

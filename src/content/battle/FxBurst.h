@@ -44,6 +44,8 @@ private:
         bool mPuff = false;
     };
     void Collect();
+    // Poses and fades the pieces at `k` (0 .. 1) through the life.
+    void MovePieces(float k);
 
     std::vector<Piece> mPieces;
     bool mCollected = false;

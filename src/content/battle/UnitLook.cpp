@@ -113,16 +113,24 @@ void UnitLook::ResetPose() {
 
 void UnitLook::Update() {
     Agent* agent = mAgent.Get();
-    if (!agent) {
-        agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
-        mAgent = agent;
-    }
+    if (!agent) agent = FindAgent();
     // Besides the sounds of hits and deaths, everything here only changes the picture: a run
     // that draws no frame keeps to the sounds.
     if (!Platform::Application::Get().DrawsFrames()) {
-        if (agent) HearAgent(*agent);
+        // Most frames nothing changed: no sound, and nothing to note.
+        if (agent && (agent->mCurHP != mLastHP || !SameState(*agent))) HearAgent(*agent);
         return;
     }
+    Show(agent);
+}
+
+Agent* UnitLook::FindAgent() {
+    Agent* agent = GetComponent<Agent>();  // a cast over the components: once, not every frame
+    mAgent = agent;
+    return agent;
+}
+
+void UnitLook::Show(Agent* agent) {
     CollectPieces();  // the template sets the rig after the component woke
     const float dt = Platform::Time::DeltaTime();
     mTime += dt;
@@ -149,6 +157,10 @@ void UnitLook::Update() {
             }
         }
     }
+}
+
+bool UnitLook::SameState(const Agent& agent) const {
+    return static_cast<int>(agent.CurrentState()) == mLastState;
 }
 
 // The sounds of what changed on the Agent since the last frame, as ReadAgent plays them, and

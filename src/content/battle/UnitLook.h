@@ -54,10 +54,18 @@ private:
         Platform::MeshRenderer* mMesh;
         Platform::Color mColor;  // as built
     };
+    // A drawn frame's work for `agent` (may be null); out of line, so that the per-frame call
+    // of a run that draws nothing stays small.
+    [[gnu::noinline]] void Show(Agent* agent);
+    // The unit on this object, looked up and kept.
+    [[gnu::noinline]] Agent* FindAgent();
     void CollectPieces();
     void ResetPose();
     void ReadAgent(const Agent& agent);
-    void HearAgent(const Agent& agent);
+    // Out of line, as Show: most frames a run that draws nothing does not get here.
+    [[gnu::noinline]] void HearAgent(const Agent& agent);
+    // Whether the Agent's state is the one noted last frame.
+    bool SameState(const Agent& agent) const;
     void ShowDamage(int amount);
     void SpawnDeath();
     void Pose(const Agent& agent, float dt);

@@ -57,6 +57,14 @@ private:
     bool mHasFoundOwner = false;    // mFoundOwner was set (it may have gone since)
     uint64_t mOwnerHierarchy = 0;   // Transform::HierarchyEpoch() when it was looked up
     uint64_t mOwnerBodies = 0;      // the physics system's bodies epoch then
+    // The last sync left a shape in the world: at the bodies epoch `mSyncedBodies` (0: none),
+    // on layer `mBuiltLayer` (as the world keeps it), on `mSyncedOwner`'s body (null: static),
+    // on that rigidbody's own object or not. The owner lives while the epoch stays (a rigidbody
+    // going away moves it).
+    uint64_t mSyncedBodies = 0;
+    int mBuiltLayer = 0;
+    Rigidbody* mSyncedOwner = nullptr;
+    bool mOnOwnerObject = false;
 };
 
 }  // namespace Platform

@@ -71,9 +71,45 @@ void PhysicsSystem::FixedStep() {
     mWorld->DeliverContacts([this](const ContactEvent& e) { Deliver(e); });
 }
 
+// Shapes and bodies leave the world only through this system: a collider's own detaching, or a
+// rigidbody going (which moves the bodies epoch). While the epoch stays, the shape built at the
+// last sync is still there on the same body, and the owner found then is still the nearest one
+// unless it left play or the parent chain changed, which the transform's version tells.
+inline bool PhysicsSystem::InSync(Collider& collider) const {
+    if (collider.mSyncedBodies != mBodiesEpoch && !KeepsOwnBody(collider)) return false;
+    if (collider.mChanged) return false;
+    if (collider.gameObject().Layer() != collider.mBuiltLayer) return false;
+    if (collider.mSyncedOwner && !collider.mSyncedOwner->IsActiveAndEnabled()) return false;
+    const Transform& t = collider.gameObject().transform();
+    // On its rigidbody's own object the shape depends on the scale alone, however the body
+    // moves; anywhere else on the transform's pose.
+    return collider.mOnOwnerObject ? t.LossyScale() == collider.mBuiltScale
+                                   : t.Version() == collider.mSyncedVersion;
+}
+
+// Units come and go all through a fight. A collider on its rigidbody's own object keeps that
+// rigidbody whatever happens elsewhere, as long as it is still the object's first one (the only
+// one the owner search looks at there) and in play on the body the shape was built on.
+bool PhysicsSystem::KeepsOwnBody(Collider& collider) const {
+    if (!collider.mOnOwnerObject || collider.mSyncedBodies == 0) return false;
+    Rigidbody* owner = collider.mOwner.Get();
+    if (!owner || owner->mBody != collider.mOwnerBody || !owner->IsActiveAndEnabled() ||
+        collider.gameObject().GetComponent<Rigidbody>() != owner) {
+        return false;
+    }
+    collider.mSyncedBodies = mBodiesEpoch;
+    collider.mSyncedOwner = owner;
+    return true;
+}
+
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody* body : mRigidbodies) SyncBody(*body);
-    for (Collider* collider : mColliders) SyncCollider(*collider);
+    // Most bodies were moved by the last step alone, and most colliders were left as they were.
+    for (Rigidbody* body : mRigidbodies) {
+        if (body->gameObject().transform().Version() != body->mSyncedVersion) SyncBody(*body);
+    }
+    for (Collider* collider : mColliders) {
+        if (!InSync(*collider)) SyncCollider(*collider);
+    }
 }
 
 void PhysicsSystem::Add(Rigidbody* body) {
@@ -119,7 +155,6 @@ void PhysicsSystem::Remove(Collider* collider) {
 
 void PhysicsSystem::SyncBody(Rigidbody& body) {
     Transform& t = body.transform();
-    if (t.Version() == body.mSyncedVersion) return;  // not moved since body and transform agreed
     body.mSyncedVersion = t.Version();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
@@ -208,6 +243,10 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
         const bool onOwner = owner && &owner->gameObject() == &collider.gameObject();
         if (onOwner ? t.LossyScale() == collider.mBuiltScale
                     : t.Version() == collider.mSyncedVersion) {
+            collider.mSyncedBodies = mBodiesEpoch;  // the owner and the shape were checked
+            collider.mBuiltLayer = collider.gameObject().Layer();
+            collider.mSyncedOwner = owner;
+            collider.mOnOwnerObject = onOwner;
             return;
         }
     }
@@ -258,6 +297,11 @@ void PhysicsSystem::SyncCollider(Collider& collider) {
     collider.mBuiltScale = t.LossyScale();
     collider.mBuiltOffset = offset;
     collider.mSyncedVersion = t.Version();
+    const bool built = mWorld->IsValid(collider.mShape);
+    collider.mSyncedBodies = built ? mBodiesEpoch : 0;
+    collider.mBuiltLayer = mWorld->GetShapeLayer(collider.mShape);
+    collider.mSyncedOwner = owner;
+    collider.mOnOwnerObject = owner && &owner->gameObject() == &collider.gameObject();
 }
 
 void PhysicsSystem::WriteBack() {

@@ -63,8 +63,15 @@ private:
     void Add(Collider* collider);
     void Remove(Collider* collider);
 
+    // Places the body where its transform is; for a transform moved since they last agreed.
     void SyncBody(Rigidbody& body);
+    // Builds, moves or re-attaches the collider's shape; for a collider not InSync().
     void SyncCollider(Collider& collider);
+    // Nothing the collider's shape depends on changed since its last sync.
+    bool InSync(Collider& collider) const;
+    // After some rigidbody came or went: the collider's owner is still the one it was synced
+    // with, which it then keeps for the new bodies epoch.
+    bool KeepsOwnBody(Collider& collider) const;
     void Detach(Collider& collider);
     ShapeDef ShapeFor(const Collider& collider, Rigidbody* owner, Vector3& offset) const;
     static Rigidbody* OwnerOf(const Collider& collider);

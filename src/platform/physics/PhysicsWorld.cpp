@@ -59,6 +59,16 @@ struct FixtureProxies : b2Fixture {
     }
 };
 
+// Box2D looks for new contacts at the start of a step when a body was placed since the last
+// one, by a flag of its own. An explicit instantiation may name a private member, which gives
+// the world's flag a name here (see PayOwedContactSearch()).
+template <bool b2World::*Flag>
+struct NewContactsAccess {
+    friend bool& NewContactsFlag(b2World& world) { return world.*Flag; }
+};
+template struct NewContactsAccess<&b2World::m_newContacts>;
+bool& NewContactsFlag(b2World& world);
+
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
         case BodyType::Static:
@@ -245,15 +255,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     // Placing a body makes Box2D look for new contacts before the next step; a kept turn owes
-    // that search. It is paid by placing one body where it stands, with its angle, where that
-    // re-files nothing: the search is then all that changes.
+    // that search. It is what placing one body where it stands would leave, where that re-files
+    // nothing: the rest such a placement changes is the body's angle (of no weight while it is
+    // kept), its sweep's start (set anew by the step before any use) and the tight box of its
+    // proxies (never read), so raising Box2D's flag is all that is paid.
     void PayOwedContactSearch() {
         if (!contactSearchOwed) return;
         contactSearchOwed = false;
-        for (BodySlot& s : bodies) {
+        for (const BodySlot& s : bodies) {
             if (!s.alive || WouldRefile(s)) continue;
-            s.body->SetTransform(s.body->GetPosition(), AngleOf(s));
-            s.anglePending = false;
+            NewContactsFlag(world) = true;
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/units/Agent.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Hero.h"
@@ -179,6 +181,46 @@ TEST_F(AgentTest, TheDeadFlyAwayFromTheHitAndLeaveAfterOneSecond) {
     boss->OnHitBy(*hero, Contact(hero, Vector3(1, 0, 0)));
     EXPECT_EQ(kills, 2);
     EXPECT_EQ(bosses, 1);
+}
+
+TEST_F(AgentTest, ATurnStartsFromWhereSomethingElseTurnedTheUnit) {
+    // The target straight ahead keeps the unit's heading at 0: a turn of a quarter to the right
+    // from outside shows in the next turn, which from there moves only a little back.
+    using Platform::Transform;
+    const Platform::Quaternion quarter = Platform::Quaternion::Euler(0, 90, 0);
+    struct Case {
+        const char* what;
+        std::function<void(Transform& unit, Transform& slot, Transform& other)> turn;
+    };
+    const Case cases[] = {
+        {"the slot it stands on turned",
+         [&](Transform&, Transform& slot, Transform&) { slot.SetLocalRotation(quarter); }},
+        {"the unit itself was turned",
+         [&](Transform& unit, Transform&, Transform&) { unit.SetRotation(quarter); }},
+        {"the unit moved onto a turned slot",
+         [](Transform& unit, Transform&, Transform& other) { unit.SetParent(&other, false); }},
+    };
+    for (const Case& c : cases) {
+        GameObject* slot = GameObject::Create("Slot");
+        GameObject* other = GameObject::Create("OtherSlot");
+        other->transform().SetLocalRotation(quarter);
+        Enemy* unit = MakeEnemy(10, 1);
+        unit->transform().SetParent(&slot->transform(), false);
+        unit->SetTarget(MakeEnemy(10, 1, {0, 0, 10}));
+        unit->ChangeState(AgentState::Fight);
+
+        Platform::Time::Reset();
+        Platform::Time::BeginFrame(1.f / 60.f);
+        unit->StateUpdate();
+        EXPECT_NEAR(unit->transform().EulerAngles().y, 0.f, 1e-3) << c.what;
+
+        c.turn(unit->transform(), slot->transform(), other->transform());
+        Platform::Time::BeginFrame(1.f / 60.f);
+        unit->StateUpdate();
+        const float yaw = unit->transform().EulerAngles().y;
+        EXPECT_GT(yaw, 85.f) << c.what;
+        EXPECT_LT(yaw, 90.f) << c.what;
+    }
 }
 
 TEST_F(AgentTest, ContactsThroughPhysicsDamageBothSides) {
