@@ -5,8 +5,9 @@
 
 namespace Platform {
 
-Application& Application::Get() {
+Application& Application::Make() {
     static Application app;
+    sInstance = &app;
     return app;
 }
 

@@ -18,7 +18,8 @@ class Application {
 public:
     using Hook = std::function<void()>;
 
-    static Application& Get();
+    // Inline: read many times a frame.
+    static Application& Get() { return sInstance ? *sInstance : Make(); }
 
     void SetFrameTime(float seconds) { mFrameTime = seconds; }
     float FrameTime() const { return mFrameTime; }
@@ -58,6 +59,7 @@ public:
     void Reset();  // tests
 
 private:
+    static Application& Make();
     void RunFixedSteps();
     static void RunHooks(const std::vector<Hook>& hooks);
 
@@ -70,6 +72,7 @@ private:
     int mExitCode = 0;  // the process's exit code once the loop ends
     std::optional<Script> mScript;
     std::vector<Hook> mInput, mPhysics, mAfterUpdate, mRender, mEndOfFrame;
+    static inline Application* sInstance = nullptr;  // set by the first Get()
 };
 
 }  // namespace Platform

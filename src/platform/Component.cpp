@@ -5,10 +5,6 @@
 
 namespace Platform {
 
-Transform& Component::transform() const {
-    return mGameObject->transform();
-}
-
 const std::string& Component::Name() const {
     return mGameObject->Name();
 }
@@ -30,10 +26,6 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetEnabledCalled(bool called) {
     mEnabledCalled = called;
     Scene::Active().RefreshPasses(this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return mEnabled && mGameObject->ActiveInHierarchy();
 }
 
 std::string Component::ToString() const {

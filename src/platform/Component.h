@@ -92,6 +92,7 @@ private:
 
     GameObject* mGameObject = nullptr;
     uint64_t mOrder = 0;         // creation order in the scene; passes run in it
+    uint32_t mClassIndex = 0;    // ComponentCast's number of the exact class; 0 if unknown
     uint8_t mHooks = kAllHooks;  // see HooksOf()
     static inline uint64_t sEnabledEpoch = 1;
     bool mEnabled = true;
@@ -107,6 +108,14 @@ private:
 #include "platform/GameObject.h"
 
 namespace Platform {
+
+inline Transform& Component::transform() const {
+    return mGameObject->transform();
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return mEnabled && mGameObject->ActiveInHierarchy();
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -11,6 +11,7 @@ namespace Platform {
 GameObject::GameObject(std::string name) : mName(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->mHooks = 0;  // no frame hooks
+    transform->mClassIndex = ComponentCast::IndexOf<Transform>();
     mTransform = transform.get();
     Attach(std::move(transform));
 }
@@ -30,6 +31,7 @@ void GameObject::SetActivityTree(bool active) {
     // Below an object whose activity stays, nothing changes.
     if (mActiveInHierarchy == active) return;
     mActiveInHierarchy = active;
+    if (mActivityWatched) ++sWatchedActivityEpoch;
     for (Transform* child : mTransform->Children()) {
         GameObject& object = child->gameObject();
         object.SetActivityTree(active && object.mActive);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ComponentCast.h"
 #include "platform/Object.h"
 
 namespace Platform {
@@ -35,6 +36,12 @@ public:
     // or of a parent, as every pass of a frame asks for it.
     bool ActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
+    // Asks that changes of this object's hierarchy activity move WatchedActivityEpoch(), for
+    // caches that depend on it. Stays for the object's life. Adding a component whose class
+    // declares `static constexpr bool kWatchesActivity` asks it (a canvas: layout depends on
+    // whether it is active).
+    void WatchActivity() { mActivityWatched = true; }
+    static uint64_t WatchedActivityEpoch() { return sWatchedActivityEpoch; }
 
     Transform& transform() const { return *mTransform; }
 
@@ -43,6 +50,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         NoteHooks<T>(raw);
+        if constexpr (requires { T::kWatchesActivity; }) WatchActivity();
         Attach(std::move(owned));
         return raw;
     }
@@ -53,6 +61,14 @@ public:
         }
         return nullptr;
     }
+    // Calls `visit(T*)` for each component that is a T, in order, without making a list;
+    // `visit` must not add or remove components of this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : mComponents) {
+            if (auto* t = As<T>(c.get())) visit(t);
+        }
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -61,16 +77,10 @@ public:
         }
         return out;
     }
-    // `c` as a T, or null. A final class can only be itself: an exact type test is enough,
-    // and far cheaper than a cast in the lookups every frame makes (layout, buttons).
-    template <class T, class C>
-    static T* As(C* c) {
-        if constexpr (std::is_final_v<T>) {
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-        } else {
-            return dynamic_cast<T*>(c);
-        }
-    }
+    // `c` as a T, or null, through ComponentCast (far cheaper than a cast in the lookups
+    // every frame makes: layout, buttons, contacts).
+    template <class T>
+    static T* As(Component* c);
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -92,7 +102,7 @@ private:
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string name);
-    // Records which frame hooks T overrides on its new component `c`.
+    // Records which frame hooks T overrides, and its class, on its new component `c`.
     template <class T>
     static void NoteHooks(T* c);
     void Attach(std::unique_ptr<Component> component);
@@ -108,6 +118,8 @@ private:
     int mLayer = 0;
     bool mActive = true;
     bool mActiveInHierarchy = true;  // mActive and the parent's mActiveInHierarchy
+    bool mActivityWatched = false;   // see WatchActivity()
+    static inline uint64_t sWatchedActivityEpoch = 1;
     Transform* mTransform = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;
 };
@@ -120,7 +132,14 @@ namespace Platform {
 
 template <class T>
 void GameObject::NoteHooks(T* c) {
-    static_cast<Component*>(c)->mHooks = Component::HooksOf<T>();
+    auto* component = static_cast<Component*>(c);
+    component->mHooks = Component::HooksOf<T>();
+    component->mClassIndex = ComponentCast::IndexOf<T>();
+}
+
+template <class T>
+T* GameObject::As(Component* c) {
+    return ComponentCast::To<T>(c, c->mClassIndex);
 }
 
 template <class T>

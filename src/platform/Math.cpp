@@ -83,17 +83,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {ex * kRad2Deg, ey * kRad2Deg, ez * kRad2Deg};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 Matrix4 Matrix4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4 out;
     Vector3 cx = r * Vector3{s.x, 0, 0};

@@ -54,16 +54,19 @@ void RoutineHost::Update() {
     // Routines started during this pass wait for the next frame, as they already ran once.
     // The outermost pass reuses one list, so a steady frame does not allocate.
     std::vector<uint32_t> nested;
-    std::vector<uint32_t>& ids = mDepth == 1 ? mDue : nested;
-    ids.clear();
-    for (Entry& e : mRoutines) {
+    // By index: entries are erased only outside every pass (see Compact), so each stays where
+    // it is while the pass runs, though the list may grow.
+    std::vector<uint32_t>& due = mDepth == 1 ? mDue : nested;
+    due.clear();
+    for (size_t i = 0; i < mRoutines.size(); ++i) {
+        Entry& e = mRoutines[i];
         if (e.done) continue;
         e.handle.promise().frameWaitFresh = false;
-        ids.push_back(e.id);
+        due.push_back(static_cast<uint32_t>(i));
     }
-    for (uint32_t id : ids) {
-        Entry* e = Find(id);
-        if (e && IsDue(*e)) Resume(id);
+    for (uint32_t i : due) {
+        const Entry& e = mRoutines[i];
+        if (!e.done && IsDue(e)) Resume(e.id);
     }
     --mDepth;
     Compact();

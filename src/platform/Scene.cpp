@@ -6,10 +6,11 @@
 
 namespace Platform {
 
-Scene& Scene::Active() {
+Scene& Scene::Make() {
     // Never destroyed, so that exit does not run component destructors after the statics
     // they use are gone.
     static Scene* scene = new Scene();
+    sActive = scene;
     return *scene;
 }
 
@@ -41,6 +42,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::RegisterComponent(Component* c) {
     c->mOrder = mNextOrder++;
+    ++sComponentEpoch;
     mComponents.push_back(c);
 }
 
@@ -59,6 +61,11 @@ void Scene::List(Pass& pass, Component* c, bool& listed, bool wanted) {
     ++pass.mChanges;
 }
 
+void Scene::Empty(Pass& pass) {
+    pass.mItems.clear();
+    ++pass.mChanges;
+}
+
 void Scene::RefreshPasses(Component* c) {
     const bool live = c->mEnabledCalled;
     const bool startDue = !c->mStarted && (c->mHooks & Component::kHookStart);
@@ -68,23 +75,27 @@ void Scene::RefreshPasses(Component* c) {
          live && (startDue || (c->mHooks & Component::kHookFixedUpdate)));
 }
 
-void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
+template <uint8_t kHook>
+void Scene::RunPass(Pass& pass) {
     const uint64_t end = mNextOrder;
     uint64_t seen = pass.mChanges;
     uint64_t last = 0;  // creation order of the component visited last
+    Component* const* items = pass.mItems.data();
+    size_t count = pass.mItems.size();
     size_t i = 0;
     for (;;) {
-        auto& items = pass.mItems;
         if (pass.mChanges != seen) {
             // A callback changed the list: go on after the last one visited.
             seen = pass.mChanges;
-            i = static_cast<size_t>(std::upper_bound(items.begin(), items.end(), last,
+            items = pass.mItems.data();
+            count = pass.mItems.size();
+            i = static_cast<size_t>(std::upper_bound(items, items + count, last,
                                                      [](uint64_t order, const Component* a) {
                                                          return order < a->mOrder;
                                                      }) -
-                                    items.begin());
+                                    items);
         }
-        if (i >= items.size()) break;
+        if (i >= count) break;
         Component* c = items[i++];
         if (c->mOrder >= end) break;
         last = c->mOrder;
@@ -97,16 +108,21 @@ void Scene::RunPass(Pass& pass, uint8_t hook, void (Component::*call)()) {
             RefreshPasses(c);
             if (!c->IsActiveAndEnabled()) continue;
         }
-        if (c->mHooks & hook) (c->*call)();
+        if (!(c->mHooks & kHook)) continue;
+        if constexpr (kHook == Component::kHookUpdate) {
+            c->Update();
+        } else {
+            c->FixedUpdate();
+        }
     }
 }
 
 void Scene::FixedUpdate() {
-    RunPass(mFixedPass, Component::kHookFixedUpdate, &Component::FixedUpdate);
+    RunPass<Component::kHookFixedUpdate>(mFixedPass);
 }
 
 void Scene::Update() {
-    RunPass(mUpdatePass, Component::kHookUpdate, &Component::Update);
+    RunPass<Component::kHookUpdate>(mUpdatePass);
 }
 
 void Scene::BroadcastFocus(bool focus) {
@@ -145,6 +161,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Forget(Component* c) {
+    ++sComponentEpoch;
     List(mUpdatePass, c, c->mInUpdatePass, false);
     List(mFixedPass, c, c->mInFixedPass, false);
     auto it = std::find(mComponents.begin(), mComponents.end(), c);
@@ -202,8 +219,8 @@ void Scene::Clear() {
     mObjects.clear();
     mComponents.clear();
     mHasForgotten = false;
-    mUpdatePass = Pass{};
-    mFixedPass = Pass{};
+    Empty(mUpdatePass);
+    Empty(mFixedPass);
     mPending.clear();
     mClearing = false;
 }

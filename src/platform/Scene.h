@@ -13,7 +13,8 @@ namespace Platform {
 // and carries out deferred destruction at the end of the frame.
 class Scene {
 public:
-    static Scene& Active();
+    // Inline: asked for many times a frame.
+    static Scene& Active() { return sActive ? *sActive : Make(); }
 
     GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
 
@@ -28,7 +29,7 @@ public:
         for (Component* c : mComponents) {
             if (!c || c->IsPendingDestroy()) continue;
             if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = GameObject::As<T>(c)) return t;
         }
         return nullptr;
     }
@@ -38,7 +39,7 @@ public:
         for (Component* c : mComponents) {
             if (!c || c->IsPendingDestroy()) continue;
             if (!includeInactive && !c->IsActiveAndEnabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = GameObject::As<T>(c)) out.push_back(t);
         }
         return out;
     }
@@ -53,6 +54,9 @@ public:
     // Destroys everything at once (end of a run, tests).
     void Clear();
     int ObjectCount() const { return static_cast<int>(mObjects.size()); }
+    // Moves whenever a component is added to or destroyed on any object (caches of component
+    // lookups).
+    static uint64_t ComponentEpoch() { return sComponentEpoch; }
 
     // Components listed in the Update and FixedUpdate passes (tests, benchmarks).
     int UpdatePassSize() const { return static_cast<int>(mUpdatePass.mItems.size()); }
@@ -66,9 +70,10 @@ private:
     // pass's hook, or that still wait for Start. Kept in creation order, so a pass runs in it.
     struct Pass {
         std::vector<Component*> mItems;  // sorted by Component::mOrder
-        uint64_t mChanges = 0;           // counts insertions and removals
+        uint64_t mChanges = 0;           // counts every change of mItems
     };
 
+    static Scene& Make();
     void RegisterComponent(Component* c);
     void RequestDestroy(Object* o) { mPending.push_back(o); }
     void DestroyObjectNow(GameObject* go);
@@ -77,10 +82,13 @@ private:
     // Puts `c` into or takes it out of the passes after its enabled or started state changed.
     void RefreshPasses(Component* c);
     static void List(Pass& pass, Component* c, bool& listed, bool wanted);
-    // Runs `hook` of every component listed in `pass` (Start first where it is due), in
-    // creation order. Components made during the pass wait for the next one; one enabled
-    // during it is visited if its turn has not passed yet.
-    void RunPass(Pass& pass, uint8_t hook, void (Component::*call)());
+    // Runs the hook (a Component::kHook* bit) of every component listed in `pass` (Start
+    // first where it is due), in creation order. Components made during the pass wait for the
+    // next one; one enabled during it is visited if its turn has not passed yet.
+    template <uint8_t kHook>
+    void RunPass(Pass& pass);
+    // Empties `pass`; a pass running over it sees the change.
+    static void Empty(Pass& pass);
 
     std::vector<std::unique_ptr<GameObject>> mObjects;
     std::vector<Component*> mComponents;  // creation order; null where destroyed
@@ -90,6 +98,8 @@ private:
     uint64_t mNextOrder = 1;  // creation order of the next component
     std::vector<Object*> mPending;
     bool mClearing = false;
+    static inline uint64_t sComponentEpoch = 1;
+    static inline Scene* sActive = nullptr;  // set by the first Active()
 };
 
 }  // namespace Platform

@@ -55,6 +55,7 @@ void Transform::SetLocalRotation(Quaternion q) {
     if (SameBits(q, mLocalRotation)) return;
     const bool positionKept = mPositionVersion == mVersion;
     mLocalRotation = q;
+    mTurned = !IsIdentity(q);
     Changed();
     if (positionKept) mPositionVersion = mVersion;
 }
@@ -62,6 +63,8 @@ void Transform::SetLocalRotation(Quaternion q) {
 void Transform::SetLocalScale(Vector3 s) {
     if (SameBits(s, mLocalScale)) return;
     mLocalScale = s;
+    mScaled = s != Vector3::One();
+    mFlat = s.x == 0.f || s.y == 0.f || s.z == 0.f;
     Changed();
 }
 
@@ -168,7 +171,7 @@ Quaternion Transform::ComputeRotation() const {
     // Through the chain from here up, the same product whatever is kept above.
     Quaternion q = mLocalRotation;
     for (const Transform* t = mParent; t; t = t->mParent) {
-        if (!IsIdentity(t->mLocalRotation)) q = t->mLocalRotation * q;
+        if (t->mTurned) q = t->mLocalRotation * q;
     }
     mRotation = q;
     mRotationVersion = mVersion;
@@ -202,8 +205,8 @@ Matrix4 Transform::LocalToWorld() const {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->mParent) {
-        if (t->mLocalScale != Vector3::One()) p = Vector3::Scale(t->mLocalScale, p);
-        if (!IsIdentity(t->mLocalRotation)) p = t->mLocalRotation * p;
+        if (t->mScaled) p = Vector3::Scale(t->mLocalScale, p);
+        if (t->mTurned) p = t->mLocalRotation * p;
         p += t->mLocalPosition;
     }
     return p;
@@ -214,19 +217,19 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* chain[kMaxDepth];
     int depth = 0;
     for (const Transform* t = this; t; t = t->mParent) {
-        const Vector3 s = t->mLocalScale;
         // A flat scale has no inverse step; the matrix inverse decides what it gives.
-        if (depth == kMaxDepth || s.x == 0.f || s.y == 0.f || s.z == 0.f)
-            return LocalToWorld().Inverse().MultiplyPoint(world);
+        if (depth == kMaxDepth || t->mFlat) return LocalToWorld().Inverse().MultiplyPoint(world);
         chain[depth++] = t;
     }
     Vector3 p = world;
     while (depth > 0) {
         const Transform* t = chain[--depth];
-        const Vector3 s = t->mLocalScale;
         p -= t->mLocalPosition;
-        if (!IsIdentity(t->mLocalRotation)) p = t->mLocalRotation.Inverse() * p;
-        if (s != Vector3::One()) p = Vector3(p.x / s.x, p.y / s.y, p.z / s.z);
+        if (t->mTurned) p = t->mLocalRotation.Inverse() * p;
+        if (t->mScaled) {
+            const Vector3 s = t->mLocalScale;
+            p = Vector3(p.x / s.x, p.y / s.y, p.z / s.z);
+        }
     }
     return p;
 }

@@ -106,6 +106,11 @@ private:
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
+    // What the point and rotation steps through this transform must do, kept with the local
+    // values so that the walks up the chain test one flag per step.
+    bool mTurned = false;   // mLocalRotation is not the identity
+    bool mScaled = false;   // mLocalScale is not one
+    bool mFlat = false;     // a component of mLocalScale is zero (no inverse step)
     uint64_t mVersion = 1;  // see Version()
     // A world value or the version of this transform or of a descendant was read since this
     // transform's last change. Held by every ancestor of a transform that holds it.

@@ -72,6 +72,37 @@ TEST_F(TransformChainTest, AFlatScaleStillMapsBackAsTheMatrixDoes) {
     ExpectNear(mid.InverseTransformPoint(p), expected);
 }
 
+// The walks skip the turn and scale steps of transforms that have none: a rotation or scale
+// set back to the plain one must count as plain again, and a changed one as changed.
+TEST_F(TransformChainTest, StepsFollowRotationAndScaleSetBackAndForth) {
+    std::vector<GameObject*> chain = Chain();
+    Transform& root = chain[0]->transform();
+    Transform& mid = chain[1]->transform();
+    const Vector3 p(1, -2, 3);
+    auto expectAsMatrices = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ExpectNear(mid.TransformPoint(p), mid.LocalToWorld().MultiplyPoint(p));
+        ExpectNear(mid.InverseTransformPoint(p), mid.LocalToWorld().Inverse().MultiplyPoint(p));
+        Quaternion world = root.LocalRotation() * mid.LocalRotation();
+        Quaternion got = chain[2]->transform().Rotation();
+        EXPECT_NEAR(got.x, world.x, 1e-5f);
+        EXPECT_NEAR(got.y, world.y, 1e-5f);
+        EXPECT_NEAR(got.z, world.z, 1e-5f);
+        EXPECT_NEAR(got.w, world.w, 1e-5f);
+    };
+    root.SetLocalRotation(Quaternion::Identity());
+    root.SetLocalScale(Vector3::One());
+    expectAsMatrices("root set plain");
+    root.SetLocalEulerAngles({0, 90, 0});
+    root.SetLocalScale({1, 2, 1});
+    expectAsMatrices("root turned and scaled again");
+    mid.SetLocalScale({1, 0, 1});
+    expectAsMatrices("mid flat");
+    mid.SetLocalScale({1, 1, 1});
+    mid.SetLocalRotation(Quaternion::Identity());
+    expectAsMatrices("mid plain");
+}
+
 TEST_F(TransformChainTest, HierarchyActivityFollowsEveryFlagAndParentChange) {
     std::vector<GameObject*> chain = Chain();
     GameObject* root = chain[0];

@@ -246,3 +246,60 @@ TEST_F(UiRectTransformTest, HitTestFollowsRotationAndScale) {
 }
 
 }  // namespace
+
+// Queries keep a layout while nothing it reads changes; each kind of change that a layout reads
+// must still reach the rectangles read after it, however often they were read before.
+TEST_F(UiRectTransformTest, KeptLayoutsFollowEveryChangeTheyRead) {
+    RectTransform* panel = Child("Panel");
+    panel->SetLayout({0, 0}, {0, 0}, {0, 0}, {200, 100}, {0, 0});
+    RectTransform* fill = Child("Fill", &panel->transform());
+    fill->Stretch();
+    EXPECT_EQ(fill->Size(), (Vector2{200, 100}));
+    EXPECT_EQ(fill->Size(), (Vector2{200, 100})) << "read twice, unchanged";
+    EXPECT_EQ(panel->AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(panel->AnchoredPosition(), (Vector2{0, 0})) << "read twice, unchanged";
+
+    // A move of an ancestor's transform from outside.
+    panel->transform().SetLocalPosition(panel->transform().LocalPosition() + Vector3{50, 60, 0});
+    ExpectRect(fill->WorldRect(), {50, 60, 200, 100}, "after the panel's transform moved");
+    EXPECT_EQ(panel->AnchoredPosition(), (Vector2{50, 60}));
+
+    // A parent change.
+    RectTransform* wide = Child("Wide");
+    wide->SetLayout({0, 0}, {0, 0}, {0, 0}, {400, 300}, {0, 0});
+    fill->transform().SetParent(&wide->transform(), false);
+    EXPECT_EQ(fill->Size(), (Vector2{400, 300})) << "stretched in its new parent";
+
+    // A parent that gets its RectTransform only after the child was laid out against nothing.
+    GameObject* plain = GameObject::Create("Plain", &mCanvas->transform());
+    RectTransform* inner = Child("Inner", &plain->transform());
+    inner->Stretch();
+    EXPECT_EQ(inner->Size(), (Vector2{0, 0})) << "no parent rectangle yet";
+    plain->AddComponent<RectTransform>()->SetSizeDelta({30, 40});
+    EXPECT_EQ(inner->Size(), (Vector2{30, 40})) << "after the parent's RectTransform came";
+}
+
+TEST_F(UiRectTransformTest, ARootCanvasSwitchedOffIsNoLongerPlacedOnTheScreen) {
+    auto* canvasRect = mCanvas->GetComponent<RectTransform>();
+    RectTransform* fill = Child("Fill");
+    fill->Stretch();
+    EXPECT_EQ(fill->Size(), (Vector2{540, 960}));
+    const Vector3 onScreen{270, 480, 0};
+    EXPECT_EQ(canvasRect->transform().LocalPosition(), onScreen);
+
+    // Off, a canvas is laid out as any rectangle (at its parent's origin); on again, it covers
+    // the screen again.
+    mCanvas->gameObject().SetActive(false);
+    EXPECT_EQ(fill->Size(), (Vector2{540, 960}));
+    EXPECT_EQ(canvasRect->transform().LocalPosition(), Vector3::Zero()) << "object inactive";
+    mCanvas->gameObject().SetActive(true);
+    EXPECT_EQ(fill->Size(), (Vector2{540, 960}));
+    EXPECT_EQ(canvasRect->transform().LocalPosition(), onScreen) << "object active again";
+    mCanvas->SetEnabled(false);
+    EXPECT_EQ(fill->Size(), (Vector2{540, 960}));
+    EXPECT_EQ(canvasRect->transform().LocalPosition(), Vector3::Zero()) << "canvas disabled";
+    mCanvas->SetEnabled(true);
+    Screen::SetSize(1080, 1920);
+    EXPECT_EQ(fill->Size(), (Vector2{1080, 1920})) << "the screen's size";
+    EXPECT_EQ(canvasRect->transform().LocalPosition(), (Vector3{540, 960, 0}));
+}

@@ -23,6 +23,7 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
     const bool leavesOverlay =
         mRenderMode == CanvasRenderMode::ScreenSpaceOverlay && mode != mRenderMode;
     mRenderMode = mode;
+    RectTransform::NoteLayoutChange();
     // While a root overlay it was placed on the screen, in world units (z = 0 in the world): a
     // canvas that leaves the overlay starts again at its parent's origin, unscaled, so that one
     // made under a unit floats with the unit and not at the world's origin plane.
@@ -63,9 +64,9 @@ float Canvas::ScaleFactor() const {
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* p = transform().Parent(); p; p = p->Parent()) {
-        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
-            if (c->Enabled()) return false;
-        }
+        bool enabledAbove = false;
+        p->gameObject().ForEachComponent<Canvas>([&](Canvas* c) { enabledAbove |= c->Enabled(); });
+        if (enabledAbove) return false;
     }
     return true;
 }
@@ -73,9 +74,9 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (Transform* p = transform().Parent(); p; p = p->Parent()) {
-        for (Canvas* c : p->gameObject().GetComponents<Canvas>()) {
+        p->gameObject().ForEachComponent<Canvas>([&](Canvas* c) {
             if (c->Enabled()) root = c;
-        }
+        });
     }
     return root;
 }
@@ -83,9 +84,9 @@ Canvas* Canvas::RootCanvas() {
 Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     Canvas* root = nullptr;
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+        t->gameObject().ForEachComponent<Canvas>([&](Canvas* c) {
             if (c->Enabled()) root = c;
-        }
+        });
     }
     return root;
 }

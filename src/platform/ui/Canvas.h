@@ -36,6 +36,9 @@ enum class CanvasRenderMode {
 // Adds a RectTransform to its object if it has none.
 class Canvas final : public Component {
 public:
+    // Layout caches must see this object's activity change (see GameObject::WatchActivity).
+    static constexpr bool kWatchesActivity = true;
+
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
     CanvasRenderMode GetRenderMode() const { return mRenderMode; }

@@ -1,7 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include <typeinfo>
-
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Transform.h"
@@ -10,17 +8,15 @@ namespace Platform {
 namespace {
 
 // Calls `visit` for every enabled group from `object` upwards until one ignores its parents
-// or `visit` returns false. Every button asks this every frame: the exact type test (the class
-// is final) spares a cast and a list per ancestor.
+// or `visit` returns false. Every button asks this every frame: the class test spares a cast
+// and a list per ancestor.
 template <class F>
 void WalkGroups(const GameObject& object, F visit) {
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject().Components()) {
-            const Component& component = *c;
-            if (typeid(component) != typeid(CanvasGroup)) continue;
-            const CanvasGroup* g = static_cast<const CanvasGroup*>(c.get());
-            if (!g->Enabled()) continue;
+            const CanvasGroup* g = GameObject::As<CanvasGroup>(c.get());
+            if (!g || !g->Enabled()) continue;
             if (!visit(*g)) return;
             stop = stop || g->IgnoreParentGroups();
         }

@@ -109,7 +109,7 @@ GameObject* EventSystem::FindHandler(GameObject* object) {
     for (GameObject* go = object; go;) {
         for (const auto& c : go->Components()) {
             const bool live = c->IsActiveAndEnabled() && !c->IsPendingDestroy();
-            if (live && dynamic_cast<Handler*>(c.get())) {
+            if (live && GameObject::As<Handler>(c.get())) {
                 return go;
             }
         }
@@ -125,13 +125,13 @@ bool EventSystem::Execute(GameObject* object, const std::function<void(Handler&)
     // Handles, as a handler may destroy components or the object itself.
     std::vector<Handle<Component>> targets;
     for (const auto& c : object->Components()) {
-        if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+        if (GameObject::As<Handler>(c.get())) targets.emplace_back(c.get());
     }
     bool any = false;
     for (const Handle<Component>& h : targets) {
         Component* c = h.Get();
         if (!c || !c->IsActiveAndEnabled() || c->IsPendingDestroy()) continue;
-        call(*dynamic_cast<Handler*>(c));
+        call(*GameObject::As<Handler>(c));
         any = true;
     }
     return any;

@@ -2,14 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace Platform {
+namespace {
+
+// Bit for bit, so that a changed zero sign or NaN counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                               Vector2 sizeDelta, Vector2 anchoredPosition) {
@@ -19,6 +30,7 @@ void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivo
     mPivot = pivot;
     mSizeDelta = sizeDelta;
     mAnchoredPosition = anchoredPosition;
+    NoteLayoutChange();
     RefreshTree();
 }
 
@@ -33,18 +45,21 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Refresh();  // take in an outside move before the reference point changes
     mAnchorMin = min;
     mAnchorMax = max;
+    NoteLayoutChange();
     RefreshTree();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     Refresh();
     mPivot = pivot;
+    NoteLayoutChange();
     RefreshTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     Refresh();
     mSizeDelta = sizeDelta;
+    NoteLayoutChange();
     RefreshTree();
 }
 
@@ -56,6 +71,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     Refresh();
     mAnchoredPosition = position;
+    NoteLayoutChange();
     RefreshTree();
 }
 
@@ -76,6 +92,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
     Vector2 max = OffsetMax();
     min = offset;
     mSizeDelta = {max.x - min.x, max.y - min.y};
+    NoteLayoutChange();
     SetAnchoredPosition({min.x + mSizeDelta.x * mPivot.x, min.y + mSizeDelta.y * mPivot.y});
 }
 
@@ -83,6 +100,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     Vector2 min = OffsetMin();
     Vector2 max = offset;
     mSizeDelta = {max.x - min.x, max.y - min.y};
+    NoteLayoutChange();
     SetAnchoredPosition({min.x + mSizeDelta.x * mPivot.x, min.y + mSizeDelta.y * mPivot.y});
 }
 
@@ -151,14 +169,38 @@ bool RectTransform::ContainsWorldPoint(Vector2 point) const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
+    LookUp();
+    return mParentRect;
+}
+
+void RectTransform::LookUp() const {
+    const uint64_t key = Transform::HierarchyEpoch() + Scene::ComponentEpoch();
+    if (key == mLookupKey) return;
     Transform* parent = transform().Parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    mParentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    mCanvas = gameObject().GetComponent<Canvas>();
+    mLookupKey = key;
+}
+
+uint64_t RectTransform::LayoutKey() {
+    if (Screen::Width() != sSeenWidth || Screen::Height() != sSeenHeight) {
+        sSeenWidth = Screen::Width();
+        sSeenHeight = Screen::Height();
+        NoteLayoutChange();
+    }
+    // A sum of counters that only grow: it stays exactly while every one stays.
+    return sLayoutClock + Scene::ComponentEpoch() + Transform::HierarchyEpoch() +
+           Component::EnabledEpoch() + GameObject::WatchedActivityEpoch() + Canvas::ScaleEpoch();
 }
 
 void RectTransform::Refresh() const {
+    // Laid out again, nothing would change: nothing it reads changed since the last time.
+    if (mFreshKey == LayoutKey() && mFreshVersion == transform().Version()) return;
     // Root first, down to this one: parents lay out before their children.
     if (const RectTransform* parent = ParentRect()) parent->Refresh();
     RefreshSelf();
+    mFreshKey = LayoutKey();
+    mFreshVersion = transform().Version();
 }
 
 void RectTransform::RefreshTree() const {
@@ -188,7 +230,21 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 void RectTransform::RefreshSelf() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>();
+    const Vector2 sizeDelta = mSizeDelta;
+    const Vector2 anchoredPosition = mAnchoredPosition;
+    const Rect rect = mRect;
+    const Vector3 written = mWritten;
+    const bool laidOut = mLaidOut;
+    LayOut();
+    if (!SameBits(sizeDelta, mSizeDelta) || !SameBits(anchoredPosition, mAnchoredPosition) ||
+        !SameBits(rect, mRect) || !SameBits(written, mWritten) || laidOut != mLaidOut) {
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::LayOut() const {
+    LookUp();
+    if (const Canvas* canvas = mCanvas;
         canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() &&
         canvas->GetRenderMode() == CanvasRenderMode::ScreenSpaceOverlay) {
         DriveAsRootCanvas();
@@ -217,14 +273,19 @@ void RectTransform::RefreshSelf() const {
 // A root overlay canvas covers the screen: its size is the screen in canvas units, its scale
 // the canvas's scale factor, and its pivot sits at the pivot's fractions of the screen.
 void RectTransform::DriveAsRootCanvas() const {
-    const Canvas* canvas = gameObject().GetComponent<Canvas>();
+    const Canvas* canvas = mCanvas;
     const float scale = canvas->ScaleFactor();
     const float width = static_cast<float>(Screen::Width()) / scale;
     const float height = static_cast<float>(Screen::Height()) / scale;
     Transform& t = transform();
     t.SetLocalScale({scale, scale, 1.f});
-    t.SetPosition({static_cast<float>(Screen::Width()) * mPivot.x,
-                   static_cast<float>(Screen::Height()) * mPivot.y, 0.f});
+    const Vector3 world{static_cast<float>(Screen::Width()) * mPivot.x,
+                        static_cast<float>(Screen::Height()) * mPivot.y, 0.f};
+    if (mDrivenVersion != t.Version() || !SameBits(world, mDrivenTo)) {
+        t.SetPosition(world);
+        mDrivenTo = world;
+        mDrivenVersion = t.Version();
+    }
     mSizeDelta = {width, height};
     mAnchoredPosition = {};
     mRect = {-mPivot.x * width, -mPivot.y * height, width, height};

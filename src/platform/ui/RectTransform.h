@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class Canvas;
 class Transform;
 
 // The rectangle of a UI object, laid out inside its parent's rectangle, as engines do it:
@@ -29,7 +30,8 @@ class Transform;
 //
 // An object whose parent has no RectTransform is laid out against an empty rectangle at the
 // parent's origin (anchors have no effect). Every query brings the layout of this object and
-// its ancestors up to date first; setters also lay out the object's descendants.
+// its ancestors up to date first; setters also lay out the object's descendants. A query
+// skips that work while nothing the layout depends on changed since it was last done.
 class RectTransform final : public Component {
 public:
     Vector2 AnchorMin() const { return mAnchorMin; }
@@ -76,6 +78,9 @@ public:
     RectTransform* ParentRect() const;
     // Brings the layout of the ancestors and this object up to date.
     void Refresh() const;
+    // Tells the layouts kept up to date that something they depend on changed (a canvas's
+    // render mode).
+    static void NoteLayoutChange() { ++sLayoutClock; }
     // Refresh() and then the layout of every descendant.
     void RefreshTree() const;
 
@@ -85,6 +90,15 @@ private:
     friend class UiTraversal;
     // Lays out this object only; the parent's layout must be up to date.
     void RefreshSelf() const;
+    void LayOut() const;
+    // Moves on every change anywhere that a layout may depend on, other than of a transform's
+    // pose (its Version() covers that of its ancestors too): a RectTransform's values or layout,
+    // a component added or destroyed, a parent changed, a component enabled or disabled, a
+    // canvas's settings or activity, the screen's size.
+    static uint64_t LayoutKey();
+    // Finds the parent's RectTransform and this object's Canvas again if a parent changed or a
+    // component came or went anywhere since the last time.
+    void LookUp() const;
     void DriveAsRootCanvas() const;
     Vector2 AnchorReference(const Rect& parent) const;
     void RefreshChildren() const;
@@ -97,6 +111,18 @@ private:
     mutable Rect mRect;                        // last layout: own rectangle around the pivot
     mutable Vector3 mWritten;                  // local position the last layout wrote
     mutable bool mLaidOut = false;             // a layout has run
+    // The world position a root overlay canvas was last driven to, and the transform's version
+    // just after: while both stay, driving it there again changes nothing.
+    mutable Vector3 mDrivenTo;
+    mutable uint64_t mDrivenVersion = 0;
+    mutable RectTransform* mParentRect = nullptr;  // as LookUp() last found them
+    mutable const Canvas* mCanvas = nullptr;
+    mutable uint64_t mLookupKey = 0;          // hierarchy and component epochs at LookUp()
+    mutable uint64_t mFreshKey = 0;           // LayoutKey() after Refresh() last laid out the chain
+    mutable uint64_t mFreshVersion = 0;       // the transform's Version() then
+    static inline uint64_t sLayoutClock = 1;  // see NoteLayoutChange()
+    static inline int sSeenWidth = 0;         // the screen size LayoutKey() saw last
+    static inline int sSeenHeight = 0;
 };
 
 }  // namespace Platform

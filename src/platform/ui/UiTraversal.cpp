@@ -56,8 +56,8 @@ void UiTraversal::WalkNode(const Transform& node, UiNodeState state, const Matri
     if (!go.ActiveSelf() || go.IsPendingDestroy()) return;
     const RectTransform* rt = go.GetComponent<RectTransform>();
     if (rt) rt->RefreshSelf();
-    for (const CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
+    go.ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+        if (!g->Enabled()) return;
         if (g->IgnoreParentGroups()) {
             state.mAlpha = g->Alpha();
             state.mBlocksRaycasts = g->BlocksRaycasts();
@@ -65,17 +65,17 @@ void UiTraversal::WalkNode(const Transform& node, UiNodeState state, const Matri
             state.mAlpha *= g->Alpha();
             state.mBlocksRaycasts = state.mBlocksRaycasts && g->BlocksRaycasts();
         }
-    }
+    });
     for (const Graphic* g : go.GetComponents<Graphic>()) {
         if (g->Enabled() && !g->IsPendingDestroy()) visit(*g, state);
     }
     if (rt) {
-        for (const RectMask* mask : go.GetComponents<RectMask>()) {
-            if (!mask->Enabled()) continue;
+        go.ForEachComponent<RectMask>([&](const RectMask* mask) {
+            if (!mask->Enabled()) return;
             Rect bounds = FrameBounds(*rt, worldToFrame);
             state.mClip = state.mClipped ? Intersect(state.mClip, bounds) : bounds;
             state.mClipped = true;
-        }
+        });
     }
     for (const Transform* child : node.Children()) WalkNode(*child, state, worldToFrame, visit);
 }
