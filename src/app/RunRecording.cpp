@@ -88,11 +88,8 @@ std::string RunRecording::WriteReport(const std::string& dir, const std::string&
     std::error_code ec;
     fs::create_directories(dir, ec);
     using Platform::WallClock;
-    const int64_t now = WallClock::DeviceTicks() / WallClock::kTicksPerSecond;
-    const WallClock::Date d = WallClock::CivilFromDays(now / WallClock::kSecondsPerDay);
-    const int64_t s = now % WallClock::kSecondsPerDay;
-    std::string path = fmt::format("{}/pylon-report-{:04}{:02}{:02}-{:02}{:02}{:02}.tar", dir,
-                                   d.mYear, d.mMonth, d.mDay, s / 3600, s / 60 % 60, s % 60);
+    std::string path = dir + WallClock::Format(WallClock::DeviceTicks(),
+                                               "/pylon-report-{:04}{:02}{:02}-{:02}{:02}{:02}.tar");
     std::vector<Platform::TarArchive::Entry> entries = {
         {"version.txt", fmt::format("pylon {}\nreplay: pylon --headless --replay recording.txt "
                                     "--data-dir EMPTY-FOLDER\n",

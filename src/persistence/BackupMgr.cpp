@@ -50,11 +50,7 @@ double NumberOf(const StoreItem* item) {
 }
 
 std::string Stamp(const char* format) {
-    const int64_t seconds = WallClock::NowTicks() / WallClock::kTicksPerSecond;
-    const WallClock::Date date = WallClock::CivilFromDays(seconds / WallClock::kSecondsPerDay);
-    const int64_t inDay = seconds % WallClock::kSecondsPerDay;
-    return fmt::format(fmt::runtime(format), date.mYear, date.mMonth, date.mDay, inDay / 3600,
-                       (inDay / 60) % 60, inDay % 60);
+    return WallClock::FormatNow(format);
 }
 
 // "save-20270101-042400-start.db" -> the day number of 2027-01-01; 0 when it is no such name.

@@ -103,11 +103,7 @@ std::string Shown(std::string_view text) {
 }
 
 std::string Now() {
-    const int64_t s = Platform::WallClock::NowTicks() / Platform::WallClock::kTicksPerSecond;
-    const auto d = Platform::WallClock::CivilFromDays(s / Platform::WallClock::kSecondsPerDay);
-    const int64_t t = s % Platform::WallClock::kSecondsPerDay;
-    return fmt::format("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}", d.mYear, d.mMonth, d.mDay,
-                       t / 3600, t / 60 % 60, t % 60);
+    return Platform::WallClock::FormatNow("{0:04}-{1:02}-{2:02} {3:02}:{4:02}:{5:02}");
 }
 
 SaveTransfer::Outcome Failed(std::string line) {

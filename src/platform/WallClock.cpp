@@ -1,5 +1,7 @@
 #include "platform/WallClock.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -91,6 +93,14 @@ WallClock::Date WallClock::CivilFromDays(int64_t days) {
 
 int64_t WallClock::SecondsOf(const Date& date, int hour, int minute, int second) {
     return DaysFromCivil(date) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+}
+
+std::string WallClock::Format(int64_t ticks, std::string_view format) {
+    const int64_t seconds = ticks / kTicksPerSecond;
+    const Date d = CivilFromDays(seconds / kSecondsPerDay);
+    const int64_t inDay = seconds % kSecondsPerDay;
+    return fmt::format(fmt::runtime(format), d.mYear, d.mMonth, d.mDay, inDay / 3600,
+                       inDay / 60 % 60, inDay % 60);
 }
 
 int64_t WallClock::DeviceTicks() {

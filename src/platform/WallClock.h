@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -60,6 +62,11 @@ public:
 
     // The device's own reading (local time zone applied), ignoring pin and offset.
     static int64_t DeviceTicks();
+
+    // The local time `ticks` written by the fmt `format`, whose arguments are year, month, day,
+    // hour, minute and second ("{0:04}-{1:02}-{2:02}"); FormatNow writes NowTicks().
+    static std::string Format(int64_t ticks, std::string_view format);
+    static std::string FormatNow(std::string_view format) { return Format(NowTicks(), format); }
 
     // Calendar arithmetic. DaysFromCivil expects a valid date (month 1..12, day within month).
     static int64_t DaysFromCivil(int year, int month, int day);

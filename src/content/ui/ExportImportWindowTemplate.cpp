@@ -34,15 +34,7 @@ Platform::GameObject* ExportImportWindowTemplate::Build(Platform::Transform* par
     UiStyle::Caption("Result", card, "", UiStyle::kSmallFont, {kTextWidth, 170}, {0, -230},
                      UiStyle::kText);
 
-    // The question an import asks, over the whole screen.
-    Platform::UiImage* ask = UiStyle::Box("Ask", &win->transform(), UiStyle::kBackdrop, {540, 960});
-    UiStyle::Fill(&ask->gameObject());
-    Platform::Transform* q = &UiStyle::Card("Card", &ask->transform(), {480, 330})->transform();
-    UiStyle::Title(q, "IMPORT?", "Title", 36);
-    UiStyle::Body("Text", q, "", {440, 160}, {0, 20});
-    UiStyle::Button("btnYes", q, UiStyle::ButtonKind::Primary, {200, 64}, {-110, -115}, "IMPORT");
-    UiStyle::Button("btnNo", q, UiStyle::ButtonKind::Secondary, {200, 64}, {110, -115}, "CANCEL");
-    ask->gameObject().SetActive(false);
+    UiStyle::Question(&win->transform(), "IMPORT?", "IMPORT");  // asked before an import
 
     UiStyle::PopupInfo(win, Tandem::OpenAnimType::Alpha);
     win->AddComponent<Tandem::ExportImportWindow>();

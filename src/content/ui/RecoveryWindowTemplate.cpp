@@ -51,19 +51,6 @@ void BackupRow(Platform::Transform* list, int index) {
                     {kWidth * 0.5f - kEdge - kRestoreSize.x * 0.5f, 0}, "RESTORE", 26);
 }
 
-// The question a restore asks: a dimmed screen and a card with RESTORE and CANCEL.
-void Question(Platform::Transform* win) {
-    Platform::UiImage* ask = UiStyle::Box("Ask", win, UiStyle::kBackdrop, kPage);
-    UiStyle::Fill(&ask->gameObject());
-    Platform::UiImage* card = UiStyle::Card("Card", &ask->transform(), {480, 330}, {0, 0});
-    Platform::Transform* c = &card->transform();
-    UiStyle::Title(c, "RESTORE?", "Title", 36);
-    UiStyle::Body("Text", c, "", {440, 160}, {0, 20});
-    UiStyle::Button("btnYes", c, UiStyle::ButtonKind::Primary, {200, 64}, {-110, -115}, "RESTORE");
-    UiStyle::Button("btnNo", c, UiStyle::ButtonKind::Secondary, {200, 64}, {110, -115}, "CANCEL");
-    ask->gameObject().SetActive(false);
-}
-
 }  // namespace
 
 Platform::GameObject* RecoveryWindowTemplate::Build(Platform::Transform* parent) {
@@ -105,7 +92,7 @@ Platform::GameObject* RecoveryWindowTemplate::Build(Platform::Transform* parent)
                      UiStyle::kTextDim);
     UiStyle::Button("btnGoOn", page, UiStyle::ButtonKind::Secondary, {320, 72}, {0, -418},
                     "START FRESH");
-    Question(&win->transform());
+    UiStyle::Question(&win->transform(), "RESTORE?", "RESTORE");  // asked before a restore
 
     auto* info = win->AddComponent<Tandem::WindowInfo>();
     info->windowType = Tandem::WindowType::System;

@@ -147,6 +147,19 @@ Platform::Text* UiStyle::Title(Platform::Transform* card, const std::string& tex
     return title;
 }
 
+Platform::GameObject* UiStyle::Question(Platform::Transform* parent, const std::string& title,
+                                        const std::string& yes) {
+    Platform::UiImage* ask = Box("Ask", parent, kBackdrop, {540, 960});
+    Fill(&ask->gameObject());
+    Platform::Transform* card = &Card("Card", &ask->transform(), {480, 330})->transform();
+    Title(card, title, "Title", 36);
+    Body("Text", card, "", {440, 160}, {0, 20});
+    Button("btnYes", card, ButtonKind::Primary, {200, 64}, {-110, -115}, yes);
+    Button("btnNo", card, ButtonKind::Secondary, {200, 64}, {110, -115}, "CANCEL");
+    ask->gameObject().SetActive(false);
+    return &ask->gameObject();
+}
+
 Tandem::ZrButton* UiStyle::CloseButton(Platform::Transform* card, const std::string& name,
                                        const std::string& labelName) {
     Tandem::ZrButton* close = Button(name, card, kQuiet, kCloseSize, {}, "X", 30, labelName);

@@ -119,6 +119,11 @@ public:
     // A card (the panel colour) of `size` under `parent`.
     static Platform::UiImage* Card(const std::string& name, Platform::Transform* parent,
                                    Platform::Vector2 size, Platform::Vector2 position = {});
+    // A question over the whole screen, hidden until asked: "Ask", a dimmed full-screen box
+    // under `parent`, holding "Card" with the title, the question "Text" (filled in when
+    // asked), and "btnYes" labelled `yes` beside "btnNo" (CANCEL).
+    static Platform::GameObject* Question(Platform::Transform* parent, const std::string& title,
+                                          const std::string& yes);
     // The title across the card's top band, gold, kept clear of the close button's corner.
     static Platform::Text* Title(Platform::Transform* card, const std::string& text,
                                  const std::string& name = "Title", float fontSize = kTitleFont);

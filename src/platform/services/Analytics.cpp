@@ -28,11 +28,7 @@ State& S() {
 }
 
 std::string LocalTimeText() {
-    int64_t seconds = WallClock::NowTicks() / WallClock::kTicksPerSecond;
-    WallClock::Date d = WallClock::CivilFromDays(seconds / WallClock::kSecondsPerDay);
-    int64_t rest = seconds % WallClock::kSecondsPerDay;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", d.mYear, d.mMonth, d.mDay,
-                       rest / 3600, rest / 60 % 60, rest % 60);
+    return WallClock::FormatNow("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}");
 }
 
 }  // namespace

@@ -83,12 +83,8 @@ std::string ExportImportWindow::NewestExport() {
 }
 
 std::string ExportImportWindow::NewExportName() {
-    using Platform::WallClock;
-    const int64_t seconds = WallClock::NowTicks() / WallClock::kTicksPerSecond;
-    const WallClock::Date d = WallClock::CivilFromDays(seconds / WallClock::kSecondsPerDay);
-    const int64_t t = seconds % WallClock::kSecondsPerDay;
-    const std::string stem = fmt::format("export-{0:04}{1:02}{2:02}-{3:02}{4:02}{5:02}", d.mYear,
-                                         d.mMonth, d.mDay, t / 3600, t / 60 % 60, t % 60);
+    const std::string stem =
+        Platform::WallClock::FormatNow("export-{0:04}{1:02}{2:02}-{3:02}{4:02}{5:02}");
     std::string name = stem + ".json";
     std::error_code ec;
     for (int n = 2; fs::exists(fs::path(DataFolder()) / name, ec); ++n) {

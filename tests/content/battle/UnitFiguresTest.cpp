@@ -49,6 +49,17 @@ protected:
     static Platform::GameObject* Make(const std::string& folder, const std::string& name) {
         return Tandem::ObjectPool::Instance().Get(folder, name, nullptr, true);
     }
+    // A level-3 enemy from the pool with `hp` hit points, standing, two frames on.
+    Pylon::Enemy* StandingEnemy(int hp) {
+        Platform::GameObject* go =
+            Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
+        if (!go) return nullptr;
+        auto* enemy = go->GetComponent<Pylon::Enemy>();
+        enemy->SetData(nullptr, hp, 3, false);
+        enemy->ChangeState(Pylon::AgentState::None);
+        Frames(2);
+        return enemy;
+    }
     // Triangles of the figure under the unit's "Model" (what the overlay labels).
     static int Triangles(Platform::GameObject& unit) {
         int sum = 0;
@@ -113,15 +124,11 @@ TEST_F(UnitFiguresTest, EveryLevelIsItsOwnCheapFigure) {
 // The look follows the unit: a hit flashes it and throws up a damage number from the pool; a
 // death shrinks the figure away inside a burst; back from the pool it stands whole again.
 TEST_F(UnitFiguresTest, HitsFlashAndDeathsBurst) {
-    Platform::GameObject* go =
-        Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
-    ASSERT_NE(go, nullptr);
-    auto* enemy = go->GetComponent<Pylon::Enemy>();
+    Pylon::Enemy* enemy = StandingEnemy(20);
+    ASSERT_NE(enemy, nullptr);
+    Platform::GameObject* go = &enemy->gameObject();
     auto* look = go->GetComponent<Pylon::UnitLook>();
     ASSERT_NE(look, nullptr);
-    enemy->SetData(nullptr, 20, 3, false);
-    enemy->ChangeState(Pylon::AgentState::None);
-    Frames(2);
     EXPECT_FLOAT_EQ(look->FlashAmount(), 0.f);
 
     enemy->mCurHP = 12;
@@ -149,13 +156,8 @@ TEST_F(UnitFiguresTest, HitsFlashAndDeathsBurst) {
 // A unit struck again and again throws up one number per short while, carrying every hit
 // since the last one; the last blow shows at once.
 TEST_F(UnitFiguresTest, QuickHitsRiseAsOneNumberAndTheLastBlowAtOnce) {
-    Platform::GameObject* go =
-        Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
-    ASSERT_NE(go, nullptr);
-    auto* enemy = go->GetComponent<Pylon::Enemy>();
-    enemy->SetData(nullptr, 100, 3, false);
-    enemy->ChangeState(Pylon::AgentState::None);
-    Frames(2);
+    Pylon::Enemy* enemy = StandingEnemy(100);
+    ASSERT_NE(enemy, nullptr);
     const int before = Pylon::DamageTxtMotion::LiveCount();
     auto shown = [&] {
         std::vector<std::string> labels;
@@ -209,17 +211,13 @@ TEST_F(UnitFiguresTest, DamageNumbersReadInShortForm) {
 TEST_F(UnitFiguresTest, WithoutFramesOnlyTheSoundsRemain) {
     Platform::Application::Get().SetDrawsFrames(false);
     Tandem::SoundMgr* sound = Tandem::SoundMgr::Instance();
-    Platform::GameObject* go =
-        Make(Pylon::BattleRes::EnemyFolder(), UnitTemplates::Name("Enemy", 3));
-    ASSERT_NE(go, nullptr);
-    auto* enemy = go->GetComponent<Pylon::Enemy>();
+    Pylon::Enemy* enemy = StandingEnemy(20);
+    ASSERT_NE(enemy, nullptr);
+    Platform::GameObject* go = &enemy->gameObject();
     auto* look = go->GetComponent<Pylon::UnitLook>();
     ASSERT_NE(look, nullptr);
     Platform::Transform* rig = go->transform().Find("Model/Rig");
     ASSERT_NE(rig, nullptr);
-    enemy->SetData(nullptr, 20, 3, false);
-    enemy->ChangeState(Pylon::AgentState::None);
-    Frames(2);
     const Platform::Quaternion pose = rig->LocalRotation();
     const int heard = sound->SoundsLetThrough();
     // One damage number waits in the pool, where a drawn hit would take it from.
